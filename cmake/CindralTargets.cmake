@@ -1,0 +1,35 @@
+# Shared settings for every target of ours.
+
+set(CINDRAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
+    -Wdouble-promotion -Wformat=2 -Werror)
+
+# Qt's headers trip some of the stricter warnings; Qt targets get a slightly lighter set.
+set(CINDRAL_QT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wformat=2 -Werror)
+
+function(cindral_logic_target target)
+  target_compile_options(${target} PRIVATE ${CINDRAL_WARNINGS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endfunction()
+
+function(cindral_qt_target target)
+  target_compile_options(${target} PRIVATE ${CINDRAL_QT_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# Adds a GoogleTest executable and registers its tests with ctest.
+#   cindral_add_test(NAME name SOURCES ... LIBS ... [LABELS logic|gui])
+function(cindral_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if("gui" IN_LIST T_LABELS)
+    cindral_qt_target(${T_NAME})
+  else()
+    cindral_logic_target(${T_NAME})
+  endif()
+  gtest_discover_tests(${T_NAME}
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CINDRAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,130 @@
+#include "model/PlanDefaults.h"
+
+namespace cindral {
+
+namespace {
+
+void ResetAsset(AssetLine& line) {
+    line.Description = "";
+    line.Cost = Currency();
+    line.Category = 0;
+    line.Spare = 0;
+}
+
+void ResetLoan(LoanLine& line) {
+    line.Description = "";
+    line.Amount = Currency();
+    line.Payment = Currency();
+    line.Term = 0;
+    line.Rate = Currency();
+    line.LoanType = 0;
+}
+
+}  // namespace
+
+void ResetAccountRows(PlanState& state) {
+    ResetAccountRowTable(state.Accounts);
+    state.BalanceDateDiffers = false;
+}
+
+void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const Clock& clock) {
+    PlanRecord& p = state.Plan;
+    p.PlanMark = 1;
+    p.InterviewImportDone = 1;
+    p.SalesWizardDone = 1;
+    p.ExpenseWizardDone = 1;
+    p.LinkedCompanyName = "";
+    // LinkedCompanyFile is left as it is.
+    p.LastCompanyQuestion = 1;
+    p.LastInterviewPage = 1;
+    p.SavedSectionForm = "Intro";
+    p.SavedReportForm = "";
+    p.SavedReportVariant = 0;
+    p.SavedChartVariant = 0;
+    p.SavedYearButton = 1;
+    p.TaxRate = Currency::FromRaw(1500);
+    p.SpareFlag1 = 0;
+    p.SpareFlag2 = 0;
+    p.SupplierTerms = 0;
+    p.MaintainInventory = 0;
+    p.InventoryInDays = 0;
+    p.InventoryAmount = Currency();
+    p.InventoryDays = 0;
+    p.HasEmployees = 0;
+    p.PayrollTaxRate = Currency();
+    p.CompanyName = "";
+    p.BusinessType = countryCode == "UK" ? 4 : 7;
+    p.StartYear = static_cast<Integer>(clock.Today().Year + 1);
+    p.StartMonth = 1;
+    p.CreditSalesShare = Currency();
+    p.UncollectibleShare = Currency::FromRaw(200);
+    p.CreditTerms = 2;
+    p.InventoryPayables = Currency();
+    p.CreditLineRate = Currency();
+    p.CreditLineLimit = Currency();
+    p.MinimumCash = Currency();
+    p.OwnerDistribution = Currency();
+    p.CashInvestment = Currency();
+    p.HasItemsTransferredIn = 1;
+    p.HasLoansTransferredIn = 1;
+    p.HasItemsPurchased = 1;
+    p.HasVendorFinancing = 1;
+    p.HasPurchasesDuringOp = 0;
+    p.HasLoansDuringOp = 0;
+    for (int i = 1; i <= 20; ++i) {
+        ResetAsset(p.ItemsTransferredIn[i]);
+        ResetAsset(p.ItemsPurchased[i]);
+        ResetAsset(p.ItemsPurchasedDuringOp[i]);
+        p.ItemsPurchasedDuringOp[i].Month = 1;
+        ResetLoan(p.LoansTransferredIn[i]);
+        ResetLoan(p.VendorFinancing[i]);
+        ResetLoan(p.AdditionalFinancing[i]);
+        ResetLoan(p.FinancingDuringOp[i]);
+        p.FinancingDuringOp[i].Month = 1;
+
+        SalesCategory& s = p.SalesCategories[i];
+        s.Description = "";
+        s.InDollars = -1;
+        s.UnitPrice = Currency::FromWhole(1);
+        s.MaterialCost = Currency();
+        s.LaborCost = Currency();
+        s.OtherCost = Currency();
+        s.Amount.Fill(0);
+        s.Blank.Fill(-1);
+
+        ExpenseCategory& e = p.ExpenseCategories[i];
+        e.Description = "";
+        e.ExpenseType = ExpenseCash;
+        e.Amount.Fill(0);
+        e.Blank.Fill(-1);
+    }
+    // Rows 21 to 50 of both category lists are left as they are.
+    p.AnnualAmortization.Fill(Currency());
+    p.AnnualDepreciation.Fill(Currency());
+    for (int i = 1; i <= 60; ++i) p.AppendixReports[i] = i <= 18 ? 1 : 0;
+    for (int i = 1; i <= 50; ++i) p.PlanOptions[i] = (i <= 4 || i == 50) ? CurrencyTrue : Currency();
+    for (auto& text : p.LegacyTexts) text = "";
+
+    ResetAccountRows(state);
+    EnsureBalanceCategoryRows(state.Accounts);
+    state.TitlePageInfo.clear();
+    state.Snapshot = state.Plan;
+}
+
+bool IsTransferredInSummaryLine(const AssetLine& line) {
+    const std::string d = line.Description.Trimmed();
+    return d == "FIXED" || d == "OTHER";
+}
+
+void ApplyUkLimits(PlanRecord& plan, std::string_view countryCode) {
+    if (countryCode != "UK") return;
+    if (plan.BusinessType > 4) plan.BusinessType = 4;
+    for (int i = 1; i <= 20; ++i) {
+        AssetLine& transferred = plan.ItemsTransferredIn[i];
+        if (transferred.Category > 11 && !IsTransferredInSummaryLine(transferred)) transferred.Category = 11;
+        if (plan.ItemsPurchased[i].Category > 11) plan.ItemsPurchased[i].Category = 11;
+        if (plan.ItemsPurchasedDuringOp[i].Category > 11) plan.ItemsPurchasedDuringOp[i].Category = 11;
+    }
+}
+
+}  // namespace cindral

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up everything that is missing, builds, and runs every test: first all tests (GUI tests
+# offscreen), then the logic tests again under AddressSanitizer and UBSan.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+jobs=$(nproc 2>/dev/null || echo 2)
+export QT_QPA_PLATFORM=offscreen
+
+"$root/scripts/configure.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
+
+"$root/scripts/configure.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_LOGIC_ONLY=ON -DCINDRAL_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
+
+# Short, bounded fuzzing runs where clang is available.
+if [[ -x "$root/scripts/fuzz.sh" ]]; then "$root/scripts/fuzz.sh"; fi

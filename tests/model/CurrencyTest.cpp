@@ -1,0 +1,77 @@
+#include "model/Currency.h"
+#include "model/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace cindral {
+namespace {
+
+Currency C(const char* text) { return Currency::Parse(text); }
+
+TEST(Currency, ProductsRoundToFourDecimalsHalvesToEven) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* product;
+    };
+    const Case cases[] = {
+        {"1.0001", "0.5", "0.5000"},   // 0.50005 -> even 0.5000
+        {"0.0003", "1.5", "0.0004"},   // 0.00045 -> even 0.0004
+        {"0.0005", "1.5", "0.0008"},   // 0.00075 -> even 0.0008
+        {"-1.0001", "0.5", "-0.5000"},
+        {"-0.0003", "1.5", "-0.0004"},
+        {"1000", "0.15", "150.0000"},
+        {"123.4567", "-2", "-246.9134"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((C(c.a) * C(c.b)).ToString(), c.product) << c.a << " x " << c.b;
+    }
+}
+
+TEST(Currency, WholeNumbersRoundHalvesToEven) {
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"-3.5", -4}, {"2.5001", 3}, {"0.4999", 0}, {"749.5", 750}, {"0", 0}};
+    for (const auto& [text, whole] : cases) EXPECT_EQ(C(text).RoundToWhole(), whole) << text;
+}
+
+TEST(Currency, DoublesStoreRoundedHalvesToEven) {
+    EXPECT_EQ(Currency::FromDouble(0.15).Raw(), 1500);
+    EXPECT_EQ(Currency::FromDouble(888.48788).Raw(), 8884879);
+    // Binary-exact ties: 1.03125 is 10312.5 ten-thousandths, 1.09375 is 10937.5.
+    EXPECT_EQ(Currency::FromDouble(1.03125).Raw(), 10312);
+    EXPECT_EQ(Currency::FromDouble(1.09375).Raw(), 10938);
+    EXPECT_EQ(Currency::FromDouble(-1.03125).Raw(), -10312);
+    EXPECT_EQ(Currency::FromDouble(-1.25).Raw(), -12500);
+}
+
+TEST(Currency, SumsAndDifferencesAreExact) {
+    Currency total;
+    for (int i = 0; i < 1000; ++i) total += C("0.0001");
+    EXPECT_EQ(total.ToString(), "0.1000");
+    EXPECT_EQ((C("10.1") - C("0.0001")).ToString(), "10.0999");
+    EXPECT_EQ((C("10") / C("3")).ToString(), "3.3333");
+    EXPECT_EQ((C("2") / C("3")).ToString(), "0.6667");
+}
+
+TEST(Currency, OverflowAndInvalidInputThrow) {
+    const Currency max = Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+    const Currency min = Currency::FromRaw(std::numeric_limits<std::int64_t>::min());
+    EXPECT_THROW(max + Currency::FromRaw(1), Error);
+    EXPECT_THROW(min - Currency::FromRaw(1), Error);
+    EXPECT_THROW(-min, Error);
+    EXPECT_THROW(max * C("2"), Error);
+    EXPECT_THROW(Currency::FromWhole(std::numeric_limits<std::int64_t>::max() / 100), Error);
+    EXPECT_THROW(Currency::FromDouble(std::nan("")), Error);
+    EXPECT_THROW(Currency::FromDouble(std::numeric_limits<double>::infinity()), Error);
+    EXPECT_THROW(Currency::FromDouble(1e300), Error);
+    EXPECT_THROW(C("1") / Currency(), Error);
+    EXPECT_THROW(C("12a"), Error);
+    EXPECT_THROW(C(""), Error);
+    EXPECT_THROW(C("99999999999999999999"), Error);
+}
+
+}  // namespace
+}  // namespace cindral
