@@ -22,11 +22,6 @@ Currency Money(const char* text) {
     return Currency::Parse(text);
 }
 
-void Spit(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The record as the conversion leaves it: new-plan defaults, then the mapping.
 struct Mapped {
     std::unique_ptr<PlanState> state = testing::MakeDefaultPlan();
@@ -247,7 +242,7 @@ struct Conversion {
     PlanFileSession session{testing::MakeRichPlan()};
 
     FileResult Convert(const std::string& bytes) {
-        Spit(udf, bytes);
+        testing::WriteBytes(udf, bytes);
         return ConvertOldPlanFile(session.Files, udf, ConversionRules{"", testing::GeneralAssetClasses()},
                                   FixedClock(testing::kFixtureDate));
     }
@@ -258,7 +253,7 @@ TEST(OldPlanConversion, WritesThePlanBesideTheOlderFileAndReadsBack) {
     auto old = testing::MakeOldPlan();
     const OutlineBlock outline = testing::MakeRichOutline();
     const std::string oldBytes = testing::EncodeOldPlanFile(*old, EncodeOutlineBlock(outline));
-    Spit(c.folder.Path() / "Plan1.BP1", "an earlier conversion");
+    testing::WriteBytes(c.folder.Path() / "Plan1.BP1", "an earlier conversion");
     const FileResult result = c.Convert(oldBytes);
     ASSERT_TRUE(result.Ok) << result.Message;
 
@@ -290,7 +285,7 @@ TEST(OldPlanConversion, ExactlyTheOlderRecordGivesAPlanWithoutOutline) {
 
 TEST(OldPlanConversion, ExtensionIsFoundWithoutRegardToCase) {
     Conversion c;
-    Spit(c.folder.Path() / "Plan1.bp1", "an earlier conversion, typed in lower case");
+    testing::WriteBytes(c.folder.Path() / "Plan1.bp1", "an earlier conversion, typed in lower case");
     EXPECT_EQ(ConvertedPlanPath(c.udf), c.folder.Path() / "Plan1.bp1");
     ASSERT_TRUE(c.Convert(testing::EncodeOldPlanFile(*testing::MakeOldPlan(), "")).Ok);
     EXPECT_FALSE(fs::exists(c.folder.Path() / "Plan1.BP1"));
