@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
 #include <functional>
 
 namespace cindral {
