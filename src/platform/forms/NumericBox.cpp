@@ -121,7 +121,8 @@ void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const Q
         if (event == QLatin1String("GOTFOCUS")) box.selectAll();
         return;
     }
-    box.setMaxLength(static_cast<int>(mask.size()) + 1);
+    // Setting the length drops the selection: only when it changes.
+    if (const int maxLength = static_cast<int>(mask.size()) + 1; box.maxLength() != maxLength) box.setMaxLength(maxLength);
     box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (event == QLatin1String("CHANGE")) {
         OnChange(box, mask, locale);
