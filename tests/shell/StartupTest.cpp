@@ -3,6 +3,8 @@
 #include "model/PlanModified.h"
 #include "platform/forms/AppState.h"
 #include "shell/SingleInstance.h"
+#include "support/PlanFileSession.h"
+#include "support/PlanFixtures.h"
 
 #include <QAction>
 #include <QFile>
@@ -59,7 +61,8 @@ TEST_F(Startup, ACleanProfileShowsTheMainWindowOnTheWelcomePage) {
     EXPECT_EQ(s.Env.CurrencySign, "$");
     EXPECT_EQ(s.Env.DocumentsFolder, Folder("Documents"));
     EXPECT_EQ(s.Env.PlanFolder, Folder("Documents") + "/");
-    EXPECT_EQ(s.Env.TempFolder, fakes.Temp.Folder() + "/");
+    EXPECT_TRUE(s.Env.TempFolder.startsWith(fakes.Temp.Folder() + "/"));
+    EXPECT_TRUE(QDir(s.Env.TempFolder).exists());
     EXPECT_TRUE(QFile::exists(s.Env.TextFolder + "INTRO.WTF")) << s.Env.TextFolder.toStdString();
     EXPECT_TRUE(QFile::exists(s.Env.HelpFolder + "index.html")) << s.Env.HelpFolder.toStdString();
     EXPECT_TRUE(s.Env.UserLexicon.startsWith(Folder("data")));
@@ -143,11 +146,32 @@ TEST_F(Startup, AStartPlanThatCannotBeOpenedFallsBackToTheWelcomePage) {
     EXPECT_TRUE(Main().TopPanel()->isVisible());
 }
 
-TEST_F(Startup, WithoutAPlanReaderTheStartPlanIsReportedAndTheWelcomePageShown) {
-    WriteRecent({Touch(Folder("Documents/Bakery.bp1"))});
+TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
+    const QString path = Folder("Documents/Bakery.bp1");
+    QDir().mkpath(Folder("Documents"));
+    {
+        PlanFileSession writer(MakeRichPlan());
+        writer.State->CurrentPlanFile = path.toStdString();
+        writer.State->Plan.SavedSectionForm = "Sales";
+        const FileResult saved = writer.Files.SavePlanFile();
+        ASSERT_TRUE(saved.Ok) << saved.Message;
+    }
+    WriteRecent({path});
+    Start();
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    EXPECT_EQ(shell->State().Plan().CurrentPlanFile, path.toStdString());
+    EXPECT_EQ(shell->State().Plan().Plan.CompanyName.Trimmed(), "Harbour Lane Bakery");
+    EXPECT_EQ(ActiveName(), "Sales");
+    EXPECT_FALSE(Main().Windows().IsLoaded("Intro"));
+}
+
+TEST_F(Startup, AStartPlanThatIsNoPlanIsReportedAndTheWelcomePageShown) {
+    WriteRecent({Touch(Folder("Documents/Empty.bp1"))});
     Start();
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Last().Text, "The plan \"Bakery.bp1\" could not be opened.");
+    EXPECT_FALSE(fakes.Messages.Last().Text.isEmpty());
+    EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+    EXPECT_TRUE(shell->State().Plan().CurrentPlanFile.empty());
     EXPECT_EQ(ActiveName(), "Intro");
 }
 
