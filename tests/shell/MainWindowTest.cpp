@@ -188,7 +188,7 @@ TEST_F(MainWindow, F1OpensTheTopicOfTheActiveWindow) {
     Main().SelectSectionTab(3);  // the income sheet: help topic 21
     Main().ShowHelp(Windows().ActiveWindow()->HelpContextId());
     ASSERT_NE(shell->Help().Window(), nullptr);
-    EXPECT_TRUE(shell->Help().Window()->CurrentPage().endsWith("index.html"));  // no topic page shipped yet
+    EXPECT_TRUE(shell->Help().Window()->CurrentPage().endsWith("income-sheet.html"));
 }
 
 }  // namespace
