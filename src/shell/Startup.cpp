@@ -14,6 +14,8 @@
 #include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
 #include "shell/SingleInstance.h"
+#include "shell/SubsystemWindows.h"
+#include "platform/forms/WindowContext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -151,6 +153,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->mainWindow_ = std::make_unique<PGMStart>(shell->context_->Value);
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows());
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
     const SettingsStore& settings = *shell->settings_;
     main.BuildRecentFilesMenu = [&settings, &main, &env] { BuildRecentFilesMenu(settings, main.Menus(), env.PlanFolder); };
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
