@@ -81,12 +81,17 @@ TEST(CompanySection, ResumeAtASkippedQuestionLeadsForward) {
 }
 
 TEST(CompanySection, StartYearWindow) {
-    const std::pair<const char*, int> cases[] = {
-        {"27", 2027},   {"79", 2079},  {"0", 2000},    {"81", 1981},    {"99", 1999},
-        {"80", 2027},   {"100", 2027}, {"1899", 2027}, {"1900", 1900},  {"2100", 2100},
-        {"2101", 2027}, {"", 2027},    {"abc", 2027},  {"2,030", 2030}, {"99999", 2027},
+    const std::pair<std::optional<std::int64_t>, int> cases[] = {
+        {27, 2027},   {79, 2079},           {0, 2000},    {81, 1981},    {99, 1999},
+        {80, 2027},   {100, 2027},          {1899, 2027}, {1900, 1900},  {2100, 2100},
+        {2101, 2027}, {std::nullopt, 2027}, {-5, 1995},   {99999, 2027}, {-40000, 2027},
     };
-    for (const auto& [text, year] : cases) EXPECT_EQ(StartYearFromText(text, 2026), year) << '"' << text << '"';
+    for (const auto& [typed, year] : cases) {
+        const std::optional<Currency> number =
+            typed ? std::optional<Currency>(Currency::FromWhole(*typed)) : std::optional<Currency>();
+        EXPECT_EQ(StartYearFromNumber(number, 2026), year) << (typed ? *typed : -1);
+    }
+    EXPECT_EQ(StartYearFromNumber(Currency::FromRaw(275000), 2026), 2028) << "27.5 rounds to 28";
 }
 
 TEST(CompanySection, GuidanceFileByCountryAndType) {
@@ -125,7 +130,8 @@ TEST(CompanySection, ShowSetsPromptsListsAndHelpIds) {
     EXPECT_EQ(q4->ListWidthSample, "Form 990-PF (Ret of Priv Foundn)WWW");
     const auto q5 = ShowCompanyQuestion(5, *state, Us());
     EXPECT_EQ(q5->Prompt, "Estimated corporate tax rate (%):");
-    EXPECT_EQ(q5->Text, "15.00%");
+    EXPECT_EQ(q5->Number, Currency::FromRaw(1500));
+    EXPECT_EQ(q5->Mask, "");
     EXPECT_EQ(q5->Control, CompanyControl::Percent);
 
     auto uk = testing::MakeDefaultPlan("UK");
@@ -151,7 +157,8 @@ TEST(CompanySection, ShowMendsValuesOutsideTheirLists) {
     const auto q10 = ShowCompanyQuestion(10, *state, Us());
     EXPECT_EQ(state->Plan.StartYear, 2027);
     EXPECT_EQ(state->Plan.StartMonth, 1);
-    EXPECT_EQ(q10->Text, "2027");
+    EXPECT_EQ(q10->Number, Currency::FromWhole(2027));
+    EXPECT_EQ(q10->Mask, "###0");
     EXPECT_EQ(q10->SelectedIndex, 0);
     EXPECT_EQ(q10->Items.front(), "January");
 }
@@ -169,7 +176,7 @@ TEST(CompanySection, TaxRateResetsOnlyWhenTheTypeChanges) {
     EXPECT_EQ(plan.OwnerDistribution, Currency());
 
     CompanyAnswer rate;
-    rate.Text = "30%";
+    rate.Percent = 0.3;
     SaveCompanyAnswer(5, rate, *state, Us());
     EXPECT_EQ(plan.TaxRate, Currency::FromRaw(3000));
     SaveCompanyAnswer(4, pick, *state, Us());
@@ -210,50 +217,71 @@ TEST(CompanySection, TypeOutsideTheListIsKeptUnlessTheUserPicks) {
 TEST(CompanySection, SavesEachAnswer) {
     auto state = testing::MakeDefaultPlan();
     PlanRecord& plan = state->Plan;
-    auto save = [&](int n, std::string text, int index = -1, std::string contact = {}) {
+    auto save = [&](int n, CompanyAnswer a) { SaveCompanyAnswer(n, a, *state, Us()); };
+    auto text = [](std::string t) {
         CompanyAnswer a;
-        a.Text = std::move(text);
-        a.SelectedIndex = index;
-        a.ContactText = std::move(contact);
-        SaveCompanyAnswer(n, a, *state, Us());
+        a.Text = std::move(t);
+        return a;
     };
-    save(2, "  Hill Street Bakery  ");
+    auto contact = [](std::string t) {
+        CompanyAnswer a;
+        a.ContactText = std::move(t);
+        return a;
+    };
+    auto amount = [](std::optional<Currency> v, int index = -1) {
+        CompanyAnswer a;
+        a.Amount = v;
+        a.SelectedIndex = index;
+        return a;
+    };
+    auto percent = [](double v) {
+        CompanyAnswer a;
+        a.Percent = v;
+        return a;
+    };
+    auto pick = [](int index) {
+        CompanyAnswer a;
+        a.SelectedIndex = index;
+        return a;
+    };
+    save(2, text("  Hill Street Bakery  "));
     EXPECT_EQ(plan.CompanyName.Trimmed(), "Hill Street Bakery");
     EXPECT_EQ(plan.CompanyName.Bytes().size(), 50u);
-    save(2, std::string(60, 'x'));
+    save(2, text(std::string(60, 'x')));
     EXPECT_EQ(plan.CompanyName.Bytes(), std::string(50, 'x'));
-    save(2, "Caf\xC3\xA9");  // UTF-8 in, Windows-1252 in the record
+    save(2, text("Caf\xC3\xA9"));  // UTF-8 in, Windows-1252 in the record
     EXPECT_EQ(plan.CompanyName.Trimmed(), "Caf\xE9");
 
     state->PlanChanged = false;
-    save(3, "", -1, "1 Hill Street\nSpringfield\r\nPhone 555");
+    save(3, contact("1 Hill Street\nSpringfield\r\nPhone 555"));
     EXPECT_EQ(state->TitlePageInfo, "1 Hill Street\r\nSpringfield\r\nPhone 555");
     EXPECT_TRUE(state->PlanChanged);
     state->PlanChanged = false;
-    save(3, "", -1, "1 Hill Street\r\nSpringfield\nPhone 555");
+    save(3, contact("1 Hill Street\r\nSpringfield\nPhone 555"));
     EXPECT_FALSE(state->PlanChanged) << "the same lines are no change";
 
-    save(6, "1,500");
+    save(6, amount(Currency::FromWhole(1500)));
     EXPECT_EQ(plan.OwnerDistribution, Currency::FromWhole(1500));
-    save(6, "-200");
+    save(6, amount(Currency::FromWhole(-200)));
     EXPECT_EQ(plan.OwnerDistribution, Currency());
-    save(6, "junk");
-    EXPECT_EQ(plan.OwnerDistribution, Currency());
-    save(7, "40");
+    save(6, amount(Currency::FromWhole(700)));
+    save(6, amount(std::nullopt));
+    EXPECT_EQ(plan.OwnerDistribution, Currency()) << "an unreadable amount stores 0";
+    save(7, percent(0.4));
     EXPECT_EQ(plan.CreditSalesShare, Currency::FromRaw(4000));
-    save(8, "", 3);
+    save(8, pick(3));
     EXPECT_EQ(plan.CreditTerms, 4);
-    save(8, "", -1);
+    save(8, pick(-1));
     EXPECT_EQ(plan.CreditTerms, 4);
-    save(9, "0.5");
+    save(9, percent(0.005));
     EXPECT_EQ(plan.UncollectibleShare, Currency::FromRaw(50));
-    save(10, "28", 5);
+    save(10, amount(Currency::FromWhole(28), 5));
     EXPECT_EQ(plan.StartYear, 2028);
     EXPECT_EQ(plan.StartMonth, 6);
 
     const PlanRecord before = plan;
-    save(1, "ignored");
-    save(11, "ignored");
+    save(1, text("ignored"));
+    save(11, text("ignored"));
     PlanRecord expected = before;
     expected.LastCompanyQuestion = 11;
     EXPECT_EQ(plan, expected) << "questions 1 and 11 store only the resume point";

@@ -1,17 +1,16 @@
 #include "interview/company/CompanyRules.h"
 
-#include "interview/shell/NumberText.h"
-#include "interview/shell/PercentText.h"
 #include "interview/shell/QuestionEngine.h"
 #include "model/Codepage.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace cindral {
 namespace {
 
-const std::string kAmountMask = "#,###,###,##0";
-const std::string kYearMask = "###0";
+const char* const kAmountMask = "#,###,###,##0";
+const char* const kYearMask = "###0";
 constexpr int kPercentBoxLength = 7;
 constexpr int kCompanyNameLength = 50;
 
@@ -38,14 +37,14 @@ std::string WithCrLf(std::string_view text) {
     return out;
 }
 
-Currency PercentFromText(std::string_view text) {
-    return Currency::FromDouble(ParsePercentText(text));
+Currency Fraction(double percent) {
+    return Currency::FromDouble(percent);
 }
 
 void SetPercentBox(CompanyQuestionView& view, std::string prompt, Currency fraction) {
     view.Prompt = std::move(prompt);
     view.Control = CompanyControl::Percent;
-    view.Text = FormatPercentBox(fraction);
+    view.Number = fraction;
     view.MaxLength = kPercentBoxLength;
 }
 
@@ -201,7 +200,7 @@ std::optional<CompanyQuestionView> ShowCompanyQuestion(int questionNumber, PlanS
             view.Prompt = "Monthly owner distribution (" + context.CurrencySign + "):";
             view.Control = CompanyControl::Amount;
             view.Mask = kAmountMask;
-            view.Text = FormatNumber(plan.OwnerDistribution, kAmountMask);
+            view.Number = plan.OwnerDistribution;
             break;
         case 7:
             SetPercentBox(view, "Sales on credit (%):", plan.CreditSalesShare);
@@ -221,7 +220,7 @@ std::optional<CompanyQuestionView> ShowCompanyQuestion(int questionNumber, PlanS
             view.Control = CompanyControl::StartDate;
             if (plan.StartYear == 0) plan.StartYear = static_cast<Integer>(context.CurrentYear + 1);
             view.Mask = kYearMask;
-            view.Text = FormatNumber(Currency::FromWhole(plan.StartYear), kYearMask);
+            view.Number = Currency::FromWhole(plan.StartYear);
             if (plan.StartMonth < 1 || plan.StartMonth > 12) plan.StartMonth = 1;
             view.Items = MonthList();
             view.SelectedIndex = plan.StartMonth - 1;
@@ -264,13 +263,13 @@ void SaveCompanyAnswer(int questionNumber, const CompanyAnswer& answer, PlanStat
             break;
         }
         case 5:
-            plan.TaxRate = PercentFromText(answer.Text);
+            plan.TaxRate = Fraction(answer.Percent);
             break;
         case 6:
-            plan.OwnerDistribution = OwnerDistributionFromText(answer.Text);
+            plan.OwnerDistribution = OwnerDistributionFrom(answer.Amount);
             break;
         case 7:
-            plan.CreditSalesShare = PercentFromText(answer.Text);
+            plan.CreditSalesShare = Fraction(answer.Percent);
             break;
         case 8:
             if (IsListIndex(answer.SelectedIndex, CreditTermsList().size())) {
@@ -278,10 +277,10 @@ void SaveCompanyAnswer(int questionNumber, const CompanyAnswer& answer, PlanStat
             }
             break;
         case 9:
-            plan.UncollectibleShare = PercentFromText(answer.Text);
+            plan.UncollectibleShare = Fraction(answer.Percent);
             break;
         case 10:
-            plan.StartYear = static_cast<Integer>(StartYearFromText(answer.Text, context.CurrentYear));
+            plan.StartYear = static_cast<Integer>(StartYearFromNumber(answer.Amount, context.CurrentYear));
             if (IsListIndex(answer.SelectedIndex, MonthList().size())) {
                 plan.StartMonth = static_cast<Integer>(answer.SelectedIndex + 1);
             }
@@ -291,9 +290,15 @@ void SaveCompanyAnswer(int questionNumber, const CompanyAnswer& answer, PlanStat
     }
 }
 
-int StartYearFromText(std::string_view text, int currentYear) {
+int StartYearFromNumber(std::optional<Currency> typed, int currentYear) {
     const int nextYear = currentYear + 1;
-    int y = ReadWholeNumber16(text).value_or(nextYear);
+    int y = nextYear;
+    if (typed) {
+        const std::int64_t whole = typed->RoundToWhole();
+        if (whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()) {
+            y = static_cast<int>(whole);
+        }
+    }
     if (y < 80) {
         y += 2000;
     } else if (y > 80 && y < 100) {
@@ -303,8 +308,8 @@ int StartYearFromText(std::string_view text, int currentYear) {
     return y;
 }
 
-Currency OwnerDistributionFromText(std::string_view text) {
-    const Currency amount = ReadAmount(text).value_or(Currency());
+Currency OwnerDistributionFrom(std::optional<Currency> typed) {
+    const Currency amount = typed.value_or(Currency());
     return amount < Currency() ? Currency() : amount;
 }
 

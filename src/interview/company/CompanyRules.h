@@ -41,7 +41,8 @@ struct CompanyQuestionView {
     int AnswerKind = 0;
     std::string Prompt;  // empty: no prompt
     CompanyControl Control = CompanyControl::None;
-    std::string Text;                // the value shown in the text, number or contact box (UTF-8)
+    std::string Text;                // the value shown in the text or contact box (UTF-8)
+    Currency Number;                 // the number box's value: a fraction in a percent box
     std::string Mask;                // the number box's mask; empty for a percent box
     int MaxLength = 0;               // of the text or number box; 0 when not limited here
     std::vector<std::string> Items;  // the list's entries
@@ -50,11 +51,13 @@ struct CompanyQuestionView {
     std::string GuidanceFile;        // file name inside the text folder
 };
 
-// What the page's controls hold when an answer is stored.
+// What the page's controls hold when an answer is stored, as the page read it.
 struct CompanyAnswer {
-    std::string Text;         // the text or number box (UTF-8)
-    std::string ContactText;  // the contact box, lines separated by "\n" or "\r\n"
-    int SelectedIndex = -1;   // -1: the user picked no entry of the list
+    std::string Text;                // the company name box (UTF-8)
+    std::string ContactText;         // the contact box, lines separated by "\n" or "\r\n"
+    int SelectedIndex = -1;          // -1: the user picked no entry of the list
+    double Percent = 0.0;            // a percent box's text as a fraction
+    std::optional<Currency> Amount;  // the number box read as an amount; nothing when unreadable
 };
 
 // Lists of the section.
@@ -89,12 +92,13 @@ std::optional<CompanyQuestionView> ShowCompanyQuestion(int questionNumber, PlanS
 void SaveCompanyAnswer(int questionNumber, const CompanyAnswer& answer, PlanState& state,
                        const CompanyContext& context);
 
-// The start year that a typed year stands for: 0 to 79 are 2000 to 2079, 81 to 99 are 1981 to
-// 1999; a text that is no number, and a year outside 1900 to 2100 after that, give next year.
-int StartYearFromText(std::string_view text, int currentYear);
+// The start year that a typed number stands for: 0 to 79 are 2000 to 2079, 81 to 99 are 1981
+// to 1999; no number, one beyond a 16-bit whole number, and a year outside 1900 to 2100 after
+// that give next year.
+int StartYearFromNumber(std::optional<Currency> typed, int currentYear);
 
 // The owner's distribution that a typed amount stands for: 0 when it cannot be read or is
 // negative.
-Currency OwnerDistributionFromText(std::string_view text);
+Currency OwnerDistributionFrom(std::optional<Currency> typed);
 
 }  // namespace cindral

@@ -2,6 +2,8 @@
 
 #include "interview/company/CompanyRules.h"
 #include "interview/shell/NumberBox.h"
+#include "interview/shell/NumberText.h"
+#include "interview/shell/PercentText.h"
 #include "model/PlanState.h"
 #include "platform/services/Services.h"
 
@@ -91,7 +93,8 @@ void General::ShowView(const CompanyQuestionView& view) {
     const auto fillNumber = [&] {
         Num1()->SetMask(FromUtf8(view.Mask));
         if (view.MaxLength > 0) Num1()->setMaxLength(view.MaxLength);
-        Num1()->setText(FromUtf8(view.Text));
+        Num1()->setText(FromUtf8(view.Control == CompanyControl::Percent ? FormatPercentBox(view.Number)
+                                                                         : FormatNumber(view.Number, view.Mask)));
         Num1()->show();
     };
     switch (view.Control) {
@@ -126,9 +129,12 @@ void General::LoadQuestionGuidance(int) {
 
 void General::SaveAnswer(int questionNumber) {
     CompanyAnswer answer;
-    answer.Text = (questionNumber == 2 ? Text1()->text() : Num1()->text()).toStdString();
+    answer.Text = Text1()->text().toStdString();
     answer.ContactText = contactText_->toPlainText().toStdString();
     answer.SelectedIndex = Combo1()->currentIndex();
+    const std::string number = Num1()->text().toStdString();
+    answer.Percent = ParsePercentText(number);
+    answer.Amount = ReadAmount(number);
     SaveCompanyAnswer(questionNumber, answer, Host().Plan(), ContextOf(Host()));
 }
 
