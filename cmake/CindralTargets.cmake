@@ -29,10 +29,9 @@ function(cindral_add_test)
   else()
     cindral_logic_target(${T_NAME})
   endif()
-  # gtest_discover_tests passes its properties on as a plain list, so ENVIRONMENT can carry one
-  # variable only; the Qt test support chooses the offscreen platform itself.
   gtest_discover_tests(${T_NAME}
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "CINDRAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "CINDRAL_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
