@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "interview/shell/ShellPageHost.h"
 #include "model/PlanDefaults.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
@@ -130,6 +131,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->mainWindow_ = std::make_unique<PGMStart>(shell->context_->Value);
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows());
+    RegisterInterviewWindows(main.Windows(), s, main, svc);
     const SettingsStore& settings = *shell->settings_;
     main.BuildRecentFilesMenu = [&settings, &main, &env] { BuildRecentFilesMenu(settings, main.Menus(), env.PlanFolder); };
     main.Load();

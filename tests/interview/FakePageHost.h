@@ -34,9 +34,9 @@ public:
     void SelectSection(SectionTab tab) override { sections.push_back(tab); }
     void SetPageMenus(PageMenus m) override { menus.push_back(m); }
     void UpdateMenuPrint() override { ++menuPrintUpdates; }
-    void ShowHelp(int contextId) override { helpIds.push_back(contextId); }
     void OpenGuidanceLink() override { ++linksOpened; }
     bool MainWindowMinimized() const override { return false; }
+    void TextOnlyModeChanged(bool textOnly) override { textOnlyMode = textOnly; }
     bool IndexWindowOpen() const override { return indexOpen; }
     void OpenQuestionIndex() override {
         ++indexOpened;
@@ -52,7 +52,7 @@ public:
     FakeServices fakes;
     std::vector<SectionTab> sections;
     std::vector<PageMenus> menus;
-    std::vector<int> helpIds;
+    bool textOnlyMode = true;  // the pages set it false when they load
     int menuPrintUpdates = 0;
     int linksOpened = 0;
     bool indexOpen = false;

@@ -2,7 +2,6 @@
 
 #include "FakePageHost.h"
 #include "PageTestSupport.h"
-#include "interview/shell/NumberBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,7 +43,7 @@ struct CompanyPage : ::testing::Test {
         host.state->Plan.LastCompanyQuestion = static_cast<Integer>(resumeAt);
         page = std::make_unique<General>(host);
         testing::ShowActive(*page);
-        page->Activate();
+        page->Activated();
     }
     int Shown() const { return page->QuestionNumber(); }
 
@@ -227,15 +226,14 @@ TEST_F(CompanyPage, OwnerDistributionBoxTakesDigitsOnly) {
 
 TEST_F(CompanyPage, HelpIndexAndActivation) {
     Open(4);
-    QTest::keyClick(Focused(), Qt::Key_F1);
-    EXPECT_EQ(host.helpIds, std::vector<int>{10});
+    EXPECT_EQ(page->HelpContextId(), 10) << "F1 opens the help of the question shown";
     page->Combo1()->setCurrentIndex(1);
     page->Title()->IndexButton()->clicked();
     EXPECT_EQ(host.indexOpened, 1);
     EXPECT_EQ(host.state->Plan.BusinessType, 1) << "opening the index stores the shown answer";
     page->Title()->IndexButton()->clicked();
     EXPECT_EQ(host.indexOpened, 1) << "one index at a time";
-    page->Activate();
+    page->Activated();
     EXPECT_EQ(host.indexClosed, 1) << "coming back to the page closes the index";
     page->GenLink(7);
     EXPECT_EQ(Shown(), 7);
@@ -245,9 +243,11 @@ TEST_F(CompanyPage, HelpIndexAndActivation) {
 
 TEST_F(CompanyPage, TextOnlyToggleHidesTheAnswerPane) {
     Open(2);
+    EXPECT_FALSE(host.textOnlyMode);
     EXPECT_FALSE(page->AnswerPane()->isHidden());
     page->ClickQMAXButton();
     EXPECT_TRUE(page->TextOnlyMode());
+    EXPECT_TRUE(host.textOnlyMode);
     EXPECT_TRUE(page->AnswerPane()->isHidden());
     EXPECT_EQ(page->Explanation()->height(), page->TextHost()->height());
     page->ClickQMAXButton();

@@ -4,6 +4,7 @@
 #include "model/Codepage.h"
 
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace cindral {
@@ -200,6 +201,7 @@ std::optional<CompanyQuestionView> ShowCompanyQuestion(int questionNumber, PlanS
             view.Prompt = "Monthly owner distribution (" + context.CurrencySign + "):";
             view.Control = CompanyControl::Amount;
             view.Mask = kAmountMask;
+            view.MaxLength = static_cast<int>(std::strlen(kAmountMask)) + 1;
             view.Number = plan.OwnerDistribution;
             break;
         case 7:
@@ -220,6 +222,7 @@ std::optional<CompanyQuestionView> ShowCompanyQuestion(int questionNumber, PlanS
             view.Control = CompanyControl::StartDate;
             if (plan.StartYear == 0) plan.StartYear = static_cast<Integer>(context.CurrentYear + 1);
             view.Mask = kYearMask;
+            view.MaxLength = static_cast<int>(std::strlen(kYearMask)) + 1;
             view.Number = Currency::FromWhole(plan.StartYear);
             if (plan.StartMonth < 1 || plan.StartMonth > 12) plan.StartMonth = 1;
             view.Items = MonthList();

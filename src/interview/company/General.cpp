@@ -1,17 +1,19 @@
 #include "interview/company/General.h"
 
 #include "interview/company/CompanyRules.h"
-#include "interview/shell/NumberBox.h"
-#include "interview/shell/NumberText.h"
-#include "interview/shell/PercentText.h"
 #include "model/PlanState.h"
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/NumberFormat.h"
 #include "platform/services/Services.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
+
+#include <cmath>
 
 namespace cindral {
 namespace {
@@ -91,10 +93,12 @@ void General::ShowView(const CompanyQuestionView& view) {
         list->show();
     };
     const auto fillNumber = [&] {
-        Num1()->SetMask(FromUtf8(view.Mask));
-        if (view.MaxLength > 0) Num1()->setMaxLength(view.MaxLength);
-        Num1()->setText(FromUtf8(view.Control == CompanyControl::Percent ? FormatPercentBox(view.Number)
-                                                                         : FormatNumber(view.Number, view.Mask)));
+        // The box is still hidden: its number-box rules leave the text as written here.
+        const bool percent = view.Control == CompanyControl::Percent;
+        SetControlTag(Num1(), FromUtf8(view.Mask));
+        Num1()->setMaxLength(view.MaxLength);
+        Num1()->setText(percent ? FormatNumber(view.Number, QStringLiteral("##0.00%"))
+                                : FormatNumber(view.Number, FromUtf8(view.Mask)));
         Num1()->show();
     };
     switch (view.Control) {
@@ -132,9 +136,11 @@ void General::SaveAnswer(int questionNumber) {
     answer.Text = Text1()->text().toStdString();
     answer.ContactText = contactText_->toPlainText().toStdString();
     answer.SelectedIndex = Combo1()->currentIndex();
-    const std::string number = Num1()->text().toStdString();
+    const QString number = Num1()->text();
     answer.Percent = ParsePercentText(number);
-    answer.Amount = ReadAmount(number);
+    bool readable = false;
+    const double amount = ReadBoxNumber(number, QLocale(), &readable);
+    if (readable && std::isfinite(amount) && std::abs(amount) < 1e14) answer.Amount = Currency::FromDouble(amount);
     SaveCompanyAnswer(questionNumber, answer, Host().Plan(), ContextOf(Host()));
 }
 

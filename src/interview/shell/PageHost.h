@@ -28,8 +28,9 @@ struct PageEnvironment {
     int DisplayColors = 16'777'216;
 };
 
-// What the interview's pages need of the main window that holds them. The application
-// implements it over its shell; tests implement it with recording fakes.
+// What the interview's pages need of the main window that holds them: ShellPageHost over the
+// shell's application state and main window, or a recording fake in tests. F1 is the main
+// window's: it opens the help topic of the active page's HelpContextId.
 class PageHost {
 public:
     virtual ~PageHost() = default;
@@ -43,11 +44,11 @@ public:
     virtual void SetPageMenus(PageMenus menus) = 0;
     // Refreshes File > Print for the active window.
     virtual void UpdateMenuPrint() = 0;
-    // Opens the help topic of a context id.
-    virtual void ShowHelp(int contextId) = 0;
     // Opens the web page that the links of the guidance texts lead to.
     virtual void OpenGuidanceLink() = 0;
     virtual bool MainWindowMinimized() const = 0;
+    // The page shows its explanation only (true) or with its answer area (false).
+    virtual void TextOnlyModeChanged(bool textOnly) = 0;
 
     // The question index of the section page showing.
     virtual bool IndexWindowOpen() const = 0;

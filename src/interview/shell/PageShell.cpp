@@ -15,7 +15,7 @@
 namespace cindral {
 
 PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
-    : QWidget(parent),
+    : ChildWindow(options.WindowName, QString(), parent),
       host_(host),
       options_(std::move(options)),
       title_(new TitleBar(options_.Caption, this)),
@@ -24,9 +24,8 @@ PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
       separator_(new QFrame(textHost_)),
       answerPane_(new QWidget(textHost_)),
       prevButton_(new QPushButton(QStringLiteral("< &Previous"), answerPane_)),
-      nextButton_(new QPushButton(QStringLiteral("&Next >"), answerPane_)),
-      helpContextId_(options_.HelpContextId) {
-    setObjectName(options_.WindowName);
+      nextButton_(new QPushButton(QStringLiteral("&Next >"), answerPane_)) {
+    SetHelpContextId(options_.HelpContextId);
     textHost_->setObjectName(options_.Style == ExplanationStyle::Welcome ? QStringLiteral("Picture1")
                                                                          : QStringLiteral("QBack"));
     answerPane_->setObjectName(QStringLiteral("AnsBack"));
@@ -53,6 +52,7 @@ PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
     connect(title_->TextOnlyToggle(), &QToolButton::clicked, this, [this] { ClickQMAXButton(); });
 
     host_.SetPageMenus(options_.Menus);
+    host_.TextOnlyModeChanged(false);
     qApp->installEventFilter(this);
 }
 
@@ -72,13 +72,14 @@ void PageShell::ClickQMAXButton() {
     QScrollBar* bar = pane_->TextControl()->verticalScrollBar();
     const int position = bar->value();
     textOnlyMode_ = !textOnlyMode_;
+    host_.TextOnlyModeChanged(textOnlyMode_);
     title_->SetTextOnlyPicture(textOnlyMode_);
     LayoutHost();
     bar->setValue(std::min(position, bar->maximum()));
     if (textOnlyMode_) pane_->TextControl()->setFocus();
 }
 
-void PageShell::Activate() {
+void PageShell::Activated() {
     host_.SetPageMenus(options_.Menus);
     host_.UpdateMenuPrint();
 }
@@ -135,14 +136,6 @@ void PageShell::resizeEvent(QResizeEvent* event) {
     LayoutHost();
 }
 
-void PageShell::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!activatedOnce_) {
-        activatedOnce_ = true;
-        Activate();
-    }
-}
-
 bool PageShell::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the page sees each key once, when it reaches the focused control.
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) {
@@ -153,10 +146,6 @@ bool PageShell::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool inPane = widget == pane_->TextControl() || pane_->TextControl()->isAncestorOf(widget);
     if (!inPane && !(key->modifiers() & Qt::AltModifier) && pane_->ScrollKey(key->key())) return true;
-    if (key->key() == Qt::Key_F1) {
-        host_.ShowHelp(helpContextId_);
-        return true;
-    }
     return PreviewKey(key);
 }
 

@@ -3,13 +3,12 @@
 #include "interview/shell/ExplanationPane.h"
 #include "interview/shell/PageHost.h"
 #include "interview/shell/TitleBar.h"
+#include "platform/forms/ChildWindow.h"
 
-#include <QPointer>
-#include <QWidget>
+#include <QPushButton>
 
 class QFrame;
 class QKeyEvent;
-class QPushButton;
 
 namespace cindral {
 
@@ -28,12 +27,12 @@ struct PageShellOptions {
 // The common frame of the pages that fill the main window: a title bar across the top, the
 // explanation pane in a white text host below it and, at the bottom of the host, the answer
 // pane with "< &Previous" and "&Next >" at its right. The page sees every key before its
-// controls do: while the explanation's scroll bar shows, the scroll keys scroll the text, and
-// F1 opens the help topic of the page's help context id.
+// controls do: while the explanation's scroll bar shows, the scroll keys scroll the text.
+// F1 opens the topic of the page's HelpContextId (the main window's help key).
 //
 // Sizes are pixels at 96 dots per inch (one pixel for 15 twips); Qt scales them on other
 // displays. A page built on the shell lays out its answer pane in LayoutHost.
-class PageShell : public QWidget {
+class PageShell : public ChildWindow {
     Q_OBJECT
 
 public:
@@ -57,10 +56,8 @@ public:
     QWidget* TextHost() const { return textHost_; }
     QWidget* AnswerPane() const { return answerPane_; }
     QPushButton* PrevButton() const { return prevButton_; }
-    QPushButton* NextButton() const { return nextButton_; }
+    QPushButton* NextButton() override { return nextButton_; }
 
-    int HelpContextId() const { return helpContextId_; }
-    void SetHelpContextId(int id) { helpContextId_ = id; }
     void SetProgress(int percent);
     int Progress() const;
 
@@ -69,8 +66,8 @@ public:
     // again, the text keeping its place.
     void ClickQMAXButton();
 
-    // The main window calls it whenever the page becomes its active window.
-    virtual void Activate();
+    // The page became the main window's active window: it sets the main window's menus.
+    void Activated() override;
 
     // Loads a guidance file from the text folder into the explanation pane.
     GuidanceLoad LoadGuidance(const QString& fileName);
@@ -90,7 +87,6 @@ protected:
     void PlaceButtons();
 
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -103,9 +99,7 @@ private:
     QWidget* answerPane_;
     QPushButton* prevButton_;
     QPushButton* nextButton_;
-    int helpContextId_ = 0;
     bool textOnlyMode_ = false;
-    bool activatedOnce_ = false;
 };
 
 }  // namespace cindral

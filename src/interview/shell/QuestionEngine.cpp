@@ -1,6 +1,6 @@
 #include "interview/shell/QuestionEngine.h"
 
-#include "interview/shell/ScopedFlag.h"
+#include "platform/forms/ScopeGuard.h"
 
 #include <stdexcept>
 
@@ -23,7 +23,7 @@ void QuestionEngine::Start(int resumePoint) {
     state_.QuestionNumber = resumePoint >= 1 && resumePoint <= state_.QuestionCount ? resumePoint : 1;
     state_.TravelDirection = 1;
     started_ = true;
-    ScopedFlag busy(state_.NavigationBusy);
+    FlagScope busy(state_.NavigationBusy, true);
     ShowQuestion();
 }
 
@@ -35,7 +35,7 @@ void QuestionEngine::Next() {
         return;
     }
     if (page_.HoldsOnQuestion()) return;
-    ScopedFlag busy(state_.NavigationBusy);
+    FlagScope busy(state_.NavigationBusy, true);
     ++state_.QuestionNumber;
     state_.TravelDirection = 1;
     ShowQuestion();
@@ -48,7 +48,7 @@ void QuestionEngine::Previous() {
         page_.LeaveBackward();
         return;
     }
-    ScopedFlag busy(state_.NavigationBusy);
+    FlagScope busy(state_.NavigationBusy, true);
     if (page_.HoldsOnQuestion()) return;
     --state_.QuestionNumber;
     state_.TravelDirection = -1;
@@ -59,7 +59,7 @@ void QuestionEngine::Jump(int newQuery) {
     if (!started_ || state_.NavigationBusy || newQuery == state_.QuestionNumber) return;
     if (newQuery < 1 || newQuery > state_.QuestionCount) return;
     page_.SaveAnswer(state_.QuestionNumber);
-    ScopedFlag busy(state_.NavigationBusy);
+    FlagScope busy(state_.NavigationBusy, true);
     state_.QuestionNumber = newQuery;
     state_.TravelDirection = 1;
     ShowQuestion();

@@ -1,6 +1,6 @@
 #include "interview/shell/QuestionPage.h"
 
-#include "interview/shell/NumberBox.h"
+#include "platform/forms/NumericBox.h"
 
 #include "model/PlanState.h"
 #include "platform/services/Services.h"
@@ -35,7 +35,7 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
       engine_(*this, questionCount),
       qText_(new QLabel(AnswerPane())),
       text1_(Sized(new QLineEdit(AnswerPane()), 241, 19)),
-      num1_(Sized(new NumberBox(AnswerPane()), 121, 19)),
+      num1_(Sized(new QLineEdit(AnswerPane()), 121, 19)),
       combo1_(Sized(new QComboBox(AnswerPane()), 121, 21)),
       frame1_(new QWidget(AnswerPane())),
       yes_(new QRadioButton(QStringLiteral("Yes"), frame1_)),
@@ -46,6 +46,8 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setMaxLength(50);
     num1_->setObjectName(QStringLiteral("Num1"));
+    num1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AttachNumberBox(num1_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(false);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -78,12 +80,14 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
     });
     connect(indexButton_, &QPushButton::clicked, this, [this] { IndexButtonClicked(); });
     // The page's LostFocus: the focus went to a window outside the page.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old != nullptr && isAncestorOf(old) && (now == nullptr || !isAncestorOf(now))) StoreShownAnswer();
     });
 }
 
-QuestionPage::~QuestionPage() = default;
+QuestionPage::~QuestionPage() {
+    disconnect(focusWatch_);
+}
 
 void QuestionPage::StartQuestions(int resumePoint) {
     engine_.Start(resumePoint);
@@ -97,13 +101,13 @@ void QuestionPage::StoreShownAnswer() {
     if (!unloaded_) engine_.StoreShownAnswer();
 }
 
-void QuestionPage::Activate() {
+void QuestionPage::Activated() {
     if (Host().IndexWindowOpen()) {
         Host().CloseQuestionIndex();
         return;
     }
     FocusAnswerField();
-    PageShell::Activate();
+    PageShell::Activated();
 }
 
 void QuestionPage::Unload() {

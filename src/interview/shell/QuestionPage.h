@@ -12,8 +12,6 @@ class QRadioButton;
 
 namespace cindral {
 
-class NumberBox;
-
 // A section page that asks its questions one at a time: the page shell with the answer pane's
 // prompt and answer controls, driven by a QuestionEngine. A section (company, interview)
 // derives from it, shows each question's content and stores its answer (QuestionPageOps), and
@@ -44,7 +42,8 @@ public:
 
     QLabel* QText() const { return qText_; }
     QLineEdit* Text1() const { return text1_; }
-    NumberBox* Num1() const { return num1_; }
+    // The number box: its mask is its control tag (empty for a percent box).
+    QLineEdit* Num1() const { return num1_; }
     QComboBox* Combo1() const { return combo1_; }
     QWidget* Frame1() const { return frame1_; }
     QRadioButton* Option1(int index) const { return index == 0 ? yes_ : no_; }
@@ -55,10 +54,14 @@ public:
     void JumpTo(int newQuery);
     // Stores the shown answer (what "&Next >" getting the focus does); nothing once closed.
     void StoreShownAnswer();
-    void Activate() override;
+    // The main window's commands store the shown answer before they read the plan.
+    void CommitEdits() override { StoreShownAnswer(); }
+    // With the question index open, coming back to the page closes the index; otherwise the
+    // answer control gets the focus and the menus are set.
+    void Activated() override;
     // Closing the page: stores the shown answer and the resume point. Runs once; the page's
-    // close and its destruction both call it, and nothing is stored after it.
-    void Unload();
+    // unloading and its destruction both call it, and nothing is stored after it.
+    void Unload() override;
 
 protected:
     // Shows the resume point; a section page calls it at the end of its construction.
@@ -110,10 +113,11 @@ private:
     int answerKind_ = 0;
     QString prompt_;
     bool unloaded_ = false;
+    QMetaObject::Connection focusWatch_;
 
     QLabel* qText_;
     QLineEdit* text1_;
-    NumberBox* num1_;
+    QLineEdit* num1_;
     QComboBox* combo1_;
     QWidget* frame1_;
     QRadioButton* yes_;
