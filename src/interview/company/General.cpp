@@ -52,6 +52,7 @@ General::General(PageHost& host, QWidget* parent)
             contactText_->setTextCursor(cursor);
         }
     });
+    LedgrinImport()->setText(QStringLiteral("Import company information from Ledgrin"));
     connect(Explanation(), &ExplanationPane::LinkClicked, this, [this] { Host().OpenGuidanceLink(); });
     SetAnswerKind(SingleAnswer);
     SetProgress(0);
