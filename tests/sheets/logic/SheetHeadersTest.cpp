@@ -1,4 +1,5 @@
 #include "sheets/logic/SheetHeaders.h"
+#include "sheets/logic/SheetSideInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,38 @@ TEST(SheetHeaders, MonthHeadersCountOnFromTheStartAndWrapTheYear) {
 TEST(SheetHeaders, CornerCaptionBySide) {
     EXPECT_EQ(CornerCaption(SheetSide::Income), "Income Category");
     EXPECT_EQ(CornerCaption(SheetSide::Expense), "Expense Category");
+}
+
+}  // namespace
+}  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST(SheetSideInfo, VisibleRowsByHeight) {
+    struct Case {
+        long height;
+        int rows;
+    };
+    const Case cases[] = {{0, 5}, {5000, 5}, {5001, 10}, {7500, 10}, {7501, 15}, {20000, 15}, {-1, 15}};
+    for (const Case& c : cases) EXPECT_EQ(SheetVisibleRows(c.height), c.rows) << c.height;
+}
+
+TEST(SheetSideInfo, TheTwoPagesDifferOnlyInTheirTable) {
+    const SheetSideInfo& income = SideInfo(SheetSide::Income);
+    const SheetSideInfo& expense = SideInfo(SheetSide::Expense);
+    EXPECT_EQ(income.WindowName, "Sales");
+    EXPECT_EQ(expense.WindowName, "Expense");
+    EXPECT_EQ(income.HelpContextId, 21);
+    EXPECT_EQ(expense.HelpContextId, 24);
+    EXPECT_EQ(income.GuidanceFile, "SLS.WTF");
+    EXPECT_EQ(expense.GuidanceFile, "EXP.WTF");
+    EXPECT_EQ(income.PreviousTab, 2);
+    EXPECT_EQ(income.NextTab, 4);
+    EXPECT_EQ(expense.PreviousTab, 3);
+    EXPECT_EQ(expense.NextTab, 5);
+    EXPECT_FALSE(income.NextRestartsInterview);
+    EXPECT_TRUE(expense.NextRestartsInterview);
 }
 
 }  // namespace
