@@ -1,0 +1,46 @@
+// Starts Cindral as the program does, with settings, documents, lock and word lists in a
+// temporary folder of its own, and ends as soon as the main window is shown. Prints the time
+// from entering main() to the main window shown, in milliseconds. With --screenshot FILE it
+// first waits a moment and saves a picture of the main window to FILE.
+//   scripts/measure-startup.sh runs it several times and reports the whole process's time.
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QString screenshot;
+    const QStringList args = QApplication::arguments();
+    if (const auto at = args.indexOf(QStringLiteral("--screenshot")); at >= 0 && at + 1 < args.size()) {
+        screenshot = args[at + 1];
+    }
+    QTemporaryDir home;
+    cindral::StartupOptions options;
+    options.SettingsFolder = home.filePath(QStringLiteral("settings"));
+    options.RuntimeFolder = home.filePath(QStringLiteral("run"));
+    options.DocumentsFolder = home.filePath(QStringLiteral("Documents"));
+    options.UserDataFolder = home.filePath(QStringLiteral("data"));
+    options.ShowSplash = screenshot.isEmpty();
+    const auto shell = cindral::RunStartup(options);
+    if (!shell) return 1;
+    const qint64 shown = clock.elapsed();
+    if (screenshot.isEmpty()) {
+        std::printf("main window shown after %lld ms\n", static_cast<long long>(shown));
+        return 0;
+    }
+    // A display without a window manager does not maximize windows: give it a desktop's size.
+    shell->MainWindow().resize(1100, 700);
+    QTimer::singleShot(1500, &app, [&] {
+        const bool saved = shell->MainWindow().grab().save(screenshot);
+        QApplication::exit(saved ? 0 : 2);
+    });
+    return QApplication::exec();
+}

@@ -1,0 +1,87 @@
+#include "platform/forms/WindowUtilities.h"
+
+#include "platform/forms/AppState.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace cindral {
+
+TwipsPerPixel ScreenTwipsPerPixel(const QScreen* screen) {
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    TwipsPerPixel tpp;
+    if (screen == nullptr) return tpp;
+    const double dpiX = screen->logicalDotsPerInchX();
+    const double dpiY = screen->logicalDotsPerInchY();
+    if (dpiX > 0) tpp.X = 1440.0 / dpiX;
+    if (dpiY > 0) tpp.Y = 1440.0 / dpiY;
+    return tpp;
+}
+
+double VerticalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.Y; }
+double HorizontalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.X; }
+double VerticalScale(double k) { return VerticalScale(k, ScreenTwipsPerPixel()); }
+double HorizontalScale(double k) { return HorizontalScale(k, ScreenTwipsPerPixel()); }
+
+long DisplayColorsFor(int planes, int bitsPerPixel) {
+    if (planes == 4) return 65536;
+    if (planes != 1) return 1;
+    if (bitsPerPixel == 4) return 16;
+    if (bitsPerPixel == 8) return 256;
+    if (bitsPerPixel == 16) return 65536;
+    if (bitsPerPixel > 16) return 16700000;
+    return 0;
+}
+
+long CountDisplayColors(const QScreen* screen) {
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return 0;
+    return DisplayColorsFor(1, screen->depth());
+}
+
+QString GetCaptionFontName() {
+    const QString family = QFontDatabase::systemFont(QFontDatabase::TitleFont).family();
+    return family.isEmpty() ? QGuiApplication::font().family() : family;
+}
+
+QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled, const QLocale& locale) {
+    const QDate d(startYear, startMonth, 1);
+    auto monthName = [&locale](const QDate& date) { return locale.monthName(date.month(), QLocale::LongFormat); };
+    auto year = [](const QDate& date) { return QString::number(date.year()); };
+    if (yearViewsDisabled) {
+        return QStringLiteral("For year beginning ") + monthName(d) + QStringLiteral(", ") + year(d);
+    }
+    if (period >= 4) {
+        const QDate end = d.addDays(360);
+        return QStringLiteral("For years ending ") + monthName(end) + QStringLiteral(" - ") + year(end) +
+               QStringLiteral(", ") + year(d.addDays(720)) + QStringLiteral(", ") + year(d.addDays(1080));
+    }
+    const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
+    return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+}
+
+void DeleteTempFiles(const QString& tempFolder, const QString& editionCode) {
+    if (tempFolder.isEmpty()) return;
+    QDir dir(tempFolder);
+    if (!dir.exists()) return;
+    QStringList patterns;
+    for (const char* ext : {"TMP", "WMF", "BMP", "RTF"}) {
+        patterns << editionCode + QStringLiteral("*.") + QLatin1String(ext);
+    }
+    patterns << QStringLiteral("RPCHART.RTF") << QStringLiteral("RPTABLE.RTF");
+    // Names compare regardless of case, as the program writes them in mixed case.
+    const QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) QFile::remove(dir.filePath(name));
+}
+
+void NextChartPictureName(AppState& state) {
+    state.Shared.PlanPictureFile = state.Env.EditionCode + QStringLiteral("WMF") +
+                                   QString::number(state.Shared.PlanPictureCounter) + QStringLiteral(".WMF");
+    ++state.Shared.PlanPictureCounter;
+}
+
+}  // namespace cindral
