@@ -1,7 +1,8 @@
 #include "sheets/logic/SheetBinding.h"
 
-#include "model/RecordIO.h"
+#include "model/TempFolder.h"
 #include "sheets/logic/SheetHeaders.h"
+#include "support/PlanFileSession.h"
 #include "support/PlanFixtures.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,18 @@ TEST_P(SheetBindingTest, BlankAndZeroStayDistinctThroughStoreSaveAndReload) {
         EXPECT_EQ(row.Amount[4], -99'999'999);
     });
 
-    // Through the record's bytes, as a save and a reopen take it.
-    const std::string bytes = EncodeRecord(plan);
-    PlanRecord reread;
-    ByteReader in(bytes);
-    ReadRecord(in, reread);
-    const SheetContents back = LoadSheetContents(reread, GetParam());
+    // Saved to a plan file and opened again.
+    TempFolder folder;
+    const std::string file = (folder.Path() / "Sheets.bp1").string();
+    testing::PlanFileSession writer(std::move(state));
+    writer.State->CurrentPlanFile = file;
+    const FileResult saved = writer.Files.SavePlanFile();
+    ASSERT_TRUE(saved.Ok) << saved.Message;
+    writer.Files.ClosePlanFile();
+    testing::PlanFileSession reader;
+    const FileResult opened = reader.Open(file);
+    ASSERT_TRUE(opened.Ok) << opened.Message;
+    const SheetContents back = LoadSheetContents(reader.State->Plan, GetParam());
     EXPECT_EQ(back.Values.At(3, 1), 0);
     EXPECT_FALSE(back.Values.At(3, 2).has_value());
     EXPECT_EQ(back.Values.At(3, 3), SheetCellMax);
