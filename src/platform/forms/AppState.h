@@ -3,6 +3,7 @@
 #include "engine/EngineContext.h"
 #include "model/FileNames.h"
 #include "model/PlanState.h"
+#include "platform/forms/TextPaneScroll.h"
 
 #include <QString>
 #include <QtCore/qnamespace.h>
@@ -95,6 +96,7 @@ struct SharedValues {
     bool PdfDriverReady = false;
     int PlanPictureCounter = 0;
     QString PlanPictureFile;
+    TextPaneScrollState TextPanes;     // the guidance panes' scroll services
     bool NumberPages = false;          // print options of reports and charts
     int StartPage = 1;
     bool OpeningBalanceExportMode = false;
