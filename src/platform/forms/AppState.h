@@ -93,6 +93,8 @@ struct SharedValues {
     bool FunctionsCancelled = false;
     int BestFitOrientation = 1;        // 1 portrait, 2 landscape: the orientation of "Best fit"
     bool PdfViewerMissing = false;
+    long PrinterOffsetX = 0;           // the printer's unprintable margins, twips
+    long PrinterOffsetY = 0;
     bool PdfDriverReady = false;
     int PlanPictureCounter = 0;
     QString PlanPictureFile;
