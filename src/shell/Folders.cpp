@@ -60,6 +60,15 @@ QString FindDataFolder(const QString& programFolder) {
     return WithSlash(QStringLiteral(CINDRAL_DATA_DIR));
 }
 
+QString FindSampleFolder(const QString& programFolder) {
+    const QDir program(programFolder);
+    for (const QString& candidate : {program.filePath(QStringLiteral("samples")),
+                                     program.filePath(QStringLiteral("../share/cindral/samples"))}) {
+        if (QFileInfo(candidate).isDir()) return WithSlash(QDir::cleanPath(candidate));
+    }
+    return WithSlash(QStringLiteral(CINDRAL_SAMPLES_DIR));
+}
+
 QString LocateTextFolder(const QString& programFolder, const QString& dataFolder) {
     if (QFileInfo(QDir(programFolder).filePath(QStringLiteral("INTRO.WTF"))).isFile()) return WithSlash(programFolder);
     return WithSlash(QDir(dataFolder).filePath(QStringLiteral("text")));

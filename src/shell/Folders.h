@@ -24,6 +24,10 @@ int ImportOtherEditionPlans(const SettingsStore& store, const QString& documents
 // "../share/cindral" beside it, else the source tree's data folder. With a trailing "/".
 QString FindDataFolder(const QString& programFolder);
 
+// The folder of the sample plans of File > Sample Plans, with a trailing "/": "samples" beside
+// the program, else "../share/cindral/samples" beside it, else the build's samples folder.
+QString FindSampleFolder(const QString& programFolder);
+
 // The folder of the shipped guidance texts, with a trailing "/": the program folder when the
 // welcome text "INTRO.WTF" is there, else the data folder's "text" folder.
 QString LocateTextFolder(const QString& programFolder, const QString& dataFolder);

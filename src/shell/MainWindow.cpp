@@ -204,7 +204,7 @@ void PGMStart::ConnectShellCommands() {
     connect(menus_->Item(QStringLiteral("File_Exit")), &QAction::triggered, this, &QWidget::close);
     connect(menus_->Item(QStringLiteral("Help_About")), &QAction::triggered, this, [this] {
         AboutDialog about(state_, this);
-        about.exec();
+        RunDialog(about);
     });
     connect(menus_->Item(QStringLiteral("Help_Topics")), &QAction::triggered, this,
             [this] { context_.Help.ShowContents(); });
@@ -353,6 +353,14 @@ void PGMStart::EnsureViewButton() {
 
 void PGMStart::SetWorksheetToolbarVisible(bool visible) { toolbar2_->setVisible(visible); }
 
+void PGMStart::SetBrowserToolbarVisible(bool visible) { tbToolBar_->setVisible(visible); }
+
+QAction* PGMStart::BrowserButton(const QString& key) const { return tbToolBar_->findChild<QAction*>(key); }
+
+QAction* PGMStart::WorksheetButton(const QString& key) const { return toolbar2_->findChild<QAction*>(key); }
+
+QAction* PGMStart::YearToolbarButton(const QString& key) const { return toolbar3_->findChild<QAction*>(key); }
+
 void PGMStart::SetWorksheetButtonsEnabled(bool enabled) {
     for (QAction* action : toolbar2_->actions()) {
         if (!action->isSeparator()) action->setEnabled(enabled);
@@ -387,7 +395,7 @@ void PGMStart::BannerTick() {
 void PGMStart::OpenWebAddress(const QString& address, bool warnFirst) {
     if (warnFirst && !state_.Opts.NoWebWarning) {
         WebWarnDialog warn(state_, this);
-        warn.exec();
+        RunDialog(warn);
         if (state_.Shared.DialogCancelled) return;
     }
     ShellOpenDocument(state_, context_.Svc.Documents, context_.Svc.Messages, address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/DialogRunner.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowRegistry.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QActionGroup;
 class QFrame;
 class QLabel;
@@ -61,6 +63,8 @@ public:
     void PressYearButton(int yearView) override;
     int YearView() const override;
     void EnsureViewButton() override;
+    void SetYearToolbarVisible(bool visible) override { yearToolbarVisible_ = visible; }
+    bool YearToolbarVisible() const override { return yearToolbarVisible_; }
     void SetWorksheetToolbarVisible(bool visible) override;
     void SetWorksheetButtonsEnabled(bool enabled) override;
     void UpdateMenuPrint() override;
@@ -79,6 +83,29 @@ public:
     // Records the shown section and report or chart window, the variants and the year view in
     // the plan.
     void UpdatePlanFormInfo();
+    // Makes the open report window, the shown section window and the top panel unusable (around
+    // a save), and usable again.
+    void DisableWorkSpace();
+    void EnableWorkSpace();
+
+    // Report, chart and resources windows: one at a time over the section window.
+    // Unloads the resources window or the report or chart window named CurrentReportForm,
+    // whichever was loaded first (before a report or a resources page is shown).
+    void UnloadExistingReport();
+    // Unloads the first report, chart or resources window that is not the active child (after a
+    // chart was shown).
+    void UnloadExistingReport2();
+    // Unloads the window named CurrentReportForm.
+    void UnloadCurrentReportForm();
+    // Builds and shows a report or chart window by its name ("RCash", "ChtPL" ...) through its
+    // builder (ReportBuilders); until a builder is registered the window of that name is shown
+    // as it is.
+    void ShowReportWindow(const QString& name);
+    // Prints the active report or chart window: the print options dialog captioned
+    // "Print - " and the window's heading, then the printing dialog.
+    void PrintStandardReport();
+    void PrintStandardChart();
+
     // The section tab strip's Click: shows the selected tab's window and closes the others.
     void SwitchSection();
     // One tick of the banner timer (every 10 seconds): the picture changes every second tick.
@@ -89,6 +116,13 @@ public:
     // The tab images in use: 4 (the dollar sign) or 5 (another currency sign, or the UK).
     int TabImageSet() const { return tabImageSet_; }
     int HelpContextId() const { return helpContextId_; }
+    void SetHelpContextId(int id) { helpContextId_ = id; }
+    // Opens a web address in the user's browser, asking first (unless the user said not to).
+    void OpenWebAddress(const QString& address, bool warnFirst);
+    void SetBrowserToolbarVisible(bool visible);
+    QAction* BrowserButton(const QString& key) const;
+    QAction* WorksheetButton(const QString& key) const;
+    QAction* YearToolbarButton(const QString& key) const;
 
     QTabBar* TabStrip() const { return tabStrip_; }
     QFrame* TopPanel() const { return topPanel_; }
@@ -107,6 +141,19 @@ public:
     std::function<void()> BuildRecentFilesMenu;
     std::function<void()> ShowPlanTips;
     std::function<void()> EndPdfDriver;
+    // The print options dialog of reports and charts, shown with the caption given; it leaves
+    // DialogCancelled true when it was cancelled. Then the report's or the chart's printing.
+    std::function<void(const QString& caption)> RunPrintOptions;
+    std::function<void()> RunReportPrinting;
+    std::function<void()> RunChartPrinting;
+    // The plan print loop's two windows: the print selection dialog (DialogCancelled true when
+    // the user closed it without asking for a preview or a publication) and the binder.
+    std::function<void()> ShowPrintPlan;
+    std::function<void()> ShowBinder;
+    // File > Print: prints what the active window shows (also called by the plan editor).
+    std::function<void()> FilePrint;
+    // How the main window's own modal dialogs are shown (tests answer them).
+    DialogRunner RunDialog = ExecDialog();
     // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).
     std::map<QString, std::function<void()>> ReportBuilders;
 
@@ -128,7 +175,8 @@ private:
     void UpdateTabImages();
     void CloseOtherSectionWindows();
     void Shutdown();
-    void OpenWebAddress(const QString& address, bool warnFirst);
+    void UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies);
+    void PrintStandard(const std::function<void()>& printing, bool chart);
 
     ShellContext& context_;
     AppState& state_;
@@ -151,6 +199,7 @@ private:
     int tabImageSet_ = 4;
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;
+    bool yearToolbarVisible_ = false;
     bool shutDown_ = false;
 };
 

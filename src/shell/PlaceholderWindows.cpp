@@ -1,5 +1,8 @@
 #include "shell/PlaceholderWindows.h"
 
+#include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/ReportFrame.h"
 #include "platform/forms/WindowRegistry.h"
 
 #include <QLabel>
@@ -17,12 +20,12 @@ PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& formTag
     page.setColor(QPalette::Window, page.color(QPalette::Base));
     setPalette(page);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(title, this);
-    QFont font = heading->font();
+    heading_ = new QLabel(title, this);
+    QFont font = heading_->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
     font.setBold(true);
-    heading->setFont(font);
-    layout->addWidget(heading);
+    heading_->setFont(font);
+    layout->addWidget(heading_);
     layout->addStretch(1);
     if (hasNextButton) {
         next_ = new QPushButton(QStringLiteral("&Next >"), this);
@@ -33,7 +36,44 @@ PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& formTag
 
 QAbstractButton* PlaceholderWindow::NextButton() { return next_; }
 
-void RegisterPlaceholderWindows(WindowRegistry& registry) {
+ReportPlaceholder::ReportPlaceholder(const QString& name, const QString& formTag, const QString& title,
+                                     MainFrame& main, WindowState& window)
+    : PlaceholderWindow(name, formTag, title, false, 0), main_(main), window_(window) {
+    Heading()->setObjectName(QStringLiteral("SSPanel1"));
+    Heading()->setText(QStringLiteral("      ") + title + QStringLiteral(" (Year 1)"));
+}
+
+bool ReportPlaceholder::WithoutYearViews() const {
+    return Name() == QLatin1String("BegBal") || Name() == QLatin1String("RData");
+}
+
+void ReportPlaceholder::ApplyReportYearView(bool redraw) {
+    (void)redraw;
+    Heading()->setText(CaptionForYearView(Heading()->text(), main_.YearView()));
+}
+
+void ReportPlaceholder::SelectChartView() {
+    Heading()->setText(CaptionForYearView(Heading()->text(), main_.YearView()));
+}
+
+void ReportPlaceholder::Activated() {
+    ShowReportFrame(main_);
+    if (WithoutYearViews()) main_.SetYearButtonsEnabled(false);
+    if (Name() == QLatin1String("BegBal")) {
+        for (int button = 0; button < 4; ++button) main_.SetReportButtonEnabled(button, false);
+    }
+    Heading()->setText(CaptionForYearView(Heading()->text(), main_.YearView()));
+}
+
+void ReportPlaceholder::Unload() {
+    if (WithoutYearViews()) main_.SetYearButtonsEnabled(true);
+    if (Name() == QLatin1String("BegBal")) {
+        for (int button = 0; button < 4; ++button) main_.SetReportButtonEnabled(button, true);
+    }
+    HideReportFrame(main_, window_);
+}
+
+void RegisterPlaceholderWindows(WindowRegistry& registry, MainFrame& main, WindowState& window) {
     struct Placeholder {
         const char* name;
         const QString& tag;
@@ -50,18 +90,6 @@ void RegisterPlaceholderWindows(WindowRegistry& registry) {
         {"Launch", none, "Start-up and Operations", true, 0},
         {"BPIntro", none, "Business Plan", true, 0},
         {"BPLAN", FormTags::Plan, "Business Plan", false, 0},
-        {"BegBal", FormTags::Report, "Beginning Balance Sheet", false, 0},
-        {"RIncome", FormTags::Report, "Profit & Loss", false, 0},
-        {"RSales", FormTags::Report, "Projection", false, 0},
-        {"RCash", FormTags::Report, "Cash Plan", false, 0},
-        {"RBal", FormTags::Report, "Balance Sheet", false, 0},
-        {"RRatio", FormTags::Report, "Ratio Analysis", false, 0},
-        {"RData", FormTags::Report, "Input Data", false, 0},
-        {"ChtLine1", FormTags::Chart, "Projection", false, 0},
-        {"ChtBrk1", FormTags::Chart, "Break-even", false, 0},
-        {"ChtPL", FormTags::Chart, "Profit & Loss", false, 0},
-        {"ChtBar1", FormTags::Chart, "Financial Position", false, 0},
-        {"ChtPie1", FormTags::Chart, "By Category", false, 0},
         {"ResDoc", FormTags::Browser, "Resources", false, 0},
     };
     for (const Placeholder& w : windows) {
@@ -72,6 +100,26 @@ void RegisterPlaceholderWindows(WindowRegistry& registry) {
         const int help = w.help;
         registry.Register(name, [=] { return std::make_unique<PlaceholderWindow>(name, tag, title, next, help); });
     }
+    const std::pair<const char*, const char*> reports[] = {
+        {"BegBal", "Beginning Balance Sheet"}, {"RIncome", "Profit & Loss"}, {"RSales", "Projection"},
+        {"RCash", "Cash Plan"}, {"RBal", "Balance Sheet"}, {"RRatio", "Ratio Analysis"},
+        {"RData", "User Input Summary"},
+    };
+    const std::pair<const char*, const char*> charts[] = {
+        {"ChtLine1", "Projection"}, {"ChtBrk1", "Break-even"}, {"ChtPL", "Profit & Loss"},
+        {"ChtBar1", "Financial Position"}, {"ChtPie1", "By Category"},
+    };
+    const auto addReports = [&](const auto& list, const QString& tag) {
+        for (const auto& [rawName, rawTitle] : list) {
+            const QString name = QLatin1String(rawName);
+            const QString title = QLatin1String(rawTitle);
+            registry.Register(name, [name, tag, title, &main, &window] {
+                return std::make_unique<ReportPlaceholder>(name, tag, title, main, window);
+            });
+        }
+    };
+    addReports(reports, FormTags::Report);
+    addReports(charts, FormTags::Chart);
 }
 
 }  // namespace cindral

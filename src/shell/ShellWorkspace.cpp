@@ -3,7 +3,6 @@
 #include "platform/services/TempFolderService.h"
 #include "shell/MainWindow.h"
 
-#include <QToolBar>
 
 namespace cindral {
 
@@ -23,7 +22,7 @@ void ShellWorkspace::ClearComputedResults() {
 
 void ShellWorkspace::HideSheetToolbars() {
     main_.SetWorksheetToolbarVisible(false);
-    main_.YearToolbar()->setVisible(false);
+    main_.SetYearToolbarVisible(false);
 }
 
 void ShellWorkspace::UpdateMainCaption() {

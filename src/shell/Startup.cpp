@@ -4,11 +4,14 @@
 #include "model/PlanFile.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
+#include "shell/FileCommands.h"
 #include "shell/Folders.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/Options.h"
 #include "shell/PlaceholderWindows.h"
 #include "shell/RecentFiles.h"
+#include "shell/ResDoc.h"
 #include "shell/RunTempFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellWorkspace.h"
@@ -51,6 +54,7 @@ Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<Setting
 }
 
 Shell::~Shell() {
+    fileCommands_.reset();
     planFiles_.reset();
     workspace_.reset();
     mainWindow_.reset();
@@ -60,18 +64,6 @@ Shell::~Shell() {
 WindowRegistry& Shell::Windows() { return mainWindow_->Windows(); }
 
 namespace {
-
-// Opens the plan chosen at start-up; a plan that cannot be read is reported and the new plan
-// stays open.
-bool OpenStartPlan(AppState& state, MessageService& messages, PlanFiles& files, const QString& path) {
-    PlanState& plan = state.Plan();
-    std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
-    const FileResult read = files.ReadPlanFile(state.Engine.CountryCode());
-    if (read) return true;
-    plan.CurrentPlanFile = std::move(previous);
-    messages.Show(QString::fromStdString(read.Message), MessageIcon::Warning, state.Env.ProductName);
-    return false;
-}
 
 // The rich-text pane is our own component: there is no component to register at start-up and
 // none to restore at exit, and no library named by a setting is ever loaded.
@@ -105,6 +97,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
     env.PlanFolder = env.DocumentsFolder + u'/';
     env.CurrentFolder = env.DocumentsFolder;
+    env.SampleFolder = options.SampleFolder.isEmpty() ? FindSampleFolder(env.ProgramFolder) : options.SampleFolder;
     ImportOtherEditionPlans(*shell->settings_, env.DocumentsFolder);
 
     std::unique_ptr<SplashWindow> splash;
@@ -152,15 +145,20 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->context_ = std::make_unique<Shell::Context>(Shell::Context{{s, svc, *shell->settings_, *shell->help_}});
     shell->mainWindow_ = std::make_unique<PGMStart>(shell->context_->Value);
     PGMStart& main = *shell->mainWindow_;
-    RegisterPlaceholderWindows(main.Windows());
+    RegisterPlaceholderWindows(main.Windows(), main, s.Window);
+    main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
-    const SettingsStore& settings = *shell->settings_;
-    main.BuildRecentFilesMenu = [&settings, &main, &env] { BuildRecentFilesMenu(settings, main.Menus(), env.PlanFolder); };
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
-    main.OpenPlanFile = [&s, &svc, files = shell->planFiles_.get()](const QString& path) {
-        return OpenStartPlan(s, svc.Messages, *files, path);
-    };
+    shell->fileCommands_ =
+        std::make_unique<FileCommands>(s, svc, *shell->planFiles_, main, *shell->settings_);
+    FileCommands& files = *shell->fileCommands_;
+    shell->menuCommands_ = new MenuCommands(s, svc, main, files);
+    main.BuildRecentFilesMenu = [&files] { files.BuildRecentFilesMenu(); };
+    main.AddRecentFile = [&files](const QString& path) { files.AddRecentFile(path); };
+    main.OpenPlanFile = [&files](const QString& path) { return files.OpenPlanFile(path); };
+    main.ConfirmSaveChanges = [&files] { return files.ConfirmSaveChanges(); };
+    shell->workspace_->OnUpdateMainCaption = [&files] { files.UpdateMainCaption(); };
     // The plan file is closed (and its lock released) when the main window unloads.
     QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();

@@ -11,7 +11,9 @@
 
 namespace cindral {
 
+class FileCommands;
 class HelpSession;
+class MenuCommands;
 class PGMStart;
 class PlanFiles;
 class ShellWorkspace;
@@ -31,6 +33,7 @@ struct StartupOptions {
     QString UserDataFolder;
     QString DataFolder;
     QString ProgramFolder;        // empty: the folder of the program file
+    QString SampleFolder;         // empty: the shipped sample plans
     QLocale Locale = QLocale::system();
     bool ShowSplash = true;
     // The services to use; empty: the Qt implementations, owned by the shell.
@@ -54,6 +57,9 @@ public:
     // The open plan's file, and the workspace the plan files work with.
     PlanFiles& Files() { return *planFiles_; }
     ShellWorkspace& Work() { return *workspace_; }
+    // The file commands and the commands of the other menus, toolbars and report buttons.
+    FileCommands& File() { return *fileCommands_; }
+    MenuCommands& Commands() { return *menuCommands_; }
     const TempFolder& Temp() const { return *planTemp_; }
 
 private:
@@ -74,6 +80,8 @@ private:
     std::unique_ptr<PGMStart> mainWindow_;
     std::unique_ptr<ShellWorkspace> workspace_;
     std::unique_ptr<PlanFiles> planFiles_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    MenuCommands* menuCommands_ = nullptr;  // owned by the main window
 };
 
 // Starts the program: fixes the environment values, refuses a second instance, loads the

@@ -83,8 +83,7 @@ void PGMStart::BringItAllBack() {
     if (section == QLatin1String("BPIntro")) plan.PlanOptions[50] = CurrencyTrue;
     if (tab > 0) SelectSectionTab(tab);
     PressYearButton(plan.SavedYearButton >= 1 && plan.SavedYearButton <= 4 ? plan.SavedYearButton : 1);
-    const auto builder = ReportBuilders.find(FromRecordTextTrimmed(plan.SavedReportForm));
-    if (builder != ReportBuilders.end() && builder->second) builder->second();
+    ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));
     QCoreApplication::processEvents();
 }
 
@@ -103,6 +102,27 @@ void PGMStart::UpdatePlanFormInfo() {
         plan.SavedSectionForm = ToRecordText(state_.Window.CurrentSectionForm);
     }
     if (yearGroup_->checkedAction() != nullptr) plan.SavedYearButton = static_cast<Integer>(YearView());
+}
+
+void PGMStart::DisableWorkSpace() {
+    for (const QString& name : {state_.Window.CurrentReportForm, state_.Window.CurrentSectionForm}) {
+        for (ChildWindow* window : registry_->LoadedWindows()) {
+            if (window->Name() == name) window->setEnabled(false);
+        }
+    }
+    topPanel_->setEnabled(false);
+}
+
+void PGMStart::EnableWorkSpace() {
+    for (const QString& name : {state_.Window.CurrentReportForm, state_.Window.CurrentSectionForm}) {
+        for (ChildWindow* window : registry_->LoadedWindows()) {
+            if (window->Name() == name) window->setEnabled(true);
+        }
+    }
+    topPanel_->setEnabled(true);
+    if (ChildWindow* active = registry_->ActiveWindow()) {
+        if (QWidget* control = active->focusWidget()) control->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void PGMStart::CloseWorkSpace() {

@@ -172,8 +172,8 @@ TEST_F(Startup, AStartPlanThatIsNoPlanIsReportedAndTheWelcomePageShown) {
     WriteRecent({Touch(Folder("Documents/Empty.bp1"))});
     Start();
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_FALSE(fakes.Messages.Last().Text.isEmpty());
-    EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+    EXPECT_TRUE(fakes.Messages.Last().Text.startsWith("Cannot open the plan file."));
+    EXPECT_EQ(fakes.Messages.Last().Title, "Open");
     EXPECT_TRUE(shell->State().Plan().CurrentPlanFile.empty());
     EXPECT_EQ(ActiveName(), "Intro");
 }

@@ -35,8 +35,11 @@ struct Environment {
     QString DocumentsFolder;                       // the user's plan folder, no trailing "/"
     QString PlanFolder;                            // DocumentsFolder + "/"
     QString CurrentFolder;                         // initial folder of the Open dialog
+    QString SampleFolder;                          // the shipped sample plans (File > Sample Plans)
     bool ChartsUnavailable = false;                // the Graphs menu stays disabled
     bool LedgrinAvailable = false;                 // the accounting package answered
+    QString CompanyFileName;                       // the accounting package's company file, once connected
+    QString LedgrinProductName;                    // the accounting package's name, once connected
     QString MainLexicon;                           // spelling: dictionary base path (no .dic/.aff)
     QString UserLexicon;                           // spelling: the user's word list
     QString CorrectionLexicon;                     // spelling: the user's auto-corrections
@@ -77,6 +80,8 @@ struct WindowState {
     bool FirstActivationPending = true;
     bool MainWindowActivated = false;
     QString StartPlanFile;     // plan to open at the main window's first activation
+    QString ResourcePageUrl;   // the page the resources window shows (Resources menu), and its title
+    QString ResourcePageTitle;
     int BannerPicture = 0;
     int BannerTicks = 0;
 };

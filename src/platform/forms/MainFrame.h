@@ -37,6 +37,11 @@ public:
     virtual void PressYearButton(int yearView) = 0;
     virtual int YearView() const = 0;
     virtual void EnsureViewButton() = 0;
+    // The year toolbar's visible flag: report, chart and resources windows set it while they
+    // are active (the toolbar itself is never seen), and the View menu enables its year items
+    // only while it is set.
+    virtual void SetYearToolbarVisible(bool visible) { (void)visible; }
+    virtual bool YearToolbarVisible() const { return false; }
 
     // The worksheet toolbar of the sheets and its buttons 1 to 10 (but the separators 5 and 8).
     virtual void SetWorksheetToolbarVisible(bool visible) = 0;

@@ -76,6 +76,11 @@ MainMenus::MainMenus(QMenuBar* bar) {
     qa->setChecked(true);
     Add(view2, QStringLiteral("View2_QOnly"), QStringLiteral("Text only"))->setCheckable(true);
     QMenu* view3 = AddMenu(bar, QStringLiteral("Menu_View3"), QStringLiteral("&View"));
+    // The plan editor's views; hidden until the editor offers them.
+    Add(view3, QStringLiteral("View3_Split"), QStringLiteral("Guide && Editor"))->setVisible(false);
+    Add(view3, QStringLiteral("View3_Guide"), QStringLiteral("Guide only"))->setVisible(false);
+    Add(view3, QStringLiteral("View3_Editor"), QStringLiteral("Editor only"))->setVisible(false);
+    Separator(view3, QStringLiteral("View3_Line1"))->setVisible(false);
     QMenu* outline = AddSubmenu(view3, QStringLiteral("View3_Outline"), QStringLiteral("Outline"));
     items_.insert(QStringLiteral("View3_Outline"), outline->menuAction());
     Add(outline, QStringLiteral("View3_Expand"), QStringLiteral("Expand All"));
@@ -91,6 +96,8 @@ MainMenus::MainMenus(QMenuBar* bar) {
     Add(reports, QStringLiteral("Report_Balance"), QStringLiteral("B&alance Sheet"));
     Add(reports, QStringLiteral("Report_Cash"), QStringLiteral("&Cash Plan"));
     Add(reports, QStringLiteral("Report_Ratios"), QStringLiteral("&Ratio Analysis"));
+    // Shown once the input summary report exists.
+    Add(reports, QStringLiteral("Report_Inputs"), QStringLiteral("&User Input Summary"))->setVisible(false);
     Separator(reports, QStringLiteral("Report_Line2"));
     Add(reports, QStringLiteral("Report_BP"), QStringLiteral("Bu&siness Plan..."));
 

@@ -15,7 +15,8 @@ namespace cindral {
 //          "Edit_Insert", "View3_Outline", "Chart_Breakeven";
 //   items: "File_New" ... "File_Exit", "File_Recent0" (the separator) and "File_Recent1" to
 //          "File_Recent5", "Edit_Undo" ... "Edit_SpellCheck", "Edit2_Add", "View_Year0" to
-//          "View_Year3", "View2_QA", "View2_QOnly", "View3_Expand", "Report_Sales" ...,
+//          "View_Year3", "View2_QA", "View2_QOnly", "View3_Split", "View3_Guide", "View3_Editor",
+//          "View3_Expand", "Report_Sales" ..., "Report_Inputs",
 //          "Chart_MSales" ..., "Help_Res0" to "Help_Res4", "Help_Topics" ... "Help_About";
 //          separators by their names too ("File_Line0", "Edit_Line1" ...).
 // A menu's own item (to show, hide or disable the whole menu) is Menu(name)->menuAction().

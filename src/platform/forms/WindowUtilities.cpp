@@ -2,6 +2,7 @@
 
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
 #include "platform/services/PrintService.h"
 
 #include <QDate>
@@ -66,6 +67,12 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     }
     const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
     return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+}
+
+QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale) {
+    const PlanRecord& plan = state.Plan().Plan;
+    const bool withoutYearViews = !main.YearButtonsEnabled() || state.Shared.OpeningBalanceExportMode;
+    return FormatDateRange(period, plan.StartMonth, plan.StartYear, withoutYearViews, locale);
 }
 
 void ReadPrinterOffsets(AppState& state, const PrintService& printer) {

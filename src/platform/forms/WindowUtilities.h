@@ -10,6 +10,7 @@ class QScreen;
 namespace cindral {
 
 struct AppState;
+class MainFrame;
 class PrintService;
 
 // Twips per pixel of a display (1440 twips to the inch); 15 on a standard 96-dpi display.
@@ -45,6 +46,10 @@ QString GetCaptionFontName();
 // "For year beginning March, 2025". Month names are the locale's full names.
 QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
                         const QLocale& locale = QLocale());
+// The same for the open plan as the main window gives it: without year views while the main
+// window's year buttons are disabled (the beginning balance sheet and the input data report
+// are active) or while the beginning balance sheet is exported (OpeningBalanceExportMode).
+QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale = QLocale());
 
 // The printer's unprintable left and top margins, in whole twips, into PrinterOffsetX and
 // PrinterOffsetY (report printing moves its left margin by the first).

@@ -1,0 +1,431 @@
+#include "shell/FileCommands.h"
+
+#include "engine/DepreciationClasses.h"
+#include "model/Error.h"
+#include "model/FileNames.h"
+#include "model/OldPlanFile.h"
+#include "model/PlanDefaults.h"
+#include "model/PlanFile.h"
+#include "model/PlanModified.h"
+#include "platform/TextConvert.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/BusyPointer.h"
+#include "platform/forms/WindowRegistry.h"
+#include "shell/MainWindow.h"
+#include "shell/RecentFiles.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QToolBar>
+
+#include <filesystem>
+
+namespace cindral {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kPlanExtension = QString::fromLatin1(PlanFileExtension.data(), PlanFileExtension.size());  // ".bp1"
+
+QString FromPath(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() &&
+           QDir::cleanPath(QFileInfo(a.trimmed()).absoluteFilePath())
+                   .compare(QDir::cleanPath(QFileInfo(b.trimmed()).absoluteFilePath()), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString PlanDisplayName(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) return path.left(std::max<qsizetype>(0, path.size() - 4));
+    // The name as the folder lists it.
+    QString name = info.fileName();
+    const QStringList listed = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (!listed.contains(name)) {
+        for (const QString& entry : listed) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                name = entry;
+                break;
+            }
+        }
+    }
+    return name.size() > 4 ? name.left(name.size() - 4) : name;
+}
+
+FileCommands::FileCommands(AppState& state, Services services, PlanFiles& files, PGMStart& main,
+                           const SettingsStore& settings)
+    : state_(state),
+      svc_(services),
+      files_(files),
+      main_(main),
+      settings_(settings),
+      accountsBaseline_(std::make_unique<AccountRowTable>(state.Plan().Accounts)) {}
+
+FileCommands::~FileCommands() = default;
+
+QString FileCommands::ProductName() const {
+    return state_.Env.ProductName;
+}
+
+void FileCommands::Warn(const QString& text, const QString& title) {
+    MessageRequest request;
+    request.Title = title;
+    request.Text = text;
+    request.Icon = MessageIcon::Warning;
+    request.Beep = true;
+    svc_.Messages.Ask(request);
+}
+
+void FileCommands::Prologue() {
+    FocusNextButton(main_.Windows().ActiveWindow());
+    QCoreApplication::processEvents();
+}
+
+void FileCommands::SyncAccountRows() {
+    *accountsBaseline_ = state_.Plan().Accounts;
+}
+
+void FileCommands::NoteAccountRowEdits() {
+    PlanState& plan = state_.Plan();
+    if (!(plan.Accounts == *accountsBaseline_)) plan.PlanChanged = true;
+}
+
+void FileCommands::UpdateMainCaption() {
+    const QString name = PlanDisplayName(FromPath(state_.Plan().CurrentPlanFile));
+    main_.setWindowTitle(name.isEmpty() ? ProductName() : name + QStringLiteral(" - ") + ProductName());
+}
+
+void FileCommands::AddRecentFile(const QString& path) {
+    cindral::AddRecentFile(settings_, main_.Menus(), state_.Env.PlanFolder, path);
+}
+
+void FileCommands::BuildRecentFilesMenu() {
+    cindral::BuildRecentFilesMenu(settings_, main_.Menus(), state_.Env.PlanFolder);
+}
+
+void FileCommands::RefreshSaveItem() {
+    FileMenuDropDown();
+}
+
+bool FileCommands::ConfirmSaveChanges() {
+    PlanState& plan = state_.Plan();
+    // The answer on screen and edits of the account rows are part of what is compared.
+    CommitPendingEdits(main_.Windows());
+    NoteAccountRowEdits();
+    if (!IsPlanModified(plan)) return true;
+    for (;;) {
+        MessageRequest ask;
+        ask.Title = ProductName();
+        ask.Icon = MessageIcon::Question;
+        ask.Buttons = MessageButtons::YesNoCancel;
+        ask.DefaultButton = MessageAnswer::Yes;
+        if (!plan.CurrentPlanFile.empty()) {
+            QString shown = plan.PlanIsSample ? samplePlanName_ : FromPath(plan.CurrentPlanFile);
+            if (shown.isEmpty())
+                shown = QString::fromLatin1(UnnamedPlanName.data(), UnnamedPlanName.size()) + kPlanExtension;
+            ask.Text = QStringLiteral("Save changes to ") + PlanDisplayName(shown) + QStringLiteral(" ?");
+        } else {
+            ask.Text = QStringLiteral("Would you like to save the changes made to this plan?");
+        }
+        const MessageAnswer answer = svc_.Messages.Ask(ask);
+        if (answer == MessageAnswer::Cancel) return false;
+        if (answer == MessageAnswer::No) {
+            plan.PlanChanged = false;
+            return true;
+        }
+        if (plan.PlanIsSample) {
+            const SaveOutcome outcome = SaveSampleCopy();
+            if (outcome == SaveOutcome::Saved) return true;
+            if (outcome == SaveOutcome::Failed) return false;
+            continue;  // Save As was cancelled: the question again
+        }
+        if (plan.CurrentPlanFile.empty()) {
+            if (SavePlanAs()) return true;
+            continue;
+        }
+        const FileResult saved = files_.SavePlanFile();
+        if (!saved) {
+            // Nothing is thrown away when the plan could not be saved.
+            Warn(QStringLiteral("Error attempting to save plan file.\n\n") + FromPath(saved.Message), ProductName());
+            return false;
+        }
+        SyncAccountRows();
+        AddRecentFile(FromPath(plan.CurrentPlanFile));
+        BuildRecentFilesMenu();
+        return true;
+    }
+}
+
+FileCommands::SaveOutcome FileCommands::SaveSampleCopy() {
+    PlanState& plan = state_.Plan();
+    const QString target = FromPath(plan.CurrentPlanFile);
+    // A plan of the sample's name in the documents folder is the user's own: never replaced
+    // without asking.
+    if (target.isEmpty() || QFileInfo::exists(target))
+        return SavePlanAs() ? SaveOutcome::Saved : SaveOutcome::Cancelled;
+    MessageRequest notice;
+    notice.Title = ProductName();
+    notice.Text = QStringLiteral("This sample file will be saved to the ") + state_.Env.DocumentsFolder +
+                  QStringLiteral(" folder.");
+    notice.Icon = MessageIcon::Information;
+    svc_.Messages.Ask(notice);
+    const FileResult saved = SaveUnderName(target);
+    if (!saved) {
+        Warn(QStringLiteral("Error attempting to save plan file.\n\n") + FromPath(saved.Message), ProductName());
+        return SaveOutcome::Failed;
+    }
+    AddRecentFile(FromPath(plan.CurrentPlanFile));
+    BuildRecentFilesMenu();
+    ForgetSample();
+    return SaveOutcome::Saved;
+}
+
+void FileCommands::ForgetSample() {
+    state_.Plan().PlanIsSample = false;
+    samplePlanName_.clear();
+    RefreshSaveItem();
+}
+
+bool FileCommands::EnsureOwnPlanFile() {
+    PlanState& plan = state_.Plan();
+    if (plan.PlanIsSample) return SaveSampleCopy() == SaveOutcome::Saved;
+    if (plan.CurrentPlanFile.empty()) return SavePlanAs();
+    return true;
+}
+
+FileResult FileCommands::SaveUnderName(const QString& target) {
+    PlanState& plan = state_.Plan();
+    const std::string previous = plan.CurrentPlanFile;
+    const fs::path targetPath = target.toStdString();
+    const PlanFileHandle& open = files_.OpenFile();
+    bool madeCopy = false;
+    std::error_code ec;
+    if (files_.Work().LoadedPlanEditor() == nullptr && open.IsOpen() && !fs::equivalent(open.Path(), targetPath, ec)) {
+        // The plan save writes the plan document only from the plan editor; without it the new
+        // file keeps the document of the file the plan came from. A failed copy is passed over.
+        const bool existed = fs::exists(targetPath, ec);
+        try {
+            CheckNotLockedByOthers(targetPath, open);
+            (void)ReplaceFile(targetPath, open.ReadAll());
+            madeCopy = !existed;
+        } catch (const Error&) {
+        }
+    }
+    plan.CurrentPlanFile = targetPath.string();
+    FileResult saved = files_.SavePlanFile();
+    if (!saved) {
+        plan.CurrentPlanFile = previous;
+        if (madeCopy) fs::remove(targetPath, ec);
+        return saved;
+    }
+    SyncAccountRows();
+    return saved;
+}
+
+bool FileCommands::SavePlanAs() {
+    PlanState& plan = state_.Plan();
+    QString proposed = FromPath(plan.CurrentPlanFile);
+    for (;;) {
+        FileDialogRequest request;
+        request.Mode = FileDialogMode::Save;
+        request.Title = QStringLiteral("Save As...");
+        request.InitialFolder = state_.Env.CurrentFolder;
+        request.DefaultExtension = kPlanExtension.mid(1);
+        request.FileName = proposed;
+        request.FilterIndex = 1;
+        request.Filters = FileFilter::ParseList(ProductName() + QStringLiteral("|*") + kPlanExtension);
+        request.OverwritePrompt = true;
+        request.PathMustExist = true;
+        const FileDialogResult chosen = svc_.FileDialogs.Run(request);
+        if (!chosen.Accepted) return false;
+        if (chosen.ExtensionDiffers) {
+            Warn(QStringLiteral("The file selected is not a valid plan file.  Extension must be ") + kPlanExtension,
+                 QStringLiteral("Save As"));
+            continue;
+        }
+        proposed = chosen.Path;
+        const FileResult saved = SaveUnderName(chosen.Path);
+        if (!saved) {
+            Warn(QStringLiteral("Error attempting to save plan file.\n\n") + FromPath(saved.Message),
+                 QStringLiteral("Save As"));
+            continue;
+        }
+        AddRecentFile(FromPath(plan.CurrentPlanFile));
+        BuildRecentFilesMenu();
+        // The plan now has a file of the user's own, also when it came from the samples.
+        ForgetSample();
+        return true;
+    }
+}
+
+void FileCommands::ResetToNewPlan() {
+    Workspace& work = files_.Work();
+    main_.CloseWorkSpace();
+    files_.ClosePlanFile();
+    work.DeleteTempFiles();
+    ResetPlanToDefaults(state_.Plan(), state_.Engine.CountryCode(), svc_.Today);
+    work.ClearComputedResults();
+}
+
+bool FileCommands::NewPlan() {
+    if (!ConfirmSaveChanges()) return false;
+    {
+        BusyPointer busy;
+        ResetToNewPlan();
+        state_.Plan().CurrentPlanFile.clear();
+        UpdateMainCaption();
+        main_.BringItAllBack();
+    }
+    main_.SetWorksheetToolbarVisible(false);
+    main_.SetYearToolbarVisible(false);
+    SyncAccountRows();
+    return true;
+}
+
+bool FileCommands::OpenPlanFile(const QString& path) {
+    PlanState& plan = state_.Plan();
+    std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
+    const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode());
+    if (!read) {
+        plan.CurrentPlanFile = std::move(previous);
+        Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(read.Message), QStringLiteral("Open"));
+        return false;
+    }
+    state_.Env.CurrentFolder = FromPath(files_.CurrentFolder().string());
+    SyncAccountRows();
+    RefreshSaveItem();
+    AddRecentFile(FromPath(plan.CurrentPlanFile));
+    BuildRecentFilesMenu();
+    return true;
+}
+
+bool FileCommands::ClosePlan() {
+    if (!ConfirmSaveChanges()) return false;
+    main_.CloseWorkSpace();
+    main_.WorksheetToolbar()->setEnabled(false);
+    main_.YearToolbar()->setEnabled(false);
+    main_.SetWorksheetToolbarVisible(false);
+    main_.SetYearToolbarVisible(false);
+    main_.TopPanel()->setVisible(false);
+    main_.SetHelpContextId(1);
+    files_.ClosePlanFile();
+    PlanState& plan = state_.Plan();
+    plan.Snapshot = plan.Plan;
+    plan.PlanChanged = false;
+    SyncAccountRows();
+    return true;
+}
+
+void FileCommands::OpenPlanDialog() {
+    Environment& env = state_.Env;
+    if (!ConfirmSaveChanges()) {
+        // Cancelled: a later File > Open is an ordinary Open again.
+        sampleMode_ = false;
+        return;
+    }
+    PlanState& plan = state_.Plan();
+    for (;;) {
+        FileDialogRequest request;
+        request.Mode = FileDialogMode::Open;
+        request.Title = sampleMode_ ? QStringLiteral("Sample Plans") : QStringLiteral("Open File");
+        request.InitialFolder = sampleMode_ ? env.SampleFolder : env.CurrentFolder;
+        request.DefaultExtension = kPlanExtension.mid(1);
+        request.FilterIndex = 1;
+        QString filter =
+            ProductName() + QStringLiteral(" Files (*") + kPlanExtension + QStringLiteral(")|*") + kPlanExtension;
+        filter += sampleMode_ ? QStringLiteral("|All Files (*.*)|*.*")
+                              : QStringLiteral("|Old Korvane Files (*.udf)|*.udf|All Files (*.*)|*.*");
+        request.Filters = FileFilter::ParseList(filter);
+        request.PathMustExist = true;
+        request.FileMustExist = true;
+        // The samples are only read; they may well lie in a folder the user cannot write.
+        request.NoReadOnlyReturn = !sampleMode_;
+        const FileDialogResult chosen = svc_.FileDialogs.Run(request);
+        if (!chosen.Accepted) {
+            sampleMode_ = false;
+            return;
+        }
+        QString name = chosen.Path.trimmed();
+        if (name.isEmpty()) continue;
+        const QString extension = name.size() > 4 ? name.right(4).toUpper() : QString();
+        if (name.size() > 4 && extension != QLatin1String(".BP1") && extension != QLatin1String(".UDF")) {
+            Warn(QStringLiteral("The file selected is not a valid business plan file.  Extension must be ") +
+                     kPlanExtension + QStringLiteral(" or udf"),
+                 QStringLiteral("Open File"));
+            continue;
+        }
+        if (extension == QLatin1String(".UDF")) {
+            if (!main_.TopPanel()->isHidden()) {
+                plan.SkipModifiedTest = true;  // the user has just been asked
+                ClosePlan();
+            }
+            const QString target = FromPath(ConvertedPlanPath(name.toStdString()).string());
+            if (QFileInfo::exists(target)) {
+                MessageRequest ask;
+                ask.Title = ProductName();
+                ask.Text = QStringLiteral("The file [") + QFileInfo(target).fileName().chopped(4) +
+                           QStringLiteral(
+                               "] has already been converted. Do you wish to overwrite the previously "
+                               "converted file?");
+                ask.Icon = MessageIcon::Question;
+                ask.Buttons = MessageButtons::YesNoCancel;
+                ask.Beep = true;
+                if (svc_.Messages.Ask(ask) != MessageAnswer::Yes) continue;
+            }
+            const EngineEnvironment& engine = state_.Engine;
+            const ConversionRules rules{engine.CountryCode(), [&engine](int category) {
+                                            const DepreciationClass& c = ClassForCategory(engine.Classes(), category);
+                                            return AssetClassRate{c.Method, c.MonthlyRate};
+                                        }};
+            const FileResult converted = ConvertOldPlanFile(files_, name.toStdString(), rules, svc_.Today);
+            if (!converted) {
+                Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(converted.Message),
+                     QStringLiteral("Open"));
+                continue;
+            }
+            name = target;
+        }
+        const bool fromSamples = sampleMode_ && SameFolder(QFileInfo(name).absolutePath(), env.SampleFolder);
+        std::string previous = std::exchange(plan.CurrentPlanFile, name.toStdString());
+        const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode(),
+                                                    fromSamples ? PlanFileLock::Shared : PlanFileLock::Exclusive);
+        if (!read) {
+            plan.CurrentPlanFile = std::move(previous);
+            Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(read.Message), QStringLiteral("Open"));
+            continue;
+        }
+        env.CurrentFolder = FromPath(files_.CurrentFolder().string());
+        SyncAccountRows();
+        if (!sampleMode_) {
+            AddRecentFile(FromPath(plan.CurrentPlanFile));
+            BuildRecentFilesMenu();
+        } else if (fromSamples) {
+            // A sample is saved as a copy in the documents folder, never over the shipped one.
+            WindowRegistry& windows = main_.Windows();
+            const bool autoShow = windows.AutoShowChildren();
+            windows.SetAutoShowChildren(false);
+            windows.Load(QStringLiteral("BPLAN"));
+            windows.SetAutoShowChildren(autoShow);
+            env.CurrentFolder = env.DocumentsFolder;
+            samplePlanName_ = FromPath(plan.CurrentPlanFile);
+            const QString shown = PlanDisplayName(samplePlanName_);
+            if (!shown.isEmpty()) {
+                plan.CurrentPlanFile = QDir(env.DocumentsFolder).filePath(shown + kPlanExtension).toStdString();
+            }
+            plan.PlanIsSample = true;
+        }
+        RefreshSaveItem();
+        sampleMode_ = false;
+        return;
+    }
+}
+
+}  // namespace cindral

@@ -1,0 +1,455 @@
+#include "shell/MenuCommands.h"
+
+#include "engine/LoanValidation.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/BusyPointer.h"
+#include "platform/forms/CallByName.h"
+#include "platform/forms/MainMenus.h"
+#include "platform/forms/ScopeGuard.h"
+#include "platform/forms/WindowRegistry.h"
+#include "shell/EditMenu.h"
+#include "shell/FileCommands.h"
+#include "shell/MainWindow.h"
+#include "shell/ResDoc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace cindral {
+
+namespace {
+
+// A report or chart command: its menu item, whether it checks the loans first, the variant it
+// sets (-1: leaves it) and the window its builder shows.
+struct ReportCommand {
+    const char* item;
+    bool validatesLoans;
+    int variant;
+    const char* window;
+};
+
+constexpr ReportCommand kReportCommands[] = {
+    {"Report_Sales", false, 0, "RSales"},  {"Report_Expenses", false, 1, "RSales"},
+    {"Report_Begin", true, -1, "BegBal"},  {"Report_Income", true, -1, "RIncome"},
+    {"Report_Balance", true, -1, "RBal"},  {"Report_Cash", true, -1, "RCash"},
+    {"Report_Ratios", true, -1, "RRatio"}, {"Report_Inputs", true, -1, "RData"},
+};
+
+constexpr ReportCommand kChartCommands[] = {
+    {"Chart_MSales", false, 0, "ChtLine1"},  {"Chart_OpExpense", false, 1, "ChtLine1"},
+    {"Chart_ProfitLoss", true, -1, "ChtPL"}, {"Chart_FinPos", true, 0, "ChtBar1"},
+    {"Chart_CashSum", true, 1, "ChtBar1"},   {"Chart_BreakSales", true, 0, "ChtBrk1"},
+    {"Chart_BreakCash", true, 1, "ChtBrk1"}, {"Chart_Sales", false, 0, "ChtPie1"},
+    {"Chart_Expenses", true, 1, "ChtPie1"},
+};
+
+template <std::size_t N>
+const ReportCommand* FindCommand(const ReportCommand (&commands)[N], const QString& item) {
+    for (const ReportCommand& command : commands) {
+        if (item == QLatin1String(command.item)) return &command;
+    }
+    return nullptr;
+}
+
+// Window updates of the main window held back for a scope.
+class UpdateLock {
+public:
+    explicit UpdateLock(QWidget& window) : window_(window), was_(window.updatesEnabled()) {
+        window_.setUpdatesEnabled(false);
+    }
+    ~UpdateLock() { window_.setUpdatesEnabled(was_); }
+    UpdateLock(const UpdateLock&) = delete;
+    UpdateLock& operator=(const UpdateLock&) = delete;
+
+private:
+    QWidget& window_;
+    bool was_;
+};
+
+}  // namespace
+
+void SendKeystroke(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+    if (target == nullptr) return;
+    // A control key carries its control character as text (Ctrl+C is 3), as the keyboard gives it.
+    QString text;
+    if (modifiers == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        text = QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void MenuCommands::SendKeys(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+    if (target == nullptr) return;
+    const QKeySequence sequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    std::vector<QAction*> held;
+    for (QAction* action : main_.menuBar()->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(sequence)) {
+            action->setEnabled(false);
+            held.push_back(action);
+        }
+    }
+    SendKeystroke(target, key, modifiers);
+    for (QAction* action : held) action->setEnabled(true);
+}
+
+MenuCommands::MenuCommands(AppState& state, Services services, PGMStart& main, FileCommands& files)
+    : QObject(&main), state_(state), svc_(services), main_(main), files_(files) {
+    Connect();
+}
+
+void MenuCommands::Connect() {
+    MainMenus& m = main_.Menus();
+    const auto on = [this, &m](const char* item, auto command) {
+        if (QAction* action = m.Item(QLatin1String(item))) connect(action, &QAction::triggered, this, command);
+    };
+    const auto onDropDown = [this, &m](const char* menu, auto handler) {
+        if (QMenu* dropDown = m.Menu(QLatin1String(menu))) connect(dropDown, &QMenu::aboutToShow, this, handler);
+    };
+
+    // File.
+    on("File_New", [this] { files_.FileNew(); });
+    on("File_Open", [this] { files_.FileOpen(); });
+    on("File_Sample", [this] { files_.FileSample(); });
+    on("File_Close", [this] { files_.FileClose(); });
+    on("File_Save", [this] { files_.FileSave(); });
+    on("File_SaveAs", [this] { files_.FileSaveAs(); });
+    on("File_Print", [this] { FilePrint(); });
+    on("File_Backup", [this] { files_.FileBackup(); });
+    on("File_Restore", [this] { files_.FileRestore(); });
+    on("File_Clear", [this] { files_.FileClear(); });
+    for (int i = 1; i <= 5; ++i) {
+        if (QAction* recent = m.Item(QStringLiteral("File_Recent%1").arg(i))) {
+            connect(recent, &QAction::triggered, this, [this, i] { files_.FileRecent(i); });
+        }
+    }
+    onDropDown("Menu_File", [this] { files_.FileMenuDropDown(); });
+    main_.FilePrint = [this] { FilePrint(); };
+
+    // Edit.
+    onDropDown("Menu_Edit", [this] { EditMenuDropDown(); });
+    on("Edit_Cut", [this] { EditCut(); });
+    on("Edit_Copy", [this] { EditCopy(); });
+    on("Edit_Paste", [this] { EditPaste(); });
+    on("Edit_Delete", [this] { EditDelete(); });
+    on("Edit_Undo", [this] { EditUndo(); });
+    on("Edit_RowProperties", [this] { EditRowProperties(); });
+    on("Edit_Functions", [this] { EditFunctions(); });
+    on("Edit_Insert_Report", [this] { EditorOperation("InsertReport"); });
+    on("Edit_Insert_Chart", [this] { EditorOperation("InsertChart"); });
+    on("Edit_Insert_Picture", [this] { EditorOperation("InsertPic"); });
+    on("Edit_Insert_ExampleText", [this] { EditorOperation("InsertExample"); });
+    on("Edit_Find", [this] { EditorOperation("FindText"); });
+    on("Edit_SpellCheck", [this] { EditorOperation("SpellCheck"); });
+    onDropDown("Menu_Edit2", [this] { Edit2DropDown(); });
+    on("Edit2_Add", [this] { Edit2Command(0); });
+    on("Edit2_Delete", [this] { Edit2Command(1); });
+    on("Edit2_Rename", [this] { Edit2Command(2); });
+
+    // View.
+    onDropDown("Menu_View", [this] { ViewMenuDropDown(); });
+    for (int i = 0; i < 4; ++i) {
+        if (QAction* year = m.Item(QStringLiteral("View_Year%1").arg(i))) {
+            connect(year, &QAction::triggered, this, [this, i] { ViewYear(i); });
+        }
+    }
+    onDropDown("Menu_View2", [this] { View2DropDown(); });
+    on("View2_QA", [this] { View2Choose(false); });
+    on("View2_QOnly", [this] { View2Choose(true); });
+    const char* editorViews[] = {"View3_Split", "View3_Guide", "View3_Editor"};
+    for (int i = 0; i < 3; ++i) {
+        on(editorViews[i], [this, i] { CallByName(Active(), "SetViewState", i); });
+    }
+    on("View3_Expand", [this] { OutlineExpand(true); });
+    on("View3_Collapse", [this] { OutlineExpand(false); });
+
+    // Reports and Graphs.
+    for (const ReportCommand& command : kReportCommands) {
+        const QString item = QLatin1String(command.item);
+        on(command.item, [this, item] { RunReport(item); });
+    }
+    onDropDown("Menu_Reports", [this, &m] {
+        // The input summary is offered once its report exists.
+        m.Item(QStringLiteral("Report_Inputs"))->setVisible(main_.ReportBuilders.count(QStringLiteral("RData")) != 0);
+    });
+    on("Report_BP", [this] { BusinessPlan(); });
+    for (const ReportCommand& command : kChartCommands) {
+        const QString item = QLatin1String(command.item);
+        on(command.item, [this, item] { RunChart(item); });
+    }
+
+    // Resources.
+    for (int i : {0, 1, 2, 4}) {
+        if (QAction* page = m.Item(QStringLiteral("Help_Res%1").arg(i))) {
+            connect(page, &QAction::triggered, this, [this, i] { ResourcesItem(i); });
+        }
+    }
+
+    // The report button row and the toolbars.
+    for (int i = 0; i < 6; ++i) {
+        if (QPushButton* button = main_.ReportButton(i)) {
+            connect(button, &QPushButton::clicked, this, [this, i] { ReportButtonClicked(i); });
+        }
+    }
+    const auto connectToolbar = [this](QToolBar* toolbar, void (MenuCommands::*handler)(const QString&)) {
+        for (QAction* action : toolbar->actions()) {
+            if (action->isSeparator()) continue;
+            const QString key = action->objectName();
+            connect(action, &QAction::triggered, this, [this, handler, key] { (this->*handler)(key); });
+        }
+    };
+    connectToolbar(main_.YearToolbar(), &MenuCommands::YearToolbarClicked);
+    connectToolbar(main_.WorksheetToolbar(), &MenuCommands::WorksheetToolbarClicked);
+    connectToolbar(main_.BrowserToolbar(), &MenuCommands::BrowserToolbarClicked);
+}
+
+ChildWindow* MenuCommands::Active() const {
+    return main_.Windows().ActiveWindow();
+}
+
+void MenuCommands::Prologue() {
+    FocusNextButton(Active());
+    QCoreApplication::processEvents();
+}
+
+void MenuCommands::ValidateLoans() {
+    const std::optional<EngineMessage> invalid = cindral::ValidateLoans(state_.Plan().Plan, LoanListCode::AllLists);
+    if (!invalid) return;
+    MessageRequest warning;
+    warning.Title = QString::fromStdString(invalid->Title);
+    warning.Text = QString::fromStdString(invalid->Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    warning.Icon = MessageIcon::Warning;
+    warning.Beep = true;
+    svc_.Messages.Ask(warning);
+}
+
+void MenuCommands::RunReport(const QString& item) {
+    const ReportCommand* command = FindCommand(kReportCommands, item);
+    if (command == nullptr) return;
+    Prologue();
+    if (command->validatesLoans) ValidateLoans();
+    UpdateLock lock(main_);
+    main_.UnloadExistingReport();
+    if (command->variant >= 0) state_.Window.ReportVariant = command->variant;
+    main_.ShowReportWindow(QLatin1String(command->window));
+}
+
+void MenuCommands::RunChart(const QString& item) {
+    const ReportCommand* command = FindCommand(kChartCommands, item);
+    if (command == nullptr) return;
+    Prologue();
+    if (command->validatesLoans) ValidateLoans();
+    if (command->variant >= 0) state_.Window.ChartVariant = command->variant;
+    main_.ShowReportWindow(QLatin1String(command->window));
+    main_.UnloadExistingReport2();
+}
+
+QWidget* MenuCommands::EditorText() const {
+    const ChildWindow* editor = main_.Windows().Find(QStringLiteral("BPLAN"));
+    if (editor == nullptr) return nullptr;
+    for (QWidget* control : editor->findChildren<QWidget*>()) {
+        if (ControlTag(control) == ControlTags::Editor) return TextWidgetOf(nullptr, control);
+    }
+    return nullptr;
+}
+
+void MenuCommands::PlanPrintLoop(bool showEditorViewMenu) {
+    auto* text = qobject_cast<QTextEdit*>(EditorText());
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    if (text != nullptr) {
+        selectionStart = text->textCursor().anchor();
+        selectionEnd = text->textCursor().position();
+    }
+    for (;;) {
+        state_.Shared.DialogCancelled = true;
+        if (main_.ShowPrintPlan) main_.ShowPrintPlan();
+        if (state_.Shared.DialogCancelled || !main_.ShowBinder) break;
+        main_.ShowBinder();
+    }
+    if (showEditorViewMenu) {
+        MainMenus& menus = main_.Menus();
+        menus.SetMenuVisible(QStringLiteral("Menu_View"), false);
+        menus.SetMenuVisible(QStringLiteral("Menu_View2"), false);
+        menus.SetMenuVisible(QStringLiteral("Menu_View3"), true);
+    }
+    if (text != nullptr) {
+        QTextCursor cursor = text->textCursor();
+        const int end = static_cast<int>(text->document()->characterCount()) - 1;
+        cursor.setPosition(std::clamp(selectionStart, 0, std::max(0, end)));
+        cursor.setPosition(std::clamp(selectionEnd, 0, std::max(0, end)), QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        if (text->isVisible()) text->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MenuCommands::BusinessPlan() {
+    BusyPointer busy;
+    main_.UnloadExistingReport();
+    main_.SetTabStripVisible(true);
+    QCoreApplication::processEvents();
+    PlanPrintLoop(false);
+}
+
+void MenuCommands::PrintBrowserPage() {
+    const ChildWindow* active = Active();
+    auto* browser = active != nullptr ? active->findChild<QTextBrowser*>(QStringLiteral("WebBrowser1")) : nullptr;
+    if (browser == nullptr) return;
+    if (svc_.Printing.ChoosePrinter(&main_)) browser->document()->print(&svc_.Printing.Printer());
+}
+
+void MenuCommands::FilePrint() {
+    const ChildWindow* active = Active();
+    if (active == nullptr || active->FormTag() != FormTags::Plan) Prologue();
+    active = Active();
+    const QString tag = active != nullptr ? active->FormTag() : QString();
+    if (tag == FormTags::Chart) {
+        main_.PrintStandardChart();
+    } else if (tag == FormTags::Report) {
+        main_.PrintStandardReport();
+    } else if (tag == FormTags::Browser) {
+        PrintBrowserPage();
+    } else {
+        PlanPrintLoop(true);
+    }
+}
+
+void MenuCommands::ApplyYearView() {
+    ChildWindow* active = Active();
+    if (active == nullptr) return;
+    if (active->FormTag() == FormTags::Chart) {
+        CallByName(active, "SelectChartView");
+    } else {
+        CallByName(active, "ApplyReportYearView", true);
+    }
+}
+
+void MenuCommands::PrintActive() {
+    const ChildWindow* active = Active();
+    if (active != nullptr && active->FormTag() == FormTags::Chart) {
+        main_.PrintStandardChart();
+    } else {
+        main_.PrintStandardReport();
+    }
+}
+
+void MenuCommands::ReportButtonClicked(int index) {
+    if (index >= 0 && index <= 3) {
+        main_.PressYearButton(index + 1);
+        ApplyYearView();
+    } else if (index == 4) {
+        PrintActive();
+    } else if (index == 5) {
+        main_.Windows().Unload(Active());
+    }
+}
+
+void MenuCommands::YearToolbarClicked(const QString& key) {
+    if (key == QLatin1String("PRINT")) {
+        if (Active() != nullptr) PrintActive();
+        return;
+    }
+    state_.Window.YearView = main_.YearView();
+    ApplyYearView();
+}
+
+void MenuCommands::WorksheetToolbarClicked(const QString& key) {
+    ChildWindow* active = Active();
+    if (ControlTag(FocusedControl(active)) != ControlTags::Worksheet) {
+        QApplication::beep();
+        return;
+    }
+    struct KeyStroke {
+        const char* key;
+        int code;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const KeyStroke kKeys[] = {
+        {"CUT", Qt::Key_X, Qt::ControlModifier},   {"COPY", Qt::Key_C, Qt::ControlModifier},
+        {"PASTE", Qt::Key_V, Qt::ControlModifier}, {"DELETE", Qt::Key_Delete, Qt::NoModifier},
+        {"PROP", Qt::Key_R, Qt::ControlModifier},  {"FUNCTION", Qt::Key_F, Qt::ControlModifier},
+    };
+    for (const KeyStroke& stroke : kKeys) {
+        if (key != QLatin1String(stroke.key)) continue;
+        FocusWindow(active);
+        SendKeys(FocusedWidget(active), stroke.code, stroke.modifiers);
+        return;
+    }
+    // The sheet shown chooses the income or the expense side. Unlike the menus these buttons
+    // neither check the loans nor close the window shown before.
+    const int variant = active->Name() == QLatin1String("Sales") ? 0 : 1;
+    if (key == QLatin1String("CHART")) {
+        state_.Window.ChartVariant = variant;
+        main_.ShowReportWindow(QStringLiteral("ChtLine1"));
+    } else if (key == QLatin1String("REPORT")) {
+        state_.Window.ReportVariant = variant;
+        main_.ShowReportWindow(QStringLiteral("RSales"));
+    }
+}
+
+void MenuCommands::BrowserToolbarClicked(const QString& key) {
+    ChildWindow* active = Active();
+    auto* browser = active != nullptr ? active->findChild<QTextBrowser*>(QStringLiteral("WebBrowser1")) : nullptr;
+    if (browser == nullptr) return;
+    if (key == QLatin1String("Back")) {
+        browser->backward();
+    } else if (key == QLatin1String("Forward")) {
+        browser->forward();
+    } else if (key == QLatin1String("Refresh")) {
+        browser->reload();
+    } else if (key == QLatin1String("Home")) {
+        if (auto* page = qobject_cast<ResDoc*>(active)) page->Navigate(state_.Window.ResourcePageUrl);
+    } else if (key == QLatin1String("Print")) {
+        PrintBrowserPage();
+    } else if (key == QLatin1String("Close")) {
+        main_.Windows().Unload(active);
+    }
+    // "Stop": the local pages load at once; there is nothing to stop.
+}
+
+void MenuCommands::ResourcesItem(int item) {
+    FocusNextButton(Active());
+    const QString samplesIndex = SamplesIndexPath(state_);
+    const bool samplesShown = state_.Window.ResourcePageUrl == samplesIndex;
+    QCoreApplication::processEvents();
+    WindowState& w = state_.Window;
+    switch (item) {
+        case 0:
+            w.ResourcePageUrl = ResourcePagePath(state_, QStringLiteral("RESOURCE.HTM"));
+            w.ResourcePageTitle = QStringLiteral("General Small-Business Resources");
+            break;
+        case 1:
+            w.ResourcePageUrl = samplesIndex;
+            w.ResourcePageTitle = QStringLiteral("Business Plan Samples");
+            break;
+        case 2:
+            w.ResourcePageUrl = ResourcePagePath(state_, QStringLiteral("SBALOANS.HTM"));
+            w.ResourcePageTitle = QStringLiteral("Small Business Adminstration Loan Programs");
+            break;
+        case 4:
+            // The maker's web site opens in the user's own browser.
+            main_.OpenWebAddress(state_.Env.WebSiteAddress, true);
+            return;
+        default:
+            return;
+    }
+    UpdateLock lock(main_);
+    if (item == 1 && samplesShown) {
+        main_.UnloadCurrentReportForm();
+    } else {
+        main_.UnloadExistingReport();
+    }
+    main_.Windows().Show(QStringLiteral("ResDoc"));
+}
+
+}  // namespace cindral

@@ -1,0 +1,100 @@
+// The main window's report and chart windows: at most one over the section window, and the
+// printing of the one shown.
+#include "platform/forms/AppState.h"
+#include "platform/forms/ReportFrame.h"
+#include "shell/MainWindow.h"
+
+#include <QCoreApplication>
+
+namespace cindral {
+
+namespace {
+
+const QString kResourcesWindow = QStringLiteral("ResDoc");
+
+// The windows the report and chart commands build, by name.
+bool IsReportOrChartWindow(const QString& name) {
+    static const char* const kNames[] = {"BegBal", "RIncome",  "RSales",  "RCash", "RBal",    "RRatio",
+                                         "RData",  "ChtLine1", "ChtBrk1", "ChtPL", "ChtBar1", "ChtPie1"};
+    for (const char* known : kNames) {
+        if (name == QLatin1String(known)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PGMStart::UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies) {
+    for (ChildWindow* window : registry_->LoadedWindows()) {
+        if (!qualifies(*window)) continue;
+        // The window's unload handler reads the flag: another window takes its place, so the
+        // section tabs stay hidden.
+        state_.Window.ReportUnloadedByProgram = true;
+        registry_->Unload(window);
+        QCoreApplication::processEvents();
+        state_.Window.ReportUnloadedByProgram = false;
+        return;
+    }
+}
+
+void PGMStart::UnloadExistingReport() {
+    const QString current = state_.Window.CurrentReportForm;
+    UnloadFirstReport([&current](const ChildWindow& window) {
+        return window.Name() == kResourcesWindow || window.Name() == current;
+    });
+}
+
+void PGMStart::UnloadExistingReport2() {
+    const ChildWindow* active = registry_->ActiveWindow();
+    const QString activeName = active != nullptr ? active->Name() : QString();
+    UnloadFirstReport([&activeName](const ChildWindow& window) {
+        const bool kind = window.FormTag() == FormTags::Chart || window.FormTag() == FormTags::Report ||
+                          window.Name() == kResourcesWindow;
+        return kind && window.Name() != activeName;
+    });
+}
+
+void PGMStart::UnloadCurrentReportForm() {
+    const QString current = state_.Window.CurrentReportForm;
+    UnloadFirstReport([&current](const ChildWindow& window) { return window.Name() == current; });
+}
+
+void PGMStart::ShowReportWindow(const QString& name) {
+    const auto builder = ReportBuilders.find(name);
+    if (builder != ReportBuilders.end() && builder->second) {
+        builder->second();
+        return;
+    }
+    if (!IsReportOrChartWindow(name)) return;
+    state_.Window.CurrentReportForm = name;
+    if (registry_->AutoShowChildren()) {
+        registry_->Show(name);
+    } else {
+        registry_->Load(name);
+    }
+}
+
+void PGMStart::PrintStandardReport() {
+    PrintStandard(RunReportPrinting, false);
+}
+
+void PGMStart::PrintStandardChart() {
+    PrintStandard(RunChartPrinting, true);
+}
+
+void PGMStart::PrintStandard(const std::function<void()>& printing, bool chart) {
+    ChildWindow* active = registry_->ActiveWindow();
+    const QString heading = PrintHeading(TitlePanelCaption(active));
+    // The options dialog clears the flag when it is confirmed; without one nothing is printed.
+    state_.Shared.DialogCancelled = true;
+    if (RunPrintOptions) RunPrintOptions(QStringLiteral("Print - ") + heading);
+    if (state_.Shared.DialogCancelled) return;
+    if (printing) printing();
+    if (active == nullptr) return;
+    if (QWidget* control = active->focusWidget()) {
+        control->setFocus(Qt::OtherFocusReason);
+        if (chart) control->update();  // the chart draws itself again
+    }
+}
+
+}  // namespace cindral
