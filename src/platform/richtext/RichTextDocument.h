@@ -228,8 +228,8 @@ private:
     int AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY);
     QString AddPictureResource(const QByteArray& bytes);
 
-    QTextDocument* document_;
-    QImage layoutDevice_;
+    std::unique_ptr<QImage> layoutDevice_;  // before the document, which lays out on it
+    std::unique_ptr<QTextDocument> document_;
     QTextCursor cursor_;
     QTextEdit* view_ = nullptr;
     PageLayout pageLayout_;

@@ -118,7 +118,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
     if (position < 0) return;
     QTextImageFormat format = CharFormatAt(*document_, position).toImageFormat();
     SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.setCharFormat(format);
@@ -127,7 +127,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
 void RichTextDocument::DeletePicture(int picture) {
     const int position = PicturePosition(picture);
     if (position < 0) return;
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
