@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -13,10 +14,33 @@ namespace cindral {
 namespace {
 const QString kIndexPage = QStringLiteral("index.html");
 const QString kContentsPage = QStringLiteral("contents.html");
+const QString kMapFile = QStringLiteral("map.txt");
+
+// The map of context ids to pages. A line that is not "<id> <page>", or whose page is not a
+// plain file name of the folder, is passed over.
+QHash<int, QString> ReadHelpMap(const QDir& folder) {
+    QHash<int, QString> map;
+    QFile file(folder.filePath(kMapFile));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return map;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = false;
+        const int id = fields.size() == 2 ? fields[0].toInt(&ok) : 0;
+        const QString& page = fields.value(1);
+        if (!ok || id <= 0 || page.contains(QLatin1Char('/')) || page.contains(QLatin1Char('\\')) || page.startsWith(QLatin1Char('.'))) {
+            continue;
+        }
+        map.insert(id, page);
+    }
+    return map;
+}
 }  // namespace
 
 HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), browser_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), map_(ReadHelpMap(QDir(folder_))),
+      browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(productName + QStringLiteral(" Help"));
     browser_->setOpenExternalLinks(true);
@@ -46,6 +70,8 @@ QString HelpWindow::TopicFileName(int contextId) {
 QString HelpWindow::PageForContext(int contextId) const {
     const QDir dir(folder_);
     if (contextId > 0) {
+        const auto mapped = map_.constFind(contextId);
+        if (mapped != map_.constEnd() && QFileInfo(dir.filePath(*mapped)).isFile()) return dir.filePath(*mapped);
         const QString topic = dir.filePath(TopicFileName(contextId));
         if (QFileInfo(topic).isFile()) return topic;
     }

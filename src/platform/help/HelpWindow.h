@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -8,8 +9,10 @@ class QTextBrowser;
 
 namespace cindral {
 
-// The program's help: HTML pages in one folder, one page per help context id.
-//   "topic<id>.html"  the topic behind context id <id> (F1 on a window or question);
+// The program's help: HTML pages in one folder.
+//   "map.txt"         the page of each help context id, one "<id> <page>" a line ("#" starts a
+//                     comment line); several ids may share a page;
+//   "topic<id>.html"  the topic behind context id <id> when the map does not name one;
 //   "index.html"      the start page, shown by Help Topics and for an id without a page;
 //   "contents.html"   the table of contents, when it exists (Help Topics opens it first).
 // Pages link to each other with relative links; web addresses open in the user's browser.
@@ -36,6 +39,7 @@ private:
     void ShowPage(const QString& path);
 
     QString folder_;
+    QHash<int, QString> map_;  // context id -> page file name, from map.txt
     QTextBrowser* browser_;
 };
 
