@@ -14,35 +14,23 @@ namespace cindral {
 namespace {
 const QString kIndexPage = QStringLiteral("index.html");
 const QString kContentsPage = QStringLiteral("contents.html");
-const QString kMapFile = QStringLiteral("map.txt");
-
-// The map of context ids to pages. A line that is not "<id> <page>", or whose page is not a
-// plain file name of the folder, is passed over.
-QHash<int, QString> ReadHelpMap(const QDir& folder) {
-    QHash<int, QString> map;
-    QFile file(folder.filePath(kMapFile));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return map;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        bool ok = false;
-        const int id = fields.size() == 2 ? fields[0].toInt(&ok) : 0;
-        const QString& page = fields.value(1);
-        if (!ok || id <= 0 || page.contains(QLatin1Char('/')) || page.contains(QLatin1Char('\\')) || page.startsWith(QLatin1Char('.'))) {
-            continue;
-        }
-        map.insert(id, page);
-    }
-    return map;
-}
 }  // namespace
 
 HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), map_(ReadHelpMap(QDir(folder_))),
-      browser_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(productName + QStringLiteral(" Help"));
+    QFile map(QDir(folder_).filePath(QStringLiteral("map.txt")));
+    if (map.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!map.atEnd()) {
+            const QString line = QString::fromUtf8(map.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+            bool ok = false;
+            const int id = parts.value(0).toInt(&ok);
+            if (ok && parts.size() == 2) pages_.insert(id, parts[1]);
+        }
+    }
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({folder_});
     auto* bar = new QToolBar(this);
@@ -63,17 +51,12 @@ HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* 
     resize(640, 560);
 }
 
-QString HelpWindow::TopicFileName(int contextId) {
-    return QStringLiteral("topic") + QString::number(contextId) + QStringLiteral(".html");
-}
-
 QString HelpWindow::PageForContext(int contextId) const {
     const QDir dir(folder_);
-    if (contextId > 0) {
-        const auto mapped = map_.constFind(contextId);
-        if (mapped != map_.constEnd() && QFileInfo(dir.filePath(*mapped)).isFile()) return dir.filePath(*mapped);
-        const QString topic = dir.filePath(TopicFileName(contextId));
-        if (QFileInfo(topic).isFile()) return topic;
+    const QString page = pages_.value(contextId);
+    // Only a plain file name of this folder: the map is data, never a way out of the folder.
+    if (!page.isEmpty() && !page.contains(u'/') && !page.contains(u'\\') && QFileInfo(dir.filePath(page)).isFile()) {
+        return dir.filePath(page);
     }
     return dir.filePath(kIndexPage);
 }

@@ -10,11 +10,10 @@ class QTextBrowser;
 namespace cindral {
 
 // The program's help: HTML pages in one folder.
-//   "map.txt"         the page of each help context id, one "<id> <page>" a line ("#" starts a
-//                     comment line); several ids may share a page;
-//   "topic<id>.html"  the topic behind context id <id> when the map does not name one;
-//   "index.html"      the start page, shown by Help Topics and for an id without a page;
-//   "contents.html"   the table of contents, when it exists (Help Topics opens it first).
+//   "map.txt"         one line a help context id: the id, a blank, its page ("21 income-sheet.html");
+//                     lines starting with "#" are comments;
+//   "contents.html"   the table of contents (Help Topics);
+//   "index.html"      the start page, shown for an id without a page and when there are no contents.
 // Pages link to each other with relative links; web addresses open in the user's browser.
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -22,9 +21,9 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow(QString helpFolder, const QString& productName, QWidget* parent = nullptr);
 
-    // The file shown for a context id: its topic page when present, else the index page.
+    // The file shown for a context id: its page when the map names an existing one, else the
+    // index page.
     QString PageForContext(int contextId) const;
-    static QString TopicFileName(int contextId);
 
     // Shows the topic of a context id (0 or an id without a page shows the index).
     void ShowContext(int contextId);
@@ -39,7 +38,7 @@ private:
     void ShowPage(const QString& path);
 
     QString folder_;
-    QHash<int, QString> map_;  // context id -> page file name, from map.txt
+    QHash<int, QString> pages_;
     QTextBrowser* browser_;
 };
 

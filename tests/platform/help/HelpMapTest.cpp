@@ -16,12 +16,11 @@ void WriteFile(const QString& path, const QString& text) {
     f.write(text.toUtf8());
 }
 
-TEST(HelpMap, ContextIdsOpenThePagesTheMapNames) {
+TEST(HelpMap, SeveralIdsShareAPageAndNamesNeverLeaveTheFolder) {
     QTemporaryDir dir;
     WriteFile(dir.filePath("index.html"), "<h1>Index</h1>");
     WriteFile(dir.filePath("income-sheet.html"), "<h1>Income sheet</h1>");
     WriteFile(dir.filePath("print.html"), "<h1>Print</h1>");
-    WriteFile(dir.filePath("topic7.html"), "<h1>Company</h1>");
     WriteFile(dir.filePath("map.txt"),
               "# id page\n21 income-sheet.html\n90 print.html\n403 print.html\n"
               "24 missing.html\n5 ../outside.html\n6 sub/page.html\nnot a line\n");
@@ -29,8 +28,8 @@ TEST(HelpMap, ContextIdsOpenThePagesTheMapNames) {
     EXPECT_EQ(window.PageForContext(21), dir.filePath("income-sheet.html"));
     EXPECT_EQ(window.PageForContext(90), dir.filePath("print.html"));
     EXPECT_EQ(window.PageForContext(403), dir.filePath("print.html"));
-    // Without a mapped page that exists: the topic file, else the index.
-    EXPECT_EQ(window.PageForContext(7), dir.filePath("topic7.html"));
+    // Without a mapped page that exists: the index.
+    EXPECT_EQ(window.PageForContext(7), dir.filePath("index.html"));
     EXPECT_EQ(window.PageForContext(24), dir.filePath("index.html"));
     // A mapped name that leaves the folder is never followed.
     EXPECT_EQ(window.PageForContext(5), dir.filePath("index.html"));
