@@ -203,8 +203,8 @@ public:
     // The printout of the grid as it stands, for a preview.
     GridPrinter Printout() const;
 
-    // The grid's pixel rectangle of a cell in this widget's coordinates (empty when hidden
-    // or scrolled away); for tests and for placing buttons beside a cell.
+    // The shown part of a cell in this widget's coordinates (empty when hidden or scrolled
+    // away); for placing buttons beside a cell, and for tests.
     QRect CellRect(int col, int row) const;
 
 Q_SIGNALS:

@@ -293,7 +293,28 @@ TEST(GridFrozenColumns, TheCaptionColumnStaysWhileMonthsScroll) {
     QApplication::processEvents();
     EXPECT_EQ(grid->LeftColumn(), 14);
     EXPECT_EQ(grid->CellRect(1, 1), caption);
+    EXPECT_FALSE(grid->CellRect(2, 1).isValid());  // scrolled away under the captions
     EXPECT_NEAR(grid->CellRect(14, 1).left(), caption.right() + 1, 2);
+
+    // A click on a caption lands on the frozen columns' view; the keys then move on from it.
+    auto* main = qobject_cast<QTableView*>(grid->focusProxy());
+    auto* frozen = main->findChild<QTableView*>();
+    ASSERT_NE(frozen, nullptr);
+    QSignalSpy clicks(grid, &SpreadsheetGrid::clicked);
+    const QPoint point = frozen->viewport()->mapFrom(grid, grid->CellRect(1, 3).center());
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(point), QPointF(frozen->viewport()->mapToGlobal(point)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frozen->viewport(), &event);
+    }
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0], (QList<QVariant>{1, 3}));
+    EXPECT_EQ(grid->ActiveColumn(), 1);
+    for (int col = 2; col <= 13; ++col) grid->SetColumnHidden(col, true);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(main, &right);
+    EXPECT_EQ(grid->ActiveColumn(), 14);
+    EXPECT_EQ(grid->ActiveRow(), 3);
 
     // Summary view: months hidden, the three years beside the captions.
     for (int col = 2; col <= 37; ++col) grid->SetColumnHidden(col, true);
