@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
