@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ protected:
         grid->SetRowCount(20);
         grid->SetCellType(GridRange::Column(1), CellType::Integer(1, 36));
         grid->SetCellType(GridRange::Column(2), CellType::Text(30));
+        grid->SetCellType(GridRange::Column(3), CellType::List({QStringLiteral("(none)"), QStringLiteral("Land")}));
         grid->SetCellType(GridRange::Column(7), CellType::Check());
         window.resize(700, 500);
         window.show();
@@ -136,6 +138,24 @@ TEST_F(GridEvents, AValueOutsideTheRangeIsNotAccepted) {
     Key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(editor->text(), QStringLiteral("12"));
     grid->SetEditMode(false);
+}
+
+TEST_F(GridEvents, ChoosingAListItemChangesTheCellAtOnce) {
+    QSignalSpy changed(grid, &SpreadsheetGrid::cellChanged);
+    grid->SetActiveCell(3, 2);
+    grid->SetEditMode(true);
+    auto* combo = grid->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("(none)"));
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0], (QList<QVariant>{3, 2}));
+    EXPECT_EQ(grid->Value(3, 2), QStringLiteral("1"));
+    EXPECT_TRUE(grid->IsEditing());
+    grid->SetEditMode(false);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(grid->Text(3, 2), QStringLiteral("Land"));
 }
 
 TEST_F(GridEvents, EditModeSwitchOpensAndClosesTheEditor) {
