@@ -35,7 +35,7 @@ public:
     QString Folder() const override;
     void DeleteTempFiles() override { folder_.DeleteTempFiles(); }
     // The folder with its file naming (topic files, report table, chart block).
-    const TempFolder& Files() const { return folder_; }
+    const TempFolder& Model() const { return folder_; }
 
 private:
     TempFolder folder_;
