@@ -76,14 +76,24 @@ Currency AssetWriteOff::AmortizationEstimate(int month) const {
     return year == 0 ? Currency() : amortizationEstimate_[static_cast<std::size_t>(year - 1)];
 }
 
+AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) {
+    AssetMovements movements{};
+    for (int m = 1; m <= kForecastMonths; ++m) movements[static_cast<std::size_t>(m)] = assets.ForMonth(m);
+    return movements;
+}
+
 NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets) {
+    return NetAssetValuesByMonth(assets, AssetMovementsByMonth(assets));
+}
+
+NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets, const AssetMovements& movements) {
     NetAssetValues values;
     values.Land[0] = At(assets.OpeningCosts(), AssetBucket::Land);
     values.Fixed[0] = At(assets.OpeningCosts(), AssetBucket::Fixed);
     values.Other[0] = At(assets.OpeningCosts(), AssetBucket::Other);
     for (std::size_t m = 1; m <= kForecastMonths; ++m) {
         const int month = static_cast<int>(m);
-        const AssetWriteOff::Month movement = assets.ForMonth(month);
+        const AssetWriteOff::Month& movement = movements[m];
         auto net = [&](AssetBucket bucket) { return At(movement.Added, bucket) - At(movement.WrittenOff, bucket); };
         values.Land[m] = values.Land[m - 1] + net(AssetBucket::Land) - assets.DepreciationEstimate(month);
         values.Fixed[m] = values.Fixed[m - 1] + net(AssetBucket::Fixed);

@@ -65,12 +65,16 @@ Currency NetLandAtMonth(const EngineContext& context, int month);
 Currency NetFixedAssetsAtMonth(const EngineContext& context, int month);
 Currency NetOtherAssetsAtMonth(const EngineContext& context, int month);
 
-// All three at once, for months 0 to 36.
+// All three at once, for months 0 to 36, from the movements of months 1 to 36 (element 0
+// unused) or, without them, working the movements out.
 struct NetAssetValues {
     std::array<Currency, 37> Land{};
     std::array<Currency, 37> Fixed{};
     std::array<Currency, 37> Other{};
 };
+using AssetMovements = std::array<AssetWriteOff::Month, 37>;
+AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets);
+NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets, const AssetMovements& movements);
 NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets);
 
 }  // namespace cindral

@@ -10,6 +10,14 @@ using MonthlyAmounts = IndexedArray<Currency, 1, 36>;
 // Balances at the end of months 0 (the opening position) to 36.
 using BalanceAmounts = IndexedArray<Currency, 0, 36>;
 
+// The sum of the twelve months of forecast year 1, 2 or 3 (months 12 x year - 11 to 12 x year),
+// as the year columns show flows.
+inline Currency YearTotal(const MonthlyAmounts& amounts, int year) {
+    Currency total;
+    for (int m = 12 * year - 11; m <= 12 * year; ++m) total += amounts[m];
+    return total;
+}
+
 // The start-up balance sheet: the balances at the beginning of month 1.
 struct OpeningBalances {
     Currency OpeningCash;                 // cash at the start, raised to the minimum cash balance

@@ -11,18 +11,26 @@ namespace cindral {
 
 namespace {
 
-// One month of a loan: the month's interest added, the payment taken off. Nothing when the
-// figures cannot be formed.
-std::optional<Currency> NextBalance(Currency balance, Currency payment, double monthlyRate) {
-    const std::optional<Currency> interest = TryRoundMoney(balance.ToDouble() * monthlyRate);
-    if (!interest) return std::nullopt;
-    const std::int64_t rawPayment = payment.Raw();
-    std::int64_t less = 0;
-    if (__builtin_sub_overflow(balance.Raw(), rawPayment, &less)) return std::nullopt;
-    return TryAdd(Currency::FromRaw(less), *interest);
+// One month of a loan: the month's interest (the balance times the monthly rate, rounded)
+// added, the payment taken off. The balance is kept when the figures cannot be formed.
+Currency NextBalance(Currency balance, Currency payment, double monthlyRate) {
+    const std::optional<std::int64_t> interest = TryRoundRaw(static_cast<double>(balance.Raw()) * monthlyRate);
+    std::int64_t next = 0;
+    if (!interest || __builtin_sub_overflow(balance.Raw(), payment.Raw(), &next) ||
+        __builtin_add_overflow(next, *interest, &next)) {
+        return balance;
+    }
+    return Currency::FromRaw(next);
 }
 
 Currency Floored(Currency balance) { return balance < Currency() ? Currency() : balance; }
+
+// The interest on the present value of the `left` payments still due.
+Currency InterestOnPaymentsLeft(double monthlyRate, long long left, Currency payment) {
+    if (left <= 0) return Currency();
+    const double owed = AnnuityPresentValue(monthlyRate, static_cast<double>(left), payment.ToDouble());
+    return TryRoundMoney(owed * monthlyRate).value_or(Currency());
+}
 
 }  // namespace
 
@@ -51,28 +59,26 @@ bool CheckLoanPayment(Currency amount, Currency rate, long long term, Currency p
 Currency RemainingLoanBalance(Currency rate, Currency balance, Currency payment, long long payments) {
     const double r = LoanMonthlyRate(rate);
     Currency b = balance;
-    for (long long k = 0; k < payments; ++k) {
-        if (const auto next = NextBalance(b, payment, r)) b = *next;
-    }
+    for (long long k = 0; k < payments; ++k) b = NextBalance(b, payment, r);
     return Floored(b);
 }
 
 Currency LoanInterestForMonth(Currency rate, long long term, Currency payment, long long month) {
-    const long long left = term - month + 1;
-    if (left <= 0) return Currency();
-    const double r = LoanMonthlyRate(rate);
-    const double owed = AnnuityPresentValue(r, static_cast<double>(left), payment.ToDouble());
-    return TryRoundMoney(owed * r).value_or(Currency());
+    return InterestOnPaymentsLeft(LoanMonthlyRate(rate), term - month + 1, payment);
 }
 
 Currency OnePayInterest(const LoanLine& loan) { return TimesRate(loan.Amount, LoanMonthlyRate(loan.Rate)); }
 
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, long long loanMonth) {
+    return LoanPaymentForMonth(loan, LoanMonthlyRate(loan.Rate), loanMonth);
+}
+
+LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long long loanMonth) {
     if (loanMonth < 1 || loan.Term < loanMonth) return {};
     if (IsOnePayLoan(loan)) {
-        return {OnePayInterest(loan), loan.Term == loanMonth ? loan.Amount : Currency()};
+        return {TimesRate(loan.Amount, monthlyRate), loan.Term == loanMonth ? loan.Amount : Currency()};
     }
-    const Currency interest = LoanInterestForMonth(loan.Rate, loan.Term, loan.Payment, loanMonth);
+    const Currency interest = InterestOnPaymentsLeft(monthlyRate, loan.Term - loanMonth + 1, loan.Payment);
     return {interest, loan.Payment - interest};
 }
 
@@ -87,28 +93,46 @@ Currency InterestForMonths(const EngineContext& context, const CashPlanResults& 
     return total;
 }
 
-LoanBalanceSchedule::LoanBalanceSchedule(Currency rate, Currency amount, Currency payment) {
-    const double r = LoanMonthlyRate(rate);
-    balances_[0] = amount;
-    for (std::size_t k = 1; k < balances_.size(); ++k) {
-        balances_[k] = NextBalance(balances_[k - 1], payment, r).value_or(balances_[k - 1]);
+LoanBalanceSchedule::LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments) {
+    const Terms terms{rate, amount, payment, payments};
+    WorkOut(std::span(&terms, 1), std::span(this, 1));
+}
+
+void LoanBalanceSchedule::WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules) {
+    constexpr std::size_t kMaxLoans = 128;
+    std::array<double, kMaxLoans> rates{};
+    int longest = 0;
+    for (std::size_t i = 0; i < loans.size(); ++i) {
+        LoanBalanceSchedule& s = schedules[i];
+        s.payments_ = std::clamp(loans[i].Payments, 0, kMaxPayments);
+        s.balances_[0] = loans[i].Amount;
+        if (i < kMaxLoans) rates[i] = LoanMonthlyRate(loans[i].Rate);
+        longest = std::max(longest, s.payments_);
+    }
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(longest); ++k) {
+        for (std::size_t i = 0; i < loans.size(); ++i) {
+            LoanBalanceSchedule& s = schedules[i];
+            if (static_cast<int>(k) > s.payments_) continue;
+            const double r = i < kMaxLoans ? rates[i] : LoanMonthlyRate(loans[i].Rate);
+            s.balances_[k] = NextBalance(s.balances_[k - 1], loans[i].Payment, r);
+        }
     }
 }
 
 Currency LoanBalanceSchedule::After(int payments) const {
-    return Floored(balances_[static_cast<std::size_t>(std::clamp(payments, 0, kMaxPayments))]);
+    return Floored(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]);
 }
 
-void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule& balances, int elapsed) {
+void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
     const long long monthsLeft = static_cast<long long>(loan.Term) - elapsed;
     if (IsOnePayLoan(loan)) {
         if (monthsLeft <= 0) return;  // the principal was paid in month Term
         (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += loan.Amount;
         return;
     }
-    if (monthsLeft < 0) return;  // repaid
-    const Currency longTerm = monthsLeft >= 12 ? balances.After(elapsed + 12) : Currency();
-    const Currency balance = elapsed == 0 ? loan.Amount : balances.After(elapsed);
+    if (monthsLeft < 0 || balances == nullptr) return;  // repaid
+    const Currency longTerm = monthsLeft >= 12 ? balances->After(elapsed + 12) : Currency();
+    const Currency balance = elapsed == 0 ? loan.Amount : balances->After(elapsed);
     if (longTerm.IsZero()) {
         parts.Notes += balance;
     } else {

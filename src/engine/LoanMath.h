@@ -7,6 +7,7 @@
 #include "model/PlanRecord.h"
 
 #include <array>
+#include <span>
 
 namespace cindral {
 
@@ -40,6 +41,8 @@ struct LoanPayment {
     Currency Principal;
 };
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, long long loanMonth);
+// The same with the loan's monthly rate (LoanMonthlyRate of its Rate) worked out beforehand.
+LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long long loanMonth);
 
 // The plan's four loan lists, line by line: for each line 1 to 20 the loan transferred in,
 // the vendor loan, the additional loan and the loan during the projection, with the forecast
@@ -61,17 +64,33 @@ void ForEachLoan(const PlanRecord& plan, Visit&& visit) {
 // given cash plan plus every loan's interest. Months outside 1 to 36 count nothing.
 Currency InterestForMonths(const EngineContext& context, const CashPlanResults& cashPlan, int fromMonth, int toMonth);
 
-// The balances of one loan after 0 to 48 payments, worked out once the way
+// The balances of a loan after 0 to 48 payments, worked out once the way
 // RemainingLoanBalance works them out one call at a time.
 class LoanBalanceSchedule {
 public:
     static constexpr int kMaxPayments = 48;
-    LoanBalanceSchedule(Currency rate, Currency amount, Currency payment);
-    // The balance after `payments` payments (0 to kMaxPayments), never below 0.
+
+    LoanBalanceSchedule() = default;
+    // The balances after 0 to `payments` payments (at most kMaxPayments).
+    LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments = kMaxPayments);
+
+    // The balance after `payments` payments, never below 0; a count beyond the payments worked
+    // out gives the balance after the last of them.
     Currency After(int payments) const;
+
+    // Works out the schedules of several loans month by month side by side: the months of one
+    // loan depend on each other, those of different loans do not.
+    struct Terms {
+        Currency Rate;
+        Currency Amount;
+        Currency Payment;
+        int Payments = kMaxPayments;
+    };
+    static void WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules);
 
 private:
     std::array<Currency, kMaxPayments + 1> balances_{};
+    int payments_ = 0;
 };
 
 // A loan's balance split by when it falls due: notes (all due within 12 months), current
@@ -81,7 +100,8 @@ struct LoanParts {
     Currency CurrentMaturities;
     Currency LongTerm;
 };
-// Adds one loan's parts after `elapsed` months (0 at the start) to parts.
-void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule& balances, int elapsed);
+// Adds one loan's parts after `elapsed` months (0 at the start) to parts. balances is the
+// loan's balance schedule; a one-pay loan needs none.
+void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed);
 
 }  // namespace cindral

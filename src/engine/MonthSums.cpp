@@ -61,14 +61,21 @@ Currency BadDebtsOfSales(const PlanRecord& plan, Currency sales) {
     return (sales * plan.CreditSalesShare) * plan.UncollectibleShare;
 }
 
+Currency AmortizationForMonth(const AssetWriteOff& assets, const AssetWriteOff::Month& movement, int month) {
+    return At(movement.WrittenOff, AssetBucket::Other) + assets.AmortizationEstimate(month);
+}
+
+Currency DepreciationForMonth(const AssetWriteOff& assets, const AssetWriteOff::Month& movement, int month) {
+    return At(movement.WrittenOff, AssetBucket::Land) + At(movement.WrittenOff, AssetBucket::Fixed) +
+           assets.DepreciationEstimate(month);
+}
+
 Currency AmortizationForMonth(const AssetWriteOff& assets, int month) {
-    return At(assets.ForMonth(month).WrittenOff, AssetBucket::Other) + assets.AmortizationEstimate(month);
+    return AmortizationForMonth(assets, assets.ForMonth(month), month);
 }
 
 Currency DepreciationForMonth(const AssetWriteOff& assets, int month) {
-    const AssetWriteOff::Month movement = assets.ForMonth(month);
-    return At(movement.WrittenOff, AssetBucket::Land) + At(movement.WrittenOff, AssetBucket::Fixed) +
-           assets.DepreciationEstimate(month);
+    return DepreciationForMonth(assets, assets.ForMonth(month), month);
 }
 
 Currency SalesForMonths(const EngineContext& context, int fromMonth, int toMonth) {

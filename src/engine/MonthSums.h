@@ -38,6 +38,9 @@ Currency ExpensesForMonth(const PlanRecord& plan, Currency payrollBurden, int mo
 Currency BadDebtsOfSales(const PlanRecord& plan, Currency sales);
 Currency AmortizationForMonth(const AssetWriteOff& assets, int month);
 Currency DepreciationForMonth(const AssetWriteOff& assets, int month);
+// The same from a month's movements already worked out.
+Currency AmortizationForMonth(const AssetWriteOff& assets, const AssetWriteOff::Month& movement, int month);
+Currency DepreciationForMonth(const AssetWriteOff& assets, const AssetWriteOff::Month& movement, int month);
 
 // One expense row's amount of a month as it is charged: Payroll rows times the burden.
 Currency ChargedExpense(const ExpenseCategory& row, Currency payrollBurden, int month);

@@ -3,16 +3,14 @@
 #include "model/PlanChunk.h"
 #include "model/PlanFile.h"
 #include "model/PlanFileFormat.h"
+#include "support/FileSizeLimit.h"
 #include "support/PlanFileSession.h"
 #include "support/PlanFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
-#include <fstream>
 #include <functional>
 
 namespace cindral {
@@ -20,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::PlanFileSession;
-
-void Spit(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string SaveRich(const fs::path& file) {
     PlanFileSession writer(testing::MakeRichPlan());
@@ -110,7 +103,7 @@ TEST(PlanFileDamage, DamagedFilesAreRefusedAndChangeNothing) {
     TempFolder folder;
     const fs::path openFile = folder.Path() / "Open.bp1";
     const std::string good = SaveRich(folder.Path() / "Good.bp1");
-    Spit(openFile, good);
+    testing::WriteBytes(openFile, good);
 
     PlanFileSession session;
     session.State->CurrentPlanFile = openFile.string();
@@ -125,7 +118,7 @@ TEST(PlanFileDamage, DamagedFilesAreRefusedAndChangeNothing) {
         std::string bytes = good;
         c.damage(bytes);
         const fs::path damaged = folder.Path() / "Damaged.bp1";
-        Spit(damaged, bytes);
+        testing::WriteBytes(damaged, bytes);
 
         session.State->CurrentPlanFile = damaged.string();
         const FileResult result = session.Files.ReadPlanFile("");
@@ -188,29 +181,6 @@ TEST(PlanFileDamage, UnknownEntriesAndBytesAfterTheEndMarkAreIgnored) {
     EXPECT_EQ(*content.Outline, testing::MakeRichOutline());
 }
 
-// Lowers the largest file size this process may write, so that a write fails midway (the
-// signal the kernel sends for it is ignored, and the write reports EFBIG instead).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*savedHandler_)(int) = nullptr;
-};
-
 // The rich plan saved in its own folder and opened.
 struct OpenedRichPlan {
     TempFolder folder;
@@ -229,7 +199,7 @@ TEST(PlanFileDamage, SaveThatFailsMidwayLeavesTheOldFile) {
     session.State->PlanChanged = true;
     FileResult result;
     {
-        FileSizeLimit limit(60000);
+        testing::FileSizeLimit limit(60000);
         result = session.Files.SavePlanFile();
     }
     EXPECT_FALSE(result.Ok);

@@ -9,12 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-
-#include <csignal>
-#include <fstream>
-
 namespace cindral {
 namespace {
 
@@ -23,11 +17,6 @@ using testing::PlanFileSession;
 
 std::string Slurp(const fs::path& file) {
     return ReadWholeFile(file);
-}
-
-void Spit(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A saved rich plan with the rich outline, in its own folder.
@@ -152,7 +141,7 @@ TEST(PlanFile, FileWithoutOutlineBlockGetsTheDefaultOutline) {
     TempFolder folder;
     auto plan = testing::MakeRichPlan();
     const fs::path file = folder.Path() / "Bare.bp1";
-    Spit(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
+    testing::WriteBytes(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
     ASSERT_EQ(fs::file_size(file), 82592u);
 
     PlanFileSession session(testing::MakeRichPlan());  // texts of the plan open before
@@ -201,7 +190,7 @@ TEST(PlanFile, UkLimitsApplyToAPlanJustRead) {
     auto plan = testing::MakeRichPlan();
     plan->Plan.BusinessType = 6;
     const fs::path file = folder.Path() / "Us.bp1";
-    Spit(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
+    testing::WriteBytes(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
     PlanFileSession session;
     session.State->CurrentPlanFile = file.string();
     ASSERT_TRUE(session.Files.ReadPlanFile("UK").Ok);
@@ -212,7 +201,7 @@ TEST(PlanFile, UkLimitsApplyToAPlanJustRead) {
 TEST(PlanFile, SaveOverALongerFileKeepsItsTailAndReadingIgnoresIt) {
     SavedRichPlan saved;
     const std::string tail = "trailing bytes of an older, longer save";
-    Spit(saved.File, saved.Bytes + tail);
+    testing::WriteBytes(saved.File, saved.Bytes + tail);
 
     {
         PlanFileSession session;
@@ -300,7 +289,7 @@ TEST(PlanFile, UnnamedPlanIsNotSaved) {
 TEST(PlanFile, OlderFormatIsNeverReadAsAPlan) {
     SavedRichPlan saved;
     const fs::path udf = saved.Folder.Path() / "Old.UDF";
-    Spit(udf, saved.Bytes);  // even one that would pass as a plan
+    testing::WriteBytes(udf, saved.Bytes);  // even one that would pass as a plan
     PlanFileSession session;
     session.State->CurrentPlanFile = udf.string();
     EXPECT_FALSE(session.Files.ReadPlanFile("").Ok);

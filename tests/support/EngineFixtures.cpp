@@ -32,4 +32,12 @@ LoanLine MakeLoan(const char* description, const char* amount, const char* rate,
     return loan;
 }
 
+void EngineFixture::SetAccount(int row, Integer type, Long amount, Byte inventory, Byte creditLine) {
+    AccountRow& r = State->Accounts.Rows[row];
+    r.AccountType = type;
+    r.Amount[1] = amount;
+    r.IsInventory = inventory;
+    r.IsCreditLine = creditLine;
+}
+
 }  // namespace cindral::testing

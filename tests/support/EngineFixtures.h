@@ -26,6 +26,9 @@ struct EngineFixture {
     PlanRecord& Plan() { return State->Plan; }
     AccountRowTable& Accounts() { return State->Accounts; }
     EngineContext Context() const { return MakeEngineContext(*State, Environment); }
+
+    // Sets imported balance row `row` (1 to 100) to one account of the type.
+    void SetAccount(int row, Integer type, Long amount, Byte inventory = 0, Byte creditLine = 0);
 };
 
 }  // namespace cindral::testing

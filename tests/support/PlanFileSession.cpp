@@ -3,6 +3,8 @@
 #include "model/OutlineBlock.h"
 #include "support/PlanFixtures.h"
 
+#include <fstream>
+
 namespace cindral::testing {
 
 PlanFileSession::PlanFileSession(std::unique_ptr<PlanState> state)
@@ -38,6 +40,11 @@ void PlanFileSession::UseOutline(const OutlineBlock& outline) {
     State->AppendixText = outline.AppendixText;
     State->TitlePageInfo = outline.TitlePageInfo;
     Work.EditorLoaded = true;
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<OutlineSection> DefaultTestOutline() {

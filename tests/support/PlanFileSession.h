@@ -35,6 +35,9 @@ struct PlanFileSession {
     void UseOutline(const OutlineBlock& outline);
 };
 
+// Writes a file's whole content, for files made by hand.
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+
 // The outline the editor builds for a plan without an outline block.
 std::vector<OutlineSection> DefaultTestOutline();
 
