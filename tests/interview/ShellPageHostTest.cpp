@@ -104,7 +104,7 @@ TEST_F(ShellPages, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
 
 TEST_F(ShellPages, EnvironmentFollowsTheApplicationState) {
     ShellPageHost host(state, frame, fakes.View());
-    state.Shared.CountryCode = QStringLiteral("UK");
+    state.Engine.SetCountryCode("UK");
     state.Env.CurrencySign = QStringLiteral("\u00A3");
     state.Env.DisplayColors = 256;
     EXPECT_EQ(host.Environment().CountryCode, "UK");
