@@ -60,9 +60,10 @@ protected:
         state.Env.TextFolder = QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")))
                                    .filePath(QStringLiteral("tests/interview/fixtures"));
         state.Env.WebSiteAddress = QStringLiteral("https://www.brevant.example/");
-        RegisterInterviewWindows(frame.Windows(), state, frame, fakes.View());
+        RegisterInterviewWindows(frame.Windows(), Context());
         frame.Client().show();
     }
+    WindowContext Context() { return WindowContext{state, frame, fakes.View()}; }
     bool MenuEnabled(const char* name) { return frame.Menus().Menu(QLatin1String(name))->menuAction()->isEnabled(); }
     bool MenuVisible(const char* name) { return frame.Menus().Menu(QLatin1String(name))->menuAction()->isVisible(); }
 
@@ -103,7 +104,7 @@ TEST_F(ShellPages, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
 }
 
 TEST_F(ShellPages, EnvironmentFollowsTheApplicationState) {
-    ShellPageHost host(state, frame, fakes.View());
+    ShellPageHost host(Context());
     state.Engine.SetCountryCode("UK");
     state.Env.CurrencySign = QStringLiteral("\u00A3");
     state.Env.DisplayColors = 256;
@@ -117,7 +118,7 @@ TEST_F(ShellPages, EnvironmentFollowsTheApplicationState) {
 }
 
 TEST_F(ShellPages, GuidanceLinksOpenTheWebSiteOrSaySoWhenTheyCannot) {
-    ShellPageHost host(state, frame, fakes.View());
+    ShellPageHost host(Context());
     host.OpenGuidanceLink();
     EXPECT_EQ(fakes.Documents.Opened(), QStringList{"https://www.brevant.example/"});
     EXPECT_EQ(fakes.Messages.Count(), 0);
