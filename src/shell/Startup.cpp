@@ -161,6 +161,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     main.OpenPlanFile = [&s, &svc, files = shell->planFiles_.get()](const QString& path) {
         return OpenStartPlan(s, svc.Messages, *files, path);
     };
+    // The plan file is closed (and its lock released) when the main window unloads.
+    QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
 
