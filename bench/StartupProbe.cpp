@@ -1,7 +1,8 @@
 // Starts Cindral as the program does, with settings, documents, lock and word lists in a
 // temporary folder of its own, and ends as soon as the main window is shown. Prints the time
 // from entering main() to the main window shown, in milliseconds. With --screenshot FILE it
-// first waits a moment and saves a picture of the main window to FILE.
+// first waits a moment and saves a picture of the main window to FILE; --section TAB (1 to 6)
+// shows that section first, --company-question N opens the company page on question N.
 //   scripts/measure-startup.sh runs it several times and reports the whole process's time.
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -17,11 +18,14 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
-    QString screenshot;
     const QStringList args = QApplication::arguments();
-    if (const auto at = args.indexOf(QStringLiteral("--screenshot")); at >= 0 && at + 1 < args.size()) {
-        screenshot = args[at + 1];
-    }
+    const auto option = [&args](const char* name) {
+        const auto at = args.indexOf(QLatin1String(name));
+        return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    };
+    const QString screenshot = option("--screenshot");
+    const int section = option("--section").toInt();
+    const int companyQuestion = option("--company-question").toInt();
     QTemporaryDir home;
     cindral::StartupOptions options;
     options.SettingsFolder = home.filePath(QStringLiteral("settings"));
@@ -38,6 +42,13 @@ int main(int argc, char* argv[]) {
     }
     // A display without a window manager does not maximize windows: give it a desktop's size.
     shell->MainWindow().resize(1100, 700);
+    // The section is chosen once the main window's first activation is over.
+    QTimer::singleShot(700, &app, [&] {
+        if (companyQuestion > 0) {
+            shell->State().Plan().Plan.LastCompanyQuestion = static_cast<cindral::Integer>(companyQuestion);
+        }
+        if (section > 0) shell->MainWindow().SelectSectionTab(section);
+    });
     QTimer::singleShot(1500, &app, [&] {
         const bool saved = shell->MainWindow().grab().save(screenshot);
         QApplication::exit(saved ? 0 : 2);

@@ -223,7 +223,7 @@ void PGMStart::ConnectShellCommands() {
 }
 
 void PGMStart::Load() {
-    tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Shared.CountryCode == QLatin1String("UK"))
+    tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk())
                        ? 5 : 4;
     UpdateTabImages();
     resize(650, 460);

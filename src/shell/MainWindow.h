@@ -74,6 +74,9 @@ public:
     void BringItAllBack();
     // Unloads every child window and disables the menus that need a plan.
     void CloseWorkSpace();
+    // Records the shown section and report or chart window, the variants and the year view in
+    // the plan.
+    void UpdatePlanFormInfo();
     // The section tab strip's Click: shows the selected tab's window and closes the others.
     void SwitchSection();
     // One tick of the banner timer (every 10 seconds): the picture changes every second tick.

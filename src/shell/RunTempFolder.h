@@ -1,22 +1,21 @@
 #pragma once
 
+#include "model/TempFolder.h"
 #include "platform/services/TempFolderService.h"
-
-#include <QTemporaryDir>
 
 namespace cindral {
 
 // The private temporary folder of this run (readable by the user only), removed with
-// everything in it when the run ends.
+// everything in it when the run ends; the service face of the plan files' TempFolder.
 class RunTempFolder final : public TempFolderService {
 public:
-    RunTempFolder();
-    QString Folder() const override { return dir_.path(); }
-    // Deletes the program's temporary files (its edition's and the report and chart blocks).
-    void DeleteTempFiles() override;
+    explicit RunTempFolder(const std::filesystem::path& base = TempFolder::DefaultBase()) : folder_(base) {}
+    QString Folder() const override { return QString::fromStdString(folder_.Path().string()); }
+    void DeleteTempFiles() override { folder_.DeleteTempFiles(); }
+    const TempFolder& Model() const { return folder_; }
 
 private:
-    QTemporaryDir dir_;
+    TempFolder folder_;
 };
 
 }  // namespace cindral

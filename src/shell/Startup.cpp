@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "model/PlanDefaults.h"
+#include "model/PlanFile.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "shell/Folders.h"
@@ -10,8 +11,11 @@
 #include "shell/RecentFiles.h"
 #include "shell/RunTempFolder.h"
 #include "shell/SettingsStore.h"
+#include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
 #include "shell/SingleInstance.h"
+#include "shell/SubsystemWindows.h"
+#include "platform/forms/WindowContext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,14 +39,20 @@ struct Shell::Context {
 Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<SettingsStore>(options.SettingsFolder)) {
     if (options.InjectedServices) {
         services_.emplace(*options.InjectedServices);
+        // The plan files keep their temporary files inside the given temporary folder.
+        injectedTemp_ = std::make_unique<TempFolder>(services_->Temp.Folder().toStdString());
+        planTemp_ = injectedTemp_.get();
     } else {
         owned_ = std::make_unique<OwnedServices>();
         services_.emplace(Services{owned_->Messages, owned_->FileDialogs, owned_->Documents, owned_->Printing,
                                    owned_->Temp, owned_->Today});
+        planTemp_ = &owned_->Temp.Model();
     }
 }
 
 Shell::~Shell() {
+    planFiles_.reset();
+    workspace_.reset();
     mainWindow_.reset();
     help_.reset();
 }
@@ -50,6 +60,18 @@ Shell::~Shell() {
 WindowRegistry& Shell::Windows() { return mainWindow_->Windows(); }
 
 namespace {
+
+// Opens the plan chosen at start-up; a plan that cannot be read is reported and the new plan
+// stays open.
+bool OpenStartPlan(AppState& state, MessageService& messages, PlanFiles& files, const QString& path) {
+    PlanState& plan = state.Plan();
+    std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
+    const FileResult read = files.ReadPlanFile(state.Engine.CountryCode());
+    if (read) return true;
+    plan.CurrentPlanFile = std::move(previous);
+    messages.Show(QString::fromStdString(read.Message), MessageIcon::Warning, state.Env.ProductName);
+    return false;
+}
 
 // The rich-text pane is our own component: there is no component to register at start-up and
 // none to restore at exit, and no library named by a setting is ever loaded.
@@ -63,7 +85,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     Environment& env = s.Env;
     const Services& svc = *shell->services_;
 
-    env.EditionCode = QStringLiteral("KRT");
     env.ThemeActive = true;
     env.CurrencySign = ChooseCurrencySign(options.Locale);
     env.ProductName = QStringLiteral("Cindral");
@@ -98,7 +119,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.ChartsUnavailable = false;
     env.LedgrinAvailable = false;
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
-    const SpellingLexicons lexicons = ChooseSpellingLexicons(s.Shared.CountryCode, env.UserDataFolder);
+    const SpellingLexicons lexicons = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
     env.MainLexicon = lexicons.Main;
     env.UserLexicon = lexicons.User;
     env.CorrectionLexicon = lexicons.Corrections;
@@ -110,7 +131,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.DataFolder = options.DataFolder.isEmpty() ? FindDataFolder(env.ProgramFolder) : options.DataFolder;
     if (!env.DataFolder.endsWith(u'/')) env.DataFolder += u'/';
     env.HelpFolder = env.DataFolder + QStringLiteral("help/");
-    env.TempFolder = svc.Temp.Folder() + u'/';
+    env.TempFolder = QString::fromStdString(shell->planTemp_->Path().string()) + u'/';
     env.WebSiteAddress = QStringLiteral("https://www.brevant.example/");
     env.UpgradeAddress = QStringLiteral("https://www.brevant.example/upgrade");
     s.Window.BannerTicks = 0;
@@ -121,7 +142,9 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     s.Shared.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
-    ResetPlanToDefaults(s.Plan(), s.Shared.CountryCode.toStdString(), svc.Today);
+    // At start-up the country is unknown (only an import sets it): the general class set.
+    s.Engine.SetCountryCode("");
+    ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);
     QCoreApplication::processEvents();
     env.TextFolder = LocateTextFolder(env.ProgramFolder, env.DataFolder);
 
@@ -130,8 +153,14 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->mainWindow_ = std::make_unique<PGMStart>(shell->context_->Value);
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows());
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
     const SettingsStore& settings = *shell->settings_;
     main.BuildRecentFilesMenu = [&settings, &main, &env] { BuildRecentFilesMenu(settings, main.Menus(), env.PlanFolder); };
+    shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
+    shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
+    main.OpenPlanFile = [&s, &svc, files = shell->planFiles_.get()](const QString& path) {
+        return OpenStartPlan(s, svc.Messages, *files, path);
+    };
     main.Load();
     s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
 

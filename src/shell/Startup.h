@@ -13,6 +13,9 @@ namespace cindral {
 
 class HelpSession;
 class PGMStart;
+class PlanFiles;
+class ShellWorkspace;
+class TempFolder;
 class SettingsStore;
 class SingleInstanceLock;
 class WindowRegistry;
@@ -48,6 +51,10 @@ public:
     const SettingsStore& Settings() const { return *settings_; }
     HelpSession& Help() { return *help_; }
     const Services& Svc() const { return *services_; }
+    // The open plan's file, and the workspace the plan files work with.
+    PlanFiles& Files() { return *planFiles_; }
+    ShellWorkspace& Work() { return *workspace_; }
+    const TempFolder& Temp() const { return *planTemp_; }
 
 private:
     friend std::unique_ptr<Shell> RunStartup(const StartupOptions& options);
@@ -59,10 +66,14 @@ private:
     std::unique_ptr<SingleInstanceLock> lock_;
     std::unique_ptr<OwnedServices> owned_;
     std::optional<Services> services_;
+    std::unique_ptr<TempFolder> injectedTemp_;
+    const TempFolder* planTemp_ = nullptr;
     std::unique_ptr<HelpSession> help_;
     struct Context;
     std::unique_ptr<Context> context_;
     std::unique_ptr<PGMStart> mainWindow_;
+    std::unique_ptr<ShellWorkspace> workspace_;
+    std::unique_ptr<PlanFiles> planFiles_;
 };
 
 // Starts the program: fixes the environment values, refuses a second instance, loads the

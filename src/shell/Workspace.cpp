@@ -6,6 +6,7 @@
 #include "shell/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
@@ -85,6 +86,23 @@ void PGMStart::BringItAllBack() {
     const auto builder = ReportBuilders.find(FromRecordTextTrimmed(plan.SavedReportForm));
     if (builder != ReportBuilders.end() && builder->second) builder->second();
     QCoreApplication::processEvents();
+}
+
+void PGMStart::UpdatePlanFormInfo() {
+    PlanRecord& plan = state_.Plan().Plan;
+    plan.SavedReportForm = "";
+    plan.SavedSectionForm = "";
+    plan.SavedYearButton = 1;
+    plan.SavedReportVariant = static_cast<Integer>(state_.Window.ReportVariant);
+    plan.SavedChartVariant = static_cast<Integer>(state_.Window.ChartVariant);
+    // A window the user has closed is not recorded, though its name is still current.
+    if (registry_->IsLoaded(state_.Window.CurrentReportForm)) {
+        plan.SavedReportForm = ToRecordText(state_.Window.CurrentReportForm);
+    }
+    if (registry_->IsLoaded(state_.Window.CurrentSectionForm)) {
+        plan.SavedSectionForm = ToRecordText(state_.Window.CurrentSectionForm);
+    }
+    if (yearGroup_->checkedAction() != nullptr) plan.SavedYearButton = static_cast<Integer>(YearView());
 }
 
 void PGMStart::CloseWorkSpace() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace cindral::testing {
@@ -41,6 +42,25 @@ std::vector<std::string> FileNamesIn(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<PageLink> LocalLinks(const std::string& html) {
+    static const std::regex href(R"re(href="([^"]*)")re", std::regex::icase);
+    std::vector<PageLink> links;
+    for (std::sregex_iterator m(html.begin(), html.end(), href), end; m != end; ++m) {
+        const std::string target = (*m)[1].str();
+        if (target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0) continue;
+        const auto hash = target.find('#');
+        links.push_back({target.substr(0, hash), hash == std::string::npos ? "" : target.substr(hash + 1)});
+    }
+    return links;
+}
+
+std::vector<std::string> AnchorsOf(const std::string& html) {
+    static const std::regex anchor(R"re((?:name|id)="([^"]*)")re", std::regex::icase);
+    std::vector<std::string> anchors;
+    for (std::sregex_iterator m(html.begin(), html.end(), anchor), end; m != end; ++m) anchors.push_back((*m)[1].str());
+    return anchors;
 }
 
 }  // namespace cindral::testing

@@ -18,4 +18,15 @@ int CountOf(const std::string& text, const std::string& needle);
 // The names (not paths) of the regular files directly inside folder, sorted.
 std::vector<std::string> FileNamesIn(const std::filesystem::path& folder);
 
+// A link of an HTML page: the file it names (empty for a link within the page) and the anchor
+// after "#" (empty when none). Links to web addresses are left out.
+struct PageLink {
+    std::string File;
+    std::string Anchor;
+};
+std::vector<PageLink> LocalLinks(const std::string& html);
+
+// The anchors a page defines with name="..." or id="...".
+std::vector<std::string> AnchorsOf(const std::string& html);
+
 }  // namespace cindral::testing

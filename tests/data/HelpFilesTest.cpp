@@ -77,17 +77,14 @@ TEST(HelpFiles, EveryContextIdUsedInTheCodeHasAPage) {
 }
 
 TEST(HelpFiles, LinksLeadToPagesThatExistAndPagesRunNoScripts) {
-    const std::regex href(R"(href="([^"#]*)(#[^"]*)?")", std::regex::icase);
     for (const auto& name : FileNamesIn(HelpFolder())) {
         if (std::filesystem::path(name).extension() != ".html") continue;
         const std::string page = ReadBytes(HelpFolder() / name);
         SCOPED_TRACE(name);
         EXPECT_EQ(CountOf(page, "<script"), 0);
         EXPECT_NE(page.find("<title>"), std::string::npos);
-        for (std::sregex_iterator m(page.begin(), page.end(), href), end; m != end; ++m) {
-            const std::string target = (*m)[1].str();
-            if (target.empty()) continue;
-            EXPECT_TRUE(std::filesystem::is_regular_file(HelpFolder() / target)) << "broken link to " << target;
+        for (const PageLink& link : LocalLinks(page)) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(HelpFolder() / link.File)) << "broken link to " << link.File;
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineContext.h"
+#include "model/FileNames.h"
 #include "model/PlanState.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ namespace cindral {
 // works in (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands.
 // Every folder is held with a trailing "/" except DocumentsFolder.
 struct Environment {
-    QString EditionCode = QStringLiteral("KRT");   // prefix of every temporary file name
+    QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
     QString ProductName = QStringLiteral("Cindral");
     QString CurrencySign = QStringLiteral("$");    // one character; replaces "$" in texts and masks
     bool ThemeActive = true;                       // the application is drawn with a style
@@ -96,7 +98,6 @@ struct SharedValues {
     bool NumberPages = false;          // print options of reports and charts
     int StartPage = 1;
     bool OpeningBalanceExportMode = false;
-    QString CountryCode;               // "UK", "CA" or empty; set by the accounting-package import
 };
 
 // The one application state. The shell owns the only instance and hands references to every
@@ -107,6 +108,9 @@ struct AppState {
     const PlanState& Plan() const { return *PlanHolder; }
 
     Environment Env;
+    // The country of the accounting package's company ("UK", "CA" or empty) and the
+    // depreciation-class table that follows it; the import sets the country.
+    EngineEnvironment Engine;
     Options Opts;
     WindowState Window;
     SharedValues Shared;

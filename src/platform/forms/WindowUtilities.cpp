@@ -1,10 +1,9 @@
 #include "platform/forms/WindowUtilities.h"
 
+#include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,23 +63,8 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
 }
 
-void DeleteTempFiles(const QString& tempFolder, const QString& editionCode) {
-    if (tempFolder.isEmpty()) return;
-    QDir dir(tempFolder);
-    if (!dir.exists()) return;
-    QStringList patterns;
-    for (const char* ext : {"TMP", "WMF", "BMP", "RTF"}) {
-        patterns << editionCode + QStringLiteral("*.") + QLatin1String(ext);
-    }
-    patterns << QStringLiteral("RPCHART.RTF") << QStringLiteral("RPTABLE.RTF");
-    // Names compare regardless of case, as the program writes them in mixed case.
-    const QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) QFile::remove(dir.filePath(name));
-}
-
 void NextChartPictureName(AppState& state) {
-    state.Shared.PlanPictureFile = state.Env.EditionCode + QStringLiteral("WMF") +
-                                   QString::number(state.Shared.PlanPictureCounter) + QStringLiteral(".WMF");
+    state.Shared.PlanPictureFile = QString::fromStdString(ChartPictureFileName(state.Shared.PlanPictureCounter));
     ++state.Shared.PlanPictureCounter;
 }
 

@@ -43,11 +43,6 @@ QString GetCaptionFontName();
 QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
                         const QLocale& locale = QLocale());
 
-// Deletes the temporary files of this program from the temporary folder: every file named
-// editionCode*.TMP, *.WMF, *.BMP and *.RTF, and the report table and chart block files, whose
-// names carry no edition code. Other files stay; a file that cannot be deleted is passed over.
-void DeleteTempFiles(const QString& tempFolder, const QString& editionCode);
-
 // The next chart picture's bare file name (EditionCode + "WMF" + counter + ".WMF") into
 // PlanPictureFile, and counts PlanPictureCounter up. Callers put TempFolder in front.
 void NextChartPictureName(AppState& state);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -19,6 +20,17 @@ HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* 
     : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(productName + QStringLiteral(" Help"));
+    QFile map(QDir(folder_).filePath(QStringLiteral("map.txt")));
+    if (map.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!map.atEnd()) {
+            const QString line = QString::fromUtf8(map.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+            bool ok = false;
+            const int id = parts.value(0).toInt(&ok);
+            if (ok && parts.size() == 2) pages_.insert(id, parts[1]);
+        }
+    }
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({folder_});
     auto* bar = new QToolBar(this);
@@ -39,15 +51,12 @@ HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* 
     resize(640, 560);
 }
 
-QString HelpWindow::TopicFileName(int contextId) {
-    return QStringLiteral("topic") + QString::number(contextId) + QStringLiteral(".html");
-}
-
 QString HelpWindow::PageForContext(int contextId) const {
     const QDir dir(folder_);
-    if (contextId > 0) {
-        const QString topic = dir.filePath(TopicFileName(contextId));
-        if (QFileInfo(topic).isFile()) return topic;
+    const QString page = pages_.value(contextId);
+    // Only a plain file name of this folder: the map is data, never a way out of the folder.
+    if (!page.isEmpty() && !page.contains(u'/') && !page.contains(u'\\') && QFileInfo(dir.filePath(page)).isFile()) {
+        return dir.filePath(page);
     }
     return dir.filePath(kIndexPage);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -8,10 +9,11 @@ class QTextBrowser;
 
 namespace cindral {
 
-// The program's help: HTML pages in one folder, one page per help context id.
-//   "topic<id>.html"  the topic behind context id <id> (F1 on a window or question);
-//   "index.html"      the start page, shown by Help Topics and for an id without a page;
-//   "contents.html"   the table of contents, when it exists (Help Topics opens it first).
+// The program's help: HTML pages in one folder.
+//   "map.txt"         one line a help context id: the id, a blank, its page ("21 income-sheet.html");
+//                     lines starting with "#" are comments;
+//   "contents.html"   the table of contents (Help Topics);
+//   "index.html"      the start page, shown for an id without a page and when there are no contents.
 // Pages link to each other with relative links; web addresses open in the user's browser.
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -19,9 +21,9 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow(QString helpFolder, const QString& productName, QWidget* parent = nullptr);
 
-    // The file shown for a context id: its topic page when present, else the index page.
+    // The file shown for a context id: its page when the map names an existing one, else the
+    // index page.
     QString PageForContext(int contextId) const;
-    static QString TopicFileName(int contextId);
 
     // Shows the topic of a context id (0 or an id without a page shows the index).
     void ShowContext(int contextId);
@@ -36,6 +38,7 @@ private:
     void ShowPage(const QString& path);
 
     QString folder_;
+    QHash<int, QString> pages_;
     QTextBrowser* browser_;
 };
 

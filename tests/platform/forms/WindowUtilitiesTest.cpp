@@ -4,9 +4,6 @@
 #include "platform/services/fakes/FakeDocumentOpener.h"
 #include "platform/services/fakes/FakeMessageService.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,22 +46,6 @@ TEST(FormatDateRange, NamesTheLastMonthOfEachForecastYear) {
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews, kUs), QString::fromLatin1(c.expected));
     }
-}
-
-TEST(DeleteTempFiles, RemovesOnlyThisEditionsFilesAndTheTwoBlocks) {
-    QTemporaryDir dir;
-    const QStringList gone{"KRTRTFI1001.TMP", "KRTWMF0.WMF", "KRTpic.BMP", "KRTplan.RTF", "RPTable.RTF", "RPChart.RTF"};
-    const QStringList kept{"OTHER.TMP", "XYZRTF1.TMP", "KRTnotes.txt", "report.RTF"};
-    for (const QString& name : gone + kept) {
-        QFile f(QDir(dir.path()).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    DeleteTempFiles(dir.path() + u'/', QStringLiteral("KRT"));
-    QStringList left = QDir(dir.path()).entryList(QDir::Files);
-    left.sort();
-    QStringList expected = kept;
-    expected.sort();
-    EXPECT_EQ(left, expected);
 }
 
 TEST(NextChartPictureName, CountsThePicturesUp) {

@@ -20,18 +20,20 @@ class Help : public ::testing::Test {
 protected:
     void SetUp() override {
         Write(dir.filePath("index.html"), "<h1>Index</h1>");
-        Write(dir.filePath("topic21.html"), "<h1>Income sheet</h1>");
+        Write(dir.filePath("income-sheet.html"), "<h1>Income sheet</h1>");
+        Write(dir.filePath("map.txt"), "# id page\n21 income-sheet.html\n24 missing.html\n25 ../index.html\n");
     }
     QTemporaryDir dir;
 };
 
 TEST_F(Help, AContextIdOpensItsTopicElseTheIndex) {
     HelpWindow window(dir.path(), QStringLiteral("Cindral"));
-    EXPECT_EQ(window.PageForContext(21), dir.filePath("topic21.html"));
-    EXPECT_EQ(window.PageForContext(24), dir.filePath("index.html"));
+    EXPECT_EQ(window.PageForContext(21), dir.filePath("income-sheet.html"));
+    EXPECT_EQ(window.PageForContext(24), dir.filePath("index.html"));  // mapped, but no page
+    EXPECT_EQ(window.PageForContext(25), dir.filePath("index.html"));  // not a page of the folder
     EXPECT_EQ(window.PageForContext(0), dir.filePath("index.html"));
     window.ShowContext(21);
-    EXPECT_EQ(window.CurrentPage(), dir.filePath("topic21.html"));
+    EXPECT_EQ(window.CurrentPage(), dir.filePath("income-sheet.html"));
     EXPECT_TRUE(window.Browser()->toPlainText().contains("Income sheet"));
     EXPECT_EQ(window.windowTitle(), "Cindral Help");
 }
@@ -57,10 +59,14 @@ TEST_F(Help, TheSessionMakesOneWindowAndQuitCloses) {
     EXPECT_EQ(session.Window(), nullptr);
 }
 
-TEST(ShippedHelp, HasAnIndexPage) {
+TEST(ShippedHelp, F1OnTheWelcomePageAndTheSheetsLandsOnTheirPages) {
     const QString source = qEnvironmentVariable("CINDRAL_SOURCE_DIR");
     ASSERT_FALSE(source.isEmpty());
-    EXPECT_TRUE(QFile::exists(QDir(source).filePath("data/help/index.html")));
+    const QString folder = QDir(source).filePath("data/help");
+    HelpWindow window(folder, QStringLiteral("Cindral"));
+    for (const int id : {1, 21, 24}) EXPECT_NE(window.PageForContext(id), QDir(folder).filePath("index.html")) << id;
+    window.ShowContents();
+    EXPECT_EQ(window.CurrentPage(), QDir(folder).filePath("contents.html"));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "shell/SubsystemWindows.h"
+
+#include "interview/shell/ShellPageHost.h"
+#include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowRegistry.h"
+
+namespace cindral {
+
+void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
+    // Each subsystem's windows replace the shell's placeholders of the same names.
+    RegisterInterviewWindows(registry, context.State, context.Main, context.Svc);
+}
+
+}  // namespace cindral
