@@ -23,7 +23,7 @@ const PageEnvironment& ShellPageHost::Environment() const {
     // Read afresh every time: the country changes when the accounting package is connected.
     const cindral::Environment& env = state_.Env;
     environment_.CurrencySign = env.CurrencySign;
-    environment_.CountryCode = state_.Shared.CountryCode;
+    environment_.CountryCode = QString::fromStdString(state_.Engine.CountryCode());
     environment_.TextFolder = env.TextFolder;
     environment_.CaptionFontName = env.CaptionFontName;
     environment_.LedgrinAvailable = env.LedgrinAvailable;
