@@ -4,11 +4,11 @@
 #include "platform/grid/SpreadsheetGrid.h"
 
 #include "model/PlanState.h"
-#include "platform/services/Services.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/services/Services.h"
 #include "sheets/SheetToolbarIcons.h"
 #include "sheets/logic/SheetCommands.h"
 
@@ -27,7 +27,7 @@ namespace cindral {
 
 namespace {
 
-constexpr int kToolbarHeight = 24;      // 360 twips
+constexpr int kToolbarHeight = 24;  // 360 twips
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumPageHeight = 80;  // 1200 twips: smaller pages keep their layout
 constexpr int kImportLinkLeft = 5;
@@ -40,9 +40,18 @@ struct ToolbarButton {
     int picture;
 };
 constexpr ToolbarButton kToolbarButtons[] = {
-    {"CUT", "Cut", 1},  {"COPY", "Copy", 2},        {"PASTE", "Paste", 3},          {"DELETE", "Delete", 4},
-    {"", "", 0},        {"PROP", "Edit Row Properties", 5}, {"FUNCTION", "Functions...", 6}, {"", "", 0},
-    {"CHART", "View graph", 7}, {"REPORT", "View report", 8}, {"", "", 0},           {"WIZARD", "Projection Wizard", 9},
+    {"CUT", "Cut", 1},
+    {"COPY", "Copy", 2},
+    {"PASTE", "Paste", 3},
+    {"DELETE", "Delete", 4},
+    {"", "", 0},
+    {"PROP", "Edit Row Properties", 5},
+    {"FUNCTION", "Functions...", 6},
+    {"", "", 0},
+    {"CHART", "View graph", 7},
+    {"REPORT", "View report", 8},
+    {"", "", 0},
+    {"WIZARD", "Projection Wizard", 9},
 };
 
 PageShellOptions OptionsFor(const SheetSideInfo& info) {
@@ -178,7 +187,8 @@ void SheetPage::LayoutHost() {
         grid_->setEnabled(true);
         grid_->SetVisibleRows(SheetVisibleRows(static_cast<long>(stripTop) * kTwipsPerPixel));
         grid_->SetAutoSize(true);
-        const int gridHeight = std::min(static_cast<QWidget*>(grid_)->sizeHint().height(), std::max(0, stripTop - kToolbarHeight));
+        const int gridHeight =
+            std::min(static_cast<QWidget*>(grid_)->sizeHint().height(), std::max(0, stripTop - kToolbarHeight));
         const int gridTop = stripTop - gridHeight;
         grid_->setGeometry(0, gridTop, width, gridHeight);
         grid_->setVisible(true);

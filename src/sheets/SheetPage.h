@@ -32,7 +32,7 @@ struct SheetContext {
     AppState& State;
     MainFrame& Main;
     DialogRunner RunDialog = ExecDialog();
-    std::function<void()> ShowProjectionChart;  // the toolbar's "View graph"
+    std::function<void()> ShowProjectionChart;   // the toolbar's "View graph"
     std::function<void()> ShowProjectionReport;  // the toolbar's "View report"
     // The projection wizard for this page's side; it stores the grid first and reloads it after.
     std::function<void(class SheetPage&)> RunProjectionWizard;

@@ -6,11 +6,11 @@
 #include "platform/grid/SpreadsheetGrid.h"
 
 #include "model/PlanState.h"
-#include "platform/services/Services.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
 #include "sheets/FunctionsDialog.h"
 #include "sheets/RowPropertiesDialogs.h"
 #include "sheets/logic/SheetCommands.h"
@@ -170,9 +170,9 @@ void SheetPage::Paste() {
 
 void SheetPage::RunFunctionsDialog() {
     SharedValues& shared = context_.State.Shared;
-    FunctionsDialog dialog(shared.FunctionChoice, shared.FunctionPercent, GrowthDisabledFor(block_),
-                           Host().PageServices().Messages, [this](int id) { context_.Main.ShowHelp(id); },
-                           HelpContextId(), this);
+    FunctionsDialog dialog(
+        shared.FunctionChoice, shared.FunctionPercent, GrowthDisabledFor(block_), Host().PageServices().Messages,
+        [this](int id) { context_.Main.ShowHelp(id); }, HelpContextId(), this);
     shared.FunctionsCancelled = true;
     context_.RunDialog(dialog);
     shared.FunctionsCancelled = dialog.Cancelled();

@@ -6,8 +6,8 @@
 
 #include "model/PlanState.h"
 #include "platform/forms/ChildWindow.h"
-#include "platform/services/Services.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/Services.h"
 #include "sheets/logic/SheetBinding.h"
 #include "sheets/logic/SheetHeaders.h"
 
@@ -22,7 +22,9 @@ namespace {
 
 const GridRange kMonthCells = GridRange::Block(1, 1, ForecastMonths, SheetRowCount);
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -35,8 +37,8 @@ void SheetPage::BuildGrid() {
     grid_->SetRowCount(SheetRowCount);
     grid_->SetColumnWidth(0, RowHeaderColumnWidth);
     for (int j = 1; j <= ForecastMonths; ++j) grid_->SetColumnWidth(j, info_.MonthColumnWidth);
-    grid_->SetCellType(GridRange::All(), CellType::Integer(static_cast<double>(SheetCellMin),
-                                                           static_cast<double>(SheetCellMax)));
+    grid_->SetCellType(GridRange::All(),
+                       CellType::Integer(static_cast<double>(SheetCellMin), static_cast<double>(SheetCellMax)));
     // The month headers take two lines: the month's name above its year.
     const QFontMetrics metrics(grid_->GridFont());
     grid_->SetRowHeight(0, (2 * metrics.lineSpacing() + 6) * 72.0 / 96.0);
@@ -102,7 +104,9 @@ void SheetPage::UnLoadSheet() {
     StoreSheetContents(contents, Host().Plan().Plan, info_.Side);
 }
 
-void SheetPage::ColorSheet() { grid_->SetTextColor(kMonthCells, Qt::black); }
+void SheetPage::ColorSheet() {
+    grid_->SetTextColor(kMonthCells, Qt::black);
+}
 
 void SheetPage::ColorSheetRow(int row) {
     if (row >= 1 && row <= SheetRowCount) grid_->SetTextColor(GridRange::Block(1, row, ForecastMonths, row), Qt::black);
