@@ -1,33 +1,17 @@
 #include "support/OldPlanFixtures.h"
 
+#include "engine/DepreciationClasses.h"
 #include "model/RecordIO.h"
 
-#include <array>
+#include <memory>
 
 namespace cindral::testing {
 
 AssetClassLookup GeneralAssetClasses() {
-    static constexpr std::array<std::pair<Integer, int>, 18> table = {{{0, 0},
-                                                                       {1, 0},
-                                                                       {1, 180},
-                                                                       {6, 468},
-                                                                       {6, 354},
-                                                                       {6, 468},
-                                                                       {6, 180},
-                                                                       {3, 60},
-                                                                       {3, 60},
-                                                                       {3, 60},
-                                                                       {4, 84},
-                                                                       {4, 84},
-                                                                       {3, 60},
-                                                                       {0, 60},
-                                                                       {0, 0},
-                                                                       {0, 60},
-                                                                       {0, 60},
-                                                                       {0, 60}}};
-    return [](int category) {
-        const auto& [method, months] = table.at(static_cast<std::size_t>(category));
-        return AssetClassRate{method, months == 0 ? 0.0 : 1.0 / months};
+    auto table = std::make_shared<const DepreciationClassTable>(BuildDepreciationClassTable(""));
+    return [table](int category) {
+        const DepreciationClass& c = ClassForCategory(*table, category);
+        return AssetClassRate{c.Method, c.MonthlyRate};
     };
 }
 

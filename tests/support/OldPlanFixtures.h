@@ -7,7 +7,7 @@
 
 namespace cindral::testing {
 
-// The general (non-UK) depreciation-class table: methods and monthly rates of classes 0 to 17.
+// The engine's general (non-UK) depreciation-class table as the conversion looks it up.
 AssetClassLookup GeneralAssetClasses();
 
 // An older plan with company answers, a start date, a few asset and loan lines and sales and
