@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -297,6 +298,20 @@ TEST_P(SheetPageTest, TextOnlyHidesTheGridAndLeavingItGivesTheGridTheFocus) {
     sheet->page->ClickQMAXButton();
     EXPECT_TRUE(sheet->Grid().isVisible());
     EXPECT_TRUE(sheet->Grid().isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_P(SheetPageTest, ArrowsScrollATallGuidanceTextWhilePageKeysMoveInTheGrid) {
+    auto sheet = Open();
+    ASSERT_TRUE(sheet->page->Explanation()->ScrollBarShown());  // the shipped text is taller than its pane
+    QScrollBar* bar = sheet->page->Explanation()->TextControl()->verticalScrollBar();
+    sheet->Click(3, 2);
+    sheet->Key(Qt::Key_Down);
+    EXPECT_EQ(sheet->Grid().ActiveRow(), 2);
+    EXPECT_GT(bar->value(), 0);
+    const int scrolled = bar->value();
+    sheet->Key(Qt::Key_PageDown);
+    EXPECT_GT(sheet->Grid().ActiveRow(), 2);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST_P(SheetPageTest, UnknownCommandsDoNothing) {
