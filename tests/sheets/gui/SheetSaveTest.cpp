@@ -80,6 +80,14 @@ TEST_F(SheetInTheProgram, TheSectionsShowTheSheetsAndLeavingOneStoresItsGrid) {
     EXPECT_EQ(expense->FormTag(), "POPME");
     EXPECT_FALSE(Main().Windows().IsLoaded("Sales"));
 
+    // The grid's own keys are not taken by the menu shortcuts of the same keys.
+    expense->Grid()->SetValue(1, 1, 4321);
+    expense->Grid()->SetActiveCell(1, 1);
+    expense->Grid()->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "4321");
+
     // The Edit menu reaches the sheet by name.
     QApplication::clipboard()->setText(QStringLiteral("64"));
     expense->Grid()->SetActiveCell(2, 2);
