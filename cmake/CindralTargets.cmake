@@ -29,11 +29,9 @@ function(cindral_add_test)
   else()
     cindral_logic_target(${T_NAME})
   endif()
-  # One value per property: gtest_discover_tests splits a list value, so the two variables go
-  # through ENVIRONMENT and ENVIRONMENT_MODIFICATION.
   gtest_discover_tests(${T_NAME}
     PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "CINDRAL_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
+      ENVIRONMENT_MODIFICATION "CINDRAL_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

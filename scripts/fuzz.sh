@@ -21,7 +21,7 @@ for fuzzer in "$build"/fuzzers/*; do
   if [[ -d "$root/fuzz/corpus/$name" ]]; then cp -r "$root/fuzz/corpus/$name/." "$corpus/"; fi
   echo "Fuzzing $name for ${seconds}s"
   if ! QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=0 "$corpus" >"$build/$name.log" 2>&1; then
+       -print_final_stats=0 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
     echo "FUZZER $name found a problem:"; tail -n 60 "$build/$name.log"; status=1
   fi
   rm -rf "$corpus"

@@ -1,15 +1,12 @@
+#include "shell/Startup.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cindral"));
     QApplication::setOrganizationName(QStringLiteral("Brevant"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Cindral"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Cindral"), &window));
-    window.resize(1024, 720);
-    window.show();
+    const auto shell = cindral::RunStartup();
+    if (!shell) return 0;
     return QApplication::exec();
 }

@@ -44,7 +44,6 @@ std::int64_t RoundDoubleToWhole(double value) {
     return static_cast<std::int64_t>(rounded);
 }
 
-Currency Currency::FromWhole(std::int64_t whole) { return Currency(Checked(static_cast<Int128>(whole) * Scale)); }
 
 Currency Currency::FromDouble(double value) {
     if (!std::isfinite(value)) throw Error("The calculation did not give a valid number.");
@@ -99,12 +98,10 @@ std::string Currency::ToString() const {
 }
 
 Currency Currency::operator-() const { return Currency(Checked(-static_cast<Int128>(raw_))); }
-Currency Currency::operator+(Currency o) const { return Currency(Checked(static_cast<Int128>(raw_) + o.raw_)); }
-Currency Currency::operator-(Currency o) const { return Currency(Checked(static_cast<Int128>(raw_) - o.raw_)); }
-Currency Currency::operator*(Currency o) const {
+void Currency::ThrowOverflow() { Overflow(); }
+Currency Currency::WideProduct(Currency o) const {
     return Currency(DivideRoundHalfEven(static_cast<Int128>(raw_) * o.raw_, Scale));
 }
-Currency Currency::operator*(std::int64_t factor) const { return Currency(Checked(static_cast<Int128>(raw_) * factor)); }
 Currency Currency::operator/(Currency o) const {
     if (o.raw_ == 0) throw Error("Division by zero.");
     return Currency(DivideRoundHalfEven(static_cast<Int128>(raw_) * Scale, o.raw_));

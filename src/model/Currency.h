@@ -19,7 +19,11 @@ public:
     constexpr Currency() = default;
 
     static constexpr Currency FromRaw(std::int64_t raw) { return Currency(raw); }
-    static Currency FromWhole(std::int64_t whole);
+    static Currency FromWhole(std::int64_t whole) {
+        std::int64_t raw = 0;
+        if (__builtin_mul_overflow(whole, Scale, &raw)) ThrowOverflow();
+        return Currency(raw);
+    }
     static Currency FromDouble(double value);
     // Parses "1234.5678", "-0.5", "12" (no grouping, '.' as decimal point); more than four
     // decimals round halves to even. Throws cindral::Error on anything else.
@@ -33,10 +37,31 @@ public:
     std::string ToString() const;
 
     Currency operator-() const;
-    Currency operator+(Currency other) const;
-    Currency operator-(Currency other) const;
-    Currency operator*(Currency other) const;
-    Currency operator*(std::int64_t factor) const;
+    Currency operator+(Currency other) const {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(raw_, other.raw_, &sum)) ThrowOverflow();
+        return Currency(sum);
+    }
+    Currency operator-(Currency other) const {
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(raw_, other.raw_, &difference)) ThrowOverflow();
+        return Currency(difference);
+    }
+    Currency operator*(Currency other) const {
+        std::int64_t product = 0;
+        if (__builtin_mul_overflow(raw_, other.raw_, &product)) return WideProduct(other);
+        // The quotient by Scale, halves to even; the remainder has the sign of the product.
+        std::int64_t quotient = product / Scale;
+        const std::int64_t twice = 2 * (product % Scale);
+        if (twice > Scale || (twice == Scale && quotient % 2 != 0)) ++quotient;
+        if (twice < -Scale || (twice == -Scale && quotient % 2 != 0)) --quotient;
+        return Currency(quotient);
+    }
+    Currency operator*(std::int64_t factor) const {
+        std::int64_t product = 0;
+        if (__builtin_mul_overflow(raw_, factor, &product)) ThrowOverflow();
+        return Currency(product);
+    }
     // Quotient rounded to four decimals, halves to even; division by zero throws.
     Currency operator/(Currency other) const;
     Currency& operator+=(Currency other) { return *this = *this + other; }
@@ -47,6 +72,8 @@ public:
 
 private:
     constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+    [[noreturn]] static void ThrowOverflow();
+    Currency WideProduct(Currency other) const;  // a product whose raw value exceeds 64 bits
     std::int64_t raw_ = 0;
 };
 

@@ -25,6 +25,11 @@ TEST(Currency, ProductsRoundToFourDecimalsHalvesToEven) {
         {"-0.0003", "1.5", "-0.0004"},
         {"1000", "0.15", "150.0000"},
         {"123.4567", "-2", "-246.9134"},
+        // Products whose ten-thousandths exceed 64 bits before the rounding.
+        {"1000000000", "100", "100000000000.0000"},
+        {"1000000000.0001", "100.5", "100500000000.0100"},
+        {"-1000000000.0001", "100.5", "-100500000000.0100"},
+        {"1000000000.0003", "-100.5", "-100500000000.0302"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ((C(c.a) * C(c.b)).ToString(), c.product) << c.a << " x " << c.b;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace cindral {
+
+// The three annuity formulas of a loan repaid by equal payments at the end of each month, with
+// no value left at the end. rate is the rate per month (0.01 for 12 % a year). Every caller in
+// the engine goes through these, so the same inputs always give the same double.
+//
+// A result that cannot be formed (no periods, a payment that never repays, a rate of -100 %)
+// comes back as NaN or an infinity; the caller decides what a failure means for it.
+
+namespace annuity_detail {
+
+inline constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
+
+inline double Quotient(double numerator, double denominator) {
+    return denominator == 0.0 ? kFailed : numerator / denominator;
+}
+
+// (1 + rate) ^ -periods: what one unit paid after `periods` months is worth today. Loans run
+// for whole months, for which repeated squaring is several times faster than the library's
+// power and as exact as money needs; fractional periods (the calculator's) take the library's.
+inline double DiscountFactor(double rate, double periods) {
+    const double growth = 1.0 + rate;
+    if (periods >= 0.0 && periods <= 65536.0 && periods == std::floor(periods)) {
+        auto n = static_cast<unsigned>(periods);
+        double power = 1.0;
+        for (double base = growth; n != 0; n >>= 1, base *= base) {
+            if ((n & 1U) != 0) power *= base;
+        }
+        return 1.0 / power;
+    }
+    return std::pow(growth, -periods);
+}
+
+}  // namespace annuity_detail
+
+// The payment that repays presentValue in `periods` payments.
+inline double AnnuityPayment(double rate, double periods, double presentValue) {
+    using namespace annuity_detail;
+    if (rate == 0.0) return Quotient(presentValue, periods);
+    return Quotient(presentValue * rate, 1.0 - DiscountFactor(rate, periods));
+}
+
+// The amount that `periods` payments of `payment` repay.
+inline double AnnuityPresentValue(double rate, double periods, double payment) {
+    using namespace annuity_detail;
+    if (rate == 0.0) return payment * periods;
+    return Quotient(payment * (1.0 - DiscountFactor(rate, periods)), rate);
+}
+
+// The number of payments of `payment` that repay presentValue (not rounded to whole months).
+inline double AnnuityPeriods(double rate, double payment, double presentValue) {
+    using namespace annuity_detail;
+    if (rate == 0.0) return Quotient(presentValue, payment);
+    const double remaining = 1.0 - Quotient(presentValue * rate, payment);
+    if (!(remaining > 0.0) || !(rate > -1.0)) return kFailed;
+    return Quotient(-std::log(remaining), std::log1p(rate));
+}
+
+}  // namespace cindral

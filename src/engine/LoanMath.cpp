@@ -1,0 +1,144 @@
+#include "engine/LoanMath.h"
+
+#include "engine/Annuity.h"
+#include "engine/Money.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace cindral {
+
+namespace {
+
+// One month of a loan: the month's interest (the balance times the monthly rate, rounded)
+// added, the payment taken off. The balance is kept when the figures cannot be formed.
+Currency NextBalance(Currency balance, Currency payment, double monthlyRate) {
+    const std::optional<std::int64_t> interest = TryRoundRaw(static_cast<double>(balance.Raw()) * monthlyRate);
+    std::int64_t next = 0;
+    if (!interest || __builtin_sub_overflow(balance.Raw(), payment.Raw(), &next) ||
+        __builtin_add_overflow(next, *interest, &next)) {
+        return balance;
+    }
+    return Currency::FromRaw(next);
+}
+
+Currency Floored(Currency balance) { return balance < Currency() ? Currency() : balance; }
+
+// The interest on the present value of the `left` payments still due.
+Currency InterestOnPaymentsLeft(double monthlyRate, long long left, Currency payment) {
+    if (left <= 0) return Currency();
+    const double owed = AnnuityPresentValue(monthlyRate, static_cast<double>(left), payment.ToDouble());
+    return TryRoundMoney(owed * monthlyRate).value_or(Currency());
+}
+
+}  // namespace
+
+double LoanMonthlyRate(Currency annualPercent) { return annualPercent.ToDouble() / 12.0 / 100.0; }
+
+double TypedMonthlyRate(Currency annualPercent) {
+    const double rate = LoanMonthlyRate(annualPercent);
+    const double annual = rate * 1200.0;
+    return (annual > 0.0 && annual < 1.0) ? rate * 100.0 : rate;
+}
+
+bool CheckLoanPayment(Currency amount, Currency rate, long long term, Currency payment) {
+    if (amount.IsZero() && rate.IsZero() && term == 0 && payment.IsZero()) return true;
+    const double r = TypedMonthlyRate(rate);
+    if (r < 0.0 || amount <= Currency() || term < 0) return false;
+    const double exact = AnnuityPayment(r, static_cast<double>(term), amount.ToDouble());
+    if (!std::isfinite(exact)) return false;
+    const double difference = std::fabs(exact - payment.ToDouble());
+    if (difference < 0.5) return true;
+    // The difference is measured against the size of the payment, so a payment of the wrong
+    // sign never passes as a small relative difference.
+    const double size = std::fabs(payment.ToDouble());
+    return size > 0.0 && difference / size <= 0.01;
+}
+
+Currency RemainingLoanBalance(Currency rate, Currency balance, Currency payment, long long payments) {
+    const double r = LoanMonthlyRate(rate);
+    Currency b = balance;
+    for (long long k = 0; k < payments; ++k) b = NextBalance(b, payment, r);
+    return Floored(b);
+}
+
+Currency LoanInterestForMonth(Currency rate, long long term, Currency payment, long long month) {
+    return InterestOnPaymentsLeft(LoanMonthlyRate(rate), term - month + 1, payment);
+}
+
+Currency OnePayInterest(const LoanLine& loan) { return TimesRate(loan.Amount, LoanMonthlyRate(loan.Rate)); }
+
+LoanPayment LoanPaymentForMonth(const LoanLine& loan, long long loanMonth) {
+    return LoanPaymentForMonth(loan, LoanMonthlyRate(loan.Rate), loanMonth);
+}
+
+LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long long loanMonth) {
+    if (loanMonth < 1 || loan.Term < loanMonth) return {};
+    if (IsOnePayLoan(loan)) {
+        return {TimesRate(loan.Amount, monthlyRate), loan.Term == loanMonth ? loan.Amount : Currency()};
+    }
+    const Currency interest = InterestOnPaymentsLeft(monthlyRate, loan.Term - loanMonth + 1, loan.Payment);
+    return {interest, loan.Payment - interest};
+}
+
+Currency InterestForMonths(const EngineContext& context, const CashPlanResults& cashPlan, int fromMonth, int toMonth) {
+    Currency total;
+    for (int m = std::max(fromMonth, 1); m <= std::min(toMonth, kForecastMonths); ++m) {
+        total += cashPlan.LineOfCreditInterestByMonth[m];
+        ForEachLoan(context.Plan, [&](LoanList, const LoanLine& loan, int start) {
+            total += LoanPaymentForMonth(loan, m - start + 1).Interest;
+        });
+    }
+    return total;
+}
+
+LoanBalanceSchedule::LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments) {
+    const Terms terms{rate, amount, payment, payments};
+    WorkOut(std::span(&terms, 1), std::span(this, 1));
+}
+
+void LoanBalanceSchedule::WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules) {
+    constexpr std::size_t kMaxLoans = 128;
+    std::array<double, kMaxLoans> rates{};
+    int longest = 0;
+    for (std::size_t i = 0; i < loans.size(); ++i) {
+        LoanBalanceSchedule& s = schedules[i];
+        s.payments_ = std::clamp(loans[i].Payments, 0, kMaxPayments);
+        s.balances_[0] = loans[i].Amount;
+        if (i < kMaxLoans) rates[i] = LoanMonthlyRate(loans[i].Rate);
+        longest = std::max(longest, s.payments_);
+    }
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(longest); ++k) {
+        for (std::size_t i = 0; i < loans.size(); ++i) {
+            LoanBalanceSchedule& s = schedules[i];
+            if (static_cast<int>(k) > s.payments_) continue;
+            const double r = i < kMaxLoans ? rates[i] : LoanMonthlyRate(loans[i].Rate);
+            s.balances_[k] = NextBalance(s.balances_[k - 1], loans[i].Payment, r);
+        }
+    }
+}
+
+Currency LoanBalanceSchedule::After(int payments) const {
+    return Floored(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]);
+}
+
+void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
+    const long long monthsLeft = static_cast<long long>(loan.Term) - elapsed;
+    if (IsOnePayLoan(loan)) {
+        if (monthsLeft <= 0) return;  // the principal was paid in month Term
+        (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += loan.Amount;
+        return;
+    }
+    if (monthsLeft < 0 || balances == nullptr) return;  // repaid
+    const Currency longTerm = monthsLeft >= 12 ? balances->After(elapsed + 12) : Currency();
+    const Currency balance = elapsed == 0 ? loan.Amount : balances->After(elapsed);
+    if (longTerm.IsZero()) {
+        parts.Notes += balance;
+    } else {
+        parts.CurrentMaturities += balance - longTerm;
+    }
+    parts.LongTerm += longTerm;
+}
+
+}  // namespace cindral

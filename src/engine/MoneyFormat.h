@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/Currency.h"
+
+#include <string>
+
+namespace cindral {
+
+// Whole money units with a dollar sign and thousands separators, as the loan messages show
+// amounts: "$1,234" ("-$1,234" below 0). The amount is rounded to a whole number, halves to
+// even. With zeroDigit false a zero shows as "$" alone ("$###,###,###"); with it true as "$0"
+// ("$###,###,##0").
+std::string FormatWholeDollars(Currency amount, bool zeroDigit);
+
+}  // namespace cindral

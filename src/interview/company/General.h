@@ -1,0 +1,48 @@
+#pragma once
+
+#include "interview/shell/QuestionPage.h"
+
+#include <string>
+
+class QPlainTextEdit;
+
+namespace cindral {
+
+struct CompanyQuestionView;
+
+// The company page: the eleven questions of the company section, from the company's name to
+// the month the forecast starts. Its answers land in the plan as soon as they are stored.
+class General : public QuestionPage {
+    Q_OBJECT
+
+public:
+    explicit General(PageHost& host, QWidget* parent = nullptr);
+    ~General() override;
+
+    // The question index moves the page with it.
+    void GenLink(int newQuery) { JumpTo(newQuery); }
+
+    QPlainTextEdit* ContactText() const { return contactText_; }
+
+protected:
+    int TallAnswerHeight() const override { return 158; }
+    bool EnterMovesOn(int questionNumber) const override { return questionNumber != 3; }
+    void PlaceExtraControls(int nextTop, int rightEdge) override;
+    void PlaceLabelBesideExtras(QLabel* label) override;
+    bool PreviewKey(QKeyEvent* event) override;
+
+    void ResetAnswerControls() override;
+    bool ShowQuestionContent(int questionNumber) override;
+    void LoadQuestionGuidance(int questionNumber) override;
+    void SaveAnswer(int questionNumber) override;
+    void LeaveForward() override { SelectSectionLater(SectionTab::Sales); }
+    void LeaveBackward() override { SelectSectionLater(SectionTab::Welcome); }
+
+private:
+    void ShowView(const CompanyQuestionView& view);
+
+    QPlainTextEdit* contactText_;
+    std::string guidanceFile_;
+};
+
+}  // namespace cindral

@@ -1,0 +1,56 @@
+#include "interview/shell/Intro.h"
+
+#include "model/PlanState.h"
+#include "platform/services/Services.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace cindral {
+
+Intro::Intro(PageHost& host, QWidget* parent)
+    : PageShell(host,
+                PageShellOptions{QStringLiteral("Intro"), QStringLiteral(" Welcome"), ExplanationStyle::Welcome,
+                                 PageMenus::Welcome, false, false, false, 1},
+                parent) {
+    PrevButton()->setEnabled(false);
+    NextButton()->setDefault(true);
+    connect(NextButton(), &QPushButton::clicked, this, [this] { Next(); });
+    connect(Explanation(), &ExplanationPane::LinkClicked, this, [this] { Host().OpenGuidanceLink(); });
+    LoadWelcomeText();
+}
+
+QString Intro::TextFileName() const {
+    const PageEnvironment& env = Host().Environment();
+    return QString::fromStdString(WelcomeTextFile(env.CurrencySign.toStdString(), env.CountryCode.toStdString()));
+}
+
+void Intro::LoadWelcomeText() {
+    if (LoadGuidance(TextFileName()) == GuidanceLoad::Unreadable) {
+        // The program goes on without its welcome text; nothing of the plan is at stake.
+        Host().PageServices().Messages.Show(
+            QStringLiteral("The welcome text could not be read (%1). Cindral goes on without it; reinstalling "
+                           "Cindral restores the text.")
+                .arg(Explanation()->LoadError()),
+            MessageIcon::Information);
+    }
+    LayoutHost();
+}
+
+void Intro::Next() {
+    Host().Plan().Plan.LastCompanyQuestion = 1;
+    QTimer::singleShot(0, this, [this] { Host().SelectSection(SectionTab::General); });
+}
+
+bool Intro::PreviewKey(QKeyEvent* event) {
+    Host().UpdateMenuPrint();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        NextButton()->animateClick();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace cindral

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "interview/shell/PageHost.h"
+#include "platform/forms/WindowContext.h"
+#include "platform/services/Services.h"
+
+#include <QObject>
+
+namespace cindral {
+
+class WindowRegistry;
+
+// The pages' host in the running program: the application state, the main window and the
+// services. Each page gets its own, made its child, so that it lives as long as the page.
+class ShellPageHost final : public QObject, public PageHost {
+    Q_OBJECT
+
+public:
+    explicit ShellPageHost(const WindowContext& context);
+
+    PlanState& Plan() override;
+    const PageEnvironment& Environment() const override;
+    Services PageServices() override { return services_; }
+    void SelectSection(SectionTab tab) override;
+    void SetPageMenus(PageMenus menus) override;
+    void UpdateMenuPrint() override;
+    void OpenGuidanceLink() override;
+    bool MainWindowMinimized() const override;
+    void TextOnlyModeChanged(bool textOnly) override;
+    bool IndexWindowOpen() const override;
+    void OpenQuestionIndex() override;
+    void CloseQuestionIndex() override;
+
+private:
+    AppState& state_;
+    MainFrame& frame_;
+    Services services_;
+    mutable PageEnvironment environment_;
+};
+
+// Makes the welcome and company pages the windows of their sections ("Intro" and "General"),
+// in place of whatever was registered under those names before.
+void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context);
+
+}  // namespace cindral

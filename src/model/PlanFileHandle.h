@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace cindral {
+
+// How an open plan file is marked for other programs. Linux has no mandatory share lock, so
+// the mark is an advisory lock (flock) that other copies of this program respect: a plan the
+// user works on holds an exclusive lock; a sample plan is opened read-only with a shared lock,
+// so that several runs can look at it.
+enum class PlanFileLock { Exclusive, Shared };
+
+// An open plan file: a read-only descriptor holding the advisory lock until it is closed.
+// Move-only; closing releases the lock.
+class PlanFileHandle {
+public:
+    PlanFileHandle() = default;
+    ~PlanFileHandle();
+    PlanFileHandle(PlanFileHandle&& other) noexcept;
+    PlanFileHandle& operator=(PlanFileHandle&& other) noexcept;
+    PlanFileHandle(const PlanFileHandle&) = delete;
+    PlanFileHandle& operator=(const PlanFileHandle&) = delete;
+
+    // Opens and locks a file. Throws cindral::Error when it does not exist, cannot be opened,
+    // or another program holds a lock that conflicts.
+    static PlanFileHandle Open(const std::filesystem::path& file, PlanFileLock lock);
+
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::filesystem::path& Path() const { return path_; }
+    // The whole file as it is now. Throws cindral::Error on a read failure.
+    std::string ReadAll() const;
+    // Whether the handle is open on the file at that path (same device and inode).
+    bool Refers(const std::filesystem::path& file) const;
+    void Close();
+
+private:
+    PlanFileHandle(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+    friend PlanFileHandle ReplaceFile(const std::filesystem::path&, std::string_view, PlanFileLock);
+
+    int fd_ = -1;
+    std::filesystem::path path_;
+};
+
+// Fails with cindral::Error when another program holds a lock on an existing file; a file the
+// given handle has open counts as free.
+void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHandle& own);
+
+// Writes bytes as the new content of a file without ever leaving it half-written: the bytes go
+// to a new file in the same folder, which is flushed to disk and then renamed over the target
+// (symbolic links are followed; the old file's permissions are kept). Returns that new file,
+// open and locked. On failure the target is unchanged and cindral::Error is thrown.
+PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                           PlanFileLock lock = PlanFileLock::Exclusive);
+
+// A whole file's bytes. Throws cindral::Error with the system's reason.
+std::string ReadWholeFile(const std::filesystem::path& file);
+
+}  // namespace cindral

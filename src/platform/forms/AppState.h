@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/EngineContext.h"
+#include "model/FileNames.h"
+#include "model/PlanState.h"
+#include "platform/forms/TextPaneScroll.h"
+
+#include <QString>
+#include <QtCore/qnamespace.h>
+
+#include <array>
+#include <memory>
+
+namespace cindral {
+
+// The values fixed once by the start-up and read everywhere. After RunStartup returns they
+// never change (TempFolder, TextFolder, HelpFolder, ProductName, EditionCode, CurrencySign,
+// ThemeActive, DisplayColors, CaptionFontName and ChartsUnavailable); the folders the user
+// works in (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands.
+// Every folder is held with a trailing "/" except DocumentsFolder.
+struct Environment {
+    QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
+    QString ProductName = QStringLiteral("Cindral");
+    QString CurrencySign = QStringLiteral("$");    // one character; replaces "$" in texts and masks
+    bool ThemeActive = true;                       // the application is drawn with a style
+    long DisplayColors = 16700000;                 // 256 or fewer selects fixed dark title colours
+    QString CaptionFontName;                       // face of the title panels
+    Qt::CursorShape HandCursor = Qt::PointingHandCursor;  // over links in guidance panes and the editor
+    QString ProgramFolder;                         // folder of the program file
+    QString DataFolder;                            // shipped data: help/, resource pages, templates
+    QString HelpFolder;                            // the help pages (DataFolder + "help/")
+    QString TempFolder;                            // private per-run folder of temporary files
+    QString TextFolder;                            // shipped guidance texts (.WTF/.UKF)
+    QString UserDataFolder;                        // user word lists and other per-user files
+    QString DocumentsFolder;                       // the user's plan folder, no trailing "/"
+    QString PlanFolder;                            // DocumentsFolder + "/"
+    QString CurrentFolder;                         // initial folder of the Open dialog
+    bool ChartsUnavailable = false;                // the Graphs menu stays disabled
+    bool LedgrinAvailable = false;                 // the accounting package answered
+    QString MainLexicon;                           // spelling: dictionary base path (no .dic/.aff)
+    QString UserLexicon;                           // spelling: the user's word list
+    QString CorrectionLexicon;                     // spelling: the user's auto-corrections
+    QString WebSiteAddress;                        // the maker's web site (logo, Resources item 4)
+    QString UpgradeAddress;                        // the maker's upgrade page (banner, Learn About Upgrade)
+};
+
+// The per-user options kept in the settings store (section "Options"), loaded at start-up and
+// saved at exit; in between the windows that use them read and change them here.
+struct Options {
+    bool PrintColor = false;
+    int PrintOrientation = 0;  // 0 best fit, 1 printer default, 2 portrait, 3 landscape
+    bool ShowBanner = true;
+    bool TipsAtStartup = false;
+    int TipNumber = 1;
+    QString PrinterName;       // the program's current printer ("" for the system default)
+    QString PrinterPort;
+    QString PlanFontName = QStringLiteral("Times New Roman");
+    bool PlanChartsInColor = false;
+    bool DoubleSpace = false;
+    int FontSizing = 0;        // -4, -2, 0, 2 or 4
+    QString BackupPath;
+    bool NoWebWarning = false;
+};
+
+// What the main window shows. Section and report windows are named by their window names
+// ("Intro", "General", "Sales", "Expense", "Launch", "BPIntro", "BPLAN"; "RCash", "ChtPL" ...).
+struct WindowState {
+    QString CurrentSectionForm;
+    QString CurrentReportForm;
+    int YearView = 1;          // 1 Year 1, 2 Year 2, 3 Year 3, 4 Summary (the pressed year button)
+    int ReportVariant = 0;     // 0 income, 1 expense projection
+    int ChartVariant = 0;      // 0 income or sales side, 1 expense or cash side
+    bool TextOnlyMode = false; // pages show their guidance text only
+    bool ReportUnloadedByProgram = false;
+    bool IndexWindowOpen = false;
+    bool IntroLayoutPending = true;
+    bool FirstActivationPending = true;
+    bool MainWindowActivated = false;
+    QString StartPlanFile;     // plan to open at the main window's first activation
+    int BannerPicture = 0;
+    int BannerTicks = 0;
+};
+
+// Values shared between windows during a run (module-level variables of the program).
+struct SharedValues {
+    bool DialogCancelled = false;      // a modal dialog's result: set true on load, false when confirmed
+    bool KeepPlanText = true;          // File > Clear keeps the plan's document text
+    bool GuideTabSelected = true;      // the editor's guide pane opens on its guide tab
+    bool SkipEditorLostFocus = false;
+    bool EditorUndoBlocked = false;
+    int FunctionChoice = 0;            // last operation of the sheets' Functions dialog
+    int FunctionPercent = 10;          // percentage shared by the Functions dialog and the wizard
+    bool FunctionsCancelled = false;
+    int BestFitOrientation = 1;        // 1 portrait, 2 landscape: the orientation of "Best fit"
+    bool PdfViewerMissing = false;
+    long PrinterOffsetX = 0;           // the printer's unprintable margins, twips
+    long PrinterOffsetY = 0;
+    bool PdfDriverReady = false;
+    int PlanPictureCounter = 0;
+    QString PlanPictureFile;
+    TextPaneScrollState TextPanes;     // the guidance panes' scroll services
+    bool NumberPages = false;          // print options of reports and charts
+    int StartPage = 1;
+    bool OpeningBalanceExportMode = false;
+};
+
+// The one application state. The shell owns the only instance and hands references to every
+// window and subsystem; nothing of it is global.
+struct AppState {
+    std::unique_ptr<PlanState> PlanHolder = MakePlanState();
+    PlanState& Plan() { return *PlanHolder; }
+    const PlanState& Plan() const { return *PlanHolder; }
+
+    Environment Env;
+    // The country of the accounting package's company ("UK", "CA" or empty) and the
+    // depreciation-class table that follows it; the import sets the country.
+    EngineEnvironment Engine;
+    Options Opts;
+    WindowState Window;
+    SharedValues Shared;
+};
+
+}  // namespace cindral

@@ -1,0 +1,144 @@
+#include "platform/forms/NumericBox.h"
+
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/NumberFormat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cmath>
+
+namespace cindral {
+
+namespace {
+
+constexpr int kBackspace = 8;
+
+QString Mask(const QLineEdit& box) { return ControlTag(&box).trimmed(); }
+
+void MoveCaretToEnd(QLineEdit& box) {
+    box.deselect();
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+}
+
+void OnChange(QLineEdit& box, const QString& mask, const QLocale& locale) {
+    double value = 0.0;
+    if (box.text().size() > box.maxLength()) {
+        // Text set from outside the box: take the clipboard's text when there is one.
+        const QString clip = QApplication::clipboard()->text();
+        if (!clip.isEmpty()) value = ReadBoxNumber(clip, locale);
+    } else {
+        value = ReadBoxNumber(box.text(), locale);
+    }
+    box.setText(FormatNumber(value, mask, locale));
+    box.selectAll();
+}
+
+void OnKeyPress(QLineEdit& box, const QString& mask, int& key, const QLocale& locale) {
+    QString s = box.text();
+    if (key >= '0' && key <= '9') {
+        if (box.hasSelectedText() && box.selectedText() == s) s.clear();
+        if (s.size() < box.maxLength() - 1) {
+            s += QChar(key);
+            box.setText(FormatNumber(ReadBoxNumber(s, locale), mask, locale));
+        }
+    } else if (key == kBackspace) {
+        bool ok = false;
+        const double v = ReadBoxNumber(s, locale, &ok);
+        if (ok && !s.isEmpty()) {
+            const double whole = std::nearbyint(v);
+            box.setText(FormatNumber(std::trunc(whole / 10), mask, locale));
+        }
+    }
+    MoveCaretToEnd(box);
+    key = 0;
+}
+
+// Passes a box's events to NumericBoxEvent.
+class NumberBoxFilter : public QObject {
+public:
+    NumberBoxFilter(QLineEdit* box, QLocale locale) : QObject(box), box_(box), locale_(std::move(locale)) {
+        QObject::connect(box, &QLineEdit::textChanged, this, [this] {
+            int key = 0;
+            NumericBoxEvent(*box_, QStringLiteral("Change"), key, locale_);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
+        switch (event->type()) {
+            case QEvent::FocusIn: {
+                // After the mouse press that gave the focus has placed the caret.
+                QTimer::singleShot(0, box_, [box = box_, locale = locale_] {
+                    if (!box->hasFocus()) return;
+                    int key = 0;
+                    NumericBoxEvent(*box, QStringLiteral("GotFocus"), key, locale);
+                });
+                return false;
+            }
+            case QEvent::MouseButtonRelease: {
+                int key = 0;
+                NumericBoxEvent(*box_, QStringLiteral("Click"), key, locale_);
+                return false;
+            }
+            case QEvent::KeyPress: {
+                auto* keyEvent = static_cast<QKeyEvent*>(event);
+                if (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+                int key = 0;
+                if (keyEvent->key() == Qt::Key_Backspace) {
+                    key = kBackspace;
+                } else if (!keyEvent->text().isEmpty() && keyEvent->text()[0].isPrint()) {
+                    key = keyEvent->text()[0].unicode();
+                } else {
+                    return false;  // navigation, Enter, Delete and the like keep their usual effect
+                }
+                NumericBoxEvent(*box_, QStringLiteral("KeyPress"), key, locale_);
+                return key == 0;
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    QLineEdit* box_;
+    QLocale locale_;
+};
+
+}  // namespace
+
+void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const QLocale& locale) {
+    if (box.isHidden()) return;
+    const QString mask = Mask(box);
+    const QString event = eventName.toUpper();
+    if (mask.isEmpty()) {
+        if (event == QLatin1String("GOTFOCUS")) box.selectAll();
+        return;
+    }
+    // Setting the length drops the selection: only when it changes.
+    if (const int maxLength = static_cast<int>(mask.size()) + 1; box.maxLength() != maxLength) box.setMaxLength(maxLength);
+    box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (event == QLatin1String("CHANGE")) {
+        OnChange(box, mask, locale);
+    } else if (event == QLatin1String("CLICK")) {
+        if (!box.hasSelectedText()) MoveCaretToEnd(box);
+    } else if (event == QLatin1String("KEYPRESS")) {
+        OnKeyPress(box, mask, key, locale);
+    } else if (event == QLatin1String("GOTFOCUS")) {
+        box.setText(FormatNumber(ReadBoxNumber(box.text(), locale), mask, locale));
+        box.selectAll();
+    }
+}
+
+void AttachNumberBox(QLineEdit* box, const QLocale& locale) {
+    if (box == nullptr) return;
+    box->installEventFilter(new NumberBoxFilter(box, locale));
+}
+
+}  // namespace cindral

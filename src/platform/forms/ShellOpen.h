@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace cindral {
+
+struct AppState;
+class DocumentOpener;
+class MessageService;
+
+// Opens a document with its program, or a web address in the user's browser. When that fails
+// one message says so: "Unable to launch PDF viewer." for a document whose name holds ".pdf"
+// (exactly so, in small letters; PdfViewerMissing is then set), "Unable to launch Word
+// Processor." for ".rtf", else "Unable to launch Web Browser.". Returns whether it opened.
+bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document);
+
+}  // namespace cindral

@@ -1,0 +1,106 @@
+#include "platform/forms/WindowUtilities.h"
+
+#include "model/FileNames.h"
+#include "platform/forms/AppState.h"
+#include "platform/services/PrintService.h"
+
+#include <QDate>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cmath>
+
+namespace cindral {
+
+TwipsPerPixel ScreenTwipsPerPixel(const QScreen* screen) {
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    TwipsPerPixel tpp;
+    if (screen == nullptr) return tpp;
+    const double dpiX = screen->logicalDotsPerInchX();
+    const double dpiY = screen->logicalDotsPerInchY();
+    if (dpiX > 0) tpp.X = 1440.0 / dpiX;
+    if (dpiY > 0) tpp.Y = 1440.0 / dpiY;
+    return tpp;
+}
+
+double VerticalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.Y; }
+double HorizontalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.X; }
+double VerticalScale(double k) { return VerticalScale(k, ScreenTwipsPerPixel()); }
+double HorizontalScale(double k) { return HorizontalScale(k, ScreenTwipsPerPixel()); }
+
+long DisplayColorsFor(int planes, int bitsPerPixel) {
+    if (planes == 4) return 65536;
+    if (planes != 1) return 1;
+    if (bitsPerPixel == 4) return 16;
+    if (bitsPerPixel == 8) return 256;
+    if (bitsPerPixel == 16) return 65536;
+    if (bitsPerPixel > 16) return 16700000;
+    return 0;
+}
+
+long CountDisplayColors(const QScreen* screen) {
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return 0;
+    return DisplayColorsFor(1, screen->depth());
+}
+
+QString GetCaptionFontName() {
+    const QString family = QFontDatabase::systemFont(QFontDatabase::TitleFont).family();
+    return family.isEmpty() ? QGuiApplication::font().family() : family;
+}
+
+QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled, const QLocale& locale) {
+    const QDate d(startYear, startMonth, 1);
+    auto monthName = [&locale](const QDate& date) { return locale.monthName(date.month(), QLocale::LongFormat); };
+    auto year = [](const QDate& date) { return QString::number(date.year()); };
+    if (yearViewsDisabled) {
+        return QStringLiteral("For year beginning ") + monthName(d) + QStringLiteral(", ") + year(d);
+    }
+    if (period >= 4) {
+        const QDate end = d.addDays(360);
+        return QStringLiteral("For years ending ") + monthName(end) + QStringLiteral(" - ") + year(end) +
+               QStringLiteral(", ") + year(d.addDays(720)) + QStringLiteral(", ") + year(d.addDays(1080));
+    }
+    const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
+    return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+}
+
+void ReadPrinterOffsets(AppState& state, const PrintService& printer) {
+    const QMarginsF offsets = printer.PhysicalOffsetsTwips();
+    state.Shared.PrinterOffsetX = static_cast<long>(std::lround(offsets.left()));
+    state.Shared.PrinterOffsetY = static_cast<long>(std::lround(offsets.top()));
+}
+
+void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {
+    switch (state.Opts.PrintOrientation) {
+        case 0:
+            printer.SetOrientation(state.Shared.BestFitOrientation == 2 ? PageOrientation::Landscape
+                                                                        : PageOrientation::Portrait);
+            break;
+        case 2:
+            printer.SetOrientation(PageOrientation::Portrait);
+            break;
+        case 3:
+            printer.SetOrientation(PageOrientation::Landscape);
+            break;
+        default:
+            break;
+    }
+}
+
+void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, int height, int width) {
+    if (source.isNull() || vstep <= 0 || hstep <= 0) return;
+    for (int y = 0; y <= height; y += vstep) {
+        for (int x = 0; x <= width; x += hstep) target.drawPixmap(x, y, source);
+    }
+}
+
+void NextChartPictureName(AppState& state) {
+    state.Shared.PlanPictureFile = QString::fromStdString(ChartPictureFileName(state.Shared.PlanPictureCounter));
+    ++state.Shared.PlanPictureCounter;
+}
+
+}  // namespace cindral

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QPainter;
+class QPixmap;
+class QScreen;
+
+namespace cindral {
+
+struct AppState;
+class PrintService;
+
+// Twips per pixel of a display (1440 twips to the inch); 15 on a standard 96-dpi display.
+struct TwipsPerPixel {
+    double X = 15.0;
+    double Y = 15.0;
+};
+TwipsPerPixel ScreenTwipsPerPixel(const QScreen* screen = nullptr);
+
+// k pixels of a standard display (15 twips per pixel) in pixels of this display:
+// k x 15 / twips per pixel. At 120 dpi (12 twips per pixel) VerticalScale(100) is 125.
+double VerticalScale(double k, const TwipsPerPixel& tpp);
+double HorizontalScale(double k, const TwipsPerPixel& tpp);
+double VerticalScale(double k);
+double HorizontalScale(double k);
+
+// A design size in twips as pixels of a standard display (the sizes the windows are laid out in).
+constexpr int DesignPixels(int twips) { return twips / 15; }
+
+// The number of colours a display of this many planes and bits per pixel shows: one plane of
+// 4, 8, 16 and more bits gives 16, 256, 65,536 and 16,700,000 (other bit counts 0); four
+// planes give 65,536; any other number of planes 1.
+long DisplayColorsFor(int planes, int bitsPerPixel);
+long CountDisplayColors(const QScreen* screen = nullptr);
+
+// The face name of the system's title font (title panels of pages, reports and charts).
+QString GetCaptionFontName();
+
+// The period subtitle of reports and charts for a forecast starting in startMonth of
+// startYear: period 1 to 3 "For year ending February, 2026"; 4 (Summary)
+// "For years ending February - 2026, 2027, 2028"; when the active window has no year views
+// (yearViewsDisabled) or the beginning balance sheet is being exported,
+// "For year beginning March, 2025". Month names are the locale's full names.
+QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
+                        const QLocale& locale = QLocale());
+
+// The printer's unprintable left and top margins, in whole twips, into PrinterOffsetX and
+// PrinterOffsetY (report printing moves its left margin by the first).
+void ReadPrinterOffsets(AppState& state, const PrintService& printer);
+
+// Sets the printer's orientation by the option PrintOrientation: best fit (0) takes
+// BestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's own
+// setting (1) is left as it is.
+void ApplyPrinterOrientation(const AppState& state, PrintService& printer);
+
+// Covers an area of a painter with copies of a picture, in steps of vstep and hstep pixels
+// (the question pages' background).
+void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, int height, int width);
+
+// The next chart picture's bare file name (EditionCode + "WMF" + counter + ".WMF") into
+// PlanPictureFile, and counts PlanPictureCounter up. Callers put TempFolder in front.
+void NextChartPictureName(AppState& state);
+
+}  // namespace cindral

@@ -1,0 +1,232 @@
+#include "platform/grid/GridDelegate.h"
+
+#include "platform/grid/GridModel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+
+namespace cindral {
+
+namespace {
+
+// Lets through what can become a number of the cell's type; range and decimals are checked
+// when the value is stored.
+class NumberValidator final : public QValidator {
+public:
+    NumberValidator(CellType type, QObject* parent) : QValidator(parent), type_(std::move(type)) {}
+
+    State validate(QString& input, int& /*pos*/) const override {
+        const QString text = input.trimmed();
+        if (text.isEmpty()) return Acceptable;
+        const QLocale locale;
+        int digitsAfterPoint = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isDigit()) {
+                if (digitsAfterPoint >= 0) ++digitsAfterPoint;
+            } else if (c == QLatin1Char('.') || QString(c) == locale.decimalPoint()) {
+                if (type_.Kind() != CellKind::Number || type_.Decimals() == 0 || digitsAfterPoint >= 0) return Invalid;
+                digitsAfterPoint = 0;
+            } else if (c == QLatin1Char('-')) {
+                if (i != 0 || type_.Minimum() >= 0) return Invalid;
+            } else if (!(c == QLatin1Char(',') || QString(c) == locale.groupSeparator())) {
+                return Invalid;
+            }
+        }
+        if (digitsAfterPoint > type_.Decimals()) return Invalid;
+        return type_.Accept(text, locale) ? Acceptable : Intermediate;
+    }
+
+private:
+    CellType type_;
+};
+
+// A line editor that beeps when Enter cannot store its text or a key is refused.
+class CellLineEdit final : public QLineEdit {
+public:
+    explicit CellLineEdit(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !hasAcceptableInput()) {
+            QApplication::beep();
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+const char* const kInitialText = "cindralInitialText";
+
+}  // namespace
+
+GridDelegate::GridDelegate(GridModel& model, std::function<bool()> selectionShown, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), selectionShown_(std::move(selectionShown)) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const GridCell& cell = model_.CellOf(index);
+    const CellStyle& style = cell.Style;
+    const QPalette& palette = option.palette;
+    const bool selected = (option.state & QStyle::State_Selected) && selectionShown_();
+    const QRect rect = option.rect;
+
+    painter->save();
+    if (selected) {
+        painter->fillRect(rect, palette.brush(QPalette::Active, QPalette::Highlight));
+    } else if (style.Background.isValid()) {
+        painter->fillRect(rect, style.Background);
+    }
+
+    if (cell.Type.Kind() == CellKind::Check) {
+        QStyleOptionViewItem check(option);
+        const int side = qMin(rect.height() - 2, 14);
+        check.rect = QRect(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+        check.state = (option.state & QStyle::State_Enabled) | QStyle::State_Enabled;
+        check.state |= cell.Value.Number != 0 ? QStyle::State_On : QStyle::State_Off;
+        const QWidget* widget = option.widget;
+        QStyle* qstyle = widget ? widget->style() : QApplication::style();
+        qstyle->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+    } else {
+        QString text = cell.Type.Display(cell.Value);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (!text.isEmpty()) {
+            painter->setFont(model_.CellFont(style));
+            QColor color = style.TextColor.isValid() ? style.TextColor : palette.color(QPalette::Text);
+            if (selected) color = palette.color(QPalette::Active, QPalette::HighlightedText);
+            painter->setPen(color);
+            const int align = model_.data(index, Qt::TextAlignmentRole).toInt();
+            painter->drawText(rect.adjusted(Padding, 0, -Padding, 0), align | Qt::TextIncludeTrailingSpaces, text);
+        }
+    }
+
+    if (style.BorderSides) {
+        QPen pen(style.BorderColor.isValid() ? style.BorderColor : QColor(Qt::black));
+        pen.setStyle(style.BorderStyle);
+        pen.setWidth(1);
+        painter->setPen(pen);
+        if (style.BorderSides & BorderSide::Top) painter->drawLine(rect.topLeft(), rect.topRight());
+        if (style.BorderSides & BorderSide::Bottom) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        if (style.BorderSides & BorderSide::Left) painter->drawLine(rect.topLeft(), rect.bottomLeft());
+        if (style.BorderSides & BorderSide::Right) painter->drawLine(rect.topRight(), rect.bottomRight());
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(palette.color(QPalette::Active, QPalette::Highlight).darker(140), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect.adjusted(1, 1, -1, -1));
+    }
+    painter->restore();
+}
+
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
+    const GridCell& cell = model_.CellOf(index);
+    const QFontMetrics metrics(model_.CellFont(cell.Style));
+    QString text = cell.Type.Display(cell.Value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QSize size = metrics.size(0, text.isEmpty() ? QStringLiteral("0") : text);
+    return size + QSize(2 * Padding, 2 * Padding);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                    const QModelIndex& index) const {
+    const GridCell& cell = model_.CellOf(index);
+    lastEditChanged_ = false;
+    switch (cell.Type.Kind()) {
+        case CellKind::Check:
+            return nullptr;
+        case CellKind::List: {
+            auto* combo = new QComboBox(parent);
+            combo->addItems(cell.Type.Items());
+            combo->setFont(model_.CellFont(cell.Style));
+            lastEditor_ = combo;
+            // Choosing an item stores it at once, so the cell changes while the list is open.
+            connect(combo, &QComboBox::activated, this, [this, combo] {
+                auto* self = const_cast<GridDelegate*>(this);
+                Q_EMIT self->commitData(combo);
+            });
+            return combo;
+        }
+        case CellKind::Text:
+        case CellKind::Integer:
+        case CellKind::Number: {
+            auto* edit = new CellLineEdit(parent);
+            edit->setFrame(false);
+            edit->setFont(model_.CellFont(cell.Style));
+            lastEditor_ = edit;
+            if (cell.Type.Kind() == CellKind::Text) {
+                if (cell.Type.MaxLength() > 0) edit->setMaxLength(cell.Type.MaxLength());
+            } else {
+                edit->setValidator(new NumberValidator(cell.Type, edit));
+                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(model_.data(index, Qt::EditRole).toInt());
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        const QString text = model_.data(index, Qt::EditRole).toString();
+        edit->setText(text);
+        edit->setProperty(kInitialText, text);
+    }
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const {
+    const int col = GridModel::ColumnOf(index);
+    const int row = GridModel::RowOf(index);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const double before = model_.CellOf(index).Value.Number;
+        if (combo->currentIndex() >= 0 && combo->currentIndex() != static_cast<int>(before)) {
+            lastEditChanged_ = model_.SetUserNumber(col, row, combo->currentIndex()) || lastEditChanged_;
+        }
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // Leaving an editor untouched keeps the cell as it was, unrounded decimals included.
+        if (edit->text() == edit->property(kInitialText).toString()) return;
+        if (model_.SetUserInput(col, row, edit->text())) {
+            lastEditChanged_ = true;
+            edit->setProperty(kInitialText, edit->text());
+        } else {
+            QApplication::beep();
+        }
+    }
+}
+
+bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
+    const GridCell& cell = model_.CellOf(index);
+    if (cell.Type.Kind() != CellKind::Check || cell.Style.Locked) return false;
+    bool toggle = false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        return true;  // the two clicks already ticked and cleared it
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        toggle = key == Qt::Key_Space || key == Qt::Key_Select;
+    }
+    if (!toggle) return false;
+    const bool checked = cell.Value.Number != 0;
+    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& /*index*/) const {
+    editor->setGeometry(option.rect);
+}
+
+}  // namespace cindral

@@ -1,0 +1,54 @@
+#include "platform/grid/GridPrintPreview.h"
+
+#include "platform/grid/SpreadsheetGrid.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace cindral {
+
+namespace {
+
+void PaintGrid(const SpreadsheetGrid& grid, QPrinter* printer) {
+    printer->setFullPage(true);
+    QPainter painter(printer);
+    grid.Printout().PaintPages(*printer, painter);
+}
+
+}  // namespace
+
+GridPrintPreview::GridPrintPreview(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* parent)
+    : QWidget(parent), grid_(grid), preview_(new QPrintPreviewWidget(&printer, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(preview_);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) { PaintGrid(grid_, target); });
+    preview_->fitInView();
+}
+
+void GridPrintPreview::ToggleZoom() {
+    zoomedIn_ = !zoomedIn_;
+    if (zoomedIn_) {
+        preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        preview_->setZoomFactor(1.0);
+    } else {
+        preview_->fitInView();
+    }
+}
+
+int GridPrintPreview::PageCount() const { return preview_->pageCount(); }
+
+void GridPrintPreview::Refresh() { preview_->updatePreview(); }
+
+void ShowGridPrintPreviewDialog(const SpreadsheetGrid& grid, QPrinter& printer, const QString& title, QWidget* parent) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&grid](QPrinter* target) { PaintGrid(grid, target); });
+    dialog.exec();
+}
+
+}  // namespace cindral

@@ -1,0 +1,100 @@
+#include "platform/help/HelpWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace cindral {
+
+namespace {
+const QString kIndexPage = QStringLiteral("index.html");
+const QString kContentsPage = QStringLiteral("contents.html");
+}  // namespace
+
+HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(productName + QStringLiteral(" Help"));
+    QFile map(QDir(folder_).filePath(QStringLiteral("map.txt")));
+    if (map.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!map.atEnd()) {
+            const QString line = QString::fromUtf8(map.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+            bool ok = false;
+            const int id = parts.value(0).toInt(&ok);
+            if (ok && parts.size() == 2) pages_.insert(id, parts[1]);
+        }
+    }
+    browser_->setOpenExternalLinks(true);
+    browser_->setSearchPaths({folder_});
+    auto* bar = new QToolBar(this);
+    QAction* back = bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+    bar->addAction(QStringLiteral("Contents"), this, &HelpWindow::ShowContents);
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(browser_);
+    resize(640, 560);
+}
+
+QString HelpWindow::PageForContext(int contextId) const {
+    const QDir dir(folder_);
+    const QString page = pages_.value(contextId);
+    // Only a plain file name of this folder: the map is data, never a way out of the folder.
+    if (!page.isEmpty() && !page.contains(u'/') && !page.contains(u'\\') && QFileInfo(dir.filePath(page)).isFile()) {
+        return dir.filePath(page);
+    }
+    return dir.filePath(kIndexPage);
+}
+
+void HelpWindow::ShowPage(const QString& path) {
+    browser_->setSource(QUrl::fromLocalFile(path));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowContext(int contextId) { ShowPage(PageForContext(contextId)); }
+
+void HelpWindow::ShowContents() {
+    const QDir dir(folder_);
+    const QString contents = dir.filePath(kContentsPage);
+    ShowPage(QFileInfo(contents).isFile() ? contents : dir.filePath(kIndexPage));
+}
+
+QString HelpWindow::CurrentPage() const { return browser_->source().toLocalFile(); }
+
+HelpSession::HelpSession(QString helpFolder, QString productName)
+    : folder_(std::move(helpFolder)), productName_(std::move(productName)) {}
+
+HelpSession::~HelpSession() { Quit(); }
+
+HelpWindow* HelpSession::Ensure() {
+    if (window_.isNull()) {
+        window_ = new HelpWindow(folder_, productName_);
+        window_->setAttribute(Qt::WA_DeleteOnClose, true);
+    }
+    return window_.data();
+}
+
+void HelpSession::ShowContext(int contextId) { Ensure()->ShowContext(contextId); }
+
+void HelpSession::ShowContents() { Ensure()->ShowContents(); }
+
+void HelpSession::Quit() { delete window_.data(); }
+
+}  // namespace cindral

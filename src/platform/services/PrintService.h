@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QList>
+#include <QMarginsF>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QPrinter;
+
+namespace cindral {
+
+// An installed printer as the print dialogs list it ("device name, port").
+struct PrinterDescription {
+    QString DeviceName;
+    QString Port;
+    QString DriverName;
+
+    bool operator==(const PrinterDescription&) const = default;
+    // "Office Laser, usb://..." as the printer lists show it.
+    QString ListText() const;
+};
+
+enum class PageOrientation { Portrait = 1, Landscape = 2 };
+
+// The application's one current printer. Reports, charts and the plan print on Printer()
+// after setting the job's orientation, colour, copies and page range here; the printer keeps
+// them until they are set again.
+class PrintService {
+public:
+    virtual ~PrintService() = default;
+
+    // In the order the system lists them.
+    virtual QList<PrinterDescription> InstalledPrinters() const = 0;
+    virtual PrinterDescription CurrentPrinter() const = 0;
+    // Makes the installed printer with this device name (and port, when given) current;
+    // false, with the current printer kept, when there is none.
+    virtual bool SelectPrinter(const QString& deviceName, const QString& port = {}) = 0;
+    // The system's print dialog (printer, copies, page range, orientation); false when the
+    // user cancelled. The choices become the current printer's settings.
+    virtual bool ChoosePrinter(QWidget* parent) = 0;
+
+    // False when the printer refuses; its orientation is then unchanged.
+    virtual bool SetOrientation(PageOrientation orientation) = 0;
+    virtual PageOrientation Orientation() const = 0;
+    virtual void SetColor(bool color) = 0;
+    virtual bool Color() const = 0;
+    virtual void SetCopies(int copies) = 0;
+    virtual int Copies() const = 0;
+    // Pages from..to (1-based); 0, 0 prints every page.
+    virtual void SetPageRange(int fromPage, int toPage) = 0;
+    virtual int FromPage() const = 0;
+    virtual int ToPage() const = 0;
+
+    // The printer's unprintable left (x) and top (y) margins in twips.
+    virtual QMarginsF PhysicalOffsetsTwips() const = 0;
+
+    // The device to paint a job on; begin a QPainter on it, end it to send the job.
+    virtual QPrinter& Printer() = 0;
+};
+
+// The settings half of a print service kept on a QPrinter; the printer lists are the
+// derived class's.
+class QPrinterPrintService : public PrintService {
+public:
+    ~QPrinterPrintService() override;
+
+    bool SetOrientation(PageOrientation orientation) override;
+    PageOrientation Orientation() const override;
+    void SetColor(bool color) override;
+    bool Color() const override;
+    void SetCopies(int copies) override;
+    int Copies() const override;
+    void SetPageRange(int fromPage, int toPage) override;
+    int FromPage() const override;
+    int ToPage() const override;
+    QMarginsF PhysicalOffsetsTwips() const override;
+    QPrinter& Printer() override;
+
+protected:
+    QPrinterPrintService();
+    QPrinter& printer() const { return *printer_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The system's printers through QPrinter and QPrintDialog. Without any installed printer
+// the printer writes PDF files, InstalledPrinters() is empty and SelectPrinter fails.
+class QtPrintService final : public QPrinterPrintService {
+public:
+    explicit QtPrintService(QWidget* dialogParent = nullptr);
+
+    QList<PrinterDescription> InstalledPrinters() const override;
+    PrinterDescription CurrentPrinter() const override;
+    bool SelectPrinter(const QString& deviceName, const QString& port = {}) override;
+    bool ChoosePrinter(QWidget* parent) override;
+
+private:
+    QPointer<QWidget> dialogParent_;
+};
+
+// A printer that writes every job into one PDF file: the PDF sink of the tests and the
+// device for publishing a document to PDF. Its one "installed printer" is itself.
+class PdfPrintService : public QPrinterPrintService {
+public:
+    explicit PdfPrintService(const QString& outputFile);
+
+    void SetOutputFile(const QString& outputFile);
+    QString OutputFile() const;
+
+    QList<PrinterDescription> InstalledPrinters() const override;
+    PrinterDescription CurrentPrinter() const override;
+    bool SelectPrinter(const QString& deviceName, const QString& port = {}) override;
+    // There is nothing to choose: accepts at once.
+    bool ChoosePrinter(QWidget* parent) override;
+
+    static PrinterDescription PdfPrinter();
+};
+
+}  // namespace cindral

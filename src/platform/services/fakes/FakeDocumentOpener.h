@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/services/DocumentOpener.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace cindral {
+
+// Records every document or address opened; answers success unless told otherwise.
+class FakeDocumentOpener final : public DocumentOpener {
+public:
+    bool Open(const QString& pathOrAddress) override;
+
+    // The next opens succeed or fail in this order; afterwards they succeed.
+    void Script(std::initializer_list<bool> results);
+
+    const QStringList& Opened() const { return opened_; }
+
+private:
+    QStringList opened_;
+    std::deque<bool> script_;
+};
+
+}  // namespace cindral

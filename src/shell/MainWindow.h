@@ -1,0 +1,157 @@
+#pragma once
+
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/MainMenus.h"
+#include "platform/forms/WindowRegistry.h"
+#include "platform/services/Services.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabBar;
+class QTimer;
+class QToolBar;
+
+namespace cindral {
+
+struct AppState;
+class HelpSession;
+class SettingsStore;
+
+// What the main window works with; owned by the shell.
+struct ShellContext {
+    AppState& State;
+    Services Svc;
+    const SettingsStore& Settings;
+    HelpSession& Help;
+};
+
+// The program's main window: the menu bar, the top panel with the section tab strip, the
+// report button row and the toolbars, the client area in which the child windows are shown
+// one over the other, and the banner panel at the bottom.
+//
+// Later subsystems reach it through MainFrame (platform/forms/MainFrame.h); the shell and the
+// file commands set the hooks below.
+class PGMStart : public QMainWindow, public MainFrame {
+    Q_OBJECT
+
+public:
+    explicit PGMStart(ShellContext& context);
+    ~PGMStart() override;
+
+    // MainFrame
+    QWidget* Widget() override { return this; }
+    MainMenus& Menus() override { return *menus_; }
+    WindowRegistry& Windows() override { return *registry_; }
+    void SelectSectionTab(int tab) override;
+    void SetTabStripVisible(bool visible) override;
+    void SetReportButtonsVisible(bool visible) override;
+    void SetReportButtonEnabled(int button, bool enabled) override;
+    void SetYearButtonsEnabled(bool enabled) override;
+    bool YearButtonsEnabled() const override;
+    void PressYearButton(int yearView) override;
+    int YearView() const override;
+    void EnsureViewButton() override;
+    void SetWorksheetToolbarVisible(bool visible) override;
+    void SetWorksheetButtonsEnabled(bool enabled) override;
+    void UpdateMenuPrint() override;
+    void ShowHelp(int contextId) override;
+    const QPixmap& TexMap() const override { return texMap_; }
+
+    // The window's Load: sizes, captions, the banner, the banner timer. Run once by the start-up
+    // before the window is shown.
+    void Load();
+    // Each activation: the first opens the start plan or restores the workspace.
+    void Activate();
+    // Makes the window ready for an open plan and restores the workspace kept in the plan.
+    void BringItAllBack();
+    // Unloads every child window and disables the menus that need a plan.
+    void CloseWorkSpace();
+    // Records the shown section and report or chart window, the variants and the year view in
+    // the plan.
+    void UpdatePlanFormInfo();
+    // The section tab strip's Click: shows the selected tab's window and closes the others.
+    void SwitchSection();
+    // One tick of the banner timer (every 10 seconds): the picture changes every second tick.
+    void BannerTick();
+
+    // The window named for a section tab (1 to 6) in the current plan.
+    QString SectionWindowName(int tab) const;
+    // The tab images in use: 4 (the dollar sign) or 5 (another currency sign, or the UK).
+    int TabImageSet() const { return tabImageSet_; }
+    int HelpContextId() const { return helpContextId_; }
+
+    QTabBar* TabStrip() const { return tabStrip_; }
+    QFrame* TopPanel() const { return topPanel_; }
+    QFrame* BannerPanel() const { return adPanel_; }
+    QLabel* BannerPictureLabel() const { return adPic_; }
+    QTimer* BannerTimer() const { return timer_; }
+    QPushButton* ReportButton(int index) const;
+    QToolBar* WorksheetToolbar() const { return toolbar2_; }
+    QToolBar* YearToolbar() const { return toolbar3_; }
+    QToolBar* BrowserToolbar() const { return tbToolBar_; }
+
+    // Hooks for the file commands and the later subsystems.
+    std::function<bool(const QString& path)> OpenPlanFile;        // reads a plan; false after its own message
+    std::function<bool()> ConfirmSaveChanges;                      // false: the user chose Cancel
+    std::function<void(const QString& path)> AddRecentFile;
+    std::function<void()> BuildRecentFilesMenu;
+    std::function<void()> ShowPlanTips;
+    std::function<void()> EndPdfDriver;
+    // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).
+    std::map<QString, std::function<void()>> ReportBuilders;
+
+Q_SIGNALS:
+    // The main window has unloaded: everything of the run is saved and cleaned up.
+    void ShutDown();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTopPanel();
+    void BuildBanner();
+    void ConnectShellCommands();
+    void UpdateTabImages();
+    void CloseOtherSectionWindows();
+    void Shutdown();
+    void OpenWebAddress(const QString& address, bool warnFirst);
+
+    ShellContext& context_;
+    AppState& state_;
+    std::unique_ptr<MainMenus> menus_;
+    QWidget* clientArea_ = nullptr;
+    WindowRegistry* registry_ = nullptr;
+    QFrame* topPanel_ = nullptr;
+    QTabBar* tabStrip_ = nullptr;
+    QPushButton* reportButtons_[6] = {};
+    QToolBar* toolbar2_ = nullptr;
+    QToolBar* toolbar3_ = nullptr;
+    QActionGroup* yearGroup_ = nullptr;
+    QToolBar* tbToolBar_ = nullptr;
+    QLabel* ledgrinReturn_ = nullptr;
+    QFrame* adPanel_ = nullptr;
+    QLabel* adPic_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QPixmap texMap_;
+    int tabImageSet_ = 4;
+    int helpContextId_ = 0;
+    bool sectionSwitchInProgress_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace cindral

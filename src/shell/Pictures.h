@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace cindral {
+
+// The shell's pictures, drawn at run time: nothing to ship or load.
+QPixmap BannerPicture(int index);   // 0, 1, 2: the banner's three pictures
+QPixmap LogoPicture();              // the maker's logo beside the banner
+QPixmap SplashPicture(const QString& productName);
+QIcon ProgramIcon();
+QPixmap TexturePicture();           // 200 x 200, tiled behind the question pages
+// The section tab's image: set 4 shows the dollar sign on the money tabs, set 5 (another
+// currency sign or the UK) a neutral coin; a selected tab is drawn filled.
+QIcon SectionTabIcon(int imageSet, int tab, bool selected);
+
+}  // namespace cindral

@@ -1,0 +1,162 @@
+#include "shell/ShellDialogs.h"
+
+#include "platform/forms/AppState.h"
+#include "platform/forms/WindowUtilities.h"
+#include "shell/Pictures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace cindral {
+
+namespace {
+
+const QString kLegalNotice = QStringLiteral(
+    "Warning: this computer program is protected by copyright law and international treaties. "
+    "Unauthorized reproduction or distribution of this program, or any portion of it, may "
+    "result in severe civil and criminal penalties, and will be prosecuted to the maximum "
+    "extent possible under the law.");
+
+QLabel* Label(QWidget* parent, const QString& text, int x, int y, int w, int h) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(DesignPixels(x), DesignPixels(y), DesignPixels(w), DesignPixels(h));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const QString& text, int x, int y, int w, int h) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(DesignPixels(x), DesignPixels(y), DesignPixels(w), DesignPixels(h));
+    return button;
+}
+
+QLabel* IconLabel(QWidget* parent, const QIcon& icon, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(icon.pixmap(32, 32));
+    label->setGeometry(DesignPixels(x), DesignPixels(y), 32, 32);
+    return label;
+}
+
+void FixedDialog(QDialog* dialog, const QString& caption, int w, int h) {
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(DesignPixels(w), DesignPixels(h));
+    dialog->setModal(true);
+}
+
+}  // namespace
+
+SplashWindow::SplashWindow(const AppState& state, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("Startup"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setCursor(Qt::BusyCursor);
+    const QPixmap picture = SplashPicture(state.Env.ProductName);
+    auto* image = new QLabel(this);
+    image->setPixmap(picture);
+    image->setGeometry(0, 0, picture.width(), picture.height());
+    notice_ = Label(this, kLegalNotice, 120, 2160, 3135, 1815);
+    notice_->setStyleSheet(QStringLiteral("color: #d8e2ee;"));
+    QFont font = notice_->font();
+    font.setPointSizeF(7.5);
+    notice_->setFont(font);
+    QSize size = picture.size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        size = size.boundedTo(area.size());
+        setGeometry(QRect(QPoint(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2), size));
+    } else {
+        resize(size);
+    }
+}
+
+void CentreOver(QWidget* dialog, const QWidget* owner) {
+    if (owner == nullptr) return;
+    const QRect frame = owner->frameGeometry();
+    dialog->move(frame.left() + frame.width() / 2 - dialog->width() / 2,
+                 frame.top() + frame.height() / 2 - dialog->height() / 2);
+}
+
+AboutDialog::AboutDialog(const AppState& state, QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("About"));
+    const QString product = state.Env.ProductName.trimmed();
+    FixedDialog(this, QStringLiteral("About ") + product, 5745, 3405);
+    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+    IconLabel(this, ProgramIcon(), 600, 120);
+    QLabel* name = Label(this, product, 1200, 120, 4455, 420);
+    QFont bold = name->font();
+    bold.setBold(true);
+    bold.setPointSizeF(13.5);
+    name->setFont(bold);
+    name->setObjectName(QStringLiteral("Label6"));
+    Label(this, kLegalNotice, 60, 1200, 5595, 975)->setObjectName(QStringLiteral("Label5"));
+    Label(this, QStringLiteral("Copyright \u00a9 Brevant. All rights reserved."), 60, 3120, 4335, 255)
+        ->setObjectName(QStringLiteral("Label4"));
+    QPushButton* ok = Button(this, QStringLiteral("OK"), 4440, 3000, 1215, 375);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOver(this, owner);
+}
+
+ClearDataDialog::ClearDataDialog(AppState& state, QWidget* owner) : QDialog(owner), state_(state) {
+    setObjectName(QStringLiteral("ClearData"));
+    FixedDialog(this, QStringLiteral("Clear Business Plan"), 4200, 1995);
+    state_.Shared.DialogCancelled = true;
+    IconLabel(this, style()->standardIcon(QStyle::SP_MessageBoxWarning), 120, 120);
+    Label(this, QStringLiteral("This function will erase information in this business plan file."), 840, 120, 3015,
+          855);
+    keepText_ = new QCheckBox(QStringLiteral("Keep business plan text"), this);
+    keepText_->setGeometry(DesignPixels(2040), DesignPixels(1080), DesignPixels(2055), DesignPixels(255) + 4);
+    keepText_->setChecked(true);
+    clear_ = Button(this, QStringLiteral("Clear"), 1800, 1560, 1095, 375);
+    cancel_ = Button(this, QStringLiteral("Cancel"), 3000, 1560, 1095, 375);
+    clear_->setAutoDefault(false);
+    cancel_->setDefault(true);
+    cancel_->setFocus();
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        state_.Shared.KeepPlanText = keepText_->isChecked();
+        state_.Shared.DialogCancelled = false;
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    CentreOver(this, owner);
+}
+
+void ClearDataDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QApplication::beep();
+}
+
+WebWarnDialog::WebWarnDialog(AppState& state, QWidget* owner) : QDialog(owner), state_(state) {
+    setObjectName(QStringLiteral("WebWarn"));
+    FixedDialog(this, QStringLiteral(" Launch Web Browser?"), 4215, 2265);
+    state_.Shared.DialogCancelled = true;
+    IconLabel(this, style()->standardIcon(QStyle::SP_MessageBoxQuestion), 120, 360);
+    message_ = Label(this,
+                     QStringLiteral("To view the selected link, ") + state.Env.ProductName +
+                         QStringLiteral(" must launch a Web Browser and connect to the Internet.  If your "
+                                        "Internet connection requires a modem, you may be asked to set it up."),
+                     720, 240, 3255, 1095);
+    dontAsk_ = new QCheckBox(QStringLiteral("Do not display this message in the future"), this);
+    dontAsk_->setGeometry(DesignPixels(600), DesignPixels(1320), DesignPixels(3375), DesignPixels(255) + 4);
+    ok_ = Button(this, QStringLiteral("OK"), 960, 1800, 1095, 375);
+    cancel_ = Button(this, QStringLiteral("Cancel"), 2280, 1800, 1095, 375);
+    ok_->setDefault(true);
+    cancel_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        if (dontAsk_->isChecked()) state_.Opts.NoWebWarning = true;
+        state_.Shared.DialogCancelled = false;
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    CentreOver(this, owner);
+}
+
+}  // namespace cindral

@@ -1,0 +1,37 @@
+#include "shell/ShellWorkspace.h"
+
+#include "platform/services/TempFolderService.h"
+#include "shell/MainWindow.h"
+
+#include <QToolBar>
+
+namespace cindral {
+
+void ShellWorkspace::CommitPendingEdits() { cindral::CommitPendingEdits(main_.Windows()); }
+
+void ShellWorkspace::UpdatePlanFormInfo() { main_.UpdatePlanFormInfo(); }
+
+void ShellWorkspace::CloseWorkSpace() { main_.CloseWorkSpace(); }
+
+void ShellWorkspace::BringItAllBack() { main_.BringItAllBack(); }
+
+void ShellWorkspace::DeleteTempFiles() { temp_.DeleteTempFiles(); }
+
+void ShellWorkspace::ClearComputedResults() {
+    if (OnClearComputedResults) OnClearComputedResults();
+}
+
+void ShellWorkspace::HideSheetToolbars() {
+    main_.SetWorksheetToolbarVisible(false);
+    main_.YearToolbar()->setVisible(false);
+}
+
+void ShellWorkspace::UpdateMainCaption() {
+    if (OnUpdateMainCaption) OnUpdateMainCaption();
+}
+
+PlanEditorLink* ShellWorkspace::LoadedPlanEditor() {
+    return dynamic_cast<PlanEditorLink*>(main_.Windows().Find(QStringLiteral("BPLAN")));
+}
+
+}  // namespace cindral

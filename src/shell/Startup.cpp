@@ -1,0 +1,187 @@
+#include "shell/Startup.h"
+
+#include "model/PlanDefaults.h"
+#include "model/PlanFile.h"
+#include "platform/forms/WindowUtilities.h"
+#include "platform/help/HelpWindow.h"
+#include "platform/services/TempFolderService.h"
+#include "shell/Folders.h"
+#include "shell/MainWindow.h"
+#include "shell/Options.h"
+#include "shell/PlaceholderWindows.h"
+#include "shell/RecentFiles.h"
+#include "shell/SettingsStore.h"
+#include "shell/ShellWorkspace.h"
+#include "shell/ShellDialogs.h"
+#include "shell/SingleInstance.h"
+#include "shell/SubsystemWindows.h"
+#include "platform/forms/WindowContext.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace cindral {
+
+struct Shell::OwnedServices {
+    QtMessageService Messages;
+    QtFileDialogService FileDialogs;
+    QtDocumentOpener Documents;
+    QtPrintService Printing;
+    PrivateTempFolder Temp;
+    SystemClock Today;
+};
+
+struct Shell::Context {
+    ShellContext Value;
+};
+
+Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<SettingsStore>(options.SettingsFolder)) {
+    if (options.InjectedServices) {
+        services_.emplace(*options.InjectedServices);
+        // The plan files keep their temporary files inside the given temporary folder.
+        injectedTemp_ = std::make_unique<TempFolder>(services_->Temp.Folder().toStdString());
+        planTemp_ = injectedTemp_.get();
+    } else {
+        owned_ = std::make_unique<OwnedServices>();
+        services_.emplace(Services{owned_->Messages, owned_->FileDialogs, owned_->Documents, owned_->Printing,
+                                   owned_->Temp, owned_->Today});
+        planTemp_ = &owned_->Temp.Model();
+    }
+}
+
+Shell::~Shell() {
+    planFiles_.reset();
+    workspace_.reset();
+    mainWindow_.reset();
+    help_.reset();
+}
+
+WindowRegistry& Shell::Windows() { return mainWindow_->Windows(); }
+
+namespace {
+
+// Opens the plan chosen at start-up; a plan that cannot be read is reported and the new plan
+// stays open.
+bool OpenStartPlan(AppState& state, MessageService& messages, PlanFiles& files, const QString& path) {
+    PlanState& plan = state.Plan();
+    std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
+    const FileResult read = files.ReadPlanFile(state.Engine.CountryCode());
+    if (read) return true;
+    plan.CurrentPlanFile = std::move(previous);
+    messages.Show(QString::fromStdString(read.Message), MessageIcon::Warning, state.Env.ProductName);
+    return false;
+}
+
+// The rich-text pane is our own component: there is no component to register at start-up and
+// none to restore at exit, and no library named by a setting is ever loaded.
+void ForceTextControl() {}
+
+}  // namespace
+
+std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
+    std::unique_ptr<Shell> shell(new Shell(options));
+    AppState& s = shell->state_;
+    Environment& env = s.Env;
+    const Services& svc = *shell->services_;
+
+    env.ThemeActive = true;
+    env.CurrencySign = ChooseCurrencySign(options.Locale);
+    env.ProductName = QStringLiteral("Cindral");
+
+    shell->lock_ = std::make_unique<SingleInstanceLock>(options.RuntimeFolder);
+    if (!shell->lock_->Acquired()) {
+        MessageRequest request;
+        request.Title = env.ProductName;
+        request.Text = env.ProductName + QStringLiteral(" is already running.");
+        request.Icon = MessageIcon::Warning;
+        request.Beep = true;
+        svc.Messages.Ask(request);
+        return nullptr;
+    }
+
+    LoadOptions(*shell->settings_, s);
+    env.ProgramFolder = options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
+    env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
+    env.PlanFolder = env.DocumentsFolder + u'/';
+    env.CurrentFolder = env.DocumentsFolder;
+    ImportOtherEditionPlans(*shell->settings_, env.DocumentsFolder);
+
+    std::unique_ptr<SplashWindow> splash;
+    if (options.ShowSplash) {
+        splash = std::make_unique<SplashWindow>(s);
+        splash->show();
+        QCoreApplication::processEvents();
+    }
+
+    // The chart component is part of the program; the accounting package is probed by the
+    // import when it connects.
+    env.ChartsUnavailable = false;
+    env.LedgrinAvailable = false;
+    env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
+    const SpellingLexicons lexicons = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
+    env.MainLexicon = lexicons.Main;
+    env.UserLexicon = lexicons.User;
+    env.CorrectionLexicon = lexicons.Corrections;
+    env.HandCursor = Qt::PointingHandCursor;
+    env.CaptionFontName = GetCaptionFontName();
+    ForceTextControl();
+    s.Window.FirstActivationPending = true;
+    env.DisplayColors = CountDisplayColors();
+    env.DataFolder = options.DataFolder.isEmpty() ? FindDataFolder(env.ProgramFolder) : options.DataFolder;
+    if (!env.DataFolder.endsWith(u'/')) env.DataFolder += u'/';
+    env.HelpFolder = env.DataFolder + QStringLiteral("help/");
+    env.TempFolder = QString::fromStdString(shell->planTemp_->Path().string()) + u'/';
+    env.WebSiteAddress = QStringLiteral("https://www.brevant.example/");
+    env.UpgradeAddress = QStringLiteral("https://www.brevant.example/upgrade");
+    s.Window.BannerTicks = 0;
+    s.Window.IntroLayoutPending = true;
+    s.Shared.FunctionChoice = 0;
+    s.Shared.FunctionPercent = 10;
+    s.Shared.FunctionsCancelled = false;
+    s.Shared.BestFitOrientation = 1;
+    s.Plan().CurrentPlanFile.clear();
+
+    // At start-up the country is unknown (only an import sets it): the general class set.
+    s.Engine.SetCountryCode("");
+    ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);
+    QCoreApplication::processEvents();
+    env.TextFolder = LocateTextFolder(env.ProgramFolder, env.DataFolder);
+
+    shell->help_ = std::make_unique<HelpSession>(env.HelpFolder, env.ProductName);
+    shell->context_ = std::make_unique<Shell::Context>(Shell::Context{{s, svc, *shell->settings_, *shell->help_}});
+    shell->mainWindow_ = std::make_unique<PGMStart>(shell->context_->Value);
+    PGMStart& main = *shell->mainWindow_;
+    RegisterPlaceholderWindows(main.Windows());
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    const SettingsStore& settings = *shell->settings_;
+    main.BuildRecentFilesMenu = [&settings, &main, &env] { BuildRecentFilesMenu(settings, main.Menus(), env.PlanFolder); };
+    shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
+    shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
+    main.OpenPlanFile = [&s, &svc, files = shell->planFiles_.get()](const QString& path) {
+        return OpenStartPlan(s, svc.Messages, *files, path);
+    };
+    // The plan file is closed (and its lock released) when the main window unloads.
+    QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
+    main.Load();
+    s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
+
+    WindowRegistry& windows = main.Windows();
+    const bool startPlan = !s.Window.StartPlanFile.isEmpty();
+    if (startPlan) windows.SetAutoShowChildren(false);
+    windows.Load(QStringLiteral("Intro"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    main.show();
+    if (!startPlan) {
+        s.Window.CurrentSectionForm = QStringLiteral("Intro");
+        windows.Show(QStringLiteral("Intro"));
+    } else {
+        windows.Unload(QStringLiteral("Intro"));
+        windows.SetAutoShowChildren(true);
+    }
+    splash.reset();
+    return shell;
+}
+
+}  // namespace cindral

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/forms/AppState.h"
+#include "platform/services/Services.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace cindral {
+
+class HelpSession;
+class PGMStart;
+class PlanFiles;
+class ShellWorkspace;
+class TempFolder;
+class SettingsStore;
+class SingleInstanceLock;
+class WindowRegistry;
+
+// Where the program keeps and finds things. Every empty folder means the user's own (settings
+// in the configuration folder, the lock in the runtime folder, plans in the documents folder,
+// word lists in the data folder) and the shipped data beside the program. Tests give their
+// own temporary folders so that nothing of the user's is touched.
+struct StartupOptions {
+    QString SettingsFolder;
+    QString RuntimeFolder;
+    QString DocumentsFolder;
+    QString UserDataFolder;
+    QString DataFolder;
+    QString ProgramFolder;        // empty: the folder of the program file
+    QLocale Locale = QLocale::system();
+    bool ShowSplash = true;
+    // The services to use; empty: the Qt implementations, owned by the shell.
+    std::optional<Services> InjectedServices;
+};
+
+// The running program: the one application state, the settings store, the services, the help
+// session and the main window. Destroying it ends the run (the lock is released).
+class Shell {
+public:
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    AppState& State() { return state_; }
+    PGMStart& MainWindow() { return *mainWindow_; }
+    WindowRegistry& Windows();
+    const SettingsStore& Settings() const { return *settings_; }
+    HelpSession& Help() { return *help_; }
+    const Services& Svc() const { return *services_; }
+    // The open plan's file, and the workspace the plan files work with.
+    PlanFiles& Files() { return *planFiles_; }
+    ShellWorkspace& Work() { return *workspace_; }
+    const TempFolder& Temp() const { return *planTemp_; }
+
+private:
+    friend std::unique_ptr<Shell> RunStartup(const StartupOptions& options);
+    explicit Shell(const StartupOptions& options);
+
+    struct OwnedServices;
+    AppState state_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<SingleInstanceLock> lock_;
+    std::unique_ptr<OwnedServices> owned_;
+    std::optional<Services> services_;
+    std::unique_ptr<TempFolder> injectedTemp_;
+    const TempFolder* planTemp_ = nullptr;
+    std::unique_ptr<HelpSession> help_;
+    struct Context;
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<PGMStart> mainWindow_;
+    std::unique_ptr<ShellWorkspace> workspace_;
+    std::unique_ptr<PlanFiles> planFiles_;
+};
+
+// Starts the program: fixes the environment values, refuses a second instance, loads the
+// options, finds the folders, shows the splash, prepares the new plan, chooses the start plan,
+// and shows the main window with the welcome page (or leaves the start plan to the main
+// window's first activation). Returns nullptr when another instance runs (after telling the
+// user "Cindral is already running."); the caller then ends the program.
+std::unique_ptr<Shell> RunStartup(const StartupOptions& options = {});
+
+}  // namespace cindral

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cindral::testing {
+
+// The folder of the shipped files in the source tree (CINDRAL_SOURCE_DIR/data).
+std::filesystem::path DataFolder();
+
+// The whole file as bytes; fails the running test when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& path);
+
+// Occurrences of needle in text (non-overlapping).
+int CountOf(const std::string& text, const std::string& needle);
+
+// The names (not paths) of the regular files directly inside folder, sorted.
+std::vector<std::string> FileNamesIn(const std::filesystem::path& folder);
+
+// A link of an HTML page: the file it names (empty for a link within the page) and the anchor
+// after "#" (empty when none). Links to web addresses are left out.
+struct PageLink {
+    std::string File;
+    std::string Anchor;
+};
+std::vector<PageLink> LocalLinks(const std::string& html);
+
+// The anchors a page defines with name="..." or id="...".
+std::vector<std::string> AnchorsOf(const std::string& html);
+
+}  // namespace cindral::testing

@@ -1,0 +1,199 @@
+// The sample plans' descriptions: each builds into a complete plan whose answers hang together,
+// and a description the builder cannot take is refused with the line at fault.
+#include "DataFiles.h"
+
+#include "SamplePlan.h"
+
+#include "engine/LoanMath.h"
+#include "model/AccountRows.h"
+#include "model/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace cindral::testing {
+namespace {
+
+using samples::BuildSamplePlan;
+
+samples::SamplePlan Build(const std::string& name) {
+    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name);
+}
+
+const std::vector<std::string> kDescriptions = {"bakery-cafe.ini", "consulting-practice.ini", "online-retailer.ini"};
+
+// The annuity payment, worked out here independently of the engine.
+double StandardPayment(double amount, double percentPerYear, int months) {
+    const double r = percentPerYear / 1200.0;
+    return r == 0 ? amount / months : amount * r / (1.0 - std::pow(1.0 + r, -months));
+}
+
+void ExpectLoanAgrees(const LoanLine& loan) {
+    if (loan.Description.IsBlank() || loan.LoanType != 0) return;
+    const double exact = StandardPayment(loan.Amount.ToDouble(), loan.Rate.ToDouble(), loan.Term);
+    const double given = loan.Payment.ToDouble();
+    const double diff = std::abs(exact - given);
+    EXPECT_TRUE(diff < 0.5 || diff / given <= 0.01) << loan.Description.Trimmed() << ": " << given << " vs " << exact;
+    // The check the interview's loan pages make before they let the user go on.
+    EXPECT_TRUE(CheckLoanPayment(loan.Amount, loan.Rate, loan.Term, loan.Payment)) << loan.Description.Trimmed();
+}
+
+TEST(SamplePlans, EachDescriptionBuildsACompletePlan) {
+    for (const auto& name : kDescriptions) {
+        SCOPED_TRACE(name);
+        const auto sample = Build(name);
+        const PlanRecord& p = sample.State->Plan;
+        EXPECT_FALSE(sample.FileName.empty());
+        EXPECT_FALSE(p.CompanyName.IsBlank());
+        EXPECT_NE(sample.State->TitlePageInfo.find("\r\n"), std::string::npos);
+        EXPECT_EQ(p.InterviewImportDone, 1);
+        EXPECT_EQ(p.SalesWizardDone, 1);
+        EXPECT_EQ(p.ExpenseWizardDone, 1);
+        EXPECT_EQ(p.StartYear, 2026);
+        EXPECT_EQ(sample.State->Snapshot, p);
+
+        int income = 0, expense = 0;
+        for (int i = 1; i <= 20; ++i) {
+            const SalesCategory& s = p.SalesCategories[i];
+            if (!s.Description.IsBlank()) {
+                ++income;
+                EXPECT_EQ(s.InDollars, -1);
+                EXPECT_EQ(s.UnitPrice, Currency::FromWhole(1));
+                for (int m = 1; m <= 36; ++m) EXPECT_EQ(s.Blank[m], 0);
+            }
+            if (!p.ExpenseCategories[i].Description.IsBlank()) ++expense;
+        }
+        EXPECT_GE(income, 3);
+        EXPECT_GE(expense, 8);
+    }
+}
+
+TEST(SamplePlans, LoansPaymentsAgreeWithAmountRateAndTerm) {
+    for (const auto& name : kDescriptions) {
+        SCOPED_TRACE(name);
+        const auto sample = Build(name);
+        const PlanRecord& p = sample.State->Plan;
+        for (int i = 1; i <= 20; ++i) {
+            ExpectLoanAgrees(p.VendorFinancing[i]);
+            ExpectLoanAgrees(p.AdditionalFinancing[i]);
+            ExpectLoanAgrees(p.LoansTransferredIn[i]);
+            ExpectLoanAgrees(p.FinancingDuringOp[i]);
+        }
+    }
+}
+
+// The cash at the start, worked out the simple way: investment, bank balances and start-up loans,
+// less the start-up purchases and any opening stock paid in cash. A sample should open with at
+// least its minimum bank balance, not on the line of credit.
+TEST(SamplePlans, StartUpMoneyCoversPurchasesAndTheMinimumBalance) {
+    for (const auto& name : kDescriptions) {
+        SCOPED_TRACE(name);
+        const auto sample = Build(name);
+        const PlanRecord& p = sample.State->Plan;
+        Currency cash = p.CashInvestment + Currency::FromWhole(SumBalanceOfType(sample.State->Accounts, p, AccountBank));
+        for (int i = 1; i <= 20; ++i) {
+            cash += p.VendorFinancing[i].Amount + p.AdditionalFinancing[i].Amount;
+            cash -= p.ItemsPurchased[i].Cost;
+        }
+        const bool stockPaidInCash = p.MaintainInventory == 1 && p.SupplierTerms < 2 && p.InventoryInDays == 0;
+        if (stockPaidInCash) cash -= p.InventoryAmount;
+        EXPECT_GE(cash, p.MinimumCash);
+    }
+}
+
+TEST(SamplePlans, TheBakeryCafeAsDescribed) {
+    const auto sample = Build("bakery-cafe.ini");
+    const PlanRecord& p = sample.State->Plan;
+    EXPECT_EQ(sample.FileName, "Bakery Cafe Sample");
+    EXPECT_EQ(p.CompanyName.Trimmed(), "Hearthstone Bakery Cafe, LLC");
+    EXPECT_EQ(p.BusinessType, 2);
+    EXPECT_EQ(p.OwnerDistribution, Currency::FromWhole(4000));
+    EXPECT_EQ(p.CreditSalesShare.ToString(), "0.0500");
+    EXPECT_EQ(p.CreditTerms, 2);
+    EXPECT_EQ(p.StartMonth, 3);
+    EXPECT_EQ(p.MaintainInventory, 1);
+    EXPECT_EQ(p.InventoryInDays, 1);
+    EXPECT_EQ(p.InventoryDays, 10);
+    EXPECT_EQ(p.SupplierTerms, 2);
+    EXPECT_EQ(p.CreditLineRate.ToString(), "0.1100");
+    EXPECT_EQ(p.HasItemsPurchased, 1);
+    EXPECT_EQ(p.HasVendorFinancing, 1);
+    EXPECT_EQ(p.HasPurchasesDuringOp, 1);
+    EXPECT_EQ(p.HasLoansDuringOp, 1);
+    EXPECT_EQ(p.ItemsPurchased[1].Description.Trimmed(), "Deck oven and proofer");
+    EXPECT_EQ(p.ItemsPurchased[1].Category, 8);
+    EXPECT_EQ(p.ItemsPurchased[11].Category, 16);
+    EXPECT_TRUE(p.ItemsPurchased[12].Description.IsBlank());
+    EXPECT_EQ(p.ItemsPurchasedDuringOp[1].Month, 13);
+    EXPECT_EQ(p.FinancingDuringOp[1].Month, 13);
+    EXPECT_EQ(p.FinancingDuringOp[2].Month, 1) << "unused lines keep month 1";
+    EXPECT_EQ(p.SalesCategories[1].MaterialCost.ToString(), "0.2400");
+    EXPECT_EQ(p.SalesCategories[1].Amount[1], 4810);
+    EXPECT_EQ(p.SalesCategories[5].Amount[36], 5870);
+    EXPECT_EQ(p.ExpenseCategories[1].ExpenseType, ExpensePayroll);
+    // A new business: only the empty category rows, so no balance counts.
+    EXPECT_FALSE(HasBalanceOfType(sample.State->Accounts, AccountBank));
+    EXPECT_EQ(p.ItemsTransferredIn[1].Description.Trimmed(), "FIXED");
+    EXPECT_TRUE(p.ItemsTransferredIn[1].Cost.IsZero());
+}
+
+TEST(SamplePlans, BalancesBroughtInBecomeAccountRowsAndSummaryLines) {
+    const auto sample = Build("online-retailer.ini");
+    const PlanRecord& p = sample.State->Plan;
+    const AccountRowTable& a = sample.State->Accounts;
+    EXPECT_EQ(a.Rows[2].Name.Trimmed(), "Inventory");
+    EXPECT_EQ(a.Rows[2].IsInventory, 1);
+    EXPECT_EQ(a.Rows[2].Amount[0], 58000);
+    EXPECT_EQ(a.Rows[2].Amount[1], 58000);
+    EXPECT_EQ(a.Rows[7].IsCreditLine, 1);
+    EXPECT_TRUE(HasInventoryBalance(a, p));
+    EXPECT_EQ(SumCreditBalances(a), 26200);
+    EXPECT_EQ(p.ItemsTransferredIn[1].Cost, Currency::FromWhole(14000));
+    EXPECT_EQ(p.ItemsTransferredIn[2].Description.Trimmed(), "OTHER");
+    EXPECT_EQ(p.ItemsTransferredIn[2].Category, 14);
+    EXPECT_EQ(p.InventoryPayables, Currency::FromWhole(16000));
+    // The categories that had no account get their empty rows, as after an import.
+    bool otherAssets = false;
+    for (const auto& row : a.Rows) otherAssets = otherAssets || row.Name.Trimmed() == "Other Assets";
+    EXPECT_TRUE(otherAssets);
+}
+
+TEST(SamplePlans, DescriptionsTheBuilderCannotTakeAreRefusedWithTheirLine) {
+    const std::string plan = "[plan]\nfile = X\ncompany = X\n[interview]\nminimum_cash = 0\n";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"[plan]\nfile = X\n[budget]\n", "t.ini, line 3: unknown section [budget]"},
+        {"[plan]\nfile = X\ncolour = red\n", "t.ini, line 3: unknown key \"colour\" in [plan]"},
+        {"key = 1\n", "t.ini, line 1: a value before the first [section]"},
+        {"[plan]\nfile = ../X\n", "t.ini, line 2: a file name is a plain name without folders"},
+        {"[plan]\nfile = X\n", "t.ini, line 2: the description has no [interview] section"},
+        {plan + "[start-up purchases]\nitem = Oven | Equipment - Ovens | 100\n", "t.ini, line 7: \"Equipment - Ovens\" is not a asset category"},
+        {plan + "[start-up purchases]\nitem = Oven | (none) | 100\n", "t.ini, line 7: an item needs a category"},
+        {plan + "[purchases during projection]\nitem = 37 | Van | Equipment - Automobiles | 100\n", "t.ini, line 7: a month of the projection is 1 to 36"},
+        {plan + "[income Bread]\nyear1 = 1 2 3\n", "t.ini, line 7: a year line needs twelve amounts, not 3"},
+        {plan + "[expense Rent]\nyear1 = 1 1 1 1 1 1 1 1 1 1 1 1\n", "t.ini, line 6: [expense Rent] needs year1, year2 and year3"},
+        {plan + "[vendor financing]\nloan = L | One-pay | 100 | 5 | 10 | 12\n", "t.ini, line 7: a one-pay loan has no monthly payment"},
+        {plan + "[vendor financing]\nloan = L | Standard | 100 | 5 | 8.56 | 12\n", "t.ini, line 6: vendor financing without start-up purchases"},
+        {plan + "[accounts]\naccount = Cash | Savings | 100\n", "t.ini, line 7: \"Savings\" is not a balance account type"},
+        {plan + "[interview]\n", "t.ini, line 6: section [interview] appears twice"},
+        {"[plan]\nfile = X\ncompany = An unusually long company name that runs past fifty characters\n", "t.ini, line 3: \"An unusually long company name that runs past fifty characters\" is longer than 50 characters"},
+        {"[plan]\nfile = X\ntax_form = Form 1120 (C Corporation)\nowner_distribution = 500\n", "t.ini, line 1: this tax form takes no owner distribution"},
+        {plan + "minimum_cash = -5\n", "t.ini, line 6: \"-5\" is negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            BuildSamplePlan(c.text, "t.ini");
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing

@@ -1,0 +1,125 @@
+#include "engine/LoanMath.h"
+
+#include "support/EngineFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+Currency C(const char* text) { return Currency::Parse(text); }
+
+TEST(CheckLoanPayment, AcceptsPaymentsWithinHalfAUnitOrOnePercent) {
+    struct Case {
+        const char* amount;
+        const char* rate;
+        int term;
+        const char* payment;
+        bool valid;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"0", "0", 0, "0", true, "an empty line"},
+        {"10000", "12", 12, "888.4879", true, "the exact payment"},
+        {"10000", "12", 12, "888.49", true, "rounded up to the cent"},
+        {"10000", "12", 12, "880", true, "0.96 % below"},
+        {"10000", "12", 12, "870", false, "2.1 % below"},
+        {"10000", "12", 12, "888.0", true, "0.49 below, under half a unit"},
+        {"10000", "0.08", 12, "869.88", true, "a rate below 1 read as 8 %"},
+        {"10000", "0.08", 12, "833.70", false, "not validated at 0.08 %"},
+        {"1200", "0", 12, "100", true, "no interest"},
+        {"10000", "12", 0, "888.49", false, "a term of 0"},
+        {"10000", "12", 12, "0", false, "no payment"},
+        {"0", "12", 12, "888.49", false, "no amount"},
+        {"-10000", "12", 12, "888.49", false, "a negative amount"},
+        {"10000", "-12", 12, "888.49", false, "a negative rate"},
+        {"10000", "12", -12, "888.49", false, "a negative term"},
+        {"10000", "12", 12, "-888.49", false, "a payment of the wrong sign"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckLoanPayment(C(c.amount), C(c.rate), c.term, C(c.payment)), c.valid) << c.why;
+    }
+}
+
+TEST(RemainingLoanBalance, AddsTheMonthsInterestAndTakesThePaymentOff) {
+    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 1), C("9211.51"));
+    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 6), C("5149.1977"));
+    // The twelfth payment overshoots to -0.0267, which is floored.
+    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 12), Currency());
+    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 0), C("10000"));
+    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), -3), C("10000"));
+    // A month whose interest cannot be formed is skipped; the others still take the payment off.
+    EXPECT_EQ(RemainingLoanBalance(C("900000000000"), C("10000000"), C("10"), 3), C("10000000"));
+}
+
+TEST(RemainingLoanBalance, ScheduleAgreesWithOneCallAtATime) {
+    const struct {
+        const char* rate;
+        const char* amount;
+        const char* payment;
+    } loans[] = {{"12", "10000", "888.49"}, {"6.5", "25000", "766.13"}, {"0", "3600", "100"}, {"18", "5000", "0"}};
+    for (const auto& l : loans) {
+        const LoanBalanceSchedule schedule(C(l.rate), C(l.amount), C(l.payment));
+        for (int k = 0; k <= LoanBalanceSchedule::kMaxPayments; ++k) {
+            EXPECT_EQ(schedule.After(k), RemainingLoanBalance(C(l.rate), C(l.amount), C(l.payment), k)) << l.amount << " " << k;
+        }
+    }
+}
+
+TEST(LoanInterestForMonth, IsTheInterestOnWhatIsStillOwed) {
+    const std::pair<int, const char*> cases[] = {{1, "100.0002"}, {2, "92.1153"}, {12, "8.7969"}, {13, "0"}, {40, "0"}};
+    for (const auto& [month, interest] : cases) {
+        EXPECT_EQ(LoanInterestForMonth(C("12"), 12, C("888.49"), month), C(interest)) << month;
+    }
+    EXPECT_EQ(LoanInterestForMonth(C("0"), 12, C("100"), 1), Currency());
+    // A rate of -100 % a year per month makes the present value blow up: no interest.
+    EXPECT_EQ(LoanInterestForMonth(C("-1200"), 12, C("100"), 1), Currency());
+}
+
+TEST(LoanPaymentForMonth, OnePayLoansPayInterestMonthlyAndThePrincipalAtTheEnd) {
+    const LoanLine onePay = testing::MakeLoan("Bridge", "5000", "9", 6, "0", 1);
+    for (int n = 1; n <= 6; ++n) {
+        const LoanPayment paid = LoanPaymentForMonth(onePay, n);
+        EXPECT_EQ(paid.Interest, C("37.5")) << n;
+        EXPECT_EQ(paid.Principal, n == 6 ? C("5000") : Currency()) << n;
+    }
+    EXPECT_EQ(LoanPaymentForMonth(onePay, 7).Interest, Currency());
+    EXPECT_EQ(LoanPaymentForMonth(onePay, 0).Interest, Currency());
+    // Any LoanType other than 0 is a one-pay loan.
+    LoanLine otherType = onePay;
+    otherType.LoanType = 2;
+    EXPECT_EQ(LoanPaymentForMonth(otherType, 6).Principal, C("5000"));
+
+    const LoanLine standard = testing::MakeLoan("Van", "10000", "12", 12, "888.49");
+    EXPECT_EQ(LoanPaymentForMonth(standard, 1).Interest, C("100.0002"));
+    EXPECT_EQ(LoanPaymentForMonth(standard, 1).Principal, C("788.4898"));
+    EXPECT_EQ(LoanPaymentForMonth(standard, 13).Principal, Currency());
+}
+
+TEST(InterestForMonths, AddsTheLineOfCreditAndEveryLoanByItsOwnMonth) {
+    testing::EngineFixture f(testing::MakeEmptyPlan());
+    f.Plan().LoansTransferredIn[3] = testing::MakeLoan("Old note", "10000", "12", 12, "888.49");
+    ProjectionLoanLine later;
+    static_cast<LoanLine&>(later) = testing::MakeLoan("Bridge", "5000", "9", 6, "0", 1);
+    later.Month = 10;
+    f.Plan().FinancingDuringOp[20] = later;
+    CashPlanResults cash;
+    cash.LineOfCreditInterestByMonth[2] = C("1.25");
+
+    const EngineContext context = f.Context();
+    EXPECT_EQ(InterestForMonths(context, cash, 1, 1), C("100.0002"));
+    EXPECT_EQ(InterestForMonths(context, cash, 2, 2), C("93.3653"));
+    EXPECT_EQ(InterestForMonths(context, cash, 9, 9), LoanInterestForMonth(C("12"), 12, C("888.49"), 9));
+    EXPECT_EQ(InterestForMonths(context, cash, 10, 10), LoanInterestForMonth(C("12"), 12, C("888.49"), 10) + C("37.5"));
+    EXPECT_EQ(InterestForMonths(context, cash, 15, 15), C("37.5"));
+    EXPECT_EQ(InterestForMonths(context, cash, 16, 36), Currency());
+    EXPECT_EQ(InterestForMonths(context, cash, 13, 12), Currency());
+    EXPECT_EQ(InterestForMonths(context, cash, -5, 40), InterestForMonths(context, cash, 1, 36));
+
+    // A projection loan whose month lies outside the forecast takes no part.
+    f.Plan().FinancingDuringOp[20].Month = 0;
+    EXPECT_EQ(InterestForMonths(context, cash, 15, 15), Currency());
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,295 @@
+#include "interview/company/General.h"
+
+#include "FakePageHost.h"
+#include "PageTestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+using testing::FakePageHost;
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+void PressEnter() {
+    QTest::keyClick(Focused(), Qt::Key_Return);
+}
+
+void PressAltN(General& page) {
+    QTest::keyClick(Focused(), Qt::Key_N, Qt::AltModifier);
+    // The button's mnemonic clicks it a moment later.
+    QTRY_VERIFY_WITH_TIMEOUT(!page.Engine().NavigationBusy(), 1000);
+    QTest::qWait(250);
+}
+
+void TypeInto(QWidget* box, const QString& text) {
+    box->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+struct CompanyPage : ::testing::Test {
+    void Open(int resumeAt = 1) {
+        host.state->Plan.LastCompanyQuestion = static_cast<Integer>(resumeAt);
+        page = std::make_unique<General>(host);
+        testing::ShowActive(*page);
+        page->Activated();
+    }
+    int Shown() const { return page->QuestionNumber(); }
+
+    FakePageHost host;
+    std::unique_ptr<General> page;
+};
+
+TEST_F(CompanyPage, WalkingTheQuestionsStoresEveryTypedAnswer) {
+    Open();
+    PlanRecord& plan = host.state->Plan;
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_EQ(page->Progress(), 0);
+    QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+
+    ASSERT_EQ(Shown(), 2);
+    EXPECT_EQ(Focused(), page->Text1());
+    EXPECT_EQ(page->QText()->text(), "Company name: ");
+    TypeInto(page->Text1(), "  Hill Street Bakery ");
+    PressEnter();
+    EXPECT_EQ(plan.CompanyName.Trimmed(), "Hill Street Bakery");
+
+    ASSERT_EQ(Shown(), 3);
+    EXPECT_EQ(page->Progress(), 18);
+    TypeInto(page->ContactText(), "1 Hill Street");
+    PressEnter();  // a new line in the contact text, not Next
+    ASSERT_EQ(Shown(), 3);
+    QTest::keyClicks(page->ContactText(), "Springfield");
+    PressAltN(*page);
+    EXPECT_EQ(host.state->TitlePageInfo, "1 Hill Street\r\nSpringfield");
+
+    ASSERT_EQ(Shown(), 4);
+    EXPECT_EQ(page->Combo1()->count(), 8);
+    EXPECT_EQ(page->Combo1()->currentIndex(), 7);
+    page->Combo1()->setCurrentIndex(0);  // Form 1120 (C Corporation)
+    PressEnter();
+    EXPECT_EQ(plan.BusinessType, 0);
+    EXPECT_EQ(plan.TaxRate, Currency::FromRaw(2500));
+
+    ASSERT_EQ(Shown(), 5);
+    EXPECT_EQ(page->Num1()->text(), "25.00%");
+    TypeInto(page->Num1(), "30");
+    PressEnter();
+    EXPECT_EQ(plan.TaxRate, Currency::FromRaw(3000));
+
+    ASSERT_EQ(Shown(), 7) << "a C corporation has no owner distribution";
+    TypeInto(page->Num1(), "40%");
+    PressAltN(*page);
+    EXPECT_EQ(plan.CreditSalesShare, Currency::FromRaw(4000));
+
+    ASSERT_EQ(Shown(), 8);
+    page->Combo1()->setCurrentIndex(3);
+    PressEnter();
+    EXPECT_EQ(plan.CreditTerms, 4);
+
+    ASSERT_EQ(Shown(), 9);
+    TypeInto(page->Num1(), "0.5");
+    PressEnter();
+    EXPECT_EQ(plan.UncollectibleShare, Currency::FromRaw(50));
+
+    ASSERT_EQ(Shown(), 10);
+    EXPECT_EQ(page->Progress(), 81);
+    EXPECT_EQ(page->Num1()->text(), "2027") << "the fixture plan starts next year";
+    TypeInto(page->Num1(), "28");
+    EXPECT_EQ(page->Num1()->text(), "28");
+    page->Combo1()->setCurrentIndex(5);
+    PressAltN(*page);
+    EXPECT_EQ(plan.StartYear, 2028);
+    EXPECT_EQ(plan.StartMonth, 6);
+
+    ASSERT_EQ(Shown(), 11);
+    EXPECT_EQ(page->Progress(), 100);
+    EXPECT_EQ(page->HelpContextId(), 6);
+    QTest::keyClick(page->Explanation()->TextControl(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(Shown(), 11) << "Enter on the last question does not move on";
+    EXPECT_TRUE(host.sections.empty());
+    page->close();
+    EXPECT_EQ(plan.LastCompanyQuestion, 11);
+}
+
+TEST_F(CompanyPage, NextOnTheLastQuestionGoesToTheIncomeSheetAndPreviousOnTheFirstToWelcome) {
+    Open(11);
+    QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+    testing::RunPendingEvents();
+    EXPECT_EQ(host.sections, std::vector<SectionTab>{SectionTab::Sales});
+    EXPECT_EQ(Shown(), 11);
+
+    FakePageHost other;
+    General first(other);
+    testing::ShowActive(first);
+    QTest::mouseClick(first.PrevButton(), Qt::LeftButton);
+    testing::RunPendingEvents();
+    EXPECT_EQ(other.sections, std::vector<SectionTab>{SectionTab::Welcome});
+    EXPECT_EQ(first.QuestionNumber(), 1);
+}
+
+TEST_F(CompanyPage, PreviousStoresAndSkipsBackward) {
+    host.state->Plan.BusinessType = 7;  // neither tax rate nor distribution
+    Open(7);
+    TypeInto(page->Num1(), "0");
+    QTest::mouseClick(page->PrevButton(), Qt::LeftButton);
+    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(host.state->Plan.CreditSalesShare, Currency());
+    EXPECT_EQ(page->Engine().TravelDirection(), -1);
+}
+
+TEST_F(CompanyPage, ResumesWhereTheUserLeftAndStoresOnClose) {
+    Open(2);
+    EXPECT_EQ(Shown(), 2);
+    TypeInto(page->Text1(), "Moved On Ltd");
+    page->close();
+    EXPECT_EQ(host.state->Plan.CompanyName.Trimmed(), "Moved On Ltd");
+    EXPECT_EQ(host.state->Plan.LastCompanyQuestion, 2);
+}
+
+TEST_F(CompanyPage, LeavingThePageStoresTheShownAnswer) {
+    Open(2);
+    QLineEdit outside;
+    outside.show();
+    TypeInto(page->Text1(), "Focus Keeper");
+    outside.activateWindow();
+    QApplication::setActiveWindow(&outside);
+    outside.setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(host.state->Plan.CompanyName.Trimmed()), QString("Focus Keeper"),
+                              1000);
+}
+
+TEST_F(CompanyPage, UkCurrencySignAndLinksInTheGuidanceText) {
+    FakePageHost uk("UK");
+    uk.state->Plan.LastCompanyQuestion = 7;
+    General ukPage(uk);
+    testing::ShowActive(ukPage);
+    EXPECT_TRUE(
+        ukPage.Explanation()->PlainText().contains(QStringLiteral("cost \u00A35 per \u00A3100; read more here")));
+    EXPECT_EQ(ukPage.Explanation()->LinkTexts(), QStringList{"read more"});
+    ukPage.Explanation()->ClickLinkAt(static_cast<int>(ukPage.Explanation()->PlainText().indexOf("read more")) + 1);
+    testing::RunPendingEvents();
+    EXPECT_EQ(uk.linksOpened, 1);
+    EXPECT_TRUE(ukPage.isVisible()) << "a link never closes the page";
+    EXPECT_TRUE(uk.sections.empty());
+}
+
+TEST_F(CompanyPage, UkLimitedCompanyReadsItsOwnTaxText) {
+    FakePageHost uk("UK");
+    uk.state->Plan.BusinessType = 0;
+    uk.state->Plan.LastCompanyQuestion = 5;
+    General ukPage(uk);
+    EXPECT_TRUE(ukPage.Explanation()->PlainText().contains("UK limited company tax."));
+    EXPECT_EQ(ukPage.QText()->text(), "Estimated tax rate (%): ");
+}
+
+TEST_F(CompanyPage, TypeOutsideTheListStaysUnlessTheUserPicksOne) {
+    host.state->Plan.BusinessType = 12;  // only a damaged file holds this
+    Open(4);
+    EXPECT_EQ(page->Combo1()->currentIndex(), -1);
+    PressEnter();
+    EXPECT_EQ(host.state->Plan.BusinessType, 12);
+    EXPECT_EQ(Shown(), 7);
+    QTest::mouseClick(page->PrevButton(), Qt::LeftButton);
+    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(page->Combo1()->currentIndex(), -1);
+    page->Combo1()->setCurrentIndex(6);
+    QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+    EXPECT_EQ(host.state->Plan.BusinessType, 6);
+    EXPECT_EQ(Shown(), 6);
+}
+
+TEST_F(CompanyPage, TypedPercentagesAreStoredAsFractions) {
+    Open(7);
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"15", 1500},  {"15%", 1500}, {"15.00%", 1500}, {"0.5", 50},    {".5", 5000},
+        {"150", 2500}, {"-5", 2500},  {"abc", 0},       {"100", 10000},
+    };
+    for (const auto& [typed, raw] : cases) {
+        page->GenLink(7);
+        ASSERT_EQ(Shown(), 7);
+        page->Num1()->setText(QString::fromLatin1(typed));
+        QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+        EXPECT_EQ(host.state->Plan.CreditSalesShare, Currency::FromRaw(raw)) << typed;
+        EXPECT_EQ(Shown(), raw == 0 ? 10 : 8) << typed;
+    }
+    page->GenLink(7);
+    EXPECT_EQ(page->Num1()->text(), "100.00%") << "the box shows the stored fraction";
+}
+
+TEST_F(CompanyPage, OwnerDistributionBoxTakesDigitsOnly) {
+    host.state->Plan.BusinessType = 6;
+    Open(6);
+    EXPECT_EQ(page->QText()->text(), "Monthly owner distribution ($): ");
+    EXPECT_EQ(page->Num1()->text(), "0");
+    TypeInto(page->Num1(), "12x345");
+    EXPECT_EQ(page->Num1()->text(), "12,345");
+    QTest::keyClick(page->Num1(), Qt::Key_Backspace);
+    EXPECT_EQ(page->Num1()->text(), "1,234");
+    PressEnter();
+    EXPECT_EQ(host.state->Plan.OwnerDistribution, Currency::FromWhole(1234));
+}
+
+TEST_F(CompanyPage, HelpIndexAndActivation) {
+    Open(4);
+    EXPECT_EQ(page->HelpContextId(), 10) << "F1 opens the help of the question shown";
+    page->Combo1()->setCurrentIndex(1);
+    page->Title()->IndexButton()->clicked();
+    EXPECT_EQ(host.indexOpened, 1);
+    EXPECT_EQ(host.state->Plan.BusinessType, 1) << "opening the index stores the shown answer";
+    page->Title()->IndexButton()->clicked();
+    EXPECT_EQ(host.indexOpened, 1) << "one index at a time";
+    page->Activated();
+    EXPECT_EQ(host.indexClosed, 1) << "coming back to the page closes the index";
+    page->GenLink(7);
+    EXPECT_EQ(Shown(), 7);
+    page->GenLink(5);
+    EXPECT_EQ(Shown(), 6) << "type 1 asks no tax rate: the next question that applies";
+}
+
+TEST_F(CompanyPage, TextOnlyToggleHidesTheAnswerPane) {
+    Open(2);
+    EXPECT_FALSE(host.textOnlyMode);
+    EXPECT_FALSE(page->AnswerPane()->isHidden());
+    page->ClickQMAXButton();
+    EXPECT_TRUE(page->TextOnlyMode());
+    EXPECT_TRUE(host.textOnlyMode);
+    EXPECT_TRUE(page->AnswerPane()->isHidden());
+    EXPECT_EQ(page->Explanation()->height(), page->TextHost()->height());
+    page->ClickQMAXButton();
+    EXPECT_FALSE(page->AnswerPane()->isHidden());
+    EXPECT_LT(page->Explanation()->height(), page->TextHost()->height());
+}
+
+TEST_F(CompanyPage, AnswerPaneLayoutByAnswerKind) {
+    Open(2);
+    const int hostHeight = page->TextHost()->height();
+    EXPECT_EQ(page->AnswerPane()->height(), 109);
+    EXPECT_EQ(page->Explanation()->height(), hostHeight - 109);
+    EXPECT_EQ(page->NextButton()->y() + page->NextButton()->height(), 109 - 8);
+    EXPECT_EQ(page->Text1()->y(), page->NextButton()->y() - page->Text1()->height() - 25);
+    EXPECT_EQ(page->QText()->x() + page->QText()->width(), page->Text1()->x() - 4);
+    page->GenLink(3);
+    EXPECT_EQ(page->AnswerPane()->height(), 158);
+    page->GenLink(11);
+    EXPECT_EQ(page->AnswerPane()->height(), 40);
+    EXPECT_TRUE(page->QText()->isHidden());
+    // Answer controls and Next stay right-aligned on 8 inches on a wide window.
+    page->resize(1600, 700);
+    EXPECT_EQ(page->NextButton()->x() + page->NextButton()->width(), 768);
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,115 @@
+#include "platform/forms/AppState.h"
+#include "platform/forms/ShellOpen.h"
+#include "platform/forms/WindowUtilities.h"
+#include "platform/services/fakes/FakeDocumentOpener.h"
+#include "platform/services/fakes/FakeMessageService.h"
+#include "platform/services/fakes/FakePrintService.h"
+#include "platform/services/fakes/FakeTempFolder.h"
+
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+TEST(Scale, ConvertsStandardPixelsToThisDisplay) {
+    const TwipsPerPixel large{12.0, 12.0};
+    EXPECT_DOUBLE_EQ(VerticalScale(100, large), 125);
+    EXPECT_DOUBLE_EQ(HorizontalScale(100, large), 125);
+    EXPECT_DOUBLE_EQ(VerticalScale(100, TwipsPerPixel{}), 100);
+    EXPECT_EQ(DesignPixels(900), 60);
+}
+
+TEST(DisplayColors, ByPlanesAndBitsPerPixel) {
+    const struct {
+        int planes, bits;
+        long colors;
+    } cases[] = {{1, 4, 16}, {1, 8, 256}, {1, 16, 65536}, {1, 24, 16700000}, {1, 32, 16700000},
+                 {1, 1, 0},  {4, 4, 65536}, {2, 8, 1}};
+    for (const auto& c : cases) EXPECT_EQ(DisplayColorsFor(c.planes, c.bits), c.colors) << c.planes << "x" << c.bits;
+}
+
+TEST(FormatDateRange, NamesTheLastMonthOfEachForecastYear) {
+    const struct {
+        int period, month, year;
+        bool noYearViews;
+        const char* expected;
+    } cases[] = {
+        {1, 3, 2025, false, "For year ending February, 2026"},
+        {3, 3, 2025, false, "For year ending February, 2028"},
+        {4, 3, 2025, false, "For years ending February - 2026, 2027, 2028"},
+        {4, 1, 2024, false, "For years ending December - 2024, 2025, 2026"},
+        {4, 12, 2023, false, "For years ending November - 2024, 2025, 2026"},
+        {2, 3, 2025, true, "For year beginning March, 2025"},
+        {4, 3, 2025, true, "For year beginning March, 2025"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews, kUs), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(Printer, OrientationFollowsTheOption) {
+    const struct {
+        int option, bestFit;
+        PageOrientation expected;
+    } cases[] = {{0, 1, PageOrientation::Portrait}, {0, 2, PageOrientation::Landscape},
+                 {2, 2, PageOrientation::Portrait}, {3, 1, PageOrientation::Landscape},
+                 {1, 2, PageOrientation::Landscape}};  // the printer's own: left as it was
+    for (const auto& c : cases) {
+        AppState state;
+        FakeTempFolder temp;
+        FakePrintService printer(temp.FilePath("out.pdf"));
+        printer.SetOrientation(PageOrientation::Landscape);
+        state.Opts.PrintOrientation = c.option;
+        state.Shared.BestFitOrientation = c.bestFit;
+        ApplyPrinterOrientation(state, printer);
+        EXPECT_EQ(printer.Orientation(), c.expected) << c.option << "/" << c.bestFit;
+    }
+}
+
+TEST(NextChartPictureName, CountsThePicturesUp) {
+    AppState state;
+    NextChartPictureName(state);
+    EXPECT_EQ(state.Shared.PlanPictureFile, "KRTWMF0.WMF");
+    NextChartPictureName(state);
+    EXPECT_EQ(state.Shared.PlanPictureFile, "KRTWMF1.WMF");
+    EXPECT_EQ(state.Shared.PlanPictureCounter, 2);
+}
+
+TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStarted) {
+    const struct {
+        const char* document;
+        const char* message;
+        bool viewerMissing;
+    } cases[] = {
+        {"/home/u/Plan.pdf", "Unable to launch PDF viewer.", true},
+        {"/home/u/PLAN.PDF", "Unable to launch Web Browser.", false},
+        {"/home/u/Plan.rtf", "Unable to launch Word Processor.", false},
+        {"https://www.example.org/", "Unable to launch Web Browser.", false},
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        FakeDocumentOpener opener;
+        FakeMessageService messages;
+        opener.Script({false});
+        EXPECT_FALSE(ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document)));
+        ASSERT_EQ(messages.Count(), 1);
+        EXPECT_EQ(messages.Last().Text, QString::fromLatin1(c.message));
+        EXPECT_EQ(messages.Last().Title, "Cindral");
+        EXPECT_EQ(state.Shared.PdfViewerMissing, c.viewerMissing) << c.document;
+    }
+}
+
+TEST(ShellOpenDocument, OpensWithoutAWord) {
+    AppState state;
+    FakeDocumentOpener opener;
+    FakeMessageService messages;
+    EXPECT_TRUE(ShellOpenDocument(state, opener, messages, QStringLiteral("/home/u/Plan.pdf")));
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_EQ(opener.Opened(), QStringList{"/home/u/Plan.pdf"});
+}
+
+}  // namespace
+}  // namespace cindral

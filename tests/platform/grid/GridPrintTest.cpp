@@ -1,0 +1,162 @@
+#include "platform/grid/GridPrintPreview.h"
+#include "platform/grid/SpreadsheetGrid.h"
+#include "platform/services/PrintService.h"
+
+#include "support/PdfText.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTimer>
+#include <QTemporaryDir>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+// A monthly report: captions, 36 months and 3 years, headers hidden, printed through the
+// PDF sink of the print service.
+class ReportPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(8.25);
+        grid.SetGridFont(font);
+        grid.SetColumnCount(40);
+        grid.SetRowCount(26);
+        grid.SetHeaderRowVisible(false);
+        grid.SetHeaderColumnVisible(false);
+        grid.SetColumnWidth(1, 18.62);
+        for (int col = 2; col <= 40; ++col) grid.SetColumnWidth(col, 8);
+        for (int row = 1; row <= 26; ++row) grid.SetText(1, row, QStringLiteral("Caption%1").arg(row));
+        for (int col = 2; col <= 40; ++col) grid.SetText(col, 2, QStringLiteral("V%1 ").arg(col));
+        grid.SetText(1, 12, QStringLiteral("HiddenLine"));
+        grid.SetRowHidden(12, true);
+        grid.SetBorder(GridRange::Block(2, 8, 40, 8), BorderSide::Top | BorderSide::Bottom);
+        // Year 1 view.
+        for (int col = 14; col <= 40; ++col) grid.SetColumnHidden(col, col != 38);
+        output = dir.filePath(QStringLiteral("report.pdf"));
+        printing = std::make_unique<PdfPrintService>(output);
+    }
+
+    GridPrintOptions ReportOptions(const QString& company, const QString& page) const {
+        GridPrintOptions options;
+        options.MarginTop = 540;
+        options.SmartPrint = true;
+        options.Header.Codes(QStringLiteral("/fn\"Arial\"/c/fz\"14\""))
+            .Text(company)
+            .Codes(QStringLiteral("/c/fz\"10\"/n/c/fz\"12\""))
+            .Text(QStringLiteral("Cash Plan"))
+            .Codes(QStringLiteral("/n/c/fz\"10\""))
+            .Text(QStringLiteral("For years ending Dec - 2025, 2026, 2027"))
+            .Codes(QStringLiteral("/n/c/fz\"10\""));
+        if (!page.isEmpty()) options.Footer.Codes(QStringLiteral("/fn\"Arial\"/r/fz\"12\"")).Text(page);
+        return options;
+    }
+
+    QTemporaryDir dir;
+    QString output;
+    std::unique_ptr<PdfPrintService> printing;
+    SpreadsheetGrid grid;
+};
+
+TEST_F(ReportPrint, PageCarriesHeaderFooterAndOnlyShownCells) {
+    grid.SetPrintOptions(ReportOptions(QStringLiteral("Smith /n & /p Sons"), QStringLiteral("7")));
+    ASSERT_TRUE(printing->SetOrientation(PageOrientation::Landscape));
+    ASSERT_TRUE(grid.Print(printing->Printer()));
+    const QStringList pages = testing::PdfPages(output);
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = pages[0];
+    EXPECT_TRUE(page.contains(QStringLiteral("Smith /n & /p Sons"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Cash Plan")));
+    EXPECT_TRUE(page.contains(QStringLiteral("For years ending Dec - 2025, 2026, 2027")));
+    EXPECT_TRUE(page.trimmed().endsWith(QStringLiteral("7")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Caption11")));
+    EXPECT_TRUE(page.contains(QStringLiteral("V13")));
+    EXPECT_TRUE(page.contains(QStringLiteral("V38")));
+    EXPECT_FALSE(page.contains(QStringLiteral("HiddenLine")));
+    EXPECT_FALSE(page.contains(QStringLiteral("V14")));
+    EXPECT_FALSE(page.contains(QStringLiteral("V39")));
+    // Company, title and period stand in this order above the grid.
+    EXPECT_LT(page.indexOf(QStringLiteral("Smith")), page.indexOf(QStringLiteral("Cash Plan")));
+    EXPECT_LT(page.indexOf(QStringLiteral("Cash Plan")), page.indexOf(QStringLiteral("For years")));
+    EXPECT_LT(page.indexOf(QStringLiteral("For years")), page.indexOf(QStringLiteral("Caption1")));
+}
+
+TEST_F(ReportPrint, SmartPrintFitsEveryColumnOnOnePage) {
+    for (int col = 2; col <= 40; ++col) grid.SetColumnHidden(col, false);
+    GridPrintOptions options = ReportOptions(QStringLiteral("Shop"), {});
+    grid.SetPrintOptions(options);
+    EXPECT_EQ(grid.PageCount(printing->Printer()), 1);
+    ASSERT_TRUE(grid.Print(printing->Printer()));
+    const QString page = testing::PdfToText(output);
+    EXPECT_TRUE(page.contains(QStringLiteral("V2")));
+    EXPECT_TRUE(page.contains(QStringLiteral("V40")));
+
+    // Without it the columns go on to further pages, which repeat nothing but the header.
+    options.SmartPrint = false;
+    options.Footer = PageHeaderText::FromCodes(QStringLiteral("/r/p"));
+    grid.SetPrintOptions(options);
+    const int pageCount = grid.PageCount(printing->Printer());
+    EXPECT_GT(pageCount, 1);
+    ASSERT_TRUE(grid.Print(printing->Printer()));
+    const QStringList pages = testing::PdfPages(output);
+    ASSERT_EQ(pages.size(), pageCount);
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("V40")));
+    EXPECT_FALSE(pages.last().contains(QStringLiteral("V2 ")));
+    EXPECT_TRUE(pages.last().trimmed().endsWith(QString::number(pageCount)));
+    EXPECT_TRUE(pages[0].trimmed().endsWith(QStringLiteral("1")));
+}
+
+TEST_F(ReportPrint, RowPageBreaksAndPageRange) {
+    grid.SetRowPageBreak(20, true);
+    GridPrintOptions options = ReportOptions(QStringLiteral("Shop"), {});
+    options.Footer = PageHeaderText::FromCodes(QStringLiteral("/fn\"Arial\"/r/fz\"12\"/p"));
+    grid.SetPrintOptions(options);
+    ASSERT_TRUE(grid.Print(printing->Printer()));
+    QStringList pages = testing::PdfPages(output);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Caption19")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Caption20")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Caption20")));
+    EXPECT_TRUE(pages[1].trimmed().endsWith(QStringLiteral("2")));
+
+    printing->SetPageRange(2, 2);
+    ASSERT_TRUE(grid.Print(printing->Printer()));
+    pages = testing::PdfPages(output);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Caption26")));
+}
+
+TEST_F(ReportPrint, PreviewShowsThePagesThePrinterWouldPrint) {
+    grid.SetRowPageBreak(20, true);
+    grid.SetPrintOptions(ReportOptions(QStringLiteral("Shop"), {}));
+    GridPrintPreview preview(grid, printing->Printer());
+    preview.resize(600, 400);
+    preview.show();
+    preview.Refresh();
+    EXPECT_EQ(preview.PageCount(), 2);
+    EXPECT_FALSE(preview.IsZoomedIn());
+    preview.ToggleZoom();
+    EXPECT_TRUE(preview.IsZoomedIn());
+    preview.ToggleZoom();
+    EXPECT_FALSE(preview.IsZoomedIn());
+}
+
+TEST_F(ReportPrint, PreviewDialogOpensOnTheGridsPages) {
+    grid.SetPrintOptions(ReportOptions(QStringLiteral("Shop"), {}));
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    ShowGridPrintPreviewDialog(grid, printing->Printer(), QStringLiteral("Report Preview"));
+    EXPECT_EQ(title, QStringLiteral("Report Preview"));
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,195 @@
+#include "ShellFixture.h"
+
+#include "platform/forms/AppState.h"
+#include "platform/help/HelpWindow.h"
+#include "shell/PlaceholderWindows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace cindral::testing {
+namespace {
+
+class MainWindow : public ShellFixture {
+protected:
+    void SetUp() override { Start(); }
+    WindowRegistry& Windows() { return Main().Windows(); }
+};
+
+// A page that will not close.
+class StubbornPage : public PlaceholderWindow {
+public:
+    StubbornPage() : PlaceholderWindow(QStringLiteral("General"), {}, QStringLiteral("Company"), true, 0) {}
+    bool QueryUnload() override { return false; }
+};
+
+TEST_F(MainWindow, SwitchingSectionsShowsOneWindowAndUnloadsTheOthers) {
+    shell->State().Plan().Plan.PlanOptions[50] = Currency();  // the plan tab opens the editor
+    Main().SelectSectionTab(2);
+    EXPECT_EQ(ActiveName(), "General");
+    EXPECT_EQ(shell->State().Window.CurrentSectionForm, "General");
+    EXPECT_EQ(LoadedNames(), (QStringList{"BPLAN", "General"}));
+
+    // A report window over the section goes with it.
+    Windows().Show("RCash");
+    Main().SelectSectionTab(3);
+    EXPECT_EQ(ActiveName(), "Sales");
+    EXPECT_EQ(LoadedNames(), (QStringList{"BPLAN", "Sales"}));
+
+    // The plan editor is hidden, never unloaded.
+    Main().SelectSectionTab(6);
+    ChildWindow* editor = Windows().Find("BPLAN");
+    EXPECT_EQ(ActiveName(), "BPLAN");
+    Main().SelectSectionTab(1);
+    EXPECT_EQ(ActiveName(), "Intro");
+    EXPECT_EQ(Windows().Find("BPLAN"), editor);
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(Main().TabStrip()->currentIndex(), 0);
+}
+
+TEST_F(MainWindow, ChoosingTheTabShownChangesNothing) {
+    ChildWindow* intro = Windows().Find("Intro");
+    const QStringList before = LoadedNames();
+    Main().SelectSectionTab(1);
+    EXPECT_EQ(Windows().Find("Intro"), intro);
+    EXPECT_EQ(LoadedNames(), before);
+    // A click on the selected tab runs the switch too: it shows the section again when its
+    // window is gone.
+    Windows().Unload(intro);
+    Main().SelectSectionTab(1);
+    EXPECT_EQ(ActiveName(), "Intro");
+}
+
+TEST_F(MainWindow, ThePlanTabOpensTheIntroductionWhileItsFlagIsSet) {
+    shell->State().Plan().Plan.PlanOptions[50] = Currency();
+    EXPECT_EQ(Main().SectionWindowName(6), "BPLAN");
+    shell->State().Plan().Plan.PlanOptions[50] = CurrencyTrue;
+    Main().SelectSectionTab(6);
+    EXPECT_EQ(ActiveName(), "BPIntro");
+}
+
+TEST_F(MainWindow, AWindowThatRefusesToCloseStaysAndTheSwitchEnds) {
+    Windows().Register("General", [] { return std::make_unique<StubbornPage>(); });
+    Main().SelectSectionTab(2);
+    Main().SelectSectionTab(3);
+    EXPECT_EQ(ActiveName(), "Sales");
+    EXPECT_TRUE(Windows().IsLoaded("General"));
+}
+
+TEST_F(MainWindow, FilePrintFollowsTheActiveWindow) {
+    QAction* print = Main().Menus().Item("File_Print");
+    const std::pair<const char*, const char*> cases[] = {
+        {"RCash", "&Print Report..."}, {"ChtPL", "&Print Graph..."},
+        {"ResDoc", "&Print Page..."},  {"Sales", "&Print Business Plan..."},
+    };
+    for (const auto& [window, caption] : cases) {
+        Windows().Show(QLatin1String(window));
+        Main().UpdateMenuPrint();
+        EXPECT_EQ(print->text(), QLatin1String(caption)) << window;
+        EXPECT_TRUE(print->isEnabled());
+    }
+}
+
+TEST_F(MainWindow, TheBannerChangesEverySecondTick) {
+    AppState& s = shell->State();
+    const QList<int> expected{0, 1, 1, 2, 2, 0};
+    for (int expectedPicture : expected) {
+        Main().BannerTick();
+        EXPECT_EQ(s.Window.BannerPicture, expectedPicture);
+    }
+    EXPECT_EQ(Main().BannerTimer()->interval(), 10000);
+}
+
+TEST_F(MainWindow, YearButtonsHoldTheYearView) {
+    EXPECT_EQ(Main().YearView(), 1);
+    Main().PressYearButton(3);
+    EXPECT_EQ(Main().YearView(), 3);
+    EXPECT_EQ(shell->State().Window.YearView, 3);
+    Main().SetYearButtonsEnabled(false);
+    EXPECT_FALSE(Main().YearButtonsEnabled());
+    EXPECT_FALSE(Main().YearToolbar()->isVisible());
+}
+
+TEST_F(MainWindow, RestoringAPlanSavedOnTheEditorOpensTheCompanySection) {
+    PlanRecord& plan = shell->State().Plan().Plan;
+    plan.SavedSectionForm = "BPLAN";
+    plan.SavedYearButton = 2;
+    plan.SavedChartVariant = 1;
+    QStringList built;
+    Main().ReportBuilders["RCash"] = [&built] { built << "RCash"; };
+    plan.SavedReportForm = "RCash";
+    Main().BringItAllBack();
+    EXPECT_EQ(ActiveName(), "General");
+    EXPECT_EQ(Main().YearView(), 2);
+    EXPECT_EQ(shell->State().Window.ChartVariant, 1);
+    EXPECT_EQ(built, QStringList{"RCash"});
+}
+
+TEST_F(MainWindow, ClosingTheWorkspaceUnloadsEveryWindowAndDisablesThePlanMenus) {
+    shell->State().Env.ChartsUnavailable = true;
+    Main().CloseWorkSpace();
+    Settle();
+    EXPECT_TRUE(LoadedNames().isEmpty());
+    for (const char* menu : {"Menu_Edit", "Menu_Reports", "Menu_Charts", "Menu_Help"}) {
+        EXPECT_FALSE(Main().Menus().Menu(QLatin1String(menu))->menuAction()->isEnabled()) << menu;
+    }
+    EXPECT_FALSE(Main().Menus().Item("File_Save")->isEnabled());
+    Main().BringItAllBack();
+    EXPECT_TRUE(Main().Menus().Menu("Menu_Reports")->menuAction()->isEnabled());
+    EXPECT_FALSE(Main().Menus().Menu("Menu_Charts")->menuAction()->isEnabled());
+    EXPECT_EQ(ActiveName(), "Intro");
+}
+
+TEST_F(MainWindow, CancellingTheCloseKeepsRunningButListsThePlan) {
+    shell->State().Plan().CurrentPlanFile = "/home/owner/Documents/Bakery.bp1";
+    QStringList recent;
+    Main().AddRecentFile = [&recent](const QString& path) { recent << path; };
+    Main().ConfirmSaveChanges = [] { return false; };
+    EXPECT_FALSE(Main().close());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(recent, QStringList{"/home/owner/Documents/Bakery.bp1"});
+    EXPECT_EQ(fakes.Temp.DeleteCount(), 0);
+
+    shell->State().Plan().PlanIsSample = true;
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(recent.size(), 1);  // a sample is never listed
+}
+
+TEST_F(MainWindow, ClosingSavesTheOptionsAndCleansUp) {
+    int shutDowns = 0;
+    QObject::connect(&Main(), &PGMStart::ShutDown, [&shutDowns] { ++shutDowns; });
+    shell->State().Opts.TipNumber = 9;
+    Main().ShowHelp(21);
+    ASSERT_NE(shell->Help().Window(), nullptr);
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(shutDowns, 1);
+    EXPECT_EQ(Store().Open()->value("Options/TipNumber").toString(), "9");
+    EXPECT_EQ(Store().Open()->value("Options/Banner").toString(), "True");
+    EXPECT_EQ(fakes.Temp.DeleteCount(), 1);
+    EXPECT_EQ(shell->Help().Window(), nullptr);
+    EXPECT_TRUE(LoadedNames().isEmpty());
+}
+
+TEST_F(MainWindow, TheBannerLinksOpenTheWebPagesWithoutAsking) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(Main().BannerPictureLabel(), &release);
+    ASSERT_EQ(fakes.Documents.Opened().size(), 1);
+    EXPECT_EQ(fakes.Documents.Opened().front(), shell->State().Env.UpgradeAddress);
+}
+
+TEST_F(MainWindow, F1OpensTheTopicOfTheActiveWindow) {
+    Main().SelectSectionTab(3);  // the income sheet: help topic 21
+    Main().ShowHelp(Windows().ActiveWindow()->HelpContextId());
+    ASSERT_NE(shell->Help().Window(), nullptr);
+    EXPECT_TRUE(shell->Help().Window()->CurrentPage().endsWith("income-sheet.html"));
+}
+
+}  // namespace
+}  // namespace cindral::testing

@@ -1,0 +1,111 @@
+#include "ShellFixture.h"
+
+#include "platform/forms/AppState.h"
+#include "shell/Options.h"
+
+namespace cindral::testing {
+namespace {
+
+class OptionsStore : public ShellFixture {
+protected:
+    void Store(const char* key, const QString& text) { ShellFixture::Store().Open()->setValue(QStringLiteral("Options/") + key, text); }
+    QString Stored(const char* key) { return ShellFixture::Store().Open()->value(QStringLiteral("Options/") + key).toString(); }
+    AppState state;
+};
+
+TEST_F(OptionsStore, AFirstStartGetsTheDefaults) {
+    LoadOptions(ShellFixture::Store(), state);
+    const cindral::Options& o = state.Opts;
+    EXPECT_FALSE(o.PrintColor);
+    EXPECT_EQ(o.PrintOrientation, 0);
+    EXPECT_TRUE(o.ShowBanner);
+    EXPECT_FALSE(o.TipsAtStartup);
+    EXPECT_EQ(o.TipNumber, 1);
+    EXPECT_EQ(o.PlanFontName, "Times New Roman");
+    EXPECT_FALSE(o.PlanChartsInColor);
+    EXPECT_FALSE(o.DoubleSpace);
+    EXPECT_EQ(o.FontSizing, 0);
+    EXPECT_EQ(o.BackupPath, "");
+    EXPECT_FALSE(o.NoWebWarning);
+    EXPECT_EQ(o.PrinterName, "");  // the system's default printer
+    EXPECT_TRUE(state.Shared.GuideTabSelected);
+}
+
+TEST_F(OptionsStore, RoundTripAsText) {
+    cindral::Options& o = state.Opts;
+    o.PrintColor = true;
+    o.PrintOrientation = 3;
+    o.TipNumber = 7;
+    o.PlanFontName = "Liberation Serif";
+    o.PlanChartsInColor = true;
+    o.DoubleSpace = true;
+    o.FontSizing = -2;
+    o.BackupPath = "/home/owner/Backups";
+    o.NoWebWarning = true;
+    o.ShowBanner = false;
+    o.TipsAtStartup = true;
+    state.Env.ProgramFolder = "/opt/cindral";
+    SaveOptions(ShellFixture::Store(), state);
+
+    EXPECT_EQ(Stored("Color"), "True");
+    EXPECT_EQ(Stored("Orient"), "3");
+    EXPECT_EQ(Stored("Banner"), "False");
+    EXPECT_EQ(Stored("FontSizing"), "-2");
+    EXPECT_EQ(Stored("AppPath"), "/opt/cindral");
+    EXPECT_EQ(Stored("PrinterPort"), "None");
+
+    AppState loaded;
+    LoadOptions(ShellFixture::Store(), loaded);
+    const cindral::Options& l = loaded.Opts;
+    EXPECT_TRUE(l.PrintColor);
+    EXPECT_EQ(l.PrintOrientation, 3);
+    EXPECT_EQ(l.TipNumber, 7);
+    EXPECT_EQ(l.PlanFontName, "Liberation Serif");
+    EXPECT_TRUE(l.PlanChartsInColor);
+    EXPECT_TRUE(l.DoubleSpace);
+    EXPECT_EQ(l.FontSizing, -2);
+    EXPECT_EQ(l.BackupPath, "/home/owner/Backups");
+    EXPECT_TRUE(l.NoWebWarning);
+    // The banner is always shown and the tips never at start-up, whatever was stored.
+    EXPECT_TRUE(l.ShowBanner);
+    EXPECT_FALSE(l.TipsAtStartup);
+}
+
+TEST_F(OptionsStore, AStoredTextThatDoesNotConvertLeavesTheValueUnset) {
+    Store("Orient", "landscape");
+    Store("TipNumber", "x");
+    Store("Color", "1");
+    Store("DoubleSpace", "maybe");
+    Store("FontSizing", "2.5");
+    Store("PrinterName", "No Such Printer");
+    LoadOptions(ShellFixture::Store(), state);
+    EXPECT_EQ(state.Opts.PrintOrientation, 0);
+    EXPECT_EQ(state.Opts.TipNumber, 0);
+    EXPECT_TRUE(state.Opts.PrintColor);
+    EXPECT_FALSE(state.Opts.DoubleSpace);
+    EXPECT_EQ(state.Opts.FontSizing, 2);  // halves to even
+    EXPECT_EQ(state.Opts.PrinterName, "");
+}
+
+TEST(StoredValues, BooleansAndWholeNumbers) {
+    const std::pair<const char*, bool> booleans[] = {{"True", true}, {"false", false}, {"TRUE", true}, {"-1", true}, {"0", false}};
+    for (const auto& [text, expected] : booleans) {
+        bool value = !expected;
+        EXPECT_TRUE(ParseStoredBoolean(QString::fromLatin1(text), value)) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    bool unchanged = true;
+    EXPECT_FALSE(ParseStoredBoolean("yes", unchanged));
+    EXPECT_TRUE(unchanged);
+    int n = 5;
+    EXPECT_TRUE(ParseStoredInteger(" 12 ", n));
+    EXPECT_EQ(n, 12);
+    EXPECT_TRUE(ParseStoredInteger("3.5", n));
+    EXPECT_EQ(n, 4);
+    EXPECT_FALSE(ParseStoredInteger("99999999999", n));
+    EXPECT_FALSE(ParseStoredInteger("", n));
+    EXPECT_EQ(n, 4);
+}
+
+}  // namespace
+}  // namespace cindral::testing

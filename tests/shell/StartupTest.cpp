@@ -1,0 +1,198 @@
+#include "ShellFixture.h"
+
+#include "model/PlanModified.h"
+#include "platform/forms/AppState.h"
+#include "shell/SingleInstance.h"
+#include "support/PlanFileSession.h"
+#include "support/PlanFixtures.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QTimer>
+
+namespace cindral::testing {
+namespace {
+
+class Startup : public ShellFixture {
+protected:
+    void WriteRecent(const QStringList& paths) {
+        const auto settings = Store().Open();
+        for (int i = 0; i < paths.size(); ++i) {
+            settings->setValue(QStringLiteral("Recent Files/RecentFile%1").arg(i + 1), paths[i]);
+        }
+    }
+    static QString Touch(const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    }
+};
+
+TEST_F(Startup, ACleanProfileShowsTheMainWindowOnTheWelcomePage) {
+    Start();
+    const AppState& s = shell->State();
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(Main().windowTitle(), "Cindral");
+    EXPECT_EQ(ActiveName(), "Intro");
+    EXPECT_EQ(s.Window.CurrentSectionForm, "Intro");
+    EXPECT_EQ(LoadedNames(), (QStringList{"Intro", "BPLAN"}));
+    EXPECT_TRUE(Main().TopPanel()->isVisible());
+    EXPECT_TRUE(Main().BannerPanel()->isVisible());
+    EXPECT_TRUE(Main().BannerTimer()->isActive());
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+
+    // The options of a first start.
+    EXPECT_FALSE(s.Opts.PrintColor);
+    EXPECT_EQ(s.Opts.PrintOrientation, 0);
+    EXPECT_EQ(s.Opts.TipNumber, 1);
+    EXPECT_EQ(s.Opts.PlanFontName, "Times New Roman");
+    EXPECT_FALSE(s.Opts.PlanChartsInColor);
+    EXPECT_FALSE(s.Opts.DoubleSpace);
+    EXPECT_EQ(s.Opts.FontSizing, 0);
+    EXPECT_EQ(s.Opts.BackupPath, "");
+    EXPECT_FALSE(s.Opts.NoWebWarning);
+    EXPECT_TRUE(s.Opts.ShowBanner);
+    EXPECT_FALSE(s.Opts.TipsAtStartup);
+
+    // The environment.
+    EXPECT_EQ(s.Env.EditionCode, "KRT");
+    EXPECT_EQ(s.Env.CurrencySign, "$");
+    EXPECT_EQ(s.Env.DocumentsFolder, Folder("Documents"));
+    EXPECT_EQ(s.Env.PlanFolder, Folder("Documents") + "/");
+    EXPECT_TRUE(s.Env.TempFolder.startsWith(fakes.Temp.Folder() + "/"));
+    EXPECT_TRUE(QDir(s.Env.TempFolder).exists());
+    EXPECT_TRUE(QFile::exists(s.Env.TextFolder + "INTRO.WTF")) << s.Env.TextFolder.toStdString();
+    EXPECT_TRUE(QFile::exists(s.Env.HelpFolder + "index.html")) << s.Env.HelpFolder.toStdString();
+    EXPECT_TRUE(s.Env.UserLexicon.startsWith(Folder("data")));
+    EXPECT_TRUE(s.Env.MainLexicon.endsWith("en_US"));
+    EXPECT_FALSE(s.Window.FirstActivationPending);
+    EXPECT_TRUE(s.Window.MainWindowActivated);
+
+    // The new plan, unchanged.
+    EXPECT_TRUE(s.Plan().CurrentPlanFile.empty());
+    EXPECT_FALSE(IsPlanModified(shell->State().Plan()));
+    EXPECT_EQ(Main().Menus().Item("Help_About")->text(), "&About Cindral...");
+    EXPECT_EQ(Main().Menus().Item("Help_Res4")->text(), "Cindral on-line...");
+}
+
+TEST_F(Startup, ASecondInstanceIsRefused) {
+    SingleInstanceLock running(Folder("run"));
+    ASSERT_TRUE(running.Acquired());
+    EXPECT_EQ(RunStartup(Options()), nullptr);
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text, "Cindral is already running.");
+    EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+    EXPECT_EQ(fakes.Messages.Last().Icon, MessageIcon::Warning);
+    EXPECT_TRUE(fakes.Messages.Last().Beep);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "PGMStart");
+}
+
+TEST_F(Startup, TheLockIsFreeAgainAfterTheRun) {
+    Start();
+    shell.reset();
+    SingleInstanceLock next(Folder("run"));
+    EXPECT_TRUE(next.Acquired());
+}
+
+// The start plan is the newest recent entry only, and only when its file exists.
+TEST_F(Startup, TheStartPlanIsTheNewestRecentEntryOnlyWhenItExists) {
+    const QString inPlanFolder = Touch(Folder("Documents/Bakery.bp1"));
+    const QString elsewhere = Touch(Folder("Shared/Consulting.bp1"));
+    const QString missing = Folder("Documents/Gone.bp1");
+    const struct {
+        QStringList recent;
+        QString expected;
+    } cases[] = {
+        {{inPlanFolder, elsewhere}, inPlanFolder},
+        {{elsewhere, inPlanFolder}, elsewhere},
+        {{missing, inPlanFolder}, QString()},
+        {{}, QString()},
+        {{Folder("Documents/notes.txt"), inPlanFolder}, inPlanFolder},  // not a plan: no menu item
+    };
+    for (const auto& c : cases) {
+        QFile::remove(Folder("settings/Brevant.conf"));
+        WriteRecent(c.recent);
+        shell = RunStartup(Options());
+        ASSERT_NE(shell, nullptr);
+        EXPECT_EQ(shell->State().Window.StartPlanFile, c.expected) << c.recent.join(", ").toStdString();
+        // With a start plan the welcome page is not kept for the first activation.
+        EXPECT_EQ(Main().Windows().IsLoaded("Intro"), c.expected.isEmpty());
+        QStringList opened;
+        Main().OpenPlanFile = [&opened](const QString& path) {
+            opened << path;
+            return true;
+        };
+        Settle();
+        EXPECT_EQ(opened, c.expected.isEmpty() ? QStringList{} : QStringList{c.expected});
+        EXPECT_TRUE(shell->State().Window.StartPlanFile.isEmpty());
+        shell.reset();
+    }
+}
+
+TEST_F(Startup, AStartPlanThatCannotBeOpenedFallsBackToTheWelcomePage) {
+    WriteRecent({Touch(Folder("Documents/Broken.bp1"))});
+    shell = RunStartup(Options());
+    ASSERT_NE(shell, nullptr);
+    Main().OpenPlanFile = [this](const QString&) {
+        fakes.Messages.Show("Cannot open the plan file.");
+        return false;
+    };
+    Settle();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(ActiveName(), "Intro");
+    EXPECT_EQ(shell->State().Window.CurrentSectionForm, "Intro");
+    EXPECT_TRUE(Main().TopPanel()->isVisible());
+}
+
+TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
+    const QString path = Folder("Documents/Bakery.bp1");
+    QDir().mkpath(Folder("Documents"));
+    {
+        PlanFileSession writer(MakeRichPlan());
+        writer.State->CurrentPlanFile = path.toStdString();
+        writer.State->Plan.SavedSectionForm = "Sales";
+        const FileResult saved = writer.Files.SavePlanFile();
+        ASSERT_TRUE(saved.Ok) << saved.Message;
+    }
+    WriteRecent({path});
+    Start();
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    EXPECT_EQ(shell->State().Plan().CurrentPlanFile, path.toStdString());
+    EXPECT_EQ(shell->State().Plan().Plan.CompanyName.Trimmed(), "Harbour Lane Bakery");
+    EXPECT_EQ(ActiveName(), "Sales");
+    EXPECT_FALSE(Main().Windows().IsLoaded("Intro"));
+    EXPECT_TRUE(shell->Files().OpenFile().IsOpen());
+    EXPECT_TRUE(Main().close());
+    EXPECT_FALSE(shell->Files().OpenFile().IsOpen());
+}
+
+TEST_F(Startup, AStartPlanThatIsNoPlanIsReportedAndTheWelcomePageShown) {
+    WriteRecent({Touch(Folder("Documents/Empty.bp1"))});
+    Start();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_FALSE(fakes.Messages.Last().Text.isEmpty());
+    EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+    EXPECT_TRUE(shell->State().Plan().CurrentPlanFile.empty());
+    EXPECT_EQ(ActiveName(), "Intro");
+}
+
+TEST_F(Startup, CopiesTheSiblingInstallationsPlansIntoThePlanFolder) {
+    const QString sibling = Folder("Sibling");
+    Touch(sibling + "/Store.BPW");
+    Store().Open(SettingsStore::kSiblingAppKey)->setValue("Options/AppPath", sibling + "/Components/Bin");
+    Start();
+    EXPECT_TRUE(QFile::exists(Folder("Documents/Store.bp1")));
+}
+
+TEST_F(Startup, TheCurrencySignFollowsTheLocale) {
+    StartupOptions options = Options();
+    options.Locale = QLocale(QLocale::German, QLocale::Germany);
+    Start(options);
+    EXPECT_EQ(shell->State().Env.CurrencySign, QString(QChar(0x20AC)));
+    EXPECT_EQ(Main().TabImageSet(), 5);
+}
+
+}  // namespace
+}  // namespace cindral::testing
