@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -41,7 +42,10 @@ int main(int argc, char* argv[]) {
     if (!shell) return 1;
     const qint64 shown = clock.elapsed();
     if (screenshot.isEmpty()) {
-        std::printf("main window shown after %lld ms\n", static_cast<long long>(shown));
+        // The wall clock too, so that a caller can time from the process's start.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("main window shown after %lld ms of main(); at %lld ns\n", static_cast<long long>(shown),
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         return 0;
     }
     // A display without a window manager does not maximize windows: give it a desktop's size.
