@@ -10,7 +10,7 @@ namespace cindral {
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
-    RegisterSheetWindows(registry, context.State, context.Main, context.Svc);
+    RegisterSheetWindows(registry, context);
 }
 
 }  // namespace cindral

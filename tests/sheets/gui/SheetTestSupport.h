@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/FakeMainFrame.h"
+
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
@@ -32,40 +34,7 @@ inline QString ShippedTextFolder() {
     return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data/text"));
 }
 
-// The main window as a sheet sees it: real menus and a window registry, and a record of the
-// rest.
-class FakeMainFrame : public MainFrame {
-public:
-    FakeMainFrame() : menus_(&bar_), registry_(&clientArea_) {}
-
-    QWidget* Widget() override { return &clientArea_; }
-    MainMenus& Menus() override { return menus_; }
-    WindowRegistry& Windows() override { return registry_; }
-    void SelectSectionTab(int tab) override { tabs.push_back(tab); }
-    void SetTabStripVisible(bool) override {}
-    void SetReportButtonsVisible(bool) override {}
-    void SetReportButtonEnabled(int, bool) override {}
-    void SetYearButtonsEnabled(bool) override {}
-    bool YearButtonsEnabled() const override { return true; }
-    void PressYearButton(int) override {}
-    int YearView() const override { return 1; }
-    void EnsureViewButton() override {}
-    void SetWorksheetToolbarVisible(bool visible) override { worksheetToolbarVisible = visible; }
-    void SetWorksheetButtonsEnabled(bool enabled) override { worksheetButtonsEnabled = enabled; }
-    void UpdateMenuPrint() override {}
-    void ShowHelp(int contextId) override { helpShown.push_back(contextId); }
-
-    std::vector<int> tabs;
-    std::vector<int> helpShown;
-    bool worksheetToolbarVisible = true;
-    bool worksheetButtonsEnabled = false;
-
-private:
-    QMenuBar bar_;
-    QWidget clientArea_;
-    MainMenus menus_;
-    WindowRegistry registry_;
-};
+using FakeMainFrame = cindral::testing::FakeMainFrame;
 
 // The page host over a plan the test owns.
 class SheetTestHost : public PageHost {
