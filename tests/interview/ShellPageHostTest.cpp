@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,14 @@ public:
     void SetWorksheetButtonsEnabled(bool) override {}
     void UpdateMenuPrint() override { ++menuPrintUpdates; }
     void ShowHelp(int) override {}
+    const QPixmap& TexMap() const override { return texMap_; }
 
     QWidget& Client() { return client_; }
     std::vector<int> tabs;
     int menuPrintUpdates = 0;
 
 private:
+    QPixmap texMap_;
     QMenuBar bar_;
     QWidget client_;
     MainMenus menus_;
@@ -82,6 +85,7 @@ TEST_F(ShellPages, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
     EXPECT_FALSE(MenuVisible("Menu_View"));
     EXPECT_FALSE(MenuVisible("Menu_View3"));
     EXPECT_GE(frame.menuPrintUpdates, 1);
+    EXPECT_TRUE(state.Shared.TextPanes.HookedSlots[5]) << "the welcome page's text host is hooked";
     intro->Next();
     testing::RunPendingEvents();
     EXPECT_EQ(frame.tabs, std::vector<int>{2});
@@ -96,7 +100,9 @@ TEST_F(ShellPages, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_SpellCheck"))->isVisible());
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_Insert"))->isVisible());
     page->Text1()->setText(QStringLiteral("Registry Test Co"));
+    EXPECT_TRUE(state.Shared.TextPanes.HookedSlots[1]);
     EXPECT_TRUE(frame.Windows().Unload(page));
+    EXPECT_FALSE(state.Shared.TextPanes.HookedSlots[1]);
     EXPECT_EQ(state.Plan().Plan.CompanyName.Trimmed(), "Registry Test Co");
     testing::RunPendingEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
