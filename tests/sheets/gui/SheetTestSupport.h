@@ -85,8 +85,12 @@ struct SheetUnderTest {
 
     SpreadsheetGrid& Grid() { return *page->Grid(); }
     QAbstractItemView& View() { return *qobject_cast<QAbstractItemView*>(Grid().focusProxy()); }
+    // The middle of a cell, scrolled into view first.
     QPoint CellCentre(int col, int row) {
-        return View().viewport()->mapFrom(&Grid(), Grid().CellRect(col, row).center());
+        View().scrollTo(View().model()->index(row - 1, col - 1));
+        const QRect rect = Grid().CellRect(col, row);
+        EXPECT_FALSE(rect.isEmpty()) << col << "," << row;
+        return View().viewport()->mapFrom(&Grid(), rect.center());
     }
     void Click(int col, int row, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(View().viewport(), Qt::LeftButton, mods, CellCentre(col, row));
