@@ -36,6 +36,10 @@ public:
     virtual void PressYearButton(int yearView) = 0;
     virtual int YearView() const = 0;
     virtual void EnsureViewButton() = 0;
+    // The year toolbar's visible flag: report and chart windows set it while they are active
+    // (the toolbar itself stays out of sight); the View menu enables its year items only then.
+    void SetYearToolbarVisible(bool visible) { yearToolbarVisible_ = visible; }
+    bool YearToolbarVisible() const { return yearToolbarVisible_; }
 
     // The worksheet toolbar of the sheets and its buttons 1 to 10 (but the separators 5 and 8).
     virtual void SetWorksheetToolbarVisible(bool visible) = 0;
@@ -45,6 +49,9 @@ public:
     virtual void UpdateMenuPrint() = 0;
     // Opens the help topic of a context id.
     virtual void ShowHelp(int contextId) = 0;
+
+private:
+    bool yearToolbarVisible_ = false;
 };
 
 }  // namespace cindral
