@@ -106,6 +106,9 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
 
     grid_ = new SpreadsheetGrid(this);
     grid_->setObjectName(QStringLiteral("RPT"));
+    // A statement on white: only its rules are drawn.
+    grid_->SetGridLinesVisible(false);
+    grid_->SetBackgroundColor(Qt::white);
     layout->addWidget(grid_, 1);
     connect(grid_, &SpreadsheetGrid::rightClicked, this, [this](int, int, QPoint globalPos) {
         if (QMenu* view = main_.Menus().Menu(QStringLiteral("Menu_View"))) view->popup(globalPos);
