@@ -21,6 +21,8 @@ struct GoldenCase {
     std::function<Report(const EngineContext&)> Build;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.Name; }
+
 EngineFixture FixturePlan(bool uk) {
     return uk ? EngineFixture(MakeStatementPlanUk(), "UK") : EngineFixture(MakeStatementPlanUs(), "");
 }

@@ -26,6 +26,8 @@ struct PlanCase {
     const char* Country;
 };
 
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.Name; }
+
 class EveryPlan : public ::testing::TestWithParam<PlanCase> {
 protected:
     EngineFixture Fixture() const { return EngineFixture(GetParam().Make(), GetParam().Country); }
