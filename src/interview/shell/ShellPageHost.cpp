@@ -1,6 +1,7 @@
 #include "interview/shell/ShellPageHost.h"
 
 #include "interview/company/General.h"
+#include "interview/launch/Launch.h"
 #include "interview/shell/Intro.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
@@ -96,6 +97,7 @@ WindowRegistry::Factory PageFactory(AppState& state, MainFrame& frame, Services 
 void RegisterInterviewWindows(WindowRegistry& registry, AppState& state, MainFrame& frame, Services services) {
     registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(state, frame, services));
     registry.Register(QStringLiteral("General"), PageFactory<General>(state, frame, services));
+    registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(state, frame, services));
 }
 
 }  // namespace cindral
