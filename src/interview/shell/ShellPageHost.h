@@ -21,6 +21,7 @@ public:
     PlanState& Plan() override;
     const PageEnvironment& Environment() const override;
     Services PageServices() override { return services_; }
+    TextPaneScrollState& TextPanes() override;
     void SelectSection(SectionTab tab) override;
     void SetPageMenus(PageMenus menus) override;
     void UpdateMenuPrint() override;
@@ -38,8 +39,8 @@ private:
     mutable PageEnvironment environment_;
 };
 
-// Makes the welcome and company pages the windows of their sections ("Intro" and "General"),
-// in place of whatever was registered under those names before.
+// Makes the welcome, company and interview pages the windows of their sections ("Intro",
+// "General" and "Launch"), in place of whatever was registered under those names before.
 void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context);
 
 }  // namespace cindral
