@@ -9,7 +9,7 @@ namespace {
 
 WindowRegistry::Factory SheetFactory(SheetSide side, AppState& state, MainFrame& frame, Services services) {
     return [side, &state, &frame, services]() -> std::unique_ptr<ChildWindow> {
-        auto* host = new ShellPageHost(state, frame, services);
+        auto* host = new ShellPageHost(WindowContext{state, frame, services});
         auto page = std::make_unique<SheetPage>(side, *host, SheetContext{state, frame});
         host->setParent(page.get());
         return page;

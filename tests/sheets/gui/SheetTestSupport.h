@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTableView>
 #include <QTest>
 
@@ -54,6 +55,7 @@ public:
     void SetWorksheetButtonsEnabled(bool enabled) override { worksheetButtonsEnabled = enabled; }
     void UpdateMenuPrint() override {}
     void ShowHelp(int contextId) override { helpShown.push_back(contextId); }
+    const QPixmap& TexMap() const override { return texMap_; }
 
     std::vector<int> tabs;
     std::vector<int> helpShown;
@@ -61,6 +63,7 @@ public:
     bool worksheetButtonsEnabled = false;
 
 private:
+    QPixmap texMap_;
     QMenuBar bar_;
     QWidget clientArea_;
     MainMenus menus_;
@@ -75,6 +78,7 @@ public:
     PlanState& Plan() override { return plan_; }
     const PageEnvironment& Environment() const override { return env; }
     Services PageServices() override { return fakes.View(); }
+    TextPaneScrollState& TextPanes() override { return panes; }
     void SelectSection(SectionTab tab) override { sections.push_back(static_cast<int>(tab)); }
     void SetPageMenus(PageMenus) override {}
     void UpdateMenuPrint() override {}
@@ -87,6 +91,7 @@ public:
 
     PageEnvironment env;
     FakeServices fakes;
+    TextPaneScrollState panes;
     std::vector<int> sections;
 
 private:
