@@ -124,6 +124,6 @@ private:
 };
 
 // Makes the two sheets the windows of their sections ("Sales" and "Expense").
-void RegisterSheetWindows(class WindowRegistry& registry, AppState& state, MainFrame& frame, struct Services services);
+void RegisterSheetWindows(class WindowRegistry& registry, const struct WindowContext& context);
 
 }  // namespace cindral

@@ -14,47 +14,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
+
+#include "support/FakeMainFrame.h"
 
 #include <gtest/gtest.h>
 
 namespace cindral {
 namespace {
 
-// A main window reduced to what the pages use: menus, the registry, the tab selection.
-class FakeMainFrame : public MainFrame {
-public:
-    FakeMainFrame() : menus_(&bar_), registry_(&client_) { client_.resize(900, 600); }
-
-    QWidget* Widget() override { return &client_; }
-    MainMenus& Menus() override { return menus_; }
-    WindowRegistry& Windows() override { return registry_; }
-    void SelectSectionTab(int tab) override { tabs.push_back(tab); }
-    void SetTabStripVisible(bool) override {}
-    void SetReportButtonsVisible(bool) override {}
-    void SetReportButtonEnabled(int, bool) override {}
-    void SetYearButtonsEnabled(bool) override {}
-    bool YearButtonsEnabled() const override { return true; }
-    void PressYearButton(int) override {}
-    int YearView() const override { return 1; }
-    void EnsureViewButton() override {}
-    void SetWorksheetToolbarVisible(bool) override {}
-    void SetWorksheetButtonsEnabled(bool) override {}
-    void UpdateMenuPrint() override { ++menuPrintUpdates; }
-    void ShowHelp(int) override {}
-    const QPixmap& TexMap() const override { return texMap_; }
-
-    QWidget& Client() { return client_; }
-    std::vector<int> tabs;
-    int menuPrintUpdates = 0;
-
-private:
-    QPixmap texMap_;
-    QMenuBar bar_;
-    QWidget client_;
-    MainMenus menus_;
-    WindowRegistry registry_;
-};
+using testing::FakeMainFrame;
 
 class ShellPages : public ::testing::Test {
 protected:

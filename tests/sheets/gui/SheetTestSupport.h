@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/forms/TextPaneScroll.h"
+#include "support/FakeMainFrame.h"
+
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
@@ -17,7 +20,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QTableView>
 #include <QTest>
 
@@ -33,42 +35,7 @@ inline QString ShippedTextFolder() {
     return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data/text"));
 }
 
-// The main window as a sheet sees it: real menus and a window registry, and a record of the
-// rest.
-class FakeMainFrame : public MainFrame {
-public:
-    FakeMainFrame() : menus_(&bar_), registry_(&clientArea_) {}
-
-    QWidget* Widget() override { return &clientArea_; }
-    MainMenus& Menus() override { return menus_; }
-    WindowRegistry& Windows() override { return registry_; }
-    void SelectSectionTab(int tab) override { tabs.push_back(tab); }
-    void SetTabStripVisible(bool) override {}
-    void SetReportButtonsVisible(bool) override {}
-    void SetReportButtonEnabled(int, bool) override {}
-    void SetYearButtonsEnabled(bool) override {}
-    bool YearButtonsEnabled() const override { return true; }
-    void PressYearButton(int) override {}
-    int YearView() const override { return 1; }
-    void EnsureViewButton() override {}
-    void SetWorksheetToolbarVisible(bool visible) override { worksheetToolbarVisible = visible; }
-    void SetWorksheetButtonsEnabled(bool enabled) override { worksheetButtonsEnabled = enabled; }
-    void UpdateMenuPrint() override {}
-    void ShowHelp(int contextId) override { helpShown.push_back(contextId); }
-    const QPixmap& TexMap() const override { return texMap_; }
-
-    std::vector<int> tabs;
-    std::vector<int> helpShown;
-    bool worksheetToolbarVisible = true;
-    bool worksheetButtonsEnabled = false;
-
-private:
-    QPixmap texMap_;
-    QMenuBar bar_;
-    QWidget clientArea_;
-    MainMenus menus_;
-    WindowRegistry registry_;
-};
+using FakeMainFrame = cindral::testing::FakeMainFrame;
 
 // The page host over a plan the test owns.
 class SheetTestHost : public PageHost {
@@ -121,8 +88,12 @@ struct SheetUnderTest {
 
     SpreadsheetGrid& Grid() { return *page->Grid(); }
     QAbstractItemView& View() { return *qobject_cast<QAbstractItemView*>(Grid().focusProxy()); }
+    // The middle of a cell, scrolled into view first.
     QPoint CellCentre(int col, int row) {
-        return View().viewport()->mapFrom(&Grid(), Grid().CellRect(col, row).center());
+        View().scrollTo(View().model()->index(row - 1, col - 1));
+        const QRect rect = Grid().CellRect(col, row);
+        EXPECT_FALSE(rect.isEmpty()) << col << "," << row;
+        return View().viewport()->mapFrom(&Grid(), rect.center());
     }
     void Click(int col, int row, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(View().viewport(), Qt::LeftButton, mods, CellCentre(col, row));
