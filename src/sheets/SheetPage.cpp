@@ -199,10 +199,7 @@ void SheetPage::LayoutHost() {
     // The wizard is started from the sheet's import link, not from the toolbar.
     if (QAction* wizard = toolbar_->findChild<QAction*>(QStringLiteral("WIZARD"))) wizard->setVisible(false);
 
-    ExplanationPane* pane = Explanation();
-    const int scrollWidth = pane->TextControl()->verticalScrollBar()->sizeHint().width();
-    const int paneWidth = std::min(std::max(0, width - 2 * kTextLeft - scrollWidth), kMaxTextWidth) + scrollWidth;
-    pane->setGeometry(kTextLeft, 0, paneWidth, std::max(0, textBottom));
+    PlaceTextPane(textBottom);
 
     // Back from text-only mode, or the layout took the focus away: the grid takes it again.
     const bool leftTextOnly = wasTextOnly_ && !TextOnlyMode();

@@ -2,11 +2,12 @@
 
 #include "platform/grid/SpreadsheetGrid.h"
 
-#include <QFontMetricsF>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
+#include "platform/richtext/RichTextDocument.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <array>
 #include <cmath>
 
 namespace cindral {
@@ -19,16 +20,16 @@ QColor ColourOf(Rgb rgb) {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
-Qt::Alignment AlignmentOf(CellAlign align) {
+TextAlignment AlignmentOf(CellAlign align) {
     switch (align) {
         case CellAlign::Centre:
-            return Qt::AlignHCenter;
+            return TextAlignment::Center;
         case CellAlign::Right:
-            return Qt::AlignRight;
+            return TextAlignment::Right;
         case CellAlign::Left:
             break;
     }
-    return Qt::AlignLeft;
+    return TextAlignment::Left;
 }
 
 }  // namespace
@@ -78,47 +79,38 @@ std::vector<std::pair<int, std::int64_t>> ReadAccountList(SpreadsheetGrid& grid)
     return balances;
 }
 
-void InsertAccountTable(QTextDocument& document, int position, const AccountTable& table) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(position);
+void InsertAccountTable(RichTextDocument& document, int position, const AccountTable& table) {
+    document.SetSelectionStart(position);
     // Widths are measured in the text's own font at the place of the table, before any cell
     // is made bold or 9 points.
-    const QFontMetricsF measure(cursor.charFormat().font());
+    const QFontMetricsF measure(QFont(document.FontName(), static_cast<int>(std::lround(document.FontSize()))));
     std::array<double, 2> widths{0, 0};
-
-    QTextTableFormat format;
-    format.setCellPadding(2);
-    format.setCellSpacing(0);
-    format.setBorder(1);
-    format.setBorderBrush(QColor(160, 160, 160));
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     const int rows = static_cast<int>(table.Lines.size());
-    QTextTable* inserted = cursor.insertTable(rows, 2, format);
+    const int id = document.InsertTable(rows, 2);
+    if (id == 0) return;
     for (int i = 0; i < rows; ++i) {
         const AccountTableLine& line = table.Lines[static_cast<std::size_t>(i)];
         for (int j = 0; j < 2; ++j) {
             const QString text = QString::fromStdString(j == 0 ? line.Name : line.Balance);
             const AccountTableCellStyle style = AccountTableStyle(table, static_cast<std::size_t>(i), j + 1);
-            QTextTableCell cell = inserted->cellAt(i, j);
-            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-            cellFormat.setBackground(ColourOf(style.Background));
-            cell.setFormat(cellFormat);
-            QTextCursor inCell = cell.firstCursorPosition();
-            QTextBlockFormat block = inCell.blockFormat();
-            block.setAlignment(AlignmentOf(style.Align));
-            inCell.setBlockFormat(block);
-            QTextCharFormat chars = inCell.charFormat();
-            chars.setFontPointSize(kAccountTablePointSize);
-            chars.setFontWeight(style.Bold ? QFont::Bold : QFont::Normal);
-            inCell.insertText(text, chars);
+            const int row = i + 1;
+            const int column = j + 1;
+            document.SetCellText(id, row, column, text);
+            document.SetCellBackground(id, row, column, ColourOf(style.Background));
+            document.SetCellBorders(id, row, column, kFrameBox, 15);
+            document.Select(document.CellStart(id, row, column), document.CellLength(id, row, column));
+            document.SetFontSize(kAccountTablePointSize);
+            document.SetBold(style.Bold);
+            document.SetAlignment(AlignmentOf(style.Align));
             widths[static_cast<std::size_t>(j)] =
                 std::max(widths[static_cast<std::size_t>(j)], measure.horizontalAdvance(text + QLatin1Char('W')));
         }
     }
-    format = inserted->format();
-    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, widths[0]),
-                                      QTextLength(QTextLength::FixedLength, widths[1])});
-    inserted->setFormat(format);
+    // The pane lays text out at 15 twips to the pixel.
+    for (int j = 0; j < 2; ++j) {
+        document.SetColumnWidth(id, j + 1, static_cast<int>(std::lround(widths[static_cast<std::size_t>(j)] * 15)));
+    }
+    document.SetSelectionStart(0);
 }
 
 }  // namespace cindral

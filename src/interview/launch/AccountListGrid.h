@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-class QTextDocument;
-
 namespace cindral {
 
+class RichTextDocument;
 class SpreadsheetGrid;
 
 // The account list of pages 2 and 16: "Description" and "Account Type" locked, "Balance" a
@@ -25,6 +24,6 @@ std::vector<std::pair<int, std::int64_t>> ReadAccountList(SpreadsheetGrid& grid)
 // Puts the table into a guidance text at a character position: as wide as its longest texts
 // in the text's font there, all text 9 points, the header bold and centred, the balances
 // right-aligned, "Total:" centred, header and total shaded darker than the body.
-void InsertAccountTable(QTextDocument& document, int position, const AccountTable& table);
+void InsertAccountTable(RichTextDocument& document, int position, const AccountTable& table);
 
 }  // namespace cindral

@@ -1,5 +1,7 @@
 #include "interview/launch/Launch.h"
 
+#include "platform/richtext/RichTextDocument.h"
+
 #include "engine/LoanValidation.h"
 #include "interview/launch/AccountListGrid.h"
 #include "model/PlanState.h"
@@ -29,7 +31,7 @@ namespace {
 
 const QString kYearMask = QStringLiteral("#,###,###,##0");
 constexpr int kYearBoxLength = 14;  // the mask and one more, as the number box sets it
-constexpr int kAnchorGap = 101;  // the grids' top above the Next button's top
+constexpr int kAnchorGap = 101;     // the grids' top above the Next button's top
 constexpr QSize kGridSize{541, 113};
 constexpr QSize kAccountListSize{480, 113};
 constexpr QSize kInventSize{241, 120};
@@ -247,9 +249,9 @@ void Launch::LoadQuestionGuidance(int) {
     if (!view_) return;
     Explanation()->SetAmountText(FromUtf8(view_->AmountText));
     if (view_->Table) {
-        QTextDocument* document = Explanation()->TextControl()->document();
-        Explanation()->SetPendingTable([document, table = *view_->Table](GuidanceDocument&, long position) {
-            InsertAccountTable(*document, static_cast<int>(position), table);
+        RichTextDocument& document = Explanation()->Document();
+        Explanation()->SetPendingTable([&document, table = *view_->Table](GuidanceDocument&, long position) {
+            InsertAccountTable(document, static_cast<int>(position), table);
         });
     }
     LoadGuidance(FromUtf8(view_->GuidanceFile));
