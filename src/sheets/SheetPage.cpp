@@ -7,6 +7,8 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/ScopeGuard.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/Services.h"
 #include "sheets/SheetToolbarIcons.h"
@@ -62,6 +64,7 @@ PageShellOptions OptionsFor(const SheetSideInfo& info) {
     options.Menus = PageMenus::Question;
     options.TextOnlyToggle = true;
     options.HelpContextId = info.HelpContextId;
+    options.TextHostSlot = info.TextHostSlot;
     return options;
 }
 
@@ -199,10 +202,7 @@ void SheetPage::LayoutHost() {
     // The wizard is started from the sheet's import link, not from the toolbar.
     if (QAction* wizard = toolbar_->findChild<QAction*>(QStringLiteral("WIZARD"))) wizard->setVisible(false);
 
-    ExplanationPane* pane = Explanation();
-    const int scrollWidth = pane->TextControl()->verticalScrollBar()->sizeHint().width();
-    const int paneWidth = std::min(std::max(0, width - 2 * kTextLeft - scrollWidth), kMaxTextWidth) + scrollWidth;
-    pane->setGeometry(kTextLeft, 0, paneWidth, std::max(0, textBottom));
+    Explanation()->setGeometry(0, 0, width, std::max(0, textBottom));
 
     // Back from text-only mode, or the layout took the focus away: the grid takes it again.
     const bool leftTextOnly = wasTextOnly_ && !TextOnlyMode();
@@ -285,13 +285,12 @@ bool SheetPage::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             break;
-        case QEvent::KeyPress:
-            // Page Up and Page Down belong to the grid, not to the guidance text.
-            if (inGrid && watched == QApplication::focusWidget()) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return ChildWindow::eventFilter(watched, event);
-            }
-            break;
+        case QEvent::KeyPress: {
+            // The page's own key preview leaves Page Up and Page Down to the grid; the arrows
+            // scroll a guidance text taller than its pane.
+            const FlagScope skipPageKeys(Host().TextPanes().SkipPageKeys, true);
+            return PageShell::eventFilter(watched, event);
+        }
         case QEvent::FocusIn:
             if (watched == Explanation()->TextControl()) context_.Main.SetWorksheetButtonsEnabled(false);
             break;

@@ -303,7 +303,7 @@ TEST_P(SheetPageTest, TextOnlyHidesTheGridAndLeavingItGivesTheGridTheFocus) {
 TEST_P(SheetPageTest, ArrowsScrollATallGuidanceTextWhilePageKeysMoveInTheGrid) {
     auto sheet = Open();
     ASSERT_TRUE(sheet->page->Explanation()->ScrollBarShown());  // the shipped text is taller than its pane
-    QScrollBar* bar = sheet->page->Explanation()->TextControl()->verticalScrollBar();
+    QScrollBar* bar = sheet->page->Explanation()->ScrollBar();
     sheet->Click(3, 2);
     sheet->Key(Qt::Key_Down);
     EXPECT_EQ(sheet->Grid().ActiveRow(), 2);

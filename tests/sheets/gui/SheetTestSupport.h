@@ -10,6 +10,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "sheets/SheetPage.h"
@@ -44,6 +45,7 @@ public:
     PlanState& Plan() override { return plan_; }
     const PageEnvironment& Environment() const override { return env; }
     Services PageServices() override { return fakes.View(); }
+    TextPaneScrollState& TextPanes() override { return panes; }
     void SelectSection(SectionTab tab) override { sections.push_back(static_cast<int>(tab)); }
     void SetPageMenus(PageMenus) override {}
     void UpdateMenuPrint() override {}
@@ -56,6 +58,7 @@ public:
 
     PageEnvironment env;
     FakeServices fakes;
+    TextPaneScrollState panes;
     std::vector<int> sections;
 
 private:
