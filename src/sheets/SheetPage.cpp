@@ -7,6 +7,8 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/ScopeGuard.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/Services.h"
 #include "sheets/SheetToolbarIcons.h"
@@ -62,6 +64,7 @@ PageShellOptions OptionsFor(const SheetSideInfo& info) {
     options.Menus = PageMenus::Question;
     options.TextOnlyToggle = true;
     options.HelpContextId = info.HelpContextId;
+    options.TextHostSlot = info.TextHostSlot;
     return options;
 }
 
@@ -282,13 +285,12 @@ bool SheetPage::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             break;
-        case QEvent::KeyPress:
-            // Page Up and Page Down belong to the grid, not to the guidance text.
-            if (inGrid && watched == QApplication::focusWidget()) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return ChildWindow::eventFilter(watched, event);
-            }
-            break;
+        case QEvent::KeyPress: {
+            // The page's own key preview leaves Page Up and Page Down to the grid; the arrows
+            // scroll a guidance text taller than its pane.
+            const FlagScope skipPageKeys(Host().TextPanes().SkipPageKeys, true);
+            return PageShell::eventFilter(watched, event);
+        }
         case QEvent::FocusIn:
             if (watched == Explanation()->TextControl()) context_.Main.SetWorksheetButtonsEnabled(false);
             break;

@@ -11,6 +11,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "sheets/SheetPage.h"
