@@ -17,6 +17,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <stdexcept>
 
 namespace cindral {
 
@@ -26,11 +27,11 @@ using BuildReport = std::function<Report(const EngineContext&, const ReportLocal
 
 void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Report report,
                            const ReportOutputMode& mode, PlanReportOutput* output) {
+    if (output == nullptr) throw std::logic_error("a plan-document build needs somewhere to print or export to");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ScopeGuard pointer([] { QApplication::restoreOverrideCursor(); });
     ReportWindow window(id, context);
-    window.ShowReport(report);
-    if (output == nullptr) return;
+    window.ShowReport(std::move(report));
     if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
         output->PrintReportBatch(window, mode);
     } else {

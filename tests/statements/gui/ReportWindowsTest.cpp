@@ -211,6 +211,30 @@ TEST_F(ReportWindows, ProfitAndLossRowsFollowTheBusinessTypeAndCountry) {
     EXPECT_EQ(Open("Report_Income")->Grid()->Text(2, 11), "12,000 ");
 }
 
+TEST_F(ReportWindows, LargeNumbersAreSetInSmallerType) {
+    ReportWindow* window = Open("Report_Cash");
+    ASSERT_NE(window, nullptr);
+    EXPECT_DOUBLE_EQ(window->Grid()->GridFont().pointSizeF(), 8.25);
+    // A year's sales above 99,999,999: every monthly statement in 7 points.
+    for (int m = 1; m <= 12; ++m) Plan().SalesCategories[3].Amount[m] = 9'000'000;
+    for (const char* item : {"Report_Cash", "Report_Balance", "Report_Income", "Report_Sales", "Report_Expenses"}) {
+        window = Open(item);
+        ASSERT_NE(window, nullptr) << item;
+        EXPECT_DOUBLE_EQ(window->Grid()->GridFont().pointSizeF(), 7.0) << item;
+    }
+}
+
+TEST_F(ReportWindows, TheTitlePanelTakesFixedColoursOnA256ColourDisplay) {
+    const auto titleColor = [this] {
+        return Active()->TitlePanel()->palette().color(QPalette::Window);
+    };
+    ASSERT_NE(Open("Report_Cash"), nullptr);
+    EXPECT_EQ(titleColor(), QColor(0, 88, 78));
+    shell->State().Env.DisplayColors = 256;
+    ASSERT_NE(Open("Report_Balance"), nullptr);
+    EXPECT_EQ(titleColor(), QColor(0, 128, 128));
+}
+
 TEST_F(ReportWindows, ReportCommandsWarnOfInvalidLoansAndBuildTheReportAllTheSame) {
     Plan().AdditionalFinancing[1].Payment = Currency::FromWhole(10);  // far too little
     fakes.Messages.Clear();
