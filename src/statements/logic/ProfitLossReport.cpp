@@ -112,7 +112,8 @@ Report BuildProfitLossReport(const ForecastInputs& inputs, const CashPlan& cash,
     WriteFlowRow(t, NetIncome, netIncome, locale);
 
     const std::string& country = inputs.Context.Environment.CountryCode();
-    for (int row : {Labor, Amortization}) t.SetText(layout::CaptionColumn, row, LocalizeWording(t.Text(layout::CaptionColumn, row), country));
+    for (int row : {Labor, Amortization})
+        t.SetText(layout::CaptionColumn, row, LocalizeWording(t.Text(layout::CaptionColumn, row), country));
 
     if (!cash.PaysIncomeTax) {
         t.SetRowHidden(BeforeTaxes);

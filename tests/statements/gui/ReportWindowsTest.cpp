@@ -187,11 +187,8 @@ TEST_F(ReportWindows, ProfitAndLossRowsFollowTheBusinessTypeAndCountry) {
         const char* Labor;
     };
     const Case cases[] = {
-        {"", 0, true, "   Labor"},
-        {"", 1, false, "   Labor"},
-        {"UK", 2, true, "   Labour"},
-        {"UK", 3, false, "   Labour"},
-        {"CA", 0, true, "   Labour"},
+        {"", 0, true, "   Labor"},     {"", 1, false, "   Labor"},   {"UK", 2, true, "   Labour"},
+        {"UK", 3, false, "   Labour"}, {"CA", 0, true, "   Labour"},
     };
     for (const Case& c : cases) {
         UsePlan(MakeStatementPlanUs(), c.Country);
@@ -225,9 +222,7 @@ TEST_F(ReportWindows, LargeNumbersAreSetInSmallerType) {
 }
 
 TEST_F(ReportWindows, TheTitlePanelTakesFixedColoursOnA256ColourDisplay) {
-    const auto titleColor = [this] {
-        return Active()->TitlePanel()->palette().color(QPalette::Window);
-    };
+    const auto titleColor = [this] { return Active()->TitlePanel()->palette().color(QPalette::Window); };
     ASSERT_NE(Open("Report_Cash"), nullptr);
     EXPECT_EQ(titleColor(), QColor(0, 88, 78));
     shell->State().Env.DisplayColors = 256;

@@ -23,9 +23,9 @@ TEST(MonthlyMoney, FormatsWholeUnitsWithBlankOrParentheses) {
     const Case cases[] = {
         {"0", "0 "},
         {"0.4", "0 "},
-        {"0.5", "1 "},            // halves away from zero
+        {"0.5", "1 "},  // halves away from zero
         {"-0.5", "(1)"},
-        {"-0.4", "(0)"},          // a negative amount keeps its parentheses
+        {"-0.4", "(0)"},  // a negative amount keeps its parentheses
         {"1234.5", "1,235 "},
         {"999.4999", "999 "},
         {"-2500", "(2,500)"},
@@ -95,7 +95,8 @@ TEST(YearView, ShowsTheYearsMonthsAndColumnOrTheSummary) {
 }
 
 TEST(YearView, TitleSuffixReplacesEverythingFromTheFirstParenthesis) {
-    EXPECT_EQ(TitleWithViewSuffix("      Profit && Loss Statement (Year 2)", 4), "      Profit && Loss Statement (Summary)");
+    EXPECT_EQ(TitleWithViewSuffix("      Profit && Loss Statement (Year 2)", 4),
+              "      Profit && Loss Statement (Summary)");
     EXPECT_EQ(TitleWithViewSuffix("      Sales (Forecast) (Year 1)", 3), "      Sales (Year 3)");
     EXPECT_EQ(TitleWithViewSuffix("      No suffix", 2), "      No suffix(Year 2)");
     EXPECT_EQ(TitleAsShown("      Profit && Loss Statement (Year 1)"), "      Profit & Loss Statement (Year 1)");
@@ -166,7 +167,7 @@ TEST(ReportWindows, PlanDocumentCodesChooseTheBuilderAndVariant) {
     EXPECT_EQ(ReportForAppendixKind(4), (ReportChoice{ReportWindowId::RBal, 0}));
     EXPECT_EQ(ReportForAppendixKind(0), std::nullopt);
     const ReportWindowId hidden[] = {ReportWindowId::RSales, ReportWindowId::RSales, ReportWindowId::RIncome,
-                                     ReportWindowId::RBal, ReportWindowId::RCash, ReportWindowId::RRatio};
+                                     ReportWindowId::RBal,   ReportWindowId::RCash,  ReportWindowId::RRatio};
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(HiddenReportWindow(n), hidden[n - 1]) << n;
     EXPECT_EQ(PlanDocumentTitle({ReportWindowId::RIncome, 0}), "Profit & Loss Statement");
     EXPECT_EQ(PlanDocumentTitle({ReportWindowId::RSales, 1}), "Expense Projection");
