@@ -2,16 +2,20 @@
 // temporary folder of its own, and ends as soon as the main window is shown. Prints the time
 // from entering main() to the main window shown, in milliseconds. With --screenshot FILE it
 // first waits a moment and saves a picture of the main window to FILE; --section TAB (1 to 6)
-// shows that section first, --company-question N opens the company page on question N.
+// shows that section first, --company-question N opens the company page on question N, and
+// --sample FILE opens the sample plan built from that description (data/samples/src/*.ini).
 //   scripts/measure-startup.sh runs it several times and reports the whole process's time.
+#include "SamplePlan.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -26,6 +30,7 @@ int main(int argc, char* argv[]) {
     const QString screenshot = option("--screenshot");
     const int section = option("--section").toInt();
     const int companyQuestion = option("--company-question").toInt();
+    const QString sample = option("--sample");
     QTemporaryDir home;
     cindral::StartupOptions options;
     options.SettingsFolder = home.filePath(QStringLiteral("settings"));
@@ -37,7 +42,10 @@ int main(int argc, char* argv[]) {
     if (!shell) return 1;
     const qint64 shown = clock.elapsed();
     if (screenshot.isEmpty()) {
-        std::printf("main window shown after %lld ms\n", static_cast<long long>(shown));
+        // The wall clock too, so that a caller can time from the process's start.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("main window shown after %lld ms of main(); at %lld ns\n", static_cast<long long>(shown),
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         return 0;
     }
     // A display without a window manager does not maximize windows: give it a desktop's size.
@@ -46,6 +54,17 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(700, &app, [&] {
         if (companyQuestion > 0) {
             shell->State().Plan().Plan.LastCompanyQuestion = static_cast<cindral::Integer>(companyQuestion);
+        }
+        if (!sample.isEmpty()) {
+            QFile file(sample);
+            if (!file.open(QIODevice::ReadOnly)) QApplication::exit(3);
+            const std::string description = file.readAll().toStdString();
+            cindral::samples::SamplePlan plan =
+                cindral::samples::BuildSamplePlan(description, sample.toStdString());
+            cindral::PlanState& state = shell->State().Plan();
+            state.Plan = plan.State->Plan;
+            state.Accounts = plan.State->Accounts;
+            state.Snapshot = state.Plan;
         }
         if (section > 0) shell->MainWindow().SelectSectionTab(section);
     });

@@ -10,12 +10,19 @@ probe="$build/bench/cindral_startup_probe"
 [[ -x "$probe" ]] || { echo "Not built: $probe" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen
 "$probe" >/dev/null  # warm the file cache
-times=()
+shown=()
+total=()
 for ((i = 0; i < runs; i++)); do
   start=$(date +%s%N)
-  "$probe" >/dev/null 2>&1
+  out=$("$probe" 2>/dev/null)
   end=$(date +%s%N)
-  times+=($(((end - start) / 1000000)))
+  at=$(sed -n 's/.* at \([0-9]*\) ns/\1/p' <<<"$out")
+  shown+=($(((at - start) / 1000000)))
+  total+=($(((end - start) / 1000000)))
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "start-up, whole process to main window shown (and exit), ${runs} runs: median ${sorted[$((runs / 2))]} ms, min ${sorted[0]} ms, max ${sorted[$((runs - 1))]} ms"
+stats() {
+  local sorted=($(printf '%s\n' "$@" | sort -n))
+  echo "median ${sorted[$(($# / 2))]} ms, min ${sorted[0]} ms, max ${sorted[$(($# - 1))]} ms"
+}
+echo "process start to main window shown, ${runs} runs: $(stats "${shown[@]}")"
+echo "whole process (start, main window shown, exit):  $(stats "${total[@]}")"

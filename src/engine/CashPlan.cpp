@@ -163,13 +163,8 @@ CashPlan ComputeCashPlan(const ForecastInputs& in, const OpeningBalances& openin
         }
 
         const Currency creditLineInterest = LineOfCreditInterest(creditLine, plan.CreditLineRate);
-        Currency interest = creditLineInterest;
-        Currency principal;
-        in.ForEachLoan([&](const ForecastInputs::Loan& loan) {
-            const LoanPayment& paid = loan.Paid[At(m)];
-            interest += paid.Interest;
-            principal += paid.Principal;
-        });
+        const Currency interest = creditLineInterest + in.LoanInterest[m];
+        const Currency principal = in.LoanPrincipal[m];
 
         const Currency taxable = in.Sales[m] - CostOfSalesForMonth(plan, in.Burden, m) -
                                  ExpensesForMonth(plan, in.Burden, m) - BadDebtsOfSales(plan, in.Sales[m]) -

@@ -38,10 +38,12 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
     for (std::size_t i = 0; i < LoanCount; ++i) rates[i] = LoanMonthlyRate(Loans[i].Line->Rate);
     for (int m = 1; m <= kForecastMonths; ++m) {
         for (std::size_t i = 0; i < LoanCount; ++i) {
-            Loan& loan = Loans[i];
+            const Loan& loan = Loans[i];
             const int loanMonth = m - loan.StartMonth + 1;
             if (loanMonth < 1 || loanMonth > loan.Line->Term) continue;  // not running: nothing paid
-            loan.Paid[static_cast<std::size_t>(m)] = LoanPaymentForMonth(*loan.Line, rates[i], loanMonth);
+            const LoanPayment paid = LoanPaymentForMonth(*loan.Line, rates[i], loanMonth);
+            LoanInterest[m] += paid.Interest;
+            LoanPrincipal[m] += paid.Principal;
         }
     }
 }

@@ -28,12 +28,14 @@ struct ForecastInputs {
         LoanList List = LoanList::TransferredIn;
         int StartMonth = 1;  // forecast month of the first payment
         const LoanBalanceSchedule* Balances = nullptr;  // standard loans only
-        // Interest and principal paid in forecast months 1 to 36 (element 0 unused).
-        std::array<LoanPayment, 37> Paid{};
     };
     std::array<Loan, 80> Loans{};
     std::size_t LoanCount = 0;
     std::array<LoanBalanceSchedule, 80> Schedules{};
+
+    // Interest and principal paid on all loans together in each month.
+    MonthlyAmounts LoanInterest;
+    MonthlyAmounts LoanPrincipal;
 
     template <class Visit>
     void ForEachLoan(Visit&& visit) const {

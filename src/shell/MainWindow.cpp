@@ -79,6 +79,7 @@ PGMStart::PGMStart(ShellContext& context) : context_(context), state_(context.St
     BuildBanner();
     layout->addWidget(adPanel_);
 
+    texMap_ = TexturePicture();
     timer_ = new QTimer(this);
     timer_->setInterval(10000);
     connect(timer_, &QTimer::timeout, this, &PGMStart::BannerTick);

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -64,6 +65,7 @@ public:
     void SetWorksheetButtonsEnabled(bool enabled) override;
     void UpdateMenuPrint() override;
     void ShowHelp(int contextId) override;
+    const QPixmap& TexMap() const override { return texMap_; }
 
     // The window's Load: sizes, captions, the banner, the banner timer. Run once by the start-up
     // before the window is shown.
@@ -145,6 +147,7 @@ private:
     QLabel* adPic_ = nullptr;
     QLabel* logo_ = nullptr;
     QTimer* timer_ = nullptr;
+    QPixmap texMap_;
     int tabImageSet_ = 4;
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;

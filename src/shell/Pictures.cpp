@@ -107,6 +107,18 @@ QIcon ProgramIcon() {
     return QIcon(pixmap);
 }
 
+QPixmap TexturePicture() {
+    QPixmap pixmap(200, 200);
+    pixmap.fill(QColor(0xf4, 0xf6, 0xf9));
+    QPainter p(&pixmap);
+    p.setPen(QColor(0xe9, 0xed, 0xf2));
+    for (int i = 0; i < 200; i += 8) {
+        p.drawLine(i, 0, i, 199);
+        p.drawLine(0, i, 199, i);
+    }
+    return pixmap;
+}
+
 QIcon SectionTabIcon(int imageSet, int tab, bool selected) {
     QPixmap pixmap = Canvas(20, 20);
     QPainter p(&pixmap);

@@ -11,6 +11,7 @@ QPixmap BannerPicture(int index);   // 0, 1, 2: the banner's three pictures
 QPixmap LogoPicture();              // the maker's logo beside the banner
 QPixmap SplashPicture(const QString& productName);
 QIcon ProgramIcon();
+QPixmap TexturePicture();           // 200 x 200, tiled behind the question pages
 // The section tab's image: set 4 shows the dollar sign on the money tabs, set 5 (another
 // currency sign or the UK) a neutral coin; a selected tab is drawn filled.
 QIcon SectionTabIcon(int imageSet, int tab, bool selected);

@@ -4,12 +4,12 @@
 #include "model/PlanFile.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/services/TempFolderService.h"
 #include "shell/Folders.h"
 #include "shell/MainWindow.h"
 #include "shell/Options.h"
 #include "shell/PlaceholderWindows.h"
 #include "shell/RecentFiles.h"
-#include "shell/RunTempFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
@@ -29,7 +29,7 @@ struct Shell::OwnedServices {
     QtFileDialogService FileDialogs;
     QtDocumentOpener Documents;
     QtPrintService Printing;
-    RunTempFolder Temp;
+    PrivateTempFolder Temp;
     SystemClock Today;
 };
 
@@ -163,6 +163,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     main.OpenPlanFile = [&s, &svc, files = shell->planFiles_.get()](const QString& path) {
         return OpenStartPlan(s, svc.Messages, *files, path);
     };
+    // The plan file is closed (and its lock released) when the main window unloads.
+    QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
 

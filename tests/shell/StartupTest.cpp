@@ -163,6 +163,9 @@ TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
     EXPECT_EQ(shell->State().Plan().Plan.CompanyName.Trimmed(), "Harbour Lane Bakery");
     EXPECT_EQ(ActiveName(), "Sales");
     EXPECT_FALSE(Main().Windows().IsLoaded("Intro"));
+    EXPECT_TRUE(shell->Files().OpenFile().IsOpen());
+    EXPECT_TRUE(Main().close());
+    EXPECT_FALSE(shell->Files().OpenFile().IsOpen());
 }
 
 TEST_F(Startup, AStartPlanThatIsNoPlanIsReportedAndTheWelcomePageShown) {

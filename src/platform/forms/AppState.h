@@ -3,6 +3,7 @@
 #include "engine/EngineContext.h"
 #include "model/FileNames.h"
 #include "model/PlanState.h"
+#include "platform/forms/TextPaneScroll.h"
 
 #include <QString>
 #include <QtCore/qnamespace.h>
@@ -92,9 +93,12 @@ struct SharedValues {
     bool FunctionsCancelled = false;
     int BestFitOrientation = 1;        // 1 portrait, 2 landscape: the orientation of "Best fit"
     bool PdfViewerMissing = false;
+    long PrinterOffsetX = 0;           // the printer's unprintable margins, twips
+    long PrinterOffsetY = 0;
     bool PdfDriverReady = false;
     int PlanPictureCounter = 0;
     QString PlanPictureFile;
+    TextPaneScrollState TextPanes;     // the guidance panes' scroll services
     bool NumberPages = false;          // print options of reports and charts
     int StartPage = 1;
     bool OpeningBalanceExportMode = false;

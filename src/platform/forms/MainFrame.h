@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPixmap;
 class QWidget;
 
 namespace cindral {
@@ -49,6 +50,8 @@ public:
     virtual void UpdateMenuPrint() = 0;
     // Opens the help topic of a context id.
     virtual void ShowHelp(int contextId) = 0;
+    // The texture the question pages tile as their background (TileBitmap, steps of 200).
+    virtual const QPixmap& TexMap() const = 0;
 
 private:
     bool yearToolbarVisible_ = false;

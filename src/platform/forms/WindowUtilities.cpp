@@ -2,11 +2,16 @@
 
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
+#include "platform/services/PrintService.h"
 
 #include <QDate>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
+
+#include <cmath>
 
 namespace cindral {
 
@@ -61,6 +66,36 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     }
     const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
     return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+}
+
+void ReadPrinterOffsets(AppState& state, const PrintService& printer) {
+    const QMarginsF offsets = printer.PhysicalOffsetsTwips();
+    state.Shared.PrinterOffsetX = static_cast<long>(std::lround(offsets.left()));
+    state.Shared.PrinterOffsetY = static_cast<long>(std::lround(offsets.top()));
+}
+
+void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {
+    switch (state.Opts.PrintOrientation) {
+        case 0:
+            printer.SetOrientation(state.Shared.BestFitOrientation == 2 ? PageOrientation::Landscape
+                                                                        : PageOrientation::Portrait);
+            break;
+        case 2:
+            printer.SetOrientation(PageOrientation::Portrait);
+            break;
+        case 3:
+            printer.SetOrientation(PageOrientation::Landscape);
+            break;
+        default:
+            break;
+    }
+}
+
+void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, int height, int width) {
+    if (source.isNull() || vstep <= 0 || hstep <= 0) return;
+    for (int y = 0; y <= height; y += vstep) {
+        for (int x = 0; x <= width; x += hstep) target.drawPixmap(x, y, source);
+    }
 }
 
 void NextChartPictureName(AppState& state) {

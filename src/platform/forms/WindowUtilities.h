@@ -3,11 +3,14 @@
 #include <QLocale>
 #include <QString>
 
+class QPainter;
+class QPixmap;
 class QScreen;
 
 namespace cindral {
 
 struct AppState;
+class PrintService;
 
 // Twips per pixel of a display (1440 twips to the inch); 15 on a standard 96-dpi display.
 struct TwipsPerPixel {
@@ -42,6 +45,19 @@ QString GetCaptionFontName();
 // "For year beginning March, 2025". Month names are the locale's full names.
 QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
                         const QLocale& locale = QLocale());
+
+// The printer's unprintable left and top margins, in whole twips, into PrinterOffsetX and
+// PrinterOffsetY (report printing moves its left margin by the first).
+void ReadPrinterOffsets(AppState& state, const PrintService& printer);
+
+// Sets the printer's orientation by the option PrintOrientation: best fit (0) takes
+// BestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's own
+// setting (1) is left as it is.
+void ApplyPrinterOrientation(const AppState& state, PrintService& printer);
+
+// Covers an area of a painter with copies of a picture, in steps of vstep and hstep pixels
+// (the question pages' background).
+void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, int height, int width);
 
 // The next chart picture's bare file name (EditionCode + "WMF" + counter + ".WMF") into
 // PlanPictureFile, and counts PlanPictureCounter up. Callers put TempFolder in front.

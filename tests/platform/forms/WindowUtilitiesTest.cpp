@@ -3,6 +3,8 @@
 #include "platform/forms/WindowUtilities.h"
 #include "platform/services/fakes/FakeDocumentOpener.h"
 #include "platform/services/fakes/FakeMessageService.h"
+#include "platform/services/fakes/FakePrintService.h"
+#include "platform/services/fakes/FakeTempFolder.h"
 
 
 #include <gtest/gtest.h>
@@ -45,6 +47,25 @@ TEST(FormatDateRange, NamesTheLastMonthOfEachForecastYear) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews, kUs), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(Printer, OrientationFollowsTheOption) {
+    const struct {
+        int option, bestFit;
+        PageOrientation expected;
+    } cases[] = {{0, 1, PageOrientation::Portrait}, {0, 2, PageOrientation::Landscape},
+                 {2, 2, PageOrientation::Portrait}, {3, 1, PageOrientation::Landscape},
+                 {1, 2, PageOrientation::Landscape}};  // the printer's own: left as it was
+    for (const auto& c : cases) {
+        AppState state;
+        FakeTempFolder temp;
+        FakePrintService printer(temp.FilePath("out.pdf"));
+        printer.SetOrientation(PageOrientation::Landscape);
+        state.Opts.PrintOrientation = c.option;
+        state.Shared.BestFitOrientation = c.bestFit;
+        ApplyPrinterOrientation(state, printer);
+        EXPECT_EQ(printer.Orientation(), c.expected) << c.option << "/" << c.bestFit;
     }
 }
 
