@@ -4,7 +4,7 @@
 #include "engine/OpeningBalances.h"
 #include "engine/PlanRules.h"
 #include "model/Codepage.h"
-#include "model/Wording.h"
+#include "model/LocalWording.h"
 #include "statements/logic/MonthlyRows.h"
 #include "statements/logic/ReportDesigns.h"
 

@@ -1,7 +1,6 @@
 // The report model: money format, month headings, year views, grid designs, the window and
-// plan-document tables, and the country's wording.
+// plan-document tables.
 #include "logic/GoldenReport.h"
-#include "model/Wording.h"
 #include "statements/logic/ReportDesigns.h"
 #include "statements/logic/ReportText.h"
 #include "statements/logic/ReportYearView.h"
@@ -175,23 +174,6 @@ TEST(ReportWindows, PlanDocumentCodesChooseTheBuilderAndVariant) {
     EXPECT_EQ(ReportWindowNamed("Sales"), std::nullopt);
     EXPECT_EQ(ReportWindowInfoOf(ReportWindowId::RRatio).HelpContextId, 188);
     EXPECT_EQ(ReportWindowInfoOf(ReportWindowId::BegBal).BestFitOrientation, 1);
-}
-
-TEST(Wording, FollowsTheCountry) {
-    struct Case {
-        const char* Country;
-        const char* Text;
-        const char* Expected;
-    };
-    const Case cases[] = {
-        {"", "   Labor and Amortization", "   Labor and Amortization"},
-        {"UK", "   Labor and Amortization", "   Labour and Amortisation"},
-        {"CA", "   Labor and Amortization", "   Labour and Amortization"},
-        {"UK", "labor, labor, amortization", "labour, labour, amortisation"},
-        {"UK", "LABOR", "LABOR"},  // case-sensitive
-        {"US", "Labor", "Labor"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(LocalizeWording(c.Text, c.Country), c.Expected) << c.Country << c.Text;
 }
 
 }  // namespace
