@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -168,8 +169,14 @@ TEST_F(ReportWindows, EscClosesTheWindowAndBringsTheTabsBack) {
 
 TEST_F(ReportWindows, AnotherReportReplacesTheOneShownWithTheTabsHidden) {
     ASSERT_NE(Open("Report_Balance"), nullptr);
-    ASSERT_NE(Open("Report_Cash"), nullptr);
+    QPointer<ReportWindow> first = Open("Report_Cash");
+    ASSERT_NE(first, nullptr);
     EXPECT_FALSE(Main().Windows().IsLoaded("RBal"));
+    // The report shown is closed and built anew when it is chosen again.
+    ReportWindow* second = Open("Report_Cash");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(first.isNull() || first->isHidden());
     EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main()));
     EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The report button "Close" closes it.
