@@ -63,8 +63,6 @@ public:
     void PressYearButton(int yearView) override;
     int YearView() const override;
     void EnsureViewButton() override;
-    void SetYearToolbarVisible(bool visible) override { yearToolbarVisible_ = visible; }
-    bool YearToolbarVisible() const override { return yearToolbarVisible_; }
     void SetWorksheetToolbarVisible(bool visible) override;
     void SetWorksheetButtonsEnabled(bool enabled) override;
     void UpdateMenuPrint() override;
@@ -100,7 +98,7 @@ public:
     // Builds and shows a report or chart window by its name ("RCash", "ChtPL" ...) through its
     // builder (ReportBuilders); until a builder is registered the window of that name is shown
     // as it is.
-    void ShowReportWindow(const QString& name);
+    void ShowReportWindow(const QString& name) override;
     // Prints the active report or chart window: the print options dialog captioned
     // "Print - " and the window's heading, then the printing dialog.
     void PrintStandardReport();
@@ -156,6 +154,11 @@ public:
     DialogRunner RunDialog = ExecDialog();
     // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).
     std::map<QString, std::function<void()>> ReportBuilders;
+    // Applies the pressed year button's view to the active report window (redraw: hold back its
+    // painting meanwhile), and to the active chart window. Until they are set the windows are
+    // asked by name (ApplyReportYearView(bool), SelectChartView()).
+    std::function<void(bool redraw)> ApplyReportYearView;
+    std::function<void()> SelectChartView;
 
 Q_SIGNALS:
     // The main window has unloaded: everything of the run is saved and cleaned up.
@@ -199,7 +202,6 @@ private:
     int tabImageSet_ = 4;
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;
-    bool yearToolbarVisible_ = false;
     bool shutDown_ = false;
 };
 

@@ -328,9 +328,13 @@ void MenuCommands::ApplyYearView() {
     ChildWindow* active = Active();
     if (active == nullptr) return;
     if (active->FormTag() == FormTags::Chart) {
-        CallByName(active, "SelectChartView");
-    } else {
-        CallByName(active, "ApplyReportYearView", true);
+        if (main_.SelectChartView) {
+            main_.SelectChartView();
+        } else {
+            CallByName(active, "SelectChartView");
+        }
+    } else if (!CallByName(active, "ApplyReportYearView", true) && main_.ApplyReportYearView) {
+        main_.ApplyReportYearView(true);
     }
 }
 

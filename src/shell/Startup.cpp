@@ -4,6 +4,7 @@
 #include "model/PlanFile.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/services/TempFolderService.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
 #include "shell/MainWindow.h"
@@ -12,13 +13,13 @@
 #include "shell/PlaceholderWindows.h"
 #include "shell/RecentFiles.h"
 #include "shell/ResDoc.h"
-#include "shell/RunTempFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
 #include "shell/SingleInstance.h"
 #include "shell/SubsystemWindows.h"
 #include "platform/forms/WindowContext.h"
+#include "shell/ReportCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ struct Shell::OwnedServices {
     QtFileDialogService FileDialogs;
     QtDocumentOpener Documents;
     QtPrintService Printing;
-    RunTempFolder Temp;
+    PrivateTempFolder Temp;
     SystemClock Today;
 };
 
@@ -148,6 +149,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    ConnectReportCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
     shell->fileCommands_ =

@@ -4,10 +4,14 @@
 #include "PageTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -211,6 +215,24 @@ TEST_F(CompanyPage, TypeOutsideTheListStaysUnlessTheUserPicksOne) {
     EXPECT_EQ(Shown(), 6);
 }
 
+TEST_F(CompanyPage, TypedPercentagesAreStoredAsFractions) {
+    Open(7);
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"15", 1500},  {"15%", 1500}, {"15.00%", 1500}, {"0.5", 50},    {".5", 5000},
+        {"150", 2500}, {"-5", 2500},  {"abc", 0},       {"100", 10000},
+    };
+    for (const auto& [typed, raw] : cases) {
+        page->GenLink(7);
+        ASSERT_EQ(Shown(), 7);
+        page->Num1()->setText(QString::fromLatin1(typed));
+        QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+        EXPECT_EQ(host.state->Plan.CreditSalesShare, Currency::FromRaw(raw)) << typed;
+        EXPECT_EQ(Shown(), raw == 0 ? 10 : 8) << typed;
+    }
+    page->GenLink(7);
+    EXPECT_EQ(page->Num1()->text(), "100.00%") << "the box shows the stored fraction";
+}
+
 TEST_F(CompanyPage, OwnerDistributionBoxTakesDigitsOnly) {
     host.state->Plan.BusinessType = 6;
     Open(6);
@@ -239,6 +261,29 @@ TEST_F(CompanyPage, HelpIndexAndActivation) {
     EXPECT_EQ(Shown(), 7);
     page->GenLink(5);
     EXPECT_EQ(Shown(), 6) << "type 1 asks no tax rate: the next question that applies";
+}
+
+TEST_F(CompanyPage, ScrollKeysReachTheExplanationWhileItsBarShows) {
+    QTemporaryDir folder;
+    QFile text(QDir(folder.path()).filePath(QStringLiteral("GEN02.WTF")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("{\\rtf1\\ansi ");
+    for (int i = 0; i < 120; ++i) text.write("A long company name guidance line.\\par ");
+    text.write("}");
+    text.close();
+    host.env.TextFolder = folder.path();
+    Open(2);
+    ASSERT_TRUE(page->Explanation()->ScrollBarShown());
+    page->Text1()->setText(QStringLiteral("Kept"));
+    page->Text1()->setFocus();
+    testing::RunPendingEvents();  // the box selects its text when it gets the focus
+    page->Text1()->setCursorPosition(2);
+    QTest::keyClick(page->Text1(), Qt::Key_Down);
+    EXPECT_EQ(page->Explanation()->ScrollBar()->value(), 2);
+    QTest::keyClick(page->Text1(), Qt::Key_PageDown);
+    EXPECT_GT(page->Explanation()->ScrollBar()->value(), 2);
+    EXPECT_EQ(page->Text1()->text(), "Kept");
+    EXPECT_EQ(page->Text1()->cursorPosition(), 2) << "the answer box never saw the keys";
 }
 
 TEST_F(CompanyPage, TextOnlyToggleHidesTheAnswerPane) {

@@ -8,6 +8,7 @@
 #include "shell/EditMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/ResDoc.h"
+#include "sheets/SheetPage.h"
 #include "support/EngineFixtures.h"
 
 #include <QClipboard>
@@ -584,6 +585,25 @@ TEST_F(Menus, TheWorksheetToolbarOpensTheSideOfTheSheetShown) {
     Commands().WorksheetToolbarClicked("REPORT");
     EXPECT_EQ(State().Window.ReportVariant, 0);
     EXPECT_EQ(ActiveName(), "RSales");
+}
+
+TEST_F(Menus, TheSheetsOwnToolbarOpensTheProjectionOfItsSide) {
+    Main().SelectSectionTab(4);
+    auto* expenses = qobject_cast<SheetPage*>(Windows().Find("Expense"));
+    ASSERT_NE(expenses, nullptr);
+    QAction* report = expenses->SheetToolbar()->findChild<QAction*>("REPORT");
+    ASSERT_TRUE(report->isEnabled());
+    report->trigger();
+    EXPECT_EQ(State().Window.ReportVariant, 1);
+    EXPECT_EQ(ActiveName(), "RSales");
+    EXPECT_EQ(fakes.Messages.Count(), 0);  // no loan check
+
+    Main().SelectSectionTab(3);
+    auto* income = qobject_cast<SheetPage*>(Windows().Find("Sales"));
+    ASSERT_NE(income, nullptr);
+    income->SheetToolbar()->findChild<QAction*>("CHART")->trigger();
+    EXPECT_EQ(State().Window.ChartVariant, 0);
+    EXPECT_EQ(ActiveName(), "ChtLine1");
 }
 
 TEST_F(Menus, ThePagesViewMenu) {

@@ -1,6 +1,7 @@
 #include "interview/shell/ShellPageHost.h"
 
 #include "interview/company/General.h"
+#include "interview/launch/Launch.h"
 #include "interview/shell/Intro.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
@@ -12,11 +13,15 @@
 
 namespace cindral {
 
-ShellPageHost::ShellPageHost(AppState& state, MainFrame& frame, Services services)
-    : state_(state), frame_(frame), services_(services) {}
+ShellPageHost::ShellPageHost(const WindowContext& context)
+    : state_(context.State), frame_(context.Main), services_(context.Svc) {}
 
 PlanState& ShellPageHost::Plan() {
     return state_.Plan();
+}
+
+TextPaneScrollState& ShellPageHost::TextPanes() {
+    return state_.Shared.TextPanes;
 }
 
 const PageEnvironment& ShellPageHost::Environment() const {
@@ -82,9 +87,9 @@ void ShellPageHost::CloseQuestionIndex() {
 namespace {
 
 template <class Page>
-WindowRegistry::Factory PageFactory(AppState& state, MainFrame& frame, Services services) {
-    return [&state, &frame, services]() -> std::unique_ptr<ChildWindow> {
-        auto* host = new ShellPageHost(state, frame, services);
+WindowRegistry::Factory PageFactory(const WindowContext& context) {
+    return [context]() -> std::unique_ptr<ChildWindow> {
+        auto* host = new ShellPageHost(context);
         auto page = std::make_unique<Page>(*host);
         host->setParent(page.get());
         return page;
@@ -93,9 +98,10 @@ WindowRegistry::Factory PageFactory(AppState& state, MainFrame& frame, Services 
 
 }  // namespace
 
-void RegisterInterviewWindows(WindowRegistry& registry, AppState& state, MainFrame& frame, Services services) {
-    registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(state, frame, services));
-    registry.Register(QStringLiteral("General"), PageFactory<General>(state, frame, services));
+void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context) {
+    registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(context));
+    registry.Register(QStringLiteral("General"), PageFactory<General>(context));
+    registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(context));
 }
 
 }  // namespace cindral

@@ -43,4 +43,12 @@ std::optional<bool> AskByName(QObject* target, const char* operation) {
     return answer;
 }
 
+std::optional<QString> AskTextByName(QObject* target, const char* operation) {
+    const QMetaMethod method = FindOperation(target, operation, "");
+    if (!method.isValid() || method.returnType() != QMetaType::QString) return std::nullopt;
+    QString answer;
+    if (!method.invoke(target, Qt::DirectConnection, Q_RETURN_ARG(QString, answer))) return std::nullopt;
+    return answer;
+}
+
 }  // namespace cindral

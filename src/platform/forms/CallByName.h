@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 class QObject;
@@ -14,8 +16,8 @@ namespace cindral {
 // Operations the main window calls this way:
 //   sheets:            EditFunctions(int code)
 //   pages and sheets:  ClickQMAXButton()
-//   report windows:    ApplyReportYearView(bool redraw)
-//   chart windows:     SelectChartView()
+//   report windows:    ApplyReportYearView(bool redraw), QString Caption()
+//   chart windows:     SelectChartView(), QString Caption()
 //   plan editor:       InsertReport(), InsertChart(), InsertPic(), InsertExample(), FindText(),
 //                      SpellCheck(), SyncToOutline(), OutlineEdit(int code), SetViewState(int),
 //                      bool CanEdit()
@@ -24,5 +26,7 @@ bool CallByName(QObject* target, const char* operation, int argument);
 bool CallByName(QObject* target, const char* operation, bool argument);
 // An operation with a Boolean answer; nothing when the window has no such operation.
 std::optional<bool> AskByName(QObject* target, const char* operation);
+// An operation with a text answer; nothing when the window has no such operation.
+std::optional<QString> AskTextByName(QObject* target, const char* operation);
 
 }  // namespace cindral

@@ -37,15 +37,19 @@ public:
     virtual void PressYearButton(int yearView) = 0;
     virtual int YearView() const = 0;
     virtual void EnsureViewButton() = 0;
-    // The year toolbar's visible flag: report, chart and resources windows set it while they
-    // are active (the toolbar itself is never seen), and the View menu enables its year items
-    // only while it is set.
-    virtual void SetYearToolbarVisible(bool visible) { (void)visible; }
-    virtual bool YearToolbarVisible() const { return false; }
+    // The year toolbar's visible flag: report and chart windows set it while they are active
+    // (the toolbar itself stays out of sight); the View menu enables its year items only then.
+    void SetYearToolbarVisible(bool visible) { yearToolbarVisible_ = visible; }
+    bool YearToolbarVisible() const { return yearToolbarVisible_; }
 
     // The worksheet toolbar of the sheets and its buttons 1 to 10 (but the separators 5 and 8).
     virtual void SetWorksheetToolbarVisible(bool visible) = 0;
     virtual void SetWorksheetButtonsEnabled(bool enabled) = 0;
+
+    // Builds and shows a report or chart window by its name ("RSales", "ChtLine1" ...), in the
+    // current ReportVariant or ChartVariant, without closing the window shown before (the
+    // sheets' toolbar buttons "View report" and "View graph").
+    virtual void ShowReportWindow(const QString& name) { (void)name; }
 
     // Sets File > Print's caption for the active window's tag.
     virtual void UpdateMenuPrint() = 0;
@@ -53,6 +57,9 @@ public:
     virtual void ShowHelp(int contextId) = 0;
     // The texture the question pages tile as their background (TileBitmap, steps of 200).
     virtual const QPixmap& TexMap() const = 0;
+
+private:
+    bool yearToolbarVisible_ = false;
 };
 
 }  // namespace cindral

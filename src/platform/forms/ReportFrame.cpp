@@ -1,6 +1,7 @@
 #include "platform/forms/ReportFrame.h"
 
 #include "platform/forms/AppState.h"
+#include "platform/forms/CallByName.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 
@@ -45,8 +46,9 @@ QString CaptionForYearView(const QString& caption, int yearView) {
     return (open < 0 ? caption : caption.left(open)) + YearViewSuffix(yearView);
 }
 
-QString TitlePanelCaption(const QWidget* window) {
+QString TitlePanelCaption(QWidget* window) {
     if (window == nullptr) return {};
+    if (const std::optional<QString> caption = AskTextByName(window, "Caption")) return *caption;
     const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("SSPanel1"));
     return panel == nullptr ? QString() : panel->property("text").toString();
 }

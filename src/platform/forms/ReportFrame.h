@@ -31,9 +31,10 @@ QString YearViewSuffix(int yearView);
 // suffix appended ("      Cash Plan (Year 1)" becomes "      Cash Plan (Summary)").
 QString CaptionForYearView(const QString& caption, int yearView);
 
-// The caption of a report or chart window's title panel: the text of its child widget named
-// "SSPanel1" (a label, or any widget with a "text" property); empty when it has none.
-QString TitlePanelCaption(const QWidget* window);
+// The caption of a report or chart window's title panel as stored ("&&" for "&"): what its
+// operation Caption() answers, else the text of its child widget named "SSPanel1" (a label, or
+// any widget with a "text" property); empty when it has neither.
+QString TitlePanelCaption(QWidget* window);
 
 // The heading the print options dialog shows for a title panel caption: trimmed, its first "&"
 // removed, cut before "(Year" and then before "(Summary" (case-sensitive), trimmed again.

@@ -548,6 +548,21 @@ QRect SpreadsheetGrid::CellRect(int col, int row) const {
     return QRect(view->viewport()->mapTo(this, rect.topLeft()), rect.size());
 }
 
+bool SpreadsheetGrid::IsCellShown(int col, int row) const {
+    const QRect rect = CellRect(col, row);
+    if (rect.isEmpty()) return false;
+    const bool frozen = col <= frozenColumns_ && frozen_->isVisible();
+    // Scrolled cells show only beside the frozen ones.
+    QRect shown(view_->viewport()->mapTo(this, QPoint(0, 0)), view_->viewport()->size());
+    if (!frozen) shown.setLeft(shown.left() + view_->FrozenWidth());
+    return shown.intersects(rect);
+}
+
+void SpreadsheetGrid::ShowCell(int col, int row) {
+    if (col < 1 || row < 1 || col > ColumnCount() || row > RowCount()) return;
+    view_->ShowCell(model_->IndexOf(col, row));
+}
+
 GridPrinter SpreadsheetGrid::Printout() const {
     return GridPrinter(Sheet(), GridPrintLook{font_, headerRowVisible_, headerColumnVisible_}, printOptions_);
 }

@@ -11,11 +11,11 @@ constexpr int kExpensesTab = 4;
 constexpr int kLaunchTab = 5;
 
 constexpr SheetSideInfo kIncome{
-    SheetSide::Income, "Sales",     " Income",    21,    "SLS.WTF", "Import Income from Ledgrin",
-    kSalesTab,         kGeneralTab, kExpensesTab, false, 0,         7.7};
+    SheetSide::Income, "Sales",     " Income",    21,    2, "SLS.WTF", "Import Income from Ledgrin",
+    kSalesTab,         kGeneralTab, kExpensesTab, false, 0, 7.7};
 constexpr SheetSideInfo kExpense{
-    SheetSide::Expense, "Expense", " Expenses", 24,   "EXP.WTF", "Import Expenses from Ledgrin",
-    kExpensesTab,       kSalesTab, kLaunchTab,  true, 1,         7.75};
+    SheetSide::Expense, "Expense", " Expenses", 24,   3, "EXP.WTF", "Import Expenses from Ledgrin",
+    kExpensesTab,       kSalesTab, kLaunchTab,  true, 1, 7.75};
 
 }  // namespace
 

@@ -12,6 +12,7 @@ struct SheetSideInfo {
     std::string_view WindowName;     // the name the main window knows the page by
     std::string_view Caption;        // the title bar, with its leading blank
     int HelpContextId;               // F1 on the page
+    int TextHostSlot;                // the scroll services' slot of the page's guidance text
     std::string_view GuidanceFile;   // in the text folder; no country variant
     std::string_view ImportCaption;  // the link that imports history from the accounting package
     int TabIndex;                    // the main window's tab that shows the page

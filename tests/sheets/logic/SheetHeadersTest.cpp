@@ -83,6 +83,8 @@ TEST(SheetSideInfo, TheTwoPagesDifferOnlyInTheirTable) {
     EXPECT_EQ(expense.WindowName, "Expense");
     EXPECT_EQ(income.HelpContextId, 21);
     EXPECT_EQ(expense.HelpContextId, 24);
+    EXPECT_EQ(income.TextHostSlot, 2);
+    EXPECT_EQ(expense.TextHostSlot, 3);
     EXPECT_EQ(income.GuidanceFile, "SLS.WTF");
     EXPECT_EQ(expense.GuidanceFile, "EXP.WTF");
     EXPECT_EQ(income.PreviousTab, 2);

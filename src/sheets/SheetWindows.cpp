@@ -1,0 +1,33 @@
+#include "sheets/SheetPage.h"
+
+#include "interview/shell/ShellPageHost.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowRegistry.h"
+
+namespace cindral {
+
+namespace {
+
+WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& context) {
+    return [side, context]() -> std::unique_ptr<ChildWindow> {
+        auto* host = new ShellPageHost(context);
+        SheetContext sheet{context.State, context.Main};
+        // The toolbar's graph and report of the sheet's side, by the main window.
+        MainFrame& main = context.Main;
+        sheet.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
+        sheet.ShowProjectionReport = [&main] { main.ShowReportWindow(QStringLiteral("RSales")); };
+        auto page = std::make_unique<SheetPage>(side, *host, std::move(sheet));
+        host->setParent(page.get());
+        return page;
+    };
+}
+
+}  // namespace
+
+void RegisterSheetWindows(WindowRegistry& registry, const WindowContext& context) {
+    registry.Register(QStringLiteral("Sales"), SheetFactory(SheetSide::Income, context));
+    registry.Register(QStringLiteral("Expense"), SheetFactory(SheetSide::Expense, context));
+}
+
+}  // namespace cindral

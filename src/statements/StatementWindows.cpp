@@ -1,0 +1,18 @@
+#include "statements/StatementWindows.h"
+
+#include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowRegistry.h"
+#include "statements/ReportWindow.h"
+
+namespace cindral {
+
+void RegisterStatementWindows(WindowRegistry& registry, const WindowContext& context) {
+    for (const ReportWindowId id :
+         {ReportWindowId::RSales, ReportWindowId::RIncome, ReportWindowId::RCash, ReportWindowId::RBal}) {
+        registry.Register(ReportWindowName(id), [id, context]() -> std::unique_ptr<ChildWindow> {
+            return std::make_unique<ReportWindow>(id, context);
+        });
+    }
+}
+
+}  // namespace cindral
