@@ -510,6 +510,20 @@ TEST_F(SamplePlans, CancellingTheQuestionLeavesOpenAnOrdinaryOpen) {
     EXPECT_EQ(fakes.FileDialogs.Last().Title, "Open File");
 }
 
+TEST_F(FileMenu, EveryShippedSampleOpensAsASample) {
+    const QDir samples(State().Env.SampleFolder);
+    const QStringList names = samples.entryList({"*.bp1"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty()) << State().Env.SampleFolder.toStdString();
+    for (const QString& name : names) {
+        fakes.FileDialogs.ScriptPath(samples.filePath(name));
+        File().FileSample();
+        EXPECT_TRUE(Plan().PlanIsSample) << name.toStdString();
+        EXPECT_FALSE(Company().empty()) << name.toStdString();
+        EXPECT_EQ(CurrentFile(), Doc(name)) << name.toStdString();
+        EXPECT_EQ(fakes.Messages.Count(), 0) << name.toStdString();
+    }
+}
+
 TEST_F(FileMenu, AnOlderPlanIsConvertedBesideItselfAndAskedAboutTheSecondTime) {
     {
         QFile udf(Doc("Mill.udf"));
