@@ -305,7 +305,9 @@ void MenuCommands::FilePrint() {
         main_.PrintStandardReport();
     } else if (tag == FormTags::Browser) {
         PrintBrowserPage();
-    } else {
+    } else if (main_.ShowPrintPlan) {
+        // The plan is printed through the binder's print dialog; without it there is nothing
+        // to print yet.
         PlanPrintLoop(true);
     }
 }
