@@ -1,26 +1,8 @@
 #include "model/PlanDefaults.h"
 
+#include "model/InterviewAnswers.h"
+
 namespace cindral {
-
-namespace {
-
-void ResetAsset(AssetLine& line) {
-    line.Description = "";
-    line.Cost = Currency();
-    line.Category = 0;
-    line.Spare = 0;
-}
-
-void ResetLoan(LoanLine& line) {
-    line.Description = "";
-    line.Amount = Currency();
-    line.Payment = Currency();
-    line.Term = 0;
-    line.Rate = Currency();
-    line.LoanType = 0;
-}
-
-}  // namespace
 
 void ResetAccountRows(PlanState& state) {
     ResetAccountRowTable(state.Accounts);
@@ -36,7 +18,6 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     p.LinkedCompanyName = "";
     // LinkedCompanyFile is left as it is.
     p.LastCompanyQuestion = 1;
-    p.LastInterviewPage = 1;
     p.SavedSectionForm = "Intro";
     p.SavedReportForm = "";
     p.SavedReportVariant = 0;
@@ -45,11 +26,6 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     p.TaxRate = Currency::FromRaw(1500);
     p.SpareFlag1 = 0;
     p.SpareFlag2 = 0;
-    p.SupplierTerms = 0;
-    p.MaintainInventory = 0;
-    p.InventoryInDays = 0;
-    p.InventoryAmount = Currency();
-    p.InventoryDays = 0;
     p.HasEmployees = 0;
     p.PayrollTaxRate = Currency();
     p.CompanyName = "";
@@ -59,29 +35,9 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     p.CreditSalesShare = Currency();
     p.UncollectibleShare = Currency::FromRaw(200);
     p.CreditTerms = 2;
-    p.InventoryPayables = Currency();
-    p.CreditLineRate = Currency();
-    p.CreditLineLimit = Currency();
-    p.MinimumCash = Currency();
     p.OwnerDistribution = Currency();
-    p.CashInvestment = Currency();
-    p.HasItemsTransferredIn = 1;
-    p.HasLoansTransferredIn = 1;
-    p.HasItemsPurchased = 1;
-    p.HasVendorFinancing = 1;
-    p.HasPurchasesDuringOp = 0;
-    p.HasLoansDuringOp = 0;
+    ResetInterviewAnswers(p);
     for (int i = 1; i <= 20; ++i) {
-        ResetAsset(p.ItemsTransferredIn[i]);
-        ResetAsset(p.ItemsPurchased[i]);
-        ResetAsset(p.ItemsPurchasedDuringOp[i]);
-        p.ItemsPurchasedDuringOp[i].Month = 1;
-        ResetLoan(p.LoansTransferredIn[i]);
-        ResetLoan(p.VendorFinancing[i]);
-        ResetLoan(p.AdditionalFinancing[i]);
-        ResetLoan(p.FinancingDuringOp[i]);
-        p.FinancingDuringOp[i].Month = 1;
-
         SalesCategory& s = p.SalesCategories[i];
         s.Description = "";
         s.InDollars = -1;
@@ -99,8 +55,6 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
         e.Blank.Fill(-1);
     }
     // Rows 21 to 50 of both category lists are left as they are.
-    p.AnnualAmortization.Fill(Currency());
-    p.AnnualDepreciation.Fill(Currency());
     for (int i = 1; i <= 60; ++i) p.AppendixReports[i] = i <= 18 ? 1 : 0;
     for (int i = 1; i <= 50; ++i) p.PlanOptions[i] = (i <= 4 || i == 50) ? CurrencyTrue : Currency();
     for (auto& text : p.LegacyTexts) text = "";

@@ -202,7 +202,7 @@ void SheetPage::LayoutHost() {
     // The wizard is started from the sheet's import link, not from the toolbar.
     if (QAction* wizard = toolbar_->findChild<QAction*>(QStringLiteral("WIZARD"))) wizard->setVisible(false);
 
-    Explanation()->setGeometry(0, 0, width, std::max(0, textBottom));
+    PlaceTextPane(textBottom);
 
     // Back from text-only mode, or the layout took the focus away: the grid takes it again.
     const bool leftTextOnly = wasTextOnly_ && !TextOnlyMode();

@@ -3,14 +3,14 @@
 #include "FakePageHost.h"
 #include "PageTestSupport.h"
 #include "platform/forms/TextPaneScroll.h"
+#include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/RichTextPane.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,8 @@ TEST(ExplanationPane, QuestionPagesReplaceTheCurrencySignAndMakeLinks) {
         pane.PlainText().contains(QStringLiteral("Sales on credit cost \u00A35 per \u00A3100; read more here.")));
     EXPECT_EQ(pane.LinkTexts(), QStringList{"read more"});
     // Links keep the file's look on the company page.
-    QTextCursor cursor(pane.TextControl()->document());
-    cursor.setPosition(static_cast<int>(pane.PlainText().indexOf("read more")) + 1);
-    EXPECT_FALSE(cursor.charFormat().fontUnderline());
+    pane.Document().Select(static_cast<int>(pane.PlainText().indexOf("read more")), 4);
+    EXPECT_FALSE(pane.Document().Underline());
 }
 
 TEST(ExplanationPane, DollarSignLeavesTheTextAndTheWelcomeTextIsNeverChanged) {
@@ -69,10 +68,9 @@ TEST(ExplanationPane, InterviewLinksAreBlueAndPlaceholdersFilledOnce) {
     EXPECT_TRUE(pane.PlainText().contains("[accounts]"));
     EXPECT_FALSE(pane.PlainText().contains("<TABLE>"));
     EXPECT_EQ(tables, 1);
-    QTextCursor cursor(pane.TextControl()->document());
-    cursor.setPosition(static_cast<int>(pane.PlainText().indexOf("Ask us")) + 1);
-    EXPECT_TRUE(cursor.charFormat().fontUnderline());
-    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 0, 255));
+    pane.Document().Select(static_cast<int>(pane.PlainText().indexOf("Ask us")), 6);
+    EXPECT_TRUE(pane.Document().Underline());
+    EXPECT_EQ(pane.Document().TextColor(), QColor(0, 0, 255));
 
     // The table was used up: loading again leaves the placeholder.
     pane.SetAmountText(QString());
@@ -113,11 +111,11 @@ TEST(ExplanationPane, ScrollKeysWorkOnlyWhileTheTextIsTallerThanThePane) {
     ASSERT_TRUE(pane.ScrollBarShown());
     QScrollBar* bar = pane.ScrollBar();
     EXPECT_EQ(bar->x() + bar->width(), 1200) << "the bar stands at the pane's right edge";
-    EXPECT_EQ(pane.TextControl()->width(), 768) << "the text stops at 8 inches";
+    EXPECT_EQ(pane.Pane()->width(), 768) << "the text stops at 8 inches";
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(press(Qt::Key_Down));
     EXPECT_EQ(bar->value(), 2);
-    EXPECT_EQ(pane.TextControl()->verticalScrollBar()->value(), 8) << "two units of 60 twips";
+    EXPECT_EQ(pane.ScrolledPixels(), 8) << "two units of 60 twips";
     EXPECT_TRUE(press(Qt::Key_Up));
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(press(Qt::Key_Up));
@@ -130,7 +128,7 @@ TEST(ExplanationPane, ScrollKeysWorkOnlyWhileTheTextIsTallerThanThePane) {
     // A new text starts at its top.
     pane.LoadQuestionText(path, QStringLiteral("$"));
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(pane.TextControl()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pane.ScrolledPixels(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "PageTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -92,6 +93,21 @@ TEST(IntroPage, UnreadableTextShowsAMessageAndThePageStaysUsable) {
     QTest::mouseClick(page.NextButton(), Qt::LeftButton);
     testing::RunPendingEvents();
     EXPECT_EQ(host.sections, std::vector<SectionTab>{SectionTab::General});
+}
+
+TEST(IntroPage, DamagedTextShowsAMessageAndThePageStaysUsable) {
+    QTemporaryDir folder;
+    QFile text(QDir(folder.path()).filePath(QStringLiteral("INTRO.WTF")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("{\\rtf1\\ansi Welcome to {\\b Cin");  // cut off in the middle
+    text.close();
+    FakePageHost host;
+    host.env.TextFolder = folder.path();
+    Intro page(host);
+    ASSERT_EQ(host.fakes.Messages.Count(), 1);
+    EXPECT_TRUE(host.fakes.Messages.Last().Text.startsWith("The welcome text could not be read"));
+    EXPECT_TRUE(page.Explanation()->PlainText().contains("could not be read"));
+    EXPECT_FALSE(page.Explanation()->LoadError().isEmpty());
 }
 
 TEST(IntroPage, LinkOpensTheGuidancePageAndTheWelcomePageStays) {

@@ -1,15 +1,17 @@
 #include "interview/shell/ExplanationPane.h"
 
 #include "interview/shell/GuidanceDocumentAdapter.h"
+#include "model/Error.h"
 #include "platform/forms/TextPaneScroll.h"
+#include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/RichTextPane.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextEdit>
+#include <QWheelEvent>
 
 namespace cindral {
 
@@ -17,32 +19,46 @@ ExplanationPane::ExplanationPane(ExplanationStyle style, TextPaneScrollState& sc
     : QWidget(parent),
       style_(style),
       scrolling_(scrolling),
-      text_(new QTextEdit(this)),
-      bar_(new QScrollBar(Qt::Vertical, this)) {
+      text_(new RichTextPane(this)),
+      bar_(new QScrollBar(Qt::Vertical, this)),
+      scrollPane_(std::make_unique<RichTextScrollPane>(*text_)) {
     setObjectName(QStringLiteral("ExplanationPane"));
     text_->setObjectName(QStringLiteral("TXTextControl1"));
-    text_->setReadOnly(true);
-    text_->setFrameShape(QFrame::NoFrame);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                   Qt::LinksAccessibleByMouse);
-    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_->viewport()->setMouseTracking(true);
-    text_->viewport()->installEventFilter(this);
-    text_->installEventFilter(this);
+    text_->SetReadOnly(true);
+    text_->SetScrollBarMode(ScrollBarMode::None);
+    text_->SetBackground(Qt::white);
+    text_->SetFieldCursor(Qt::PointingHandCursor);
+    text_->Document().SetUndoEnabled(false);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(TextControl())) {
+        area->setFrameShape(QFrame::NoFrame);
+        area->viewport()->installEventFilter(this);
+    }
     bar_->setObjectName(QStringLiteral("VScroll1"));
     bar_->setSingleStep(3);
     bar_->setPageStep(100);
     bar_->hide();
-    scrollPane_ = std::make_unique<TextEditPane>(text_);
     ConnectTextScrollBar(scrolling_, *scrollPane_, *bar_);
+    connect(text_, &RichTextPane::FieldClicked, this, [this](int) { Q_EMIT LinkClicked(); });
+    connect(text_, &RichTextPane::KeyPressed, this, [this](KeyStroke* stroke) {
+        if (ScrollKey(QKeyEvent(QEvent::KeyPress, stroke->key, stroke->modifiers))) stroke->key = 0;
+    });
     // The bar follows the text's height whenever the text is laid out again.
-    connect(text_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] { UpdateTextScrollBar(); });
+    connect(text_, &RichTextPane::TextChanged, this, [this] { UpdateTextScrollBar(); });
 }
 
 ExplanationPane::~ExplanationPane() {
-    // The bar's connections refer to the scroll pane: the bar goes first.
+    // The text pane still signals while it is torn down, and the bar's connections refer to
+    // the scroll pane: both are let go before the members go.
+    disconnect(text_, nullptr, this, nullptr);
     delete bar_;
+}
+
+RichTextDocument& ExplanationPane::Document() const {
+    return text_->Document();
+}
+
+QWidget* ExplanationPane::TextControl() const {
+    return text_->focusProxy() != nullptr ? text_->focusProxy() : text_;
 }
 
 GuidanceLoad ExplanationPane::LoadQuestionText(const QString& path, const QString& currencySign) {
@@ -52,18 +68,21 @@ GuidanceLoad ExplanationPane::LoadQuestionText(const QString& path, const QStrin
     const bool updates = text_->updatesEnabled();
     text_->setUpdatesEnabled(false);
     GuidanceLoad result = GuidanceLoad::Loaded;
+    RichTextDocument& document = text_->Document();
     if (!QFileInfo::exists(path)) {
-        text_->setPlainText(QString::fromStdString(GuidanceNotFoundText(path.toStdString())));
+        document.SetText(QString::fromStdString(GuidanceNotFoundText(path.toStdString())));
         result = GuidanceLoad::NotFound;
-    } else if (QString error; !LoadGuidanceDocument(*text_->document(), path, &error)) {
-        loadError_ = error;
-        text_->setPlainText(path + QStringLiteral(" could not be read: ") + error);
-        result = GuidanceLoad::Unreadable;
+    } else {
+        try {
+            document.Load(path);
+        } catch (const Error& error) {
+            loadError_ = QString::fromStdString(error.what());
+            document.SetText(path + QStringLiteral(" could not be read: ") + loadError_);
+            result = GuidanceLoad::Unreadable;
+        }
     }
     Fill(currencySign);
-    QTextCursor cursor = text_->textCursor();
-    cursor.setPosition(0);
-    text_->setTextCursor(cursor);
+    document.SetSelectionStart(0);
     scrollPane_->SetScrollPosition(0);
     text_->setUpdatesEnabled(updates);
     UpdateTextScrollBar();
@@ -80,20 +99,20 @@ void ExplanationPane::Fill(const QString& currencySign) {
         rules.AmountText = amountText_.toStdString();
     }
     pendingTable_ = nullptr;
-    TextDocumentGuidance document(*text_->document());
+    RichTextGuidance document(text_->Document());
     ApplyGuidanceRules(document, rules);
 }
 
 QString ExplanationPane::PlainText() const {
-    return text_->toPlainText();
+    return text_->Document().Text();
 }
 
 QStringList ExplanationPane::LinkTexts() const {
-    return GuidanceFieldTexts(*text_->document());
+    return GuidanceFieldTexts(text_->Document());
 }
 
 void ExplanationPane::ClickLinkAt(int position) {
-    if (IsGuidanceFieldAt(*text_->document(), position)) Q_EMIT LinkClicked();
+    if (text_->Document().FieldAt(position) != 0) Q_EMIT LinkClicked();
 }
 
 void ExplanationPane::UpdateTextScrollBar() {
@@ -111,6 +130,10 @@ bool ExplanationPane::ScrollKey(const QKeyEvent& event) {
     return key == 0;
 }
 
+int ExplanationPane::ScrolledPixels() const {
+    return text_->VerticalScroll() / 15;
+}
+
 void ExplanationPane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int textWidth = std::min(std::max(0, width() - 2 * kTextLeft - kScrollBarWidth), kMaxTextWidth);
@@ -120,21 +143,9 @@ void ExplanationPane::resizeEvent(QResizeEvent* event) {
 }
 
 bool ExplanationPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_ && event->type() == QEvent::KeyPress) return ScrollKey(*static_cast<QKeyEvent*>(event));
-    if (watched != text_->viewport()) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::Resize) {
+        // The text area changed its size (also when a pending resize arrives after the pane's).
         UpdateTextScrollBar();
-    } else if (event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool overLink = IsGuidanceFieldHref(text_->anchorAt(mouse->position().toPoint()));
-        text_->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && !text_->textCursor().hasSelection() &&
-            IsGuidanceFieldHref(text_->anchorAt(mouse->position().toPoint()))) {
-            Q_EMIT LinkClicked();
-            return true;
-        }
     } else if (event->type() == QEvent::Wheel) {
         // The wheel moves the pane's own bar, which brings the text along.
         const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -11,11 +11,12 @@
 
 class QKeyEvent;
 class QScrollBar;
-class QTextEdit;
 
 namespace cindral {
 
-class TextEditPane;
+class RichTextDocument;
+class RichTextPane;
+class RichTextScrollPane;
 struct TextPaneScrollState;
 
 // How a page fills in its guidance texts.
@@ -27,12 +28,12 @@ enum class ExplanationStyle {
 
 enum class GuidanceLoad { Loaded, NotFound, Unreadable };
 
-// The upper part of a page: the guidance text of the question on show, read from a file in
-// the text folder, with the currency sign and the placeholders filled in and the text between
-// "#" marks made into links. The text stands at the left, at most 8 inches wide; the pane's own
-// scroll bar VScroll1 stands at its right edge and shows only while the text is taller than the
-// pane. While it shows, Page Down, Page Up, Down and Up scroll the text, in the pane and, passed
-// on by the page, anywhere on the page.
+// The upper part of a page: the guidance text of the question on show, read from an RTF file
+// in the text folder, with the currency sign and the placeholders filled in and the text
+// between "#" marks made into links. The text stands at the left, at most 8 inches wide; the
+// pane's own scroll bar VScroll1 stands at its right edge and shows only while the text is
+// taller than the pane. While it shows, Page Down, Page Up, Down and Up scroll the text, in the
+// pane and, passed on by the page, anywhere on the page.
 class ExplanationPane : public QWidget {
     Q_OBJECT
 
@@ -57,7 +58,10 @@ public:
         pendingTable_ = std::move(insertTable);
     }
 
-    QTextEdit* TextControl() const { return text_; }
+    RichTextPane* Pane() const { return text_; }
+    RichTextDocument& Document() const;
+    // The control that takes the keyboard focus for the text.
+    QWidget* TextControl() const;
     QScrollBar* ScrollBar() const { return bar_; }
     QString PlainText() const;
     // The texts of the link fields, in order.
@@ -70,6 +74,8 @@ public:
     bool ScrollBarShown() const;
     // A key the page saw first: true when it scrolled the text and is used up.
     bool ScrollKey(const QKeyEvent& event);
+    // How far the text is scrolled down, in pixels.
+    int ScrolledPixels() const;
 
 Q_SIGNALS:
     void LinkClicked();
@@ -83,9 +89,9 @@ private:
 
     ExplanationStyle style_;
     TextPaneScrollState& scrolling_;
-    QTextEdit* text_;
+    RichTextPane* text_;
     QScrollBar* bar_;
-    std::unique_ptr<TextEditPane> scrollPane_;
+    std::unique_ptr<RichTextScrollPane> scrollPane_;
     QString loadError_;
     QString amountText_;
     std::function<void(GuidanceDocument&, long)> pendingTable_;

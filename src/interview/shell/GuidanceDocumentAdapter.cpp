@@ -1,93 +1,72 @@
 #include "interview/shell/GuidanceDocumentAdapter.h"
 
-#include <QFile>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/RichTextPane.h"
 
 namespace cindral {
 namespace {
 
-const QString kFieldHref = QStringLiteral("cindral:guidance-link");
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-QTextCursor Range(QTextDocument& document, long start, long length) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(static_cast<int>(start));
-    cursor.setPosition(static_cast<int>(start + length), QTextCursor::KeepAnchor);
-    return cursor;
+int Position(long value) {
+    return static_cast<int>(value);
 }
 
 }  // namespace
 
-long TextDocumentGuidance::Find(std::string_view text, long from) const {
-    const QTextCursor found = document_.find(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                                             static_cast<int>(from), QTextDocument::FindCaseSensitively);
-    return found.isNull() ? -1 : found.selectionStart();
+long RichTextGuidance::Find(std::string_view text, long from) const {
+    FindOptions options;
+    options.matchCase = true;
+    options.probe = true;
+    return document_.Find(FromUtf8(text), Position(from), options);
 }
 
-void TextDocumentGuidance::Replace(long start, long length, std::string_view text) {
-    // The new text takes the format of the first character it replaces.
-    QTextCursor first(&document_);
-    first.setPosition(static_cast<int>(start + (length > 0 ? 1 : 0)));
-    const QTextCharFormat format = first.charFormat();
-    QTextCursor cursor = Range(document_, start, length);
-    cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
+void RichTextGuidance::Replace(long start, long length, std::string_view text) {
+    document_.Select(Position(start), Position(length));
+    document_.ReplaceSelection(FromUtf8(text));
 }
 
-void TextDocumentGuidance::MakeField(long start, long length) {
-    QTextCharFormat field;
-    field.setAnchor(true);
-    field.setAnchorHref(kFieldHref);
-    Range(document_, start, length).mergeCharFormat(field);
+void RichTextGuidance::MakeField(long start, long length) {
+    document_.Select(Position(start), Position(length));
+    document_.MakeField();
 }
 
-void TextDocumentGuidance::ColourAsLink(long start, long length) {
-    QTextCharFormat link;
-    link.setForeground(QColor(0, 0, 255));
-    link.setFontUnderline(true);
-    Range(document_, start, length).mergeCharFormat(link);
+void RichTextGuidance::ColourAsLink(long start, long length) {
+    document_.Select(Position(start), Position(length));
+    document_.SetTextColor(QColor(0, 0, 255));
+    document_.SetUnderline(true);
 }
 
-bool LoadGuidanceDocument(QTextDocument& document, const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error != nullptr) *error = file.errorString();
-        return false;
-    }
-    document.setPlainText(QString::fromLatin1(file.readAll()));
-    return true;
+int RichTextScrollPane::PaneHeight() const {
+    return pane_.ViewHeight();
+}
+int RichTextScrollPane::TextHeight() const {
+    return pane_.TextHeight();
+}
+int RichTextScrollPane::ScrollPosition() const {
+    return pane_.VerticalScroll();
+}
+void RichTextScrollPane::SetScrollPosition(int twips) {
+    pane_.SetVerticalScroll(std::max(twips, 0));
+}
+int RichTextScrollPane::LineAt(int xPixels, int yPixels) const {
+    return pane_.LineNumberAt(QPoint(xPixels, yPixels));
+}
+int RichTextScrollPane::LineTop(int lineIndex) const {
+    return std::max(pane_.LineTop(lineIndex), 0);
 }
 
-bool IsGuidanceFieldHref(const QString& href) {
-    return href == kFieldHref;
+// The pane measures in pixels of 96 to the inch, whatever the screen.
+double RichTextScrollPane::TwipsPerPixelY() const {
+    return 15.0;
 }
 
-bool IsGuidanceFieldAt(const QTextDocument& document, int position) {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.setPosition(std::min(position + 1, document.characterCount() - 1));
-    return cursor.charFormat().isAnchor() && IsGuidanceFieldHref(cursor.charFormat().anchorHref());
-}
-
-QStringList GuidanceFieldTexts(const QTextDocument& document) {
+QStringList GuidanceFieldTexts(const RichTextDocument& document) {
     QStringList texts;
-    QString current;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const bool field =
-                fragment.charFormat().isAnchor() && IsGuidanceFieldHref(fragment.charFormat().anchorHref());
-            if (field) {
-                current += fragment.text();
-            } else if (!current.isEmpty()) {
-                texts << current;
-                current.clear();
-            }
-        }
-        if (!current.isEmpty()) {
-            texts << current;
-            current.clear();
-        }
-    }
+    const QString all = document.Text();
+    for (int field : document.Fields()) texts << all.mid(document.FieldStart(field), document.FieldLength(field));
     return texts;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "interview/shell/GuidanceText.h"
+#include "platform/forms/TextPaneScroll.h"
 
 #include <QString>
 #include <QStringList>
 
-class QTextDocument;
-
 namespace cindral {
 
-// The guidance-text operations over the document of a page's text pane.
-class TextDocumentGuidance final : public GuidanceDocument {
+class RichTextDocument;
+class RichTextPane;
+
+// The guidance-text operations over the document of a page's rich-text pane.
+class RichTextGuidance final : public GuidanceDocument {
 public:
-    explicit TextDocumentGuidance(QTextDocument& document) : document_(document) {}
+    explicit RichTextGuidance(RichTextDocument& document) : document_(document) {}
 
     long Find(std::string_view text, long from) const override;
     void Replace(long start, long length, std::string_view text) override;
@@ -20,15 +22,27 @@ public:
     void ColourAsLink(long start, long length) override;
 
 private:
-    QTextDocument& document_;
+    RichTextDocument& document_;
 };
 
-// Reads a guidance file into the document; false with the reason when it cannot be read.
-bool LoadGuidanceDocument(QTextDocument& document, const QString& path, QString* error);
+// A rich-text pane as the scroll services see it (its own bar is switched off; the page's bar
+// drives it).
+class RichTextScrollPane final : public ScrollableTextPane {
+public:
+    explicit RichTextScrollPane(RichTextPane& pane) : pane_(pane) {}
+    int PaneHeight() const override;
+    int TextHeight() const override;
+    int ScrollPosition() const override;
+    void SetScrollPosition(int twips) override;
+    int LineAt(int xPixels, int yPixels) const override;
+    int LineTop(int lineIndex) const override;
+    double TwipsPerPixelY() const override;
 
-// The link fields of a guidance text.
-bool IsGuidanceFieldHref(const QString& href);
-bool IsGuidanceFieldAt(const QTextDocument& document, int position);
-QStringList GuidanceFieldTexts(const QTextDocument& document);
+private:
+    RichTextPane& pane_;
+};
+
+// The texts of the link fields of a guidance text, in order.
+QStringList GuidanceFieldTexts(const RichTextDocument& document);
 
 }  // namespace cindral

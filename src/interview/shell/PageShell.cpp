@@ -110,9 +110,8 @@ int PageShell::AnswerRightEdge() const {
     return std::min(answerPane_->width() - kRightMargin, kMaxTextWidth);
 }
 
-void PageShell::PlaceTextPane(int answerTop) {
-    const int height = textOnlyMode_ ? textHost_->height() : answerTop;
-    pane_->setGeometry(0, 0, textHost_->width(), std::max(0, height));
+void PageShell::PlaceTextPane(int bottom) {
+    pane_->setGeometry(0, 0, textHost_->width(), std::max(0, bottom));
 }
 
 void PageShell::PlaceSeparator(int top) {

@@ -84,8 +84,9 @@ protected:
     virtual void IndexButtonClicked() {}
     // The right edge the answer controls and Next are aligned on.
     int AnswerRightEdge() const;
-    // The text pane takes the host above `answerTop` (all of it in text-only mode).
-    void PlaceTextPane(int answerTop);
+    // The explanation takes the host's whole width above `bottom`: its text at the left, at most
+    // 8 inches wide, its scroll bar at the host's right edge.
+    void PlaceTextPane(int bottom);
     void PlaceSeparator(int top);
     void PlaceButtons();
 

@@ -174,7 +174,7 @@ void QuestionPage::LayoutAnswerArea() {
     pane->setGeometry(0, top, host->width(), host->height() - top);
     pane->setVisible(!TextOnlyMode());
     PlaceSeparator(top);
-    PlaceTextPane(top);
+    PlaceTextPane(TextOnlyMode() ? host->height() : top);
     PlaceButtons();
     indexButton_->move(NextButton()->pos());
     const int nextTop = NextButton()->y();

@@ -1,6 +1,7 @@
 #include "interview/shell/ShellPageHost.h"
 
 #include "interview/company/General.h"
+#include "interview/launch/Launch.h"
 #include "interview/shell/Intro.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
@@ -100,6 +101,7 @@ WindowRegistry::Factory PageFactory(const WindowContext& context) {
 void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context) {
     registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(context));
     registry.Register(QStringLiteral("General"), PageFactory<General>(context));
+    registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(context));
 }
 
 }  // namespace cindral

@@ -39,8 +39,8 @@ private:
     mutable PageEnvironment environment_;
 };
 
-// Makes the welcome and company pages the windows of their sections ("Intro" and "General"),
-// in place of whatever was registered under those names before.
+// Makes the welcome, company and interview pages the windows of their sections ("Intro",
+// "General" and "Launch"), in place of whatever was registered under those names before.
 void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context);
 
 }  // namespace cindral

@@ -108,7 +108,7 @@ CellType CellType::ListFromTabs(const QString& tabSeparated) { return List(tabSe
 
 CellType CellType::Integer(double minimum, double maximum, bool thousandsSeparators) {
     CellType type;
-    type.kind_ = CellKind::Integer;
+    type.kind_ = CellKind::WholeNumber;
     type.minimum_ = minimum;
     type.maximum_ = maximum;
     type.separators_ = thousandsSeparators;
@@ -151,12 +151,12 @@ std::optional<CellValue> CellType::Accept(const QString& input, const QLocale& l
             }
             return std::nullopt;
         }
-        case CellKind::Integer:
+        case CellKind::WholeNumber:
         case CellKind::Number: {
             if (input.trimmed().isEmpty()) return CellValue::Empty();
             const auto number = ParseGridNumber(input, locale);
             if (!number) return std::nullopt;
-            if (kind_ == CellKind::Integer && !IsWhole(*number)) return std::nullopt;
+            if (kind_ == CellKind::WholeNumber && !IsWhole(*number)) return std::nullopt;
             const double rounded = RoundHalfAwayFromZero(*number, decimals_);
             if (!InRange(rounded, minimum_, maximum_)) return std::nullopt;
             return CellValue::OfNumber(rounded);
@@ -176,7 +176,7 @@ std::optional<CellValue> CellType::AcceptNumber(double number) const {
             return CellValue::OfNumber(std::round(number));
         case CellKind::Check:
             return CellValue::OfNumber(number != 0 ? 1 : 0);
-        case CellKind::Integer: {
+        case CellKind::WholeNumber: {
             const double rounded = RoundHalfAwayFromZero(number, 0);
             if (!InRange(rounded, minimum_, maximum_)) return std::nullopt;
             return CellValue::OfNumber(rounded);
@@ -203,7 +203,7 @@ QString CellType::Display(const CellValue& value, const QLocale& locale) const {
         }
         case CellKind::Check:
             return {};
-        case CellKind::Integer:
+        case CellKind::WholeNumber:
         case CellKind::Number:
             return value.HasNumber ? FormatGridNumber(value.Number, decimals_, separators_, locale) : QString();
     }

@@ -8,7 +8,7 @@
 
 namespace cindral {
 
-enum class CellKind { Text, List, Integer, Number, Check };
+enum class CellKind { Text, List, WholeNumber, Number, Check };
 
 // What a cell holds: a text, or a number (list index, check 0/1, whole or decimal number),
 // or nothing.
@@ -50,7 +50,7 @@ public:
     int Decimals() const { return decimals_; }
     bool ThousandsSeparators() const { return separators_; }
     // A whole or decimal number cell.
-    bool IsNumber() const { return kind_ == CellKind::Integer || kind_ == CellKind::Number; }
+    bool IsNumber() const { return kind_ == CellKind::WholeNumber || kind_ == CellKind::Number; }
     bool operator==(const CellType&) const = default;
 
     // The value that user input (typed or pasted) becomes, or nothing when the cell refuses

@@ -153,7 +153,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             return combo;
         }
         case CellKind::Text:
-        case CellKind::Integer:
+        case CellKind::WholeNumber:
         case CellKind::Number: {
             auto* edit = new CellLineEdit(parent);
             edit->setFrame(false);

@@ -543,11 +543,24 @@ QRect SpreadsheetGrid::CellRect(int col, int row) const {
     if (col < 1 || row < 1 || col > ColumnCount() || row > RowCount()) return {};
     const QModelIndex index = model_->IndexOf(col, row);
     GridView* view = col <= frozenColumns_ && frozen_->isVisible() ? frozen_ : view_;
-    QRect visible = view->viewport()->rect();
-    if (view == view_) visible.setLeft(view_->FrozenWidth());
-    const QRect rect = view->visualRect(index).intersected(visible);
+    const QRect rect = view->visualRect(index);
     if (rect.isEmpty()) return {};
     return QRect(view->viewport()->mapTo(this, rect.topLeft()), rect.size());
+}
+
+bool SpreadsheetGrid::IsCellShown(int col, int row) const {
+    const QRect rect = CellRect(col, row);
+    if (rect.isEmpty()) return false;
+    const bool frozen = col <= frozenColumns_ && frozen_->isVisible();
+    // Scrolled cells show only beside the frozen ones.
+    QRect shown(view_->viewport()->mapTo(this, QPoint(0, 0)), view_->viewport()->size());
+    if (!frozen) shown.setLeft(shown.left() + view_->FrozenWidth());
+    return shown.intersects(rect);
+}
+
+void SpreadsheetGrid::ShowCell(int col, int row) {
+    if (col < 1 || row < 1 || col > ColumnCount() || row > RowCount()) return;
+    view_->ShowCell(model_->IndexOf(col, row));
 }
 
 GridPrinter SpreadsheetGrid::Printout() const {

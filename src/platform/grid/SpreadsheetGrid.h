@@ -213,9 +213,13 @@ public:
     // The printout of the grid as it stands, for a preview.
     GridPrinter Printout() const;
 
-    // The shown part of a cell in this widget's coordinates (empty when hidden or scrolled
-    // away); for placing buttons beside a cell, and for tests.
+    // A cell's rectangle in this widget's coordinates, where the cells are laid out now (it
+    // lies outside the shown area when the cell is scrolled away; empty when it is hidden).
     QRect CellRect(int col, int row) const;
+    // Whether some of the cell is in view.
+    bool IsCellShown(int col, int row) const;
+    // Scrolls the grid so that the cell is in view (the active cell does not move).
+    void ShowCell(int col, int row);
 
 Q_SIGNALS:
     // The user changed the cell (typing, list choice, check box, paste, cut, clear, drop).

@@ -59,7 +59,12 @@ void PaneEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (stroke.key != event->key() || stroke.modifiers != event->modifiers()) {
-        QKeyEvent replaced(event->type(), stroke.key, stroke.modifiers);
+        QString text;
+        if (stroke.key >= Qt::Key_Space && stroke.key <= Qt::Key_AsciiTilde && !(stroke.modifiers & Qt::ControlModifier)) {
+            const QChar c(stroke.key);
+            text = (stroke.modifiers & Qt::ShiftModifier) ? QString(c) : QString(c.toLower());
+        }
+        QKeyEvent replaced(event->type(), stroke.key, stroke.modifiers, text);
         QTextEdit::keyPressEvent(&replaced);
         return;
     }

@@ -53,7 +53,7 @@ TEST_F(BlockMove, WholeCellsCarryTheirFormatsAndTypes) {
     EXPECT_EQ(sheet.At(2, 2).Type.Kind(), CellKind::Text);
     EXPECT_EQ(Value(2, 2), QStringLiteral("note"));
     EXPECT_FALSE(sheet.At(1, 1).Style.TextColor.isValid());
-    EXPECT_EQ(sheet.At(1, 2).Type.Kind(), CellKind::Integer);
+    EXPECT_EQ(sheet.At(1, 2).Type.Kind(), CellKind::WholeNumber);
 }
 
 TEST_F(BlockMove, OverlappingMoveKeepsEveryValue) {

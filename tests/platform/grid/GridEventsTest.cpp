@@ -313,7 +313,15 @@ TEST(GridFrozenColumns, TheCaptionColumnStaysWhileMonthsScroll) {
     QApplication::processEvents();
     EXPECT_EQ(grid->LeftColumn(), 14);
     EXPECT_EQ(grid->CellRect(1, 1), caption);
-    EXPECT_FALSE(grid->CellRect(2, 1).isValid());  // scrolled away under the captions
+    EXPECT_FALSE(grid->IsCellShown(2, 1));  // scrolled away under the captions
+    EXPECT_TRUE(grid->IsCellShown(1, 1));
+    EXPECT_TRUE(grid->IsCellShown(14, 1));
+    EXPECT_FALSE(grid->IsCellShown(40, 1));
+    grid->ShowCell(40, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->IsCellShown(40, 1));
+    EXPECT_TRUE(grid->IsCellShown(1, 1));
+    grid->SetLeftColumn(14);
     EXPECT_NEAR(grid->CellRect(14, 1).left(), caption.right() + 1, 2);
 
     // A click on a caption lands on the frozen columns' view; the keys then move on from it.

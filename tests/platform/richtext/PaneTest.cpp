@@ -55,12 +55,15 @@ TEST_F(PaneTest, KeyPressedMayDropOrChangeTheKey) {
         seen = stroke->key;
         if (stroke->key == Qt::Key_X) stroke->key = 0;
         if (stroke->key == Qt::Key_Left) stroke->key = Qt::Key_Home;
+        if (stroke->key == Qt::Key_Y) stroke->key = Qt::Key_Z;
     });
     Key(Qt::Key_X, QStringLiteral("x"));
     EXPECT_EQ(seen, Qt::Key_X);
     EXPECT_EQ(pane_.Document().Text(), QStringLiteral("ab"));
     Key(Qt::Key_Left);
     EXPECT_EQ(pane_.Document().SelectionStart(), 0);
+    Key(Qt::Key_Y, QStringLiteral("y"));
+    EXPECT_EQ(pane_.Document().Text(), QStringLiteral("zab"));
 }
 
 TEST_F(PaneTest, LockedFieldsCannotBeTypedIntoButNeighboursCan) {

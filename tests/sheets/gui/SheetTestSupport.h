@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/TextPaneScroll.h"
 #include "support/FakeMainFrame.h"
 
 // The grid before the plan record: its cell kinds share a name with the record's Integer.

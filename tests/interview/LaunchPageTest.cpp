@@ -1,0 +1,347 @@
+#include "interview/launch/Launch.h"
+
+#include "FakePageHost.h"
+#include "LaunchFixtures.h"
+#include "PageTestSupport.h"
+#include "platform/grid/SpreadsheetGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+using testing::FakePageHost;
+using testing::SetAccount;
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// The account rows of the walk: a bank balance, identified inventory, fixed and other
+// assets, payables, a line of credit and a long-term loan; no credit card yet.
+void SetWalkAccounts(PlanState& state) {
+    SetAccount(state, 1, "Bank", AccountBank, 5000);
+    SetAccount(state, 3, "Inventory Asset", AccountOtherCurrentAsset, 4000, true);
+    SetAccount(state, 5, "Fixed Assets", AccountFixedAsset, 20000);
+    SetAccount(state, 6, "Other Assets", AccountOtherAsset, 3000);
+    SetAccount(state, 7, "Accounts Payable", AccountPayable, 2000);
+    SetAccount(state, 8, "Credit Cards", AccountCreditCard, 0);
+    state.Accounts.Rows[8].Amount[0] = 1;
+    SetAccount(state, 9, "Credit Lines", AccountOtherCurrentLiability, 1500, false, true);
+    SetAccount(state, 11, "Long Term Liabilities", AccountLongTermLiability, 15000);
+}
+
+// The row of the account list that shows an account row.
+int ListRowOf(SpreadsheetGrid& grid, int accountRow) {
+    for (int row = 1; row <= grid.RowCount() && !grid.IsRowHidden(row); ++row) {
+        if (grid.RowData(row) == accountRow) return row;
+    }
+    return -1;
+}
+
+struct InterviewPage : ::testing::Test {
+    void Open(int resumeAt = 1) {
+        host.state->Plan.LastInterviewPage = static_cast<Integer>(resumeAt);
+        page = std::make_unique<Launch>(host);
+        testing::ShowActive(*page);
+        page->Activated();
+    }
+    int Shown() const { return page->QuestionNumber(); }
+    void Next() { QTest::mouseClick(page->NextButton(), Qt::LeftButton); }
+    void Previous() { QTest::mouseClick(page->PrevButton(), Qt::LeftButton); }
+    QString Text() const { return page->Explanation()->PlainText(); }
+    PlanRecord& P() { return host.state->Plan; }
+
+    FakePageHost host;
+    std::unique_ptr<Launch> page;
+};
+
+TEST_F(InterviewPage, WalkThroughEveryPageStoresEachAnswerAndOpensThePlan) {
+    SetWalkAccounts(*host.state);
+    host.state->PlanChanged = false;
+    Open();
+    ASSERT_EQ(Shown(), 1);
+    EXPECT_EQ(page->Progress(), 0);
+    EXPECT_EQ(page->HelpContextId(), 27);
+    EXPECT_TRUE(Text().startsWith("Interview page 01."));
+    Next();
+
+    // 2: the asset balances; the bank balance is corrected.
+    ASSERT_EQ(Shown(), 2);
+    EXPECT_EQ(page->Progress(), 3);
+    SpreadsheetGrid* list = page->AccountList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->Text(1, 1), "Bank");
+    EXPECT_EQ(list->Text(2, 1), "Bank");
+    const int bankRow = ListRowOf(*list, 1);
+    ASSERT_GT(bankRow, 0);
+    list->SetValue(3, bankRow, 6000);
+    Next();
+    EXPECT_EQ(host.state->Accounts.Rows[1].Amount[1], 6000);
+    EXPECT_TRUE(host.state->PlanChanged);
+    EXPECT_EQ(P().ItemsTransferredIn[1].Cost, Currency::FromWhole(20000));
+    EXPECT_EQ(P().ItemsTransferredIn[2].Cost, Currency::FromWhole(3000));
+
+    // 3: minimum cash, with the table of bank accounts in the text.
+    ASSERT_EQ(Shown(), 3);
+    EXPECT_EQ(page->QText()->text(), "Minimum bank balance ($): ");
+    EXPECT_TRUE(Text().contains("Account Name"));
+    EXPECT_TRUE(Text().contains("6,000"));
+    EXPECT_FALSE(Text().contains("<TABLE>"));
+    EXPECT_EQ(Focused(), page->Num1());
+    TypeInto(page->Num1(), "10000");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(P().MinimumCash, Currency::FromWhole(10000));
+
+    ASSERT_EQ(Shown(), 4);
+    page->Option1(0)->setChecked(true);
+    Next();
+    EXPECT_EQ(P().MaintainInventory, 1);
+
+    // 5: the inventory account is listed with its tick.
+    ASSERT_EQ(Shown(), 5);
+    ASSERT_EQ(page->Invent()->count(), 1);
+    EXPECT_EQ(page->Invent()->item(0)->text(), "Inventory Asset");
+    EXPECT_EQ(page->Invent()->item(0)->checkState(), Qt::Checked);
+    Next();
+
+    ASSERT_EQ(Shown(), 6);
+    ASSERT_EQ(page->Combo1()->count(), 6);
+    page->Combo1()->setCurrentIndex(2);
+    Next();
+    EXPECT_EQ(P().SupplierTerms, 2);
+
+    // 7 "No": the level in days on page 8, page 9 passed over.
+    ASSERT_EQ(Shown(), 7);
+    page->Option1(1)->setChecked(true);
+    Next();
+    ASSERT_EQ(Shown(), 8);
+    TypeInto(page->Num1(), "2000");
+    Next();
+    EXPECT_EQ(P().InventoryDays, 1080);
+    ASSERT_EQ(Shown(), 10);
+    // Back to 7 for the fixed amount of page 9.
+    Previous();
+    ASSERT_EQ(Shown(), 8);
+    Previous();
+    ASSERT_EQ(Shown(), 7);
+    page->Option1(0)->setChecked(true);
+    Next();
+    ASSERT_EQ(Shown(), 9);
+    EXPECT_TRUE(Text().startsWith("Interview page 39."));
+    EXPECT_TRUE(Text().contains("Inventory Asset"));
+    TypeInto(page->Num1(), "4500");
+    Next();
+    EXPECT_EQ(P().InventoryInDays, 0);
+    EXPECT_EQ(P().InventoryAmount, Currency::FromWhole(4500));
+
+    // 10 and 11: the yearly estimates.
+    ASSERT_EQ(Shown(), 10);
+    ASSERT_TRUE(page->YearBack()->isVisible());
+    EXPECT_EQ(page->QText()->text(), "Estimated annual amortization: ");
+    for (int i = 0; i < 3; ++i) TypeInto(page->YearValue(i), QString::number(100 * (i + 1)));
+    Next();
+    ASSERT_EQ(Shown(), 11);
+    for (int i = 0; i < 3; ++i) TypeInto(page->YearValue(i), QString::number(1000 * (i + 1)));
+    Next();
+    EXPECT_EQ(P().AnnualAmortization[3], Currency::FromWhole(300));
+    EXPECT_EQ(P().AnnualDepreciation[2], Currency::FromWhole(2000));
+
+    ASSERT_EQ(Shown(), 12);
+    EXPECT_TRUE(page->Option1(0)->isChecked());
+    Next();
+    ASSERT_EQ(Shown(), 13);
+    EXPECT_TRUE(page->Grid(IHaveGrid)->isVisible());
+    Next();
+    ASSERT_EQ(Shown(), 14);
+    Next();
+    ASSERT_EQ(Shown(), 15);
+    EXPECT_EQ(page->Progress(), 48);
+    EXPECT_TRUE(page->Grid(LoanTblGrid)->isVisible());
+    Next();
+
+    // 16: the liability balances; without a credit-card balance page 18 follows 17.
+    ASSERT_EQ(Shown(), 16);
+    EXPECT_EQ(list->Text(2, ListRowOf(*list, 11)), "Long Term Liability");
+    Next();
+    ASSERT_EQ(Shown(), 17);
+    EXPECT_EQ(page->QText()->text(), "Accounts payable for Inventory ($): ");
+    TypeInto(page->Num1(), "9000");
+    Next();
+    EXPECT_EQ(P().InventoryPayables, Currency::FromWhole(2000));
+    ASSERT_EQ(Shown(), 18);
+    EXPECT_EQ(page->Invent()->count(), 2);
+    // Back to 16 for a credit-card balance, which brings page 19 instead.
+    Previous();
+    ASSERT_EQ(Shown(), 17);
+    TypeInto(page->Num1(), "1500");
+    Previous();
+    ASSERT_EQ(Shown(), 16);
+    list->SetValue(3, ListRowOf(*list, 8), 800);
+    Next();
+    EXPECT_EQ(P().InventoryPayables, Currency::FromWhole(1500));
+    ASSERT_EQ(Shown(), 17);
+    Next();
+    ASSERT_EQ(Shown(), 19);
+    EXPECT_EQ(page->HelpContextId(), 115);
+    EXPECT_TRUE(Text().contains("Credit Cards"));
+    Next();
+
+    ASSERT_EQ(Shown(), 20);
+    TypeInto(page->Num1(), "25000");
+    Next();
+    EXPECT_EQ(P().CreditLineLimit, Currency::FromWhole(25000));
+    ASSERT_EQ(Shown(), 21);
+    EXPECT_EQ(page->Num1()->text(), "0.00%");
+    TypeInto(page->Num1(), "8.25");
+    Next();
+    EXPECT_EQ(P().CreditLineRate, Currency::FromRaw(825));
+    ASSERT_EQ(Shown(), 22);
+    EXPECT_TRUE(Text().contains("Long Term Liabilities"));
+    Next();
+
+    // 23: the need is the minimum cash less the bank balance: 4,000.
+    ASSERT_EQ(Shown(), 23);
+    EXPECT_EQ(page->Session().CashNeed, Currency::FromWhole(4000));
+    EXPECT_TRUE(Text().contains("You need $4,000 at the start."));
+    TypeInto(page->Num1(), "1000");
+    Next();
+    EXPECT_EQ(P().CashInvestment, Currency::FromWhole(1000));
+    ASSERT_EQ(Shown(), 24);
+    EXPECT_TRUE(Text().contains("You need $3,000 at the start."));
+    Next();
+
+    ASSERT_EQ(Shown(), 25);
+    page->Option1(0)->setChecked(true);
+    Next();
+    ASSERT_EQ(Shown(), 26);
+    EXPECT_TRUE(page->Grid(FutureItemsGrid)->isVisible());
+    Next();
+    ASSERT_EQ(Shown(), 27);
+    page->Option1(0)->setChecked(true);
+    Next();
+    ASSERT_EQ(Shown(), 28);
+    EXPECT_EQ(page->Progress(), 93);
+    Next();
+    ASSERT_EQ(Shown(), 29);
+    EXPECT_EQ(page->Progress(), 100);
+    EXPECT_TRUE(host.sections.empty());
+    Next();
+    testing::RunPendingEvents();
+
+    EXPECT_EQ(Shown(), 29);
+    EXPECT_EQ(P().LastInterviewPage, 29);
+    EXPECT_EQ(P().PlanOptions[50], CurrencyTrue);
+    ASSERT_EQ(host.sections.size(), 1u);
+    EXPECT_EQ(host.sections.front(), SectionTab::Plan);
+    EXPECT_EQ(host.state->Accounts.Rows[8].Amount[1], 800);
+    EXPECT_EQ(host.state->Accounts.Rows[3].IsInventory, 1);
+    EXPECT_EQ(host.state->Accounts.Rows[9].IsCreditLine, 1);
+    EXPECT_EQ(P().HasPurchasesDuringOp, 1);
+    EXPECT_EQ(P().HasLoansDuringOp, 1);
+    EXPECT_EQ(host.fakes.Messages.Count(), 0);
+}
+
+TEST_F(InterviewPage, PreviousOnTheFirstPageOpensTheExpenseSheet) {
+    Open();
+    Previous();
+    testing::RunPendingEvents();
+    EXPECT_EQ(Shown(), 1);
+    ASSERT_EQ(host.sections.size(), 1u);
+    EXPECT_EQ(host.sections.front(), SectionTab::Expenses);
+}
+
+TEST_F(InterviewPage, AnInvalidVendorLoanKeepsThePage) {
+    LoanLine& loan = P().VendorFinancing[1];
+    loan.Description = "Oven loan";
+    loan.Amount = Currency::FromWhole(10000);
+    loan.Rate = Currency::FromWhole(8);
+    loan.Term = 12;
+    loan.Payment = Currency::FromWhole(5);
+    Open(15);
+    ASSERT_EQ(Shown(), 15);
+
+    Next();
+    EXPECT_EQ(Shown(), 15);
+    ASSERT_EQ(host.fakes.Messages.Count(), 1);
+    EXPECT_EQ(host.fakes.Messages.Last().Title, "Invalid Loan");
+    EXPECT_TRUE(host.fakes.Messages.Last().Text.contains("Oven loan"));
+    EXPECT_TRUE(host.fakes.Messages.Last().Beep);
+    EXPECT_TRUE(page->Grid(LoanTblGrid)->isAncestorOf(Focused()));
+
+    Previous();
+    EXPECT_EQ(Shown(), 15);
+    EXPECT_EQ(host.fakes.Messages.Count(), 2);
+    EXPECT_FALSE(page->Engine().NavigationBusy());
+
+    // A jump from the index does not check the loans.
+    page->LaunchLink(12);
+    EXPECT_EQ(Shown(), 12);
+    EXPECT_EQ(host.fakes.Messages.Count(), 2);
+    page->LaunchLink(15);
+    ASSERT_EQ(Shown(), 15);
+
+    // Once mended, Next moves on.
+    loan.Payment = Currency::FromRaw(8'698'800);
+    Next();
+    EXPECT_EQ(Shown(), 16);
+    EXPECT_EQ(host.fakes.Messages.Count(), 2);
+}
+
+TEST_F(InterviewPage, TheRebuildRunsOnceAfterTheWelcomePage) {
+    P().InterviewImportDone = 0;
+    P().MinimumCash = Currency::FromWhole(500);
+    SetAccount(*host.state, 40, "Savings", AccountBank, 700);
+    Open(1);
+    EXPECT_EQ(P().InterviewImportDone, 0);
+    Next();
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(P().InterviewImportDone, 1);
+    EXPECT_EQ(P().MinimumCash, Currency());
+    EXPECT_EQ(host.state->Accounts.Rows[40].Amount[1], 700);
+    EXPECT_FALSE(page->PollMessage()->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(InterviewPage, UkPagesLoadTheirUkTexts) {
+    host.env.CountryCode = QStringLiteral("UK");
+    host.env.CurrencySign = QStringLiteral("\u00A3");
+    SetAccount(*host.state, 6, "Other Assets", AccountOtherAsset, 3000);
+    Open(10);
+    ASSERT_EQ(Shown(), 10);
+    EXPECT_TRUE(Text().startsWith("UK interview page 10."));
+    EXPECT_EQ(page->QText()->text(), "Estimated annual amortisation: ");
+    page->LaunchLink(3);
+    ASSERT_EQ(Shown(), 3);
+    EXPECT_EQ(page->QText()->text(), QString::fromUtf8("Minimum bank balance (\u00A3): "));
+}
+
+TEST_F(InterviewPage, ClosingWithTheIndexOpenStoresNothing) {
+    Open(3);
+    TypeInto(page->Num1(), "700");
+    page->Explanation()->TextControl()->setFocus();  // the index is opened from the title bar
+    host.indexOpen = true;
+    P().MinimumCash = Currency();
+    P().LastInterviewPage = 9;
+    page->Unload();
+    EXPECT_EQ(P().MinimumCash, Currency());
+    EXPECT_EQ(P().LastInterviewPage, 9);
+    EXPECT_EQ(host.indexClosed, 1);
+}
+
+}  // namespace
+}  // namespace cindral
