@@ -8,10 +8,10 @@ namespace cindral {
 
 namespace {
 
-WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& context) {
-    return [side, context]() -> std::unique_ptr<ChildWindow> {
+WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& context, const SheetCommandHooks& commands) {
+    return [side, context, commands]() -> std::unique_ptr<ChildWindow> {
         auto* host = new ShellPageHost(context);
-        auto page = std::make_unique<SheetPage>(side, *host, SheetContext{context.State, context.Main});
+        auto page = std::make_unique<SheetPage>(side, *host, SheetContext(context.State, context.Main, commands));
         host->setParent(page.get());
         return page;
     };
@@ -19,9 +19,9 @@ WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& contex
 
 }  // namespace
 
-void RegisterSheetWindows(WindowRegistry& registry, const WindowContext& context) {
-    registry.Register(QStringLiteral("Sales"), SheetFactory(SheetSide::Income, context));
-    registry.Register(QStringLiteral("Expense"), SheetFactory(SheetSide::Expense, context));
+void RegisterSheetWindows(WindowRegistry& registry, const WindowContext& context, const SheetCommandHooks& commands) {
+    registry.Register(QStringLiteral("Sales"), SheetFactory(SheetSide::Income, context, commands));
+    registry.Register(QStringLiteral("Expense"), SheetFactory(SheetSide::Expense, context, commands));
 }
 
 }  // namespace cindral

@@ -37,15 +37,6 @@ const ReportCommand kReportCommands[] = {
     {"Report_Cash", ReportWindowId::RCash, true, std::nullopt},
 };
 
-// Builds a statement; a plan whose figures the forecast cannot hold gets a message instead.
-void BuildStatement(ReportWindowId window, const WindowContext& context) {
-    try {
-        ShowStatement(window, context);
-    } catch (const std::exception& error) {
-        context.Svc.Messages.Show(QString::fromStdString(error.what()), MessageIcon::Critical, context.State.Env.ProductName);
-    }
-}
-
 void ShowLoanWarning(const WindowContext& context) {
     const std::optional<EngineMessage> warning = ValidateLoans(context.State.Plan().Plan, LoanListCode::AllLists);
     if (!warning) return;
@@ -88,6 +79,14 @@ void UpdateViewMenu(PGMStart& main) {
 }
 
 }  // namespace
+
+void BuildStatement(ReportWindowId window, const WindowContext& context) {
+    try {
+        ShowStatement(window, context);
+    } catch (const std::exception& error) {
+        context.Svc.Messages.Show(QString::fromStdString(error.what()), MessageIcon::Critical, context.State.Env.ProductName);
+    }
+}
 
 void UnloadExistingReport(WindowRegistry& windows, AppState& state) {
     for (ChildWindow* window : windows.LoadedWindows()) {

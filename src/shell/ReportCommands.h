@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statements/logic/ReportWindows.h"
+
 namespace cindral {
 
 struct AppState;
@@ -12,6 +14,10 @@ struct WindowContext;
 // year views from the View menu, the report button row and the year toolbar, "Close" of the
 // report button row, and the rebuilding of a saved report window when a plan is opened.
 void ConnectReportCommands(PGMStart& main, const WindowContext& context);
+
+// Builds a statement in its window; a plan whose figures the forecast cannot hold gets a message
+// instead.
+void BuildStatement(ReportWindowId window, const WindowContext& context);
 
 // Closes the report, chart or resources window shown (the loaded window named
 // CurrentReportForm or "ResDoc"), marking it closed by the program so that the section tabs
