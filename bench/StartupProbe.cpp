@@ -2,13 +2,16 @@
 // temporary folder of its own, and ends as soon as the main window is shown. Prints the time
 // from entering main() to the main window shown, in milliseconds. With --screenshot FILE it
 // first waits a moment and saves a picture of the main window to FILE; --section TAB (1 to 6)
-// shows that section first, --company-question N opens the company page on question N.
+// shows that section first, --company-question N opens the company page on question N, and
+// --sample FILE opens the sample plan built from that description (data/samples/src/*.ini).
 //   scripts/measure-startup.sh runs it several times and reports the whole process's time.
+#include "SamplePlan.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +30,7 @@ int main(int argc, char* argv[]) {
     const QString screenshot = option("--screenshot");
     const int section = option("--section").toInt();
     const int companyQuestion = option("--company-question").toInt();
+    const QString sample = option("--sample");
     QTemporaryDir home;
     cindral::StartupOptions options;
     options.SettingsFolder = home.filePath(QStringLiteral("settings"));
@@ -50,6 +54,17 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(700, &app, [&] {
         if (companyQuestion > 0) {
             shell->State().Plan().Plan.LastCompanyQuestion = static_cast<cindral::Integer>(companyQuestion);
+        }
+        if (!sample.isEmpty()) {
+            QFile file(sample);
+            if (!file.open(QIODevice::ReadOnly)) QApplication::exit(3);
+            const std::string description = file.readAll().toStdString();
+            cindral::samples::SamplePlan plan =
+                cindral::samples::BuildSamplePlan(description, sample.toStdString());
+            cindral::PlanState& state = shell->State().Plan();
+            state.Plan = plan.State->Plan;
+            state.Accounts = plan.State->Accounts;
+            state.Snapshot = state.Plan;
         }
         if (section > 0) shell->MainWindow().SelectSectionTab(section);
     });

@@ -13,6 +13,8 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
@@ -30,8 +32,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
 }
-
-}  // namespace
 
 char32_t Windows1252ToCodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return kHigh[static_cast<std::size_t>(byte - 0x80)];
@@ -53,45 +53,51 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+bool NextUtf8CodePoint(std::string_view utf8, std::size_t& i, char32_t& cp) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    std::size_t len = 0;
+    if (b < 0x80) {
+        cp = b;
+        len = 1;
+    } else if ((b & 0xE0) == 0xC0) {
+        cp = b & 0x1Fu;
+        len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp = b & 0x0Fu;
+        len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp = b & 0x07u;
+        len = 4;
+    } else {
+        ++i;
+        return false;
+    }
+    bool ok = i + len <= utf8.size();
+    for (std::size_t k = 1; ok && k < len; ++k) {
+        const auto cb = static_cast<unsigned char>(utf8[i + k]);
+        if ((cb & 0xC0) != 0x80) ok = false;
+        else cp = (cp << 6) | (cb & 0x3Fu);
+    }
+    if (!ok) {
+        ++i;
+        return false;
+    }
+    i += len;
+    return true;
+}
+
 std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t cp = 0;
-        std::size_t len = 0;
-        if (b < 0x80) {
-            cp = b;
-            len = 1;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1Fu;
-            len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0Fu;
-            len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07u;
-            len = 4;
-        } else {
+        if (!NextUtf8CodePoint(utf8, i, cp)) {
             out.push_back('?');
-            ++i;
-            continue;
-        }
-        bool ok = i + len <= utf8.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto cb = static_cast<unsigned char>(utf8[i + k]);
-            if ((cb & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cb & 0x3Fu);
-        }
-        if (!ok) {
-            out.push_back('?');
-            ++i;
             continue;
         }
         const int mapped = CodePointToWindows1252(cp);
         out.push_back(mapped < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(mapped)));
-        i += len;
     }
     return out;
 }

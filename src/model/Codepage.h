@@ -20,4 +20,11 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 char32_t Windows1252ToCodePoint(unsigned char byte);
 int CodePointToWindows1252(char32_t codePoint);
 
+// Appends one code point to a UTF-8 string.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Reads the code point that starts at byte i of a UTF-8 string and moves i past it. A broken
+// sequence moves i on by one byte and gives false.
+bool NextUtf8CodePoint(std::string_view utf8, std::size_t& i, char32_t& codePoint);
+
 }  // namespace cindral

@@ -4,12 +4,12 @@
 #include "model/PlanFile.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/services/TempFolderService.h"
 #include "shell/Folders.h"
 #include "shell/MainWindow.h"
 #include "shell/Options.h"
 #include "shell/PlaceholderWindows.h"
 #include "shell/RecentFiles.h"
-#include "shell/RunTempFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
@@ -28,7 +28,7 @@ struct Shell::OwnedServices {
     QtFileDialogService FileDialogs;
     QtDocumentOpener Documents;
     QtPrintService Printing;
-    RunTempFolder Temp;
+    PrivateTempFolder Temp;
     SystemClock Today;
 };
 

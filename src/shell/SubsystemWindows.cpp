@@ -3,12 +3,14 @@
 #include "interview/shell/ShellPageHost.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "sheets/SheetPage.h"
 
 namespace cindral {
 
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
-    RegisterInterviewWindows(registry, context.State, context.Main, context.Svc);
+    RegisterInterviewWindows(registry, context);
+    RegisterSheetWindows(registry, context);
 }
 
 }  // namespace cindral

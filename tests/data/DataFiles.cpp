@@ -11,8 +11,7 @@
 namespace cindral::testing {
 
 std::filesystem::path DataFolder() {
-    // ctest passes only the first of the variables cindral_add_test sets, so the build also
-    // tells the tests where the source tree is.
+    // ctest sets the variable; the build also tells the test binary, so that it runs by hand.
     const char* root = std::getenv("CINDRAL_SOURCE_DIR");
     return std::filesystem::path(root != nullptr ? root : CINDRAL_SOURCE_ROOT) / "data";
 }

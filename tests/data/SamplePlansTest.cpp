@@ -4,6 +4,7 @@
 
 #include "SamplePlan.h"
 
+#include "engine/LoanMath.h"
 #include "model/AccountRows.h"
 #include "model/Error.h"
 
@@ -34,6 +35,8 @@ void ExpectLoanAgrees(const LoanLine& loan) {
     const double given = loan.Payment.ToDouble();
     const double diff = std::abs(exact - given);
     EXPECT_TRUE(diff < 0.5 || diff / given <= 0.01) << loan.Description.Trimmed() << ": " << given << " vs " << exact;
+    // The check the interview's loan pages make before they let the user go on.
+    EXPECT_TRUE(CheckLoanPayment(loan.Amount, loan.Rate, loan.Term, loan.Payment)) << loan.Description.Trimmed();
 }
 
 TEST(SamplePlans, EachDescriptionBuildsACompletePlan) {

@@ -211,6 +211,24 @@ TEST_F(CompanyPage, TypeOutsideTheListStaysUnlessTheUserPicksOne) {
     EXPECT_EQ(Shown(), 6);
 }
 
+TEST_F(CompanyPage, TypedPercentagesAreStoredAsFractions) {
+    Open(7);
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"15", 1500},  {"15%", 1500}, {"15.00%", 1500}, {"0.5", 50},    {".5", 5000},
+        {"150", 2500}, {"-5", 2500},  {"abc", 0},       {"100", 10000},
+    };
+    for (const auto& [typed, raw] : cases) {
+        page->GenLink(7);
+        ASSERT_EQ(Shown(), 7);
+        page->Num1()->setText(QString::fromLatin1(typed));
+        QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+        EXPECT_EQ(host.state->Plan.CreditSalesShare, Currency::FromRaw(raw)) << typed;
+        EXPECT_EQ(Shown(), raw == 0 ? 10 : 8) << typed;
+    }
+    page->GenLink(7);
+    EXPECT_EQ(page->Num1()->text(), "100.00%") << "the box shows the stored fraction";
+}
+
 TEST_F(CompanyPage, OwnerDistributionBoxTakesDigitsOnly) {
     host.state->Plan.BusinessType = 6;
     Open(6);

@@ -13,8 +13,8 @@
 
 namespace cindral {
 
-ShellPageHost::ShellPageHost(AppState& state, MainFrame& frame, Services services)
-    : state_(state), frame_(frame), services_(services) {}
+ShellPageHost::ShellPageHost(const WindowContext& context)
+    : state_(context.State), frame_(context.Main), services_(context.Svc) {}
 
 PlanState& ShellPageHost::Plan() {
     return state_.Plan();
@@ -83,9 +83,9 @@ void ShellPageHost::CloseQuestionIndex() {
 namespace {
 
 template <class Page>
-WindowRegistry::Factory PageFactory(AppState& state, MainFrame& frame, Services services) {
-    return [&state, &frame, services]() -> std::unique_ptr<ChildWindow> {
-        auto* host = new ShellPageHost(state, frame, services);
+WindowRegistry::Factory PageFactory(const WindowContext& context) {
+    return [context]() -> std::unique_ptr<ChildWindow> {
+        auto* host = new ShellPageHost(context);
         auto page = std::make_unique<Page>(*host);
         host->setParent(page.get());
         return page;
@@ -94,10 +94,10 @@ WindowRegistry::Factory PageFactory(AppState& state, MainFrame& frame, Services 
 
 }  // namespace
 
-void RegisterInterviewWindows(WindowRegistry& registry, AppState& state, MainFrame& frame, Services services) {
-    registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(state, frame, services));
-    registry.Register(QStringLiteral("General"), PageFactory<General>(state, frame, services));
-    registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(state, frame, services));
+void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context) {
+    registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(context));
+    registry.Register(QStringLiteral("General"), PageFactory<General>(context));
+    registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(context));
 }
 
 }  // namespace cindral

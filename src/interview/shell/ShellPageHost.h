@@ -1,14 +1,13 @@
 #pragma once
 
 #include "interview/shell/PageHost.h"
+#include "platform/forms/WindowContext.h"
 #include "platform/services/Services.h"
 
 #include <QObject>
 
 namespace cindral {
 
-struct AppState;
-class MainFrame;
 class WindowRegistry;
 
 // The pages' host in the running program: the application state, the main window and the
@@ -17,7 +16,7 @@ class ShellPageHost final : public QObject, public PageHost {
     Q_OBJECT
 
 public:
-    ShellPageHost(AppState& state, MainFrame& frame, Services services);
+    explicit ShellPageHost(const WindowContext& context);
 
     PlanState& Plan() override;
     const PageEnvironment& Environment() const override;
@@ -41,6 +40,6 @@ private:
 
 // Makes the welcome, company and interview pages the windows of their sections ("Intro",
 // "General" and "Launch"), in place of whatever was registered under those names before.
-void RegisterInterviewWindows(WindowRegistry& registry, AppState& state, MainFrame& frame, Services services);
+void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context);
 
 }  // namespace cindral

@@ -56,6 +56,10 @@ public:
     virtual void Activated() {}
     virtual void Deactivated() {}
 
+protected:
+    // For windows whose base class names them without a tag (the sheets are pages tagged "POPME").
+    void SetFormTag(const QString& tag) { formTag_ = tag; }
+
 private:
     QString name_;
     QString formTag_;

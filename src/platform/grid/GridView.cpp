@@ -23,7 +23,8 @@ GridView::GridView(GridViewHost& host, bool frozenOverlay, QWidget* parent)
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (overlay_) {
-        setFocusPolicy(Qt::StrongFocus);
+        // The keyboard stays with the main view, whose cursor reaches every column.
+        setFocusProxy(parent);
         verticalHeader()->hide();
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -41,6 +41,7 @@ public:
     bool IsFrozenOverlay() const { return overlay_; }
     // Pixels of the viewport's left part covered by the frozen columns.
     void SetFrozenWidth(int pixels) { frozenWidth_ = pixels; }
+    int FrozenWidth() const { return frozenWidth_; }
     void SetBlockDragEnabled(bool enabled);
     // Ends the open editor, storing its text or not.
     void FinishEditing(QWidget* editor, bool store);

@@ -543,7 +543,9 @@ QRect SpreadsheetGrid::CellRect(int col, int row) const {
     if (col < 1 || row < 1 || col > ColumnCount() || row > RowCount()) return {};
     const QModelIndex index = model_->IndexOf(col, row);
     GridView* view = col <= frozenColumns_ && frozen_->isVisible() ? frozen_ : view_;
-    const QRect rect = view->visualRect(index);
+    QRect visible = view->viewport()->rect();
+    if (view == view_) visible.setLeft(view_->FrozenWidth());
+    const QRect rect = view->visualRect(index).intersected(visible);
     if (rect.isEmpty()) return {};
     return QRect(view->viewport()->mapTo(this, rect.topLeft()), rect.size());
 }

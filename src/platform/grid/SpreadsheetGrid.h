@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,6 +45,17 @@ struct GridCell;
 //
 // Painting. SetRedraw(false) (or a GridRedrawLock) holds back painting and the model's
 // change notifications while many cells are written; the grid repaints once afterwards.
+//
+// A loan grid, for example:
+//   grid.SetColumnCount(6);
+//   grid.SetRowCount(20);
+//   grid.SetText(1, 0, "Loan Description");
+//   grid.SetCellType(GridRange::Column(1), CellType::Text(30));
+//   grid.SetCellType(GridRange::Column(2), CellType::List({"Standard", "One-pay"}));
+//   grid.SetCellType(GridRange::Column(5), CellType::Number(2, 0, 999999.99));
+//   grid.SetValue(5, 1, 313.3637);                        // shows 313.36
+//   grid.SetLocked(GridRange::Cell(5, 2), true);
+//   connect(&grid, &SpreadsheetGrid::leaveCell, this, [](GridLeaveCell& move) { ... });
 class SpreadsheetGrid final : public QWidget {
     Q_OBJECT
 
@@ -203,8 +213,8 @@ public:
     // The printout of the grid as it stands, for a preview.
     GridPrinter Printout() const;
 
-    // The grid's pixel rectangle of a cell in this widget's coordinates (empty when hidden
-    // or scrolled away); for tests and for placing buttons beside a cell.
+    // The shown part of a cell in this widget's coordinates (empty when hidden or scrolled
+    // away); for placing buttons beside a cell, and for tests.
     QRect CellRect(int col, int row) const;
 
 Q_SIGNALS:
@@ -224,6 +234,11 @@ Q_SIGNALS:
     void doubleClicked(int col, int row);
     // A single right click; the selection is not changed.
     void rightClicked(int col, int row, QPoint globalPos);
+    // Keys pressed while no cell editor is open: keyDown first; unless a handler set Handled,
+    // keyPress with the key's character (if any); unless a handler swallowed it, the grid's
+    // own keys: Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste, Delete empties the selected
+    // unlocked cells, arrows and Tab move, typing or F2 starts editing, Enter in an editor
+    // stores the text and moves down, Esc drops it.
     void keyDown(cindral::GridKeyDown& key);
     void keyPress(cindral::GridKeyPress& key);
     // A block is dropped; handlers may change the flags before it moves.

@@ -1,4 +1,5 @@
 // The active cell, the selected block, the clipboard, keys and dragged blocks of the grid.
+#include "platform/grid/GridBlockMove.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
@@ -204,62 +205,16 @@ void SpreadsheetGrid::MoveBlock(const GridRange& source, int targetCol, int targ
     if (drop.Target.Col1 == c1 && drop.Target.Row1 == r1) return;
     Q_EMIT blockDropped(drop);
     if (drop.Cancel) return;
-    auto inSource = [&](int col, int row) { return col >= c1 && col <= c2 && row >= r1 && row <= r2; };
-    const int width = drop.Target.Col2 - drop.Target.Col1;
-    const int height = drop.Target.Row2 - drop.Target.Row1;
-    if (!drop.Overwrite) {
-        for (int dr = 0; dr <= height; ++dr) {
-            for (int dc = 0; dc <= width; ++dc) {
-                const int col = drop.Target.Col1 + dc, row = drop.Target.Row1 + dr;
-                if (!inSource(col, row) && !IsEmpty(col, row)) {
-                    QApplication::beep();
-                    return;
-                }
-            }
-        }
+    const std::vector<GridCellRef> changed = MoveGridBlock(Sheet(), drop);
+    if (changed.empty()) {
+        QApplication::beep();
+        return;
     }
-    // Take the source first: source and target may overlap.
-    std::vector<GridCell> moved;
-    for (int dr = 0; dr <= height; ++dr) {
-        for (int dc = 0; dc <= width; ++dc) moved.push_back(Sheet().At(c1 + dc, r1 + dr));
-    }
-    const GridRedrawLock lock(*this);
-    // A whole cell moves with its type and format.
-    auto replace = [this](int col, int row, const GridCell& cell) {
-        Sheet().At(col, row) = cell;
-        model_->CellsChanged(GridRange::Cell(col, row));
-        Q_EMIT cellChanged(col, row);
-    };
-    if (!drop.Copy) {
-        for (int row = r1; row <= r2; ++row) {
-            for (int col = c1; col <= c2; ++col) {
-                GridCell& cell = Sheet().At(col, row);
-                if (cell.Style.Locked) continue;
-                if (!drop.ValuesOnly) {
-                    GridCell fresh = Sheet().ColumnInfo(col).Template;
-                    fresh.Value = fresh.Type.Initial();
-                    replace(col, row, fresh);
-                } else {
-                    model_->SetUserValue(col, row, cell.Type.Initial());
-                }
-            }
-        }
-    }
-    std::size_t next = 0;
-    for (int dr = 0; dr <= height; ++dr) {
-        for (int dc = 0; dc <= width; ++dc) {
-            const GridCell& from = moved[next++];
-            const int col = drop.Target.Col1 + dc, row = drop.Target.Row1 + dr;
-            GridCell& to = Sheet().At(col, row);
-            if (to.Style.Locked) continue;
-            if (drop.ValuesOnly) {
-                const auto value = to.Type.Accept(from.Type.Kind() == CellKind::List ? from.Type.Display(from.Value)
-                                                                                     : from.Type.ValueText(from.Value),
-                                                  QLocale::c());
-                if (value) model_->SetUserValue(col, row, *value);
-            } else {
-                replace(col, row, from);
-            }
+    {
+        const GridRedrawLock lock(*this);
+        for (const GridCellRef& cell : changed) {
+            model_->CellsChanged(GridRange::Cell(cell.Col, cell.Row));
+            Q_EMIT cellChanged(cell.Col, cell.Row);
         }
     }
     SelectBlock(drop.Target);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/TempFolder.h"
+
 #include <QDir>
 #include <QString>
+
+#include <filesystem>
 
 namespace cindral {
 
@@ -19,6 +23,22 @@ public:
 
     // Absolute path of a file of that name in the folder.
     QString FilePath(const QString& fileName) const { return QDir(Folder()).filePath(fileName); }
+};
+
+// The model's private per-run folder (created with mode 0700, removed with its files when
+// the run ends) as the temp folder service.
+class PrivateTempFolder final : public TempFolderService {
+public:
+    // Throws cindral::Error when the folder cannot be created.
+    explicit PrivateTempFolder(const std::filesystem::path& base = TempFolder::DefaultBase());
+
+    QString Folder() const override;
+    void DeleteTempFiles() override { folder_.DeleteTempFiles(); }
+    // The folder with its file naming (topic files, report table, chart block).
+    const TempFolder& Model() const { return folder_; }
+
+private:
+    TempFolder folder_;
 };
 
 }  // namespace cindral

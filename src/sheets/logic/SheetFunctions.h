@@ -12,14 +12,6 @@ namespace cindral {
 // The functions of the Functions dialog, by the index of their option button.
 enum class FunctionKind : int { AnnualGrowth = 0, Raise = 1, Lower = 2, Repeat = 3 };
 
-// The dialog's shared values. The application owns one instance for the whole run (they are
-// not saved with the plan); the projection wizard reads and writes FunctionPercent too.
-struct FunctionSettings {
-    int FunctionChoice = 0;    // the function last confirmed; preselected when the dialog opens
-    int FunctionPercent = 10;  // the percentage last confirmed
-    bool FunctionsCancelled = false;
-};
-
 // The block of cells a sheet selected last. Clearing BlockSaved keeps the bounds; before the
 // first selection they are all 0.
 struct SavedBlock {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ protected:
         grid->SetRowCount(20);
         grid->SetCellType(GridRange::Column(1), CellType::Integer(1, 36));
         grid->SetCellType(GridRange::Column(2), CellType::Text(30));
+        grid->SetCellType(GridRange::Column(3), CellType::List({QStringLiteral("(none)"), QStringLiteral("Land")}));
         grid->SetCellType(GridRange::Column(7), CellType::Check());
         window.resize(700, 500);
         window.show();
@@ -136,6 +138,24 @@ TEST_F(GridEvents, AValueOutsideTheRangeIsNotAccepted) {
     Key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(editor->text(), QStringLiteral("12"));
     grid->SetEditMode(false);
+}
+
+TEST_F(GridEvents, ChoosingAListItemChangesTheCellAtOnce) {
+    QSignalSpy changed(grid, &SpreadsheetGrid::cellChanged);
+    grid->SetActiveCell(3, 2);
+    grid->SetEditMode(true);
+    auto* combo = grid->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("(none)"));
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0], (QList<QVariant>{3, 2}));
+    EXPECT_EQ(grid->Value(3, 2), QStringLiteral("1"));
+    EXPECT_TRUE(grid->IsEditing());
+    grid->SetEditMode(false);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(grid->Text(3, 2), QStringLiteral("Land"));
 }
 
 TEST_F(GridEvents, EditModeSwitchOpensAndClosesTheEditor) {
@@ -293,7 +313,28 @@ TEST(GridFrozenColumns, TheCaptionColumnStaysWhileMonthsScroll) {
     QApplication::processEvents();
     EXPECT_EQ(grid->LeftColumn(), 14);
     EXPECT_EQ(grid->CellRect(1, 1), caption);
+    EXPECT_FALSE(grid->CellRect(2, 1).isValid());  // scrolled away under the captions
     EXPECT_NEAR(grid->CellRect(14, 1).left(), caption.right() + 1, 2);
+
+    // A click on a caption lands on the frozen columns' view; the keys then move on from it.
+    auto* main = qobject_cast<QTableView*>(grid->focusProxy());
+    auto* frozen = main->findChild<QTableView*>();
+    ASSERT_NE(frozen, nullptr);
+    QSignalSpy clicks(grid, &SpreadsheetGrid::clicked);
+    const QPoint point = frozen->viewport()->mapFrom(grid, grid->CellRect(1, 3).center());
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(point), QPointF(frozen->viewport()->mapToGlobal(point)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frozen->viewport(), &event);
+    }
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0], (QList<QVariant>{1, 3}));
+    EXPECT_EQ(grid->ActiveColumn(), 1);
+    for (int col = 2; col <= 13; ++col) grid->SetColumnHidden(col, true);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(main, &right);
+    EXPECT_EQ(grid->ActiveColumn(), 14);
+    EXPECT_EQ(grid->ActiveRow(), 3);
 
     // Summary view: months hidden, the three years beside the captions.
     for (int col = 2; col <= 37; ++col) grid->SetColumnHidden(col, true);

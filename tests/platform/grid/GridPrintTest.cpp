@@ -4,7 +4,9 @@
 
 #include "support/PdfText.h"
 
+#include <QApplication>
 #include <QPrinter>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
@@ -141,6 +143,19 @@ TEST_F(ReportPrint, PreviewShowsThePagesThePrinterWouldPrint) {
     EXPECT_TRUE(preview.IsZoomedIn());
     preview.ToggleZoom();
     EXPECT_FALSE(preview.IsZoomedIn());
+}
+
+TEST_F(ReportPrint, PreviewDialogOpensOnTheGridsPages) {
+    grid.SetPrintOptions(ReportOptions(QStringLiteral("Shop"), {}));
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    ShowGridPrintPreviewDialog(grid, printing->Printer(), QStringLiteral("Report Preview"));
+    EXPECT_EQ(title, QStringLiteral("Report Preview"));
 }
 
 }  // namespace

@@ -68,6 +68,24 @@ TEST_F(SalePropTest, LeavingACostBoxReformatsItAndOkStoresTheRow) {
     EXPECT_EQ(messages.Count(), 0);
 }
 
+TEST_F(SalePropTest, NumbersAreReadTheProgramsWayWhateverTheDesktopsLocale) {
+    struct DefaultLocale {
+        QLocale saved;
+        ~DefaultLocale() { QLocale::setDefault(saved); }
+    } restore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto d = Open(QStringLiteral("07. Retail sales"));
+    TypeInto(d->CostBox(0), QStringLiteral("12.5"));
+    QTest::keyClick(d->CostBox(0), Qt::Key_Tab);
+    EXPECT_EQ(d->CostBox(0)->text(), "12.50%");
+    TypeInto(d->CostBox(1), QStringLiteral("1,234.5"));
+    QTest::keyClick(d->CostBox(1), Qt::Key_Tab);
+    EXPECT_EQ(d->CostBox(1)->text(), "1234.50%");
+    QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(row.MaterialCost, Money("0.125"));
+    EXPECT_EQ(row.LaborCost, Money("12.345"));
+}
+
 TEST_F(SalePropTest, RefusedCostsBeepShowTheMessageAndRestoreTheText) {
     for (const char* bad : {"-3", "word", ""}) {
         auto d = Open(QStringLiteral("07. Retail sales"));

@@ -1,0 +1,287 @@
+// The RTF model into a Qt text document.
+#include "platform/richtext/DocumentConversion.h"
+#include "platform/richtext/PictureData.h"
+#include "platform/richtext/RichTextProperties.h"
+
+#include "model/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <map>
+
+namespace cindral::richtext {
+
+int IdAllocator::Take() {
+    int id = 1;
+    for (const int used : used_) {
+        if (used == id) ++id;
+        else if (used > id) break;
+    }
+    used_.insert(id);
+    return id;
+}
+
+namespace {
+
+QColor ToQt(const rtf::Color& color) { return QColor(color.red, color.green, color.blue); }
+
+QTextCharFormat ToQt(const rtf::CharFormat& format) {
+    QTextCharFormat out;
+    if (!format.fontName.empty()) out.setFontFamilies({QString::fromStdString(format.fontName)});
+    out.setFontPointSize(format.fontSize / 2.0);
+    out.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    out.setFontItalic(format.italic);
+    out.setFontUnderline(format.underline);
+    out.setFontStrikeOut(format.strikeOut);
+    if (format.color) out.setForeground(ToQt(*format.color));
+    if (format.background) out.setBackground(ToQt(*format.background));
+    if (format.vertical == rtf::VerticalPosition::Superscript) out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (format.vertical == rtf::VerticalPosition::Subscript) out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    return out;
+}
+
+Qt::Alignment ToQt(rtf::Alignment alignment) {
+    switch (alignment) {
+        case rtf::Alignment::Right: return Qt::AlignRight;
+        case rtf::Alignment::Center: return Qt::AlignHCenter;
+        case rtf::Alignment::Justify: return Qt::AlignJustify;
+        case rtf::Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextBlockFormat ToQt(const rtf::ParagraphFormat& format) {
+    QTextBlockFormat out;
+    out.setAlignment(ToQt(format.alignment));
+    out.setLeftMargin(TwipsToUnits(format.leftIndent));
+    out.setRightMargin(TwipsToUnits(format.rightIndent));
+    out.setTextIndent(TwipsToUnits(format.firstLineIndent));
+    out.setTopMargin(TwipsToUnits(format.spaceBefore));
+    out.setBottomMargin(TwipsToUnits(format.spaceAfter));
+    const rtf::LineSpacing& spacing = format.lineSpacing;
+    switch (spacing.rule) {
+        case rtf::LineSpacingRule::Proportional:
+            if (spacing.value != 100) out.setLineHeight(spacing.value, QTextBlockFormat::ProportionalHeight);
+            break;
+        case rtf::LineSpacingRule::Exactly:
+            out.setLineHeight(TwipsToUnits(spacing.value), QTextBlockFormat::FixedHeight);
+            break;
+        case rtf::LineSpacingRule::AtLeast:
+            out.setLineHeight(TwipsToUnits(spacing.value), QTextBlockFormat::MinimumHeight);
+            break;
+    }
+    QList<QTextOption::Tab> tabs;
+    for (const rtf::TabStop& tab : format.tabs) {
+        QTextOption::TabType type = QTextOption::LeftTab;
+        QChar delimiter;
+        if (tab.kind == rtf::TabKind::Right) type = QTextOption::RightTab;
+        if (tab.kind == rtf::TabKind::Center) type = QTextOption::CenterTab;
+        if (tab.kind == rtf::TabKind::Decimal) {
+            type = QTextOption::DelimiterTab;
+            delimiter = QLatin1Char('.');
+        }
+        tabs.append(QTextOption::Tab(TwipsToUnits(tab.position), type, delimiter));
+    }
+    if (!tabs.isEmpty()) out.setTabPositions(tabs);
+    if (format.frame.sides != 0) {
+        out.setProperty(kFrameSides, static_cast<int>(format.frame.sides));
+        out.setProperty(kFrameWidth, format.frame.width);
+    }
+    out.setPageBreakPolicy(format.pageBreakBefore ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+    return out;
+}
+
+class Builder {
+public:
+    Builder(QTextCursor& cursor, const rtf::Document& document, BuildContext& context)
+        : cursor_(cursor), document_(document), context_(context) {}
+
+    void Build() {
+        cursor_.beginEditBlock();
+        InsertBlocks(cursor_, document_.blocks);
+        cursor_.endEditBlock();
+    }
+
+private:
+    void InsertBlocks(QTextCursor& cursor, const std::vector<rtf::Block>& blocks);
+    void InsertParagraphs(QTextCursor& cursor, const std::vector<rtf::Paragraph>& paragraphs);
+    void InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragraph, bool newBlock, bool first);
+    void InsertTable(QTextCursor& cursor, const rtf::Table& table);
+    void InsertPicture(QTextCursor& cursor, const rtf::Picture& picture, const QTextCharFormat& fieldFormat);
+    QTextCharFormat FieldFormat(int modelField);
+
+    QTextCursor& cursor_;
+    const rtf::Document& document_;
+    BuildContext& context_;
+    std::map<int, int> fieldIds_;  // model field index -> id in the document
+};
+
+QTextCharFormat Builder::FieldFormat(int modelField) {
+    QTextCharFormat format;
+    if (modelField < 1 || static_cast<std::size_t>(modelField) > document_.fields.size()) return format;
+    auto it = fieldIds_.find(modelField);
+    if (it == fieldIds_.end()) {
+        const int id = context_.fieldIds.Take();
+        it = fieldIds_.emplace(modelField, id).first;
+        if (context_.fieldCreated) context_.fieldCreated(id);
+    }
+    const rtf::Field& field = document_.fields[static_cast<std::size_t>(modelField - 1)];
+    format.setProperty(kFieldId, it->second);
+    format.setProperty(kFieldData, QString::fromStdString(field.data));
+    format.setProperty(kFieldEditable, field.editable);
+    return format;
+}
+
+void Builder::InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragraph, bool newBlock, bool first) {
+    const QTextBlockFormat blockFormat = ToQt(paragraph.format);
+    if (newBlock) {
+        cursor.insertBlock(blockFormat, QTextCharFormat());
+    } else if (!first || cursor.atBlockStart()) {
+        // The paragraph takes the block the cursor stands in: the first one of an empty spot, or
+        // the one that follows a table.
+        cursor.setBlockFormat(blockFormat);
+    }
+    for (const rtf::Inline& piece : paragraph.content) {
+        const QTextCharFormat fieldFormat = FieldFormat(piece.field);
+        if (const auto* text = std::get_if<std::string>(&piece.content)) {
+            QTextCharFormat format = ToQt(piece.format);
+            format.merge(fieldFormat);
+            cursor.insertText(QString::fromStdString(*text), format);
+        } else {
+            InsertPicture(cursor, std::get<rtf::Picture>(piece.content), fieldFormat);
+        }
+    }
+}
+
+void Builder::InsertParagraphs(QTextCursor& cursor, const std::vector<rtf::Paragraph>& paragraphs) {
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) InsertParagraph(cursor, paragraphs[i], i > 0, i == 0);
+}
+
+void Builder::InsertBlocks(QTextCursor& cursor, const std::vector<rtf::Block>& blocks) {
+    bool previousWasParagraph = false;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (const auto* paragraph = std::get_if<rtf::Paragraph>(&blocks[i])) {
+            InsertParagraph(cursor, *paragraph, previousWasParagraph, i == 0);
+            previousWasParagraph = true;
+        } else {
+            InsertTable(cursor, std::get<rtf::Table>(blocks[i]));
+            previousWasParagraph = false;
+        }
+    }
+}
+
+void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
+    int columns = 0;
+    for (const rtf::Row& row : source.rows) columns = std::max(columns, static_cast<int>(row.cells.size()));
+    const int rows = static_cast<int>(source.rows.size());
+    if (rows == 0 || columns == 0) return;
+
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(TwipsToUnits(source.cellGap));
+    format.setLeftMargin(TwipsToUnits(std::max(source.leftOffset, 0)));
+    format.setAlignment(source.alignment == rtf::Alignment::Center  ? Qt::AlignHCenter
+                        : source.alignment == rtf::Alignment::Right ? Qt::AlignRight
+                                                                    : Qt::AlignLeft);
+    QList<QTextLength> widths;
+    for (int c = 0; c < columns; ++c) {
+        int width = 0;
+        for (const rtf::Row& row : source.rows) {
+            if (static_cast<std::size_t>(c) < row.cells.size() && row.cells[static_cast<std::size_t>(c)].width > 0) {
+                width = row.cells[static_cast<std::size_t>(c)].width;
+                break;
+            }
+        }
+        widths.append(width > 0 ? QTextLength(QTextLength::FixedLength, TwipsToUnits(width)) : QTextLength());
+    }
+    format.setColumnWidthConstraints(widths);
+    int id = context_.tableIds.Take();
+    if (context_.tableCreated) {
+        context_.tableCreated(id);
+        context_.tableIds.Use(id);
+    }
+    format.setProperty(kTableId, id);
+
+    QTextTable* table = cursor.insertTable(rows, columns, format);
+    for (int r = 0; r < rows; ++r) {
+        const rtf::Row& row = source.rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columns && static_cast<std::size_t>(c) < row.cells.size(); ++c) {
+            const rtf::Cell& cell = row.cells[static_cast<std::size_t>(c)];
+            QTextTableCell tableCell = table->cellAt(r, c);
+            QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
+            // A width of 0 is the thinnest line: one pixel.
+            const double border = TwipsToUnits(cell.borders.width > 0 ? cell.borders.width : 15);
+            auto side = [&](unsigned bit) { return (cell.borders.sides & bit) != 0 ? border : 0.0; };
+            cellFormat.setTopBorder(side(rtf::kBorderTop));
+            cellFormat.setBottomBorder(side(rtf::kBorderBottom));
+            cellFormat.setLeftBorder(side(rtf::kBorderLeft));
+            cellFormat.setRightBorder(side(rtf::kBorderRight));
+            cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            cellFormat.setBorderBrush(QBrush(Qt::black));
+            if (cell.background) cellFormat.setBackground(ToQt(*cell.background));
+            tableCell.setFormat(cellFormat);
+            QTextCursor cellCursor = tableCell.firstCursorPosition();
+            InsertParagraphs(cellCursor, cell.paragraphs);
+        }
+    }
+    cursor.setPosition(table->lastPosition() + 1);
+}
+
+void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, const QTextCharFormat& fieldFormat) {
+    PictureData data;
+    if (source.type == rtf::PictureType::Linked) {
+        if (!context_.linkedPicturesAllowed || !context_.addPictureResource) return;
+        QString path = QString::fromStdString(source.path);
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (QFileInfo(path).isRelative() && !context_.linkFolder.isEmpty()) path = QDir(context_.linkFolder).filePath(path);
+        try {
+            data = ReadPictureFile(path);
+        } catch (const Error&) {
+            return;  // a picture the document names but that cannot be read is left out
+        }
+    } else {
+        if (!context_.addPictureResource) return;
+        data.bytes = QByteArray(reinterpret_cast<const char*>(source.data.data()), static_cast<qsizetype>(source.data.size()));
+        data.jpeg = source.type == rtf::PictureType::Jpeg;
+        data.pixels = QSize(source.pixelWidth, source.pixelHeight);
+        // A picture that cannot be shown is left out.
+        const QImage image = QImage::fromData(data.bytes, data.jpeg ? "JPEG" : "PNG");
+        if (image.isNull()) return;
+        if (data.pixels.isEmpty()) data.pixels = image.size();
+    }
+    const int goalWidth = source.goalWidth > 0 ? source.goalWidth : PixelsToTwips(std::max(data.pixels.width(), 1));
+    const int goalHeight = source.goalHeight > 0 ? source.goalHeight : PixelsToTwips(std::max(data.pixels.height(), 1));
+    QTextImageFormat format;
+    format.merge(fieldFormat);
+    format.setName(context_.addPictureResource(data.bytes));
+    format.setWidth(TwipsToUnits(goalWidth) * source.scaleX / 100.0);
+    format.setHeight(TwipsToUnits(goalHeight) * source.scaleY / 100.0);
+    format.setProperty(kPictureId, context_.pictureIds.Take());
+    format.setProperty(kPictureScaleX, source.scaleX);
+    format.setProperty(kPictureScaleY, source.scaleY);
+    format.setProperty(kPictureGoalWidth, goalWidth);
+    format.setProperty(kPictureGoalHeight, goalHeight);
+    format.setProperty(kPicturePixelWidth, data.pixels.width());
+    format.setProperty(kPicturePixelHeight, data.pixels.height());
+    format.setProperty(kPictureJpeg, data.jpeg);
+    cursor.insertImage(format);
+}
+
+}  // namespace
+
+void InsertDocument(QTextCursor& cursor, const rtf::Document& document, BuildContext& context) {
+    Builder builder(cursor, document, context);
+    builder.Build();
+}
+
+}  // namespace cindral::richtext

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/richtext/RichTextTypes.h"
+#include "platform/richtext/rtf/RtfDocument.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+class QTextCursor;
+class QTextDocument;
+
+// Inside the rich-text component: the RTF model in and out of a Qt text document.
+namespace cindral::richtext {
+
+// Hands out the lowest positive id not in use.
+class IdAllocator {
+public:
+    explicit IdAllocator(std::set<int> used = {}) : used_(std::move(used)) {}
+    int Take();
+    void Use(int id) { used_.insert(id); }
+
+private:
+    std::set<int> used_;
+};
+
+struct BuildContext {
+    IdAllocator fieldIds;
+    IdAllocator tableIds;
+    IdAllocator pictureIds;
+    std::function<void(int id)> fieldCreated;
+    std::function<void(int& id)> tableCreated;  // may change the table's id
+    std::function<QString(const QByteArray& bytes)> addPictureResource;  // gives the resource name
+    bool linkedPicturesAllowed = false;  // read the files that INCLUDEPICTURE fields name
+    QString linkFolder;                  // where relative picture paths are looked up
+};
+
+// Inserts the document's content at the cursor, which ends after it.
+void InsertDocument(QTextCursor& cursor, const rtf::Document& document, BuildContext& context);
+
+// The content of a Qt text document as an RTF model.
+rtf::Document ExtractDocument(const QTextDocument& document, const std::optional<PageLayout>& page);
+
+}  // namespace cindral::richtext

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace cindral::richtext {
+
+// A picture ready to be kept in a document: PNG or JPEG bytes and its size in pixels.
+struct PictureData {
+    QByteArray bytes;
+    bool jpeg = false;
+    QSize pixels;
+};
+
+// The largest picture file the documents take.
+inline constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
+// PNG and JPEG data is kept as it is; any other picture Qt can read is converted to PNG.
+// Nothing when the data is no picture.
+std::optional<PictureData> PreparePicture(const QByteArray& bytes);
+
+// Reads a picture file; throws cindral::Error with a message naming the file when it cannot.
+PictureData ReadPictureFile(const QString& path);
+
+// The natural size of a picture of that many pixels, in twips (96 pixels to the inch).
+inline int PixelsToTwips(int pixels) { return pixels * 15; }
+
+}  // namespace cindral::richtext

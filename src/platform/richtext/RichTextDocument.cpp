@@ -1,0 +1,332 @@
+#include "platform/richtext/RichTextDocument.h"
+
+#include "model/Error.h"
+#include "platform/richtext/DocumentConversion.h"
+#include "platform/richtext/RichTextInternal.h"
+#include "platform/richtext/RichTextProperties.h"
+#include "platform/richtext/rtf/RtfDocument.h"
+#include "platform/richtext/rtf/RtfReader.h"
+#include "platform/richtext/rtf/RtfWriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace cindral {
+
+using namespace richtext;
+
+namespace {
+
+// Documents are laid out at 96 units to the inch whatever the screen, so that page breaks do
+// not depend on the display.
+constexpr int kLayoutDotsPerMeter = 3780;
+// The margin of a document shown in a pane, in units.
+constexpr double kViewMargin = 4;
+
+// A text that replaces the whole document is no edit to undo: undo is off while it is built.
+class UndoPause {
+public:
+    explicit UndoPause(QTextDocument& document) : document_(document), enabled_(document.isUndoRedoEnabled()) {
+        document_.setUndoRedoEnabled(false);
+    }
+    ~UndoPause() { document_.setUndoRedoEnabled(enabled_); }
+    UndoPause(const UndoPause&) = delete;
+    UndoPause& operator=(const UndoPause&) = delete;
+
+private:
+    QTextDocument& document_;
+    bool enabled_;
+};
+
+std::string FileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+QByteArray ReadRtfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error("The file \"" + FileName(path) + "\" could not be opened: " + file.errorString().toStdString() + ".");
+    }
+    if (file.size() > static_cast<qint64>(rtf::kMaxRtfBytes)) {
+        throw Error("The file \"" + FileName(path) + "\" is too large to open.");
+    }
+    return file.readAll();
+}
+
+}  // namespace
+
+RichTextDocument::RichTextDocument(QObject* parent)
+    : QObject(parent), document_(new QTextDocument(this)), layoutDevice_(1, 1, QImage::Format_RGB32) {
+    layoutDevice_.setDotsPerMeterX(kLayoutDotsPerMeter);
+    layoutDevice_.setDotsPerMeterY(kLayoutDotsPerMeter);
+    document_->documentLayout()->setPaintDevice(&layoutDevice_);
+    document_->setUseDesignMetrics(true);
+    document_->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    QTextOption option = document_->defaultTextOption();
+    option.setTabStopDistance(TwipsToUnits(720));
+    document_->setDefaultTextOption(option);
+    cursor_ = QTextCursor(document_);
+    ApplyLayout(*document_);
+    connect(document_, &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
+    connect(document_, &QTextDocument::contentsChanged, this, &RichTextDocument::TextChanged);
+}
+
+RichTextDocument::~RichTextDocument() = default;
+
+// ---- Caret and layout plumbing
+
+QTextCursor RichTextDocument::Cursor() const { return view_ != nullptr ? view_->textCursor() : cursor_; }
+
+void RichTextDocument::SetCursor(const QTextCursor& cursor) {
+    if (view_ != nullptr) view_->setTextCursor(cursor);
+    else cursor_ = cursor;
+}
+
+void RichTextDocument::AttachView(QTextEdit* view) {
+    if (view_ != nullptr) cursor_ = view_->textCursor();
+    view_ = view;
+    if (view_ != nullptr) {
+        view_->setTextCursor(cursor_);
+        QTextFrameFormat frame = document_->rootFrame()->frameFormat();
+        frame.setMargin(kViewMargin);
+        document_->rootFrame()->setFrameFormat(frame);
+    } else {
+        ApplyLayout(*document_);
+    }
+}
+
+void RichTextDocument::ApplyLayout(QTextDocument& document) const {
+    document.setPageSize(QSizeF(TwipsToUnits(pageLayout_.width), TwipsToUnits(pageLayout_.height)));
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(TwipsToUnits(pageLayout_.marginLeft));
+    frame.setRightMargin(TwipsToUnits(pageLayout_.marginRight));
+    frame.setTopMargin(TwipsToUnits(pageLayout_.marginTop));
+    frame.setBottomMargin(TwipsToUnits(pageLayout_.marginBottom));
+    document.rootFrame()->setFrameFormat(frame);
+}
+
+void RichTextDocument::SetLayout(const PageLayout& layout) {
+    pageLayout_ = layout;
+    pageLayout_.width = std::clamp(layout.width, 1440, rtf::kMaxTwips);
+    pageLayout_.height = std::clamp(layout.height, 1440, rtf::kMaxTwips);
+    if (view_ == nullptr) ApplyLayout(*document_);
+}
+
+const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
+    if (view_ == nullptr) return *document_;
+    copy.reset(document_->clone());
+    copy->documentLayout()->setPaintDevice(const_cast<QImage*>(&layoutDevice_));
+    copy->setUseDesignMetrics(true);
+    ApplyLayout(*copy);
+    return *copy;
+}
+
+void RichTextDocument::Reset() {
+    document_->clear();
+    if (view_ == nullptr) {
+        ApplyLayout(*document_);
+    } else {
+        QTextFrameFormat frame = document_->rootFrame()->frameFormat();
+        frame.setMargin(kViewMargin);
+        document_->rootFrame()->setFrameFormat(frame);
+    }
+    SetCursor(QTextCursor(document_));
+}
+
+// ---- The whole text
+
+QString RichTextDocument::Text() const {
+    if (textCacheValid_) return textCache_;
+    QString text = document_->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || (u >= 0xFDD0 && u <= 0xFDEF)) {
+            c = QLatin1Char('\n');
+        }
+    }
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        const auto policy = block.blockFormat().pageBreakPolicy();
+        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && block.position() > 0) text[block.position() - 1] = QLatin1Char('\f');
+        const int end = block.position() + block.length() - 1;
+        if ((policy & QTextFormat::PageBreak_AlwaysAfter) && end < text.size()) text[end] = QLatin1Char('\f');
+    }
+    textCache_ = text;
+    textCacheValid_ = true;
+    return text;
+}
+
+int RichTextDocument::Length() const { return document_->characterCount() - 1; }
+
+void RichTextDocument::SetText(const QString& text) {
+    const UndoPause pause(*document_);
+    Reset();
+    QTextCursor cursor(document_);
+    InsertPlainText(cursor, text, QTextCharFormat());
+    cursor.setPosition(0);
+    SetCursor(cursor);
+}
+
+// ---- Files
+
+void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes, const QString& linkFolder,
+                                   bool replace) {
+    const rtf::Document model = rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::optional<UndoPause> pause;
+    if (replace) {
+        pause.emplace(*document_);
+        Reset();
+        cursor = QTextCursor(document_);
+        if (model.page) {
+            const rtf::PageSetup& page = *model.page;
+            SetLayout(PageLayout{page.width, page.height, page.marginLeft, page.marginRight, page.marginTop,
+                                 page.marginBottom});
+        }
+    } else if (cursor.hasSelection()) {
+        cursor.removeSelectedText();
+    }
+    std::set<int> fields;
+    for (const FieldSpan& span : FieldSpans()) fields.insert(span.id);
+    std::set<int> tables;
+    for (QTextTable* table : AllTables()) tables.insert(table->format().intProperty(kTableId));
+    std::set<int> pictures;
+    for (const PictureSpot& spot : PictureSpots()) pictures.insert(spot.id);
+    BuildContext context{IdAllocator(fields), IdAllocator(tables), IdAllocator(pictures), {}, {}, {}, {}, {}};
+    context.fieldCreated = [this](int id) { Q_EMIT FieldCreated(id); };
+    context.tableCreated = [this, &tables](int& id) {
+        int requested = id;
+        Q_EMIT TableCreated(&requested);
+        if (requested > 0 && !tables.contains(requested)) id = requested;
+        tables.insert(id);
+    };
+    context.addPictureResource = [this](const QByteArray& data) { return AddPictureResource(data); };
+    context.linkedPicturesAllowed = linkedPicturesAllowed_;
+    context.linkFolder = linkFolder;
+    InsertDocument(cursor, model, context);
+}
+
+void RichTextDocument::Load(const QString& path) {
+    const QByteArray bytes = ReadRtfFile(path);
+    try {
+        QTextCursor cursor(document_);
+        InsertModel(cursor, bytes, QFileInfo(path).absolutePath(), true);
+        cursor.setPosition(0);
+        SetCursor(cursor);
+    } catch (const Error& error) {
+        throw Error("The file \"" + FileName(path) + "\" could not be read. " + error.what());
+    }
+}
+
+void RichTextDocument::InsertFile(const QString& path) {
+    const QByteArray bytes = ReadRtfFile(path);
+    try {
+        QTextCursor cursor = Cursor();
+        InsertModel(cursor, bytes, QFileInfo(path).absolutePath(), false);
+        SetCursor(cursor);
+    } catch (const Error& error) {
+        throw Error("The file \"" + FileName(path) + "\" could not be read. " + error.what());
+    }
+}
+
+void RichTextDocument::SetRtf(const QByteArray& rtf) {
+    QTextCursor cursor(document_);
+    InsertModel(cursor, rtf, QString(), true);
+    cursor.setPosition(0);
+    SetCursor(cursor);
+}
+
+void RichTextDocument::InsertRtf(const QByteArray& rtf) {
+    QTextCursor cursor = Cursor();
+    InsertModel(cursor, rtf, QString(), false);
+    SetCursor(cursor);
+}
+
+QByteArray RichTextDocument::ToRtf() const {
+    const std::string rtf = rtf::WriteRtf(ExtractDocument(*document_, pageLayout_));
+    return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
+}
+
+void RichTextDocument::Save(const QString& path) const {
+    QSaveFile file(path);
+    const QByteArray rtf = ToRtf();
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
+        throw Error("The file \"" + FileName(path) + "\" could not be saved: " + file.errorString().toStdString() + ".");
+    }
+}
+
+// ---- Selection
+
+int RichTextDocument::SelectionStart() const { return Cursor().selectionStart(); }
+
+int RichTextDocument::SelectionLength() const {
+    const QTextCursor cursor = Cursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextDocument::SetSelectionStart(int position) {
+    const int length = Length();
+    QTextCursor cursor = Cursor();
+    cursor.setPosition(position < 0 ? length : std::min(position, length));
+    SetCursor(cursor);
+}
+
+void RichTextDocument::SetSelectionLength(int length) { Select(SelectionStart(), length); }
+
+void RichTextDocument::Select(int start, int length) {
+    const int end = Length();
+    start = start < 0 ? end : std::min(start, end);
+    QTextCursor cursor = Cursor();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + std::max(length, 0), start, end), QTextCursor::KeepAnchor);
+    SetCursor(cursor);
+}
+
+QString RichTextDocument::SelectedText() const { return Text().mid(SelectionStart(), SelectionLength()); }
+
+QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const {
+    if (cursor.hasSelection()) return WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
+    QTextCharFormat format = WithoutObject(cursor.charFormat());
+    // Text typed at the edge of a field is not part of it: only between two of its characters.
+    const int id = format.intProperty(kFieldId);
+    const int position = cursor.position();
+    if (id > 0 && (position == 0 || CharFormatAt(*document_, position - 1).intProperty(kFieldId) != id ||
+                   CharFormatAt(*document_, position).intProperty(kFieldId) != id)) {
+        format = WithoutField(format);
+    }
+    return format;
+}
+
+void RichTextDocument::ReplaceRange(QTextCursor& cursor, const QString& text) {
+    const QTextCharFormat format = InsertFormat(cursor);
+    cursor.beginEditBlock();
+    if (cursor.hasSelection()) cursor.removeSelectedText();
+    InsertPlainText(cursor, text, format);
+    if (text.isEmpty()) cursor.setCharFormat(format);  // the caret keeps the format of what was there
+    cursor.endEditBlock();
+}
+
+void RichTextDocument::ReplaceSelection(const QString& text) {
+    QTextCursor cursor = Cursor();
+    ReplaceRange(cursor, text);
+    SetCursor(cursor);
+}
+
+// ---- Undo
+
+bool RichTextDocument::CanUndo() const { return document_->isUndoAvailable(); }
+
+void RichTextDocument::Undo() {
+    if (view_ != nullptr) {
+        view_->undo();
+        return;
+    }
+    document_->undo(&cursor_);
+}
+
+void RichTextDocument::SetUndoEnabled(bool enabled) { document_->setUndoRedoEnabled(enabled); }
+
+}  // namespace cindral

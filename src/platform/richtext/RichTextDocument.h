@@ -1,0 +1,242 @@
+#pragma once
+
+#include "platform/richtext/RichTextTypes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTextCursor>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QTextBlockFormat;
+class QTextCharFormat;
+class QTextDocument;
+class QTextEdit;
+class QTextTable;
+class QTextTableCellFormat;
+
+namespace cindral {
+
+namespace richtext {
+class PaneEdit;
+}
+
+// A rich-text document: text with character and paragraph formats, tables, pictures and
+// fields, read from and saved as RTF by our own reader and writer. It can stand alone (laid out
+// on pages, for building, measuring and printing documents) or be shown and edited in a
+// RichTextPane, which then shares its text and its selection.
+//
+// Positions count characters from 0. A paragraph end is one character: a line feed ("\n"), or
+// a form feed ("\f") where the next paragraph starts a new page. A line break within a
+// paragraph, a table's own boundaries and each of its cells also take one position (they read
+// as "\n"); a picture takes one (U+FFFC). Lengths are twips (1/1440 inch), font sizes points.
+//
+// Operations that read a file throw cindral::Error with a message for the user; nothing else
+// throws. Ids of fields, tables and pictures are positive; 0 means none.
+class RichTextDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RichTextDocument(QObject* parent = nullptr);
+    ~RichTextDocument() override;
+
+    // ---- The whole text
+    QString Text() const;
+    // Replaces everything by plain text in the default format; "\n" ends a paragraph, "\f"
+    // starts a new page, "\r\n" counts as one "\n"; "" empties the document.
+    void SetText(const QString& text);
+    int Length() const;
+
+    // ---- Files (RTF)
+    void Load(const QString& path);        // the file's text replaces the document's
+    void InsertFile(const QString& path);  // the file's text at the caret; the caret ends after it
+    void Save(const QString& path) const;  // written in full or not at all
+    QByteArray ToRtf() const;
+    void SetRtf(const QByteArray& rtf);
+    void InsertRtf(const QByteArray& rtf);
+    // Whether reading a file loads the picture files its INCLUDEPICTURE fields name (off unless
+    // a caller that wrote those files itself turns it on).
+    void SetLinkedPicturesAllowed(bool allowed) { linkedPicturesAllowed_ = allowed; }
+
+    // ---- Selection and caret
+    int SelectionStart() const;
+    int SelectionLength() const;
+    void SetSelectionStart(int position);  // caret there, nothing selected; -1: the end of the text
+    void SetSelectionLength(int length);   // selects that many characters from the selection start
+    void Select(int start, int length);
+    QString SelectedText() const;
+    // Replaces the selection, or inserts at the caret, with plain text (as SetText reads it),
+    // in the format of the replaced text or the format at the caret; "" deletes the selection.
+    // The caret ends after the new text.
+    void ReplaceSelection(const QString& text);
+    CaretLocation LocateCaret() const;  // on the laid-out pages
+
+    // ---- Character format: of the selection, or at the caret for text typed or inserted next.
+    // Reading a selection gives true only when all of it has the property, and the font of
+    // its first character.
+    bool Bold() const;
+    void SetBold(bool on);
+    bool Italic() const;
+    void SetItalic(bool on);
+    bool Underline() const;
+    void SetUnderline(bool on);
+    QString FontName() const;
+    void SetFontName(const QString& family);
+    double FontSize() const;
+    void SetFontSize(double points);
+    QColor TextColor() const;
+    void SetTextColor(const QColor& color);
+
+    // ---- Paragraph format: of every paragraph the selection touches (reading: the first).
+    TextAlignment Alignment() const;
+    void SetAlignment(TextAlignment alignment);
+    int LineSpacing() const;  // percent of single spacing
+    void SetLineSpacing(int percent);
+    int LeftIndent() const;
+    void SetLeftIndent(int twips);
+    int RightIndent() const;
+    void SetRightIndent(int twips);
+    std::vector<TabStopSetting> TabStops() const;  // in ascending position
+    // Sets stop index (1 to 14) of the paragraph's list of stops, adding stops at 0 up to it.
+    void SetTabStop(int index, TabKind kind, int position);
+    ParagraphFrame Frame() const;
+    void SetFrame(const ParagraphFrame& frame);
+
+    // ---- Find: the position of the first match at or after start, -1 when none. Case is
+    // ignored unless asked for. The match is selected, except in a probe.
+    int Find(const QString& text, int start, FindOptions options = {});
+
+    // ---- Fields: a stretch of text that is clicked as one and carries a data string, which
+    // is kept in the saved file.
+    int MakeField(const QString& data = QString());  // the selection becomes a field; 0 if empty
+    int FieldAt(int position) const;                 // the field holding that character
+    int FieldAtCaret() const;                        // the field holding the caret
+    QList<int> Fields() const;                       // in the order of the text
+    int NextField(int previous) const;               // 0 gives the first; 0 after the last
+    QString FieldData(int field) const;
+    void SetFieldData(int field, const QString& data);
+    bool FieldEditable(int field) const;
+    void SetFieldEditable(int field, bool editable);
+    int FieldStart(int field) const;  // -1 for no such field
+    int FieldLength(int field) const;
+    // Removes the field; its text stays unless deleteText.
+    void RemoveField(int field, bool deleteText = false);
+
+    // ---- Tables. Rows and columns count from 1; row 0 stands for every row.
+    bool TableAllowedAtCaret() const;  // not inside another table
+    // Inserts an empty table at the caret and gives its id (id 0: the lowest free one); the caret
+    // goes into its first cell. 0 when no table is allowed there.
+    int InsertTable(int rows, int columns, int id = 0);
+    int TableAt(int position) const;
+    int TableAtCaret() const;
+    QList<int> Tables() const;  // in the order of the text
+    int TableRows(int table) const;
+    int TableColumns(int table) const;
+    QString CellText(int table, int row, int column) const;
+    void SetCellText(int table, int row, int column, const QString& text);
+    int CellStart(int table, int row, int column) const;  // position of the cell's first character
+    int CellLength(int table, int row, int column) const;
+    int ColumnWidth(int table, int column) const;  // 0 when the width follows the text
+    void SetColumnWidth(int table, int column, int twips);
+    void SetCellBackground(int table, int row, int column, const QColor& color);
+    void SetCellBorders(int table, int row, int column, unsigned sides, int lineWidth);
+    void DeleteTable(int table);
+
+    // ---- Pictures: each takes one position and is scaled in percent of its natural size.
+    // Inserts a picture file at the caret (PNG and JPEG kept as they are, other kinds Qt reads
+    // converted to PNG) and gives its id.
+    int InsertPicture(const QString& path, int scaleX = 100, int scaleY = 100);
+    int InsertPicture(const QImage& image, int scaleX = 100, int scaleY = 100);
+    QList<int> Pictures() const;           // in the order of the text
+    int NextPicture(int previous) const;   // 0 gives the first; 0 after the last
+    int PictureAt(int position) const;
+    int PictureScaleX(int picture) const;
+    int PictureScaleY(int picture) const;
+    void SetPictureScale(int picture, int scaleX, int scaleY);
+    int PicturePosition(int picture) const;  // -1 for no such picture
+    void DeletePicture(int picture);
+
+    // ---- Pages
+    PageLayout Layout() const { return pageLayout_; }
+    void SetLayout(const PageLayout& layout);
+    int PageCount() const;
+    int PageOfPosition(int position) const;  // from 1
+    // Draws one page (from 1) with its top left corner at the painter's origin, at zoom percent of
+    // its true size on the painter's device; the margins stay blank.
+    void DrawPage(QPainter& painter, int page, double zoomPercent = 100) const;
+    // One page as a picture of the given resolution, on white.
+    QImage PageImage(int page, int dotsPerInch = 96) const;
+    // Height of the whole formatted text: on the pages, or at the width of the pane showing it.
+    int TextHeight() const;
+
+    // ---- Undo
+    bool CanUndo() const;
+    void Undo();
+    void SetUndoEnabled(bool enabled);
+
+    // For RichTextPane only: the Qt document and the editor that shows it.
+    QTextDocument& TextDocument() const { return *document_; }
+    void AttachView(QTextEdit* view);
+
+Q_SIGNALS:
+    void TextChanged();
+    // A field or table came into being while a file or RTF was read, or a field was made.
+    void FieldCreated(int field);
+    // A table read from a file; the handler may change *id (the change is kept if it is free).
+    void TableCreated(int* id);
+
+private:
+    friend class richtext::PaneEdit;
+
+    struct FieldSpan {
+        int id = 0;
+        int start = 0;
+        int end = 0;
+    };
+    struct PictureSpot {
+        int id = 0;
+        int position = 0;
+    };
+
+    QTextCursor Cursor() const;
+    void SetCursor(const QTextCursor& cursor);
+    void Reset();
+    void ApplyLayout(QTextDocument& document) const;
+    // The document laid out on its pages: itself, or a copy while a pane shows it.
+    const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
+    void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace);
+    void ReplaceRange(QTextCursor& cursor, const QString& text);
+    QTextCharFormat InsertFormat(const QTextCursor& cursor) const;
+    QTextCharFormat SelectionFormat() const;
+    void MergeCharFormat(const QTextCharFormat& format);
+    void MergeBlockFormat(const QTextBlockFormat& format);
+    bool AllSelected(const std::function<bool(const QTextCharFormat&)>& test) const;
+    std::vector<FieldSpan> FieldSpans() const;
+    std::optional<FieldSpan> FindField(int field) const;
+    void ChangeFieldFragments(int field, const std::function<void(QTextCharFormat&)>& change);
+    QTextTable* FindTable(int table) const;
+    QList<QTextTable*> AllTables() const;
+    void ForCells(int table, int row, int column, const std::function<void(QTextTableCellFormat&)>& change);
+    std::vector<PictureSpot> PictureSpots() const;
+    int AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY);
+    QString AddPictureResource(const QByteArray& bytes);
+
+    QTextDocument* document_;
+    QImage layoutDevice_;
+    QTextCursor cursor_;
+    QTextEdit* view_ = nullptr;
+    PageLayout pageLayout_;
+    bool linkedPicturesAllowed_ = false;
+    int resourceCounter_ = 0;
+    mutable QString textCache_;
+    mutable bool textCacheValid_ = false;
+};
+
+}  // namespace cindral

@@ -1,0 +1,229 @@
+// Character and paragraph formats, and find.
+#include "platform/richtext/RichTextDocument.h"
+
+#include "platform/richtext/RichTextInternal.h"
+#include "platform/richtext/RichTextProperties.h"
+#include "platform/richtext/rtf/RtfDocument.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace cindral {
+
+using namespace richtext;
+
+namespace {
+
+constexpr int kMaxTabStopIndex = 14;
+
+}  // namespace
+
+QTextCharFormat RichTextDocument::SelectionFormat() const { return InsertFormat(Cursor()); }
+
+void RichTextDocument::MergeCharFormat(const QTextCharFormat& format) {
+    QTextCursor cursor = Cursor();
+    if (cursor.hasSelection()) {
+        cursor.mergeCharFormat(format);
+        return;
+    }
+    QTextCharFormat pending = InsertFormat(cursor);
+    pending.merge(format);
+    cursor.setCharFormat(pending);
+    SetCursor(cursor);
+}
+
+bool RichTextDocument::AllSelected(const std::function<bool(const QTextCharFormat&)>& test) const {
+    const QTextCursor cursor = Cursor();
+    if (!cursor.hasSelection()) return test(InsertFormat(cursor));
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    bool any = false;
+    for (QTextBlock block = document_->findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() >= end || fragment.position() + fragment.length() <= start) continue;
+            if (fragment.charFormat().isImageFormat()) continue;
+            if (!test(fragment.charFormat())) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool RichTextDocument::Bold() const {
+    const QFont font = document_->defaultFont();
+    return AllSelected([&font](const QTextCharFormat& format) { return IsBold(format, font); });
+}
+
+void RichTextDocument::SetBold(bool on) {
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    MergeCharFormat(format);
+}
+
+bool RichTextDocument::Italic() const {
+    return AllSelected([](const QTextCharFormat& format) { return format.fontItalic(); });
+}
+
+void RichTextDocument::SetItalic(bool on) {
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    MergeCharFormat(format);
+}
+
+bool RichTextDocument::Underline() const {
+    return AllSelected([](const QTextCharFormat& format) { return format.fontUnderline(); });
+}
+
+void RichTextDocument::SetUnderline(bool on) {
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    MergeCharFormat(format);
+}
+
+QString RichTextDocument::FontName() const {
+    const QStringList families = SelectionFormat().fontFamilies().toStringList();
+    return families.isEmpty() ? document_->defaultFont().family() : families.first();
+}
+
+void RichTextDocument::SetFontName(const QString& family) {
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    MergeCharFormat(format);
+}
+
+double RichTextDocument::FontSize() const {
+    const QTextCharFormat format = SelectionFormat();
+    return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : document_->defaultFont().pointSizeF();
+}
+
+void RichTextDocument::SetFontSize(double points) {
+    if (points <= 0) return;
+    QTextCharFormat format;
+    format.setFontPointSize(std::min(points, 1638.0));
+    MergeCharFormat(format);
+}
+
+QColor RichTextDocument::TextColor() const {
+    const QBrush brush = SelectionFormat().foreground();
+    return brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+}
+
+void RichTextDocument::SetTextColor(const QColor& color) {
+    QTextCharFormat format;
+    format.setForeground(color);
+    MergeCharFormat(format);
+}
+
+// ---- Paragraph format
+
+void RichTextDocument::MergeBlockFormat(const QTextBlockFormat& format) {
+    QTextCursor cursor = Cursor();
+    cursor.mergeBlockFormat(format);
+}
+
+TextAlignment RichTextDocument::Alignment() const {
+    const Qt::Alignment alignment = Cursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignRight) return TextAlignment::Right;
+    if (alignment & Qt::AlignHCenter) return TextAlignment::Center;
+    if (alignment & Qt::AlignJustify) return TextAlignment::Justify;
+    return TextAlignment::Left;
+}
+
+void RichTextDocument::SetAlignment(TextAlignment alignment) {
+    QTextBlockFormat format;
+    switch (alignment) {
+        case TextAlignment::Left: format.setAlignment(Qt::AlignLeft); break;
+        case TextAlignment::Right: format.setAlignment(Qt::AlignRight); break;
+        case TextAlignment::Center: format.setAlignment(Qt::AlignHCenter); break;
+        case TextAlignment::Justify: format.setAlignment(Qt::AlignJustify); break;
+    }
+    MergeBlockFormat(format);
+}
+
+int RichTextDocument::LineSpacing() const {
+    const QTextBlockFormat format = Cursor().blockFormat();
+    if (format.lineHeightType() != QTextBlockFormat::ProportionalHeight) return 100;
+    return static_cast<int>(std::lround(format.lineHeight()));
+}
+
+void RichTextDocument::SetLineSpacing(int percent) {
+    QTextBlockFormat format;
+    format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
+    MergeBlockFormat(format);
+}
+
+int RichTextDocument::LeftIndent() const { return UnitsToTwips(Cursor().blockFormat().leftMargin()); }
+
+void RichTextDocument::SetLeftIndent(int twips) {
+    QTextBlockFormat format;
+    format.setLeftMargin(TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips)));
+    MergeBlockFormat(format);
+}
+
+int RichTextDocument::RightIndent() const { return UnitsToTwips(Cursor().blockFormat().rightMargin()); }
+
+void RichTextDocument::SetRightIndent(int twips) {
+    QTextBlockFormat format;
+    format.setRightMargin(TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips)));
+    MergeBlockFormat(format);
+}
+
+std::vector<TabStopSetting> RichTextDocument::TabStops() const {
+    std::vector<TabStopSetting> stops;
+    for (const QTextOption::Tab& tab : Cursor().blockFormat().tabPositions()) {
+        TabKind kind = TabKind::Left;
+        if (tab.type == QTextOption::RightTab) kind = TabKind::Right;
+        if (tab.type == QTextOption::CenterTab) kind = TabKind::Center;
+        if (tab.type == QTextOption::DelimiterTab) kind = TabKind::Decimal;
+        stops.push_back(TabStopSetting{kind, UnitsToTwips(tab.position)});
+    }
+    return stops;
+}
+
+void RichTextDocument::SetTabStop(int index, TabKind kind, int position) {
+    if (index < 1 || index > kMaxTabStopIndex) return;
+    QList<QTextOption::Tab> tabs = Cursor().blockFormat().tabPositions();
+    while (tabs.size() < index) tabs.append(QTextOption::Tab(0, QTextOption::LeftTab));
+    QTextOption::Tab& tab = tabs[index - 1];
+    tab.position = TwipsToUnits(std::clamp(position, 0, rtf::kMaxTwips));
+    tab.type = kind == TabKind::Right    ? QTextOption::RightTab
+               : kind == TabKind::Center ? QTextOption::CenterTab
+               : kind == TabKind::Decimal ? QTextOption::DelimiterTab
+                                          : QTextOption::LeftTab;
+    tab.delimiter = kind == TabKind::Decimal ? QLatin1Char('.') : QChar();
+    // The layout reads the stops in ascending order.
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    MergeBlockFormat(format);
+}
+
+ParagraphFrame RichTextDocument::Frame() const {
+    const QTextBlockFormat format = Cursor().blockFormat();
+    return ParagraphFrame{static_cast<unsigned>(format.intProperty(kFrameSides)), format.intProperty(kFrameWidth)};
+}
+
+void RichTextDocument::SetFrame(const ParagraphFrame& frame) {
+    QTextBlockFormat format;
+    format.setProperty(kFrameSides, static_cast<int>(frame.sides & kFrameBox));
+    format.setProperty(kFrameWidth, std::clamp(frame.lineWidth, 0, 300));
+    MergeBlockFormat(format);
+}
+
+// ---- Find
+
+int RichTextDocument::Find(const QString& text, int start, FindOptions options) {
+    if (text.isEmpty()) return -1;
+    const QString all = Text();
+    const int position = static_cast<int>(
+        all.indexOf(text, std::clamp(start, 0, static_cast<int>(all.size())), options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive));
+    if (position >= 0 && !options.probe) Select(position, static_cast<int>(text.size()));
+    return position;
+}
+
+}  // namespace cindral

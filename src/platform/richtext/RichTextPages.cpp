@@ -1,0 +1,144 @@
+// Pages: page count, where the caret stands on them, drawing one page.
+#include "platform/richtext/RichTextDocument.h"
+
+#include "platform/richtext/RichTextProperties.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <cmath>
+#include <set>
+
+namespace cindral {
+
+using namespace richtext;
+
+namespace {
+
+// The top of the line holding a position, in layout units from the document's top, and the line.
+struct LineSpot {
+    double top = 0;
+    int lineStart = 0;  // position of the line's first character
+};
+
+LineSpot LocateLine(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    LineSpot spot{0, block.position()};
+    if (!block.isValid()) return spot;
+    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+    spot.top = blockRect.top();
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() == 0) return spot;
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    const QTextLine found = line.isValid() ? line : layout->lineAt(layout->lineCount() - 1);
+    spot.top = blockRect.top() + found.y();
+    spot.lineStart = block.position() + found.textStart();
+    return spot;
+}
+
+int PageOf(const QTextDocument& document, double top) {
+    const double pageHeight = document.pageSize().height();
+    if (pageHeight <= 0) return 1;
+    return static_cast<int>(std::floor(top / pageHeight)) + 1;
+}
+
+void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const unsigned sides = static_cast<unsigned>(format.intProperty(kFrameSides));
+        if (sides == 0) continue;
+        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+        if (!rect.intersects(page)) continue;
+        const double left = rect.left() + format.leftMargin();
+        const double right = rect.right() - format.rightMargin();
+        const double top = rect.top() + format.topMargin();
+        const double bottom = rect.bottom() - format.bottomMargin();
+        QPen pen(Qt::black);
+        pen.setWidthF(TwipsToUnits(format.intProperty(kFrameWidth)));
+        pen.setCosmetic(format.intProperty(kFrameWidth) == 0);
+        painter.setPen(pen);
+        if (sides & kFrameTop) painter.drawLine(QPointF(left, top), QPointF(right, top));
+        if (sides & kFrameBottom) painter.drawLine(QPointF(left, bottom), QPointF(right, bottom));
+        if (sides & kFrameLeft) painter.drawLine(QPointF(left, top), QPointF(left, bottom));
+        if (sides & kFrameRight) painter.drawLine(QPointF(right, top), QPointF(right, bottom));
+    }
+}
+
+}  // namespace
+
+int RichTextDocument::PageCount() const {
+    std::unique_ptr<QTextDocument> copy;
+    return std::max(Paged(copy).pageCount(), 1);
+}
+
+int RichTextDocument::PageOfPosition(int position) const {
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    return PageOf(paged, LocateLine(paged, std::clamp(position, 0, Length())).top);
+}
+
+CaretLocation RichTextDocument::LocateCaret() const {
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    const int position = Cursor().position();
+    const LineSpot spot = LocateLine(paged, position);
+    CaretLocation location;
+    location.page = PageOf(paged, spot.top);
+    location.column = position - spot.lineStart;
+    // Lines of table cells side by side count once: lines are told apart by their tops.
+    const double pageTop = (location.page - 1) * paged.pageSize().height();
+    std::set<long long> tops;
+    for (QTextBlock block = paged.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = paged.documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        if (layout == nullptr) continue;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const double top = rect.top() + layout->lineAt(i).y();
+            if (top >= pageTop - 0.01 && top < spot.top - 0.01) tops.insert(std::llround(top * 100));
+        }
+    }
+    location.line = static_cast<int>(tops.size()) + 1;
+    return location;
+}
+
+void RichTextDocument::DrawPage(QPainter& painter, int page, double zoomPercent) const {
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    if (page < 1 || page > paged.pageCount() || painter.device() == nullptr) return;
+    const QSizeF size = paged.pageSize();
+    const QRectF pageRect(0, (page - 1) * size.height(), size.width(), size.height());
+    painter.save();
+    painter.scale(painter.device()->logicalDpiX() / 96.0 * zoomPercent / 100.0,
+                  painter.device()->logicalDpiY() / 96.0 * zoomPercent / 100.0);
+    painter.translate(0, -pageRect.top());
+    painter.setClipRect(pageRect, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = pageRect;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    paged.documentLayout()->draw(&painter, context);
+    DrawParagraphFrames(painter, paged, pageRect);
+    painter.restore();
+}
+
+QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
+    const double scale = dotsPerInch / 1440.0;
+    QImage image(std::max(1, static_cast<int>(std::lround(pageLayout_.width * scale))),
+                 std::max(1, static_cast<int>(std::lround(pageLayout_.height * scale))), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawPage(painter, page, 100);
+    return image;
+}
+
+int RichTextDocument::TextHeight() const {
+    return UnitsToTwips(document_->documentLayout()->documentSize().height());
+}
+
+}  // namespace cindral

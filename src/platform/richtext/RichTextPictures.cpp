@@ -1,0 +1,136 @@
+// Pictures.
+#include "platform/richtext/RichTextDocument.h"
+
+#include "platform/richtext/DocumentConversion.h"
+#include "platform/richtext/PictureData.h"
+#include "platform/richtext/RichTextInternal.h"
+#include "platform/richtext/RichTextProperties.h"
+#include "platform/richtext/rtf/RtfDocument.h"
+
+#include <QBuffer>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace cindral {
+
+using namespace richtext;
+
+namespace {
+
+int ClampScale(int percent) { return std::clamp(percent, 1, rtf::kMaxScale); }
+
+void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
+    format.setProperty(kPictureScaleX, scaleX);
+    format.setProperty(kPictureScaleY, scaleY);
+    format.setWidth(TwipsToUnits(format.intProperty(kPictureGoalWidth)) * scaleX / 100.0);
+    format.setHeight(TwipsToUnits(format.intProperty(kPictureGoalHeight)) * scaleY / 100.0);
+}
+
+}  // namespace
+
+QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
+    const QString name = QStringLiteral("cindral-picture-%1").arg(++resourceCounter_);
+    document_->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+    return name;
+}
+
+std::vector<RichTextDocument::PictureSpot> RichTextDocument::PictureSpots() const {
+    std::vector<PictureSpot> spots;
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || format.intProperty(kPictureId) <= 0) continue;
+            for (int i = 0; i < fragment.length(); ++i) {
+                spots.push_back(PictureSpot{format.intProperty(kPictureId), fragment.position() + i});
+            }
+        }
+    }
+    return spots;
+}
+
+int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY) {
+    std::set<int> used;
+    for (const PictureSpot& spot : PictureSpots()) used.insert(spot.id);
+    const int id = IdAllocator(used).Take();
+    QTextImageFormat format;
+    format.setName(AddPictureResource(bytes));
+    format.setProperty(kPictureId, id);
+    format.setProperty(kPictureGoalWidth, PixelsToTwips(pixels.width()));
+    format.setProperty(kPictureGoalHeight, PixelsToTwips(pixels.height()));
+    format.setProperty(kPicturePixelWidth, pixels.width());
+    format.setProperty(kPicturePixelHeight, pixels.height());
+    format.setProperty(kPictureJpeg, jpeg);
+    SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
+    QTextCursor cursor = Cursor();
+    if (cursor.hasSelection()) cursor.removeSelectedText();
+    cursor.insertImage(format);
+    SetCursor(cursor);
+    return id;
+}
+
+int RichTextDocument::InsertPicture(const QString& path, int scaleX, int scaleY) {
+    const PictureData picture = ReadPictureFile(path);
+    return AddPicture(picture.bytes, picture.jpeg, picture.pixels, scaleX, scaleY);
+}
+
+int RichTextDocument::InsertPicture(const QImage& image, int scaleX, int scaleY) {
+    if (image.isNull()) return 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return 0;
+    return AddPicture(bytes, false, image.size(), scaleX, scaleY);
+}
+
+QList<int> RichTextDocument::Pictures() const {
+    QList<int> ids;
+    for (const PictureSpot& spot : PictureSpots()) ids.append(spot.id);
+    return ids;
+}
+
+int RichTextDocument::NextPicture(int previous) const { return NextId(Pictures(), previous); }
+
+int RichTextDocument::PictureAt(int position) const {
+    const QTextCharFormat format = CharFormatAt(*document_, position);
+    return format.isImageFormat() ? std::max(format.intProperty(kPictureId), 0) : 0;
+}
+
+int RichTextDocument::PicturePosition(int picture) const {
+    for (const PictureSpot& spot : PictureSpots()) {
+        if (spot.id == picture) return spot.position;
+    }
+    return -1;
+}
+
+int RichTextDocument::PictureScaleX(int picture) const {
+    const int position = PicturePosition(picture);
+    return position < 0 ? 0 : CharFormatAt(*document_, position).intProperty(kPictureScaleX);
+}
+
+int RichTextDocument::PictureScaleY(int picture) const {
+    const int position = PicturePosition(picture);
+    return position < 0 ? 0 : CharFormatAt(*document_, position).intProperty(kPictureScaleY);
+}
+
+void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
+    const int position = PicturePosition(picture);
+    if (position < 0) return;
+    QTextImageFormat format = CharFormatAt(*document_, position).toImageFormat();
+    SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
+    QTextCursor cursor(document_);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(format);
+}
+
+void RichTextDocument::DeletePicture(int picture) {
+    const int position = PicturePosition(picture);
+    if (position < 0) return;
+    QTextCursor cursor(document_);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+}  // namespace cindral

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextFormat>
+
+#include <cmath>
+
+// Inside the rich-text component: our own properties of Qt text formats, and the one unit
+// conversion. A document is laid out at 96 units to the inch, so one unit is 15 twips.
+namespace cindral::richtext {
+
+inline constexpr double kTwipsPerUnit = 15.0;
+
+inline double TwipsToUnits(int twips) { return twips / kTwipsPerUnit; }
+inline int UnitsToTwips(double units) { return static_cast<int>(std::lround(units * kTwipsPerUnit)); }
+
+enum Property : int {
+    // Characters of a field
+    kFieldId = QTextFormat::UserProperty + 1,
+    kFieldData,
+    kFieldEditable,
+    // Tables
+    kTableId,
+    // Paragraph frames
+    kFrameSides,
+    kFrameWidth,
+    // Pictures (image formats)
+    kPictureId,
+    kPictureScaleX,
+    kPictureScaleY,
+    kPictureGoalWidth,  // natural size, twips
+    kPictureGoalHeight,
+    kPicturePixelWidth,  // as the picture's file states it
+    kPicturePixelHeight,
+    kPictureJpeg,  // the data is a JPEG (else PNG)
+};
+
+}  // namespace cindral::richtext

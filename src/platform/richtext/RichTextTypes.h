@@ -1,0 +1,62 @@
+#pragma once
+
+#include <Qt>
+
+// Value types of the rich-text component's interface (RichTextDocument, RichTextPane).
+// Lengths are twips (1/1440 inch); positions count characters from 0.
+namespace cindral {
+
+enum class TextAlignment { Left, Right, Center, Justify };
+
+// Tab stop kinds.
+enum class TabKind { Left = 1, Center = 2, Right = 4, Decimal = 8 };
+
+struct TabStopSetting {
+    TabKind kind = TabKind::Left;
+    int position = 0;  // twips from the paragraph's left edge
+    bool operator==(const TabStopSetting&) const = default;
+};
+
+// Sides of a paragraph frame or of a table cell's border (bits).
+enum FrameSide : unsigned { kFrameLeft = 1, kFrameRight = 2, kFrameTop = 4, kFrameBottom = 8 };
+inline constexpr unsigned kFrameBox = kFrameLeft | kFrameRight | kFrameTop | kFrameBottom;
+
+struct ParagraphFrame {
+    unsigned sides = 0;  // FrameSide bits; 0: no frame
+    int lineWidth = 0;   // twips; 0 draws the thinnest line
+    bool operator==(const ParagraphFrame&) const = default;
+};
+
+// The page a document is laid out on.
+struct PageLayout {
+    int width = 12240;  // Letter
+    int height = 15840;
+    int marginLeft = 1440;
+    int marginRight = 1440;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+    bool operator==(const PageLayout&) const = default;
+};
+
+// Where the caret stands on the laid-out pages.
+struct CaretLocation {
+    int page = 1;    // from 1
+    int line = 1;    // line on that page, from 1
+    int column = 0;  // characters from the start of the line
+};
+
+struct FindOptions {
+    bool matchCase = false;
+    bool probe = false;  // report the position only; the selection stays as it is
+};
+
+// A key on its way into a pane. A handler of RichTextPane::KeyPressed may set key to 0 to drop
+// it, or to another key code to have that key processed instead.
+struct KeyStroke {
+    int key = 0;  // Qt::Key
+    Qt::KeyboardModifiers modifiers;
+};
+
+enum class ScrollBarMode { None, Vertical };
+
+}  // namespace cindral

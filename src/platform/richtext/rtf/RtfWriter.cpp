@@ -1,0 +1,471 @@
+#include "platform/richtext/rtf/RtfWriter.h"
+
+#include "model/Codepage.h"
+#include "platform/richtext/rtf/RtfFieldCode.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace cindral::rtf {
+
+namespace {
+
+constexpr int kDefaultFontSize = 24;
+constexpr std::size_t kHexBytesPerLine = 64;
+constexpr int kMaxBorderWidth = 300;
+
+enum class TextMode { Document, Instruction };
+
+// A font name as the font table can hold it: no ";" and no control characters.
+std::string FontTableName(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        if (c == ';' || static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out;
+}
+
+class Writer {
+public:
+    explicit Writer(const Document& document) : document_(document) {}
+    std::string Write();
+
+private:
+    void Word(std::string_view word) {
+        out_ += '\\';
+        out_ += word;
+        needDelimiter_ = true;
+    }
+    void Word(std::string_view word, int value) {
+        Word(word);
+        out_ += std::to_string(value);
+    }
+    void Raw(std::string_view text) {
+        out_ += text;
+        needDelimiter_ = false;
+    }
+    void LineEnd() { Raw("\r\n"); }
+    void Literal(char c) {
+        if (needDelimiter_) out_ += ' ';
+        out_ += c;
+        needDelimiter_ = false;
+    }
+    void Text(std::string_view utf8, TextMode mode);
+    void CodePoint(char32_t codePoint, TextMode mode);
+
+    void CollectFontsAndColors();
+    int FontIndex(const std::string& name) const;
+    int ColorIndex(const Color& color) const;
+    void AddColor(const std::optional<Color>& color);
+
+    void WriteHeader();
+    void WriteParagraphFormat(const ParagraphFormat& format, bool inTable);
+    void WriteBorders(const Borders& borders, std::string_view prefix);
+    void WriteInlines(const std::vector<Inline>& content);
+    void WriteRun(const std::string& text, const CharFormat& format);
+    void WritePicture(const Picture& picture);
+    void OpenField(const std::string& instruction);
+    void CloseField() { Raw("}}"); }
+    void WriteParagraphs(const std::vector<Paragraph>& paragraphs, bool inTable);
+    void WriteTable(const Table& table);
+
+    const Document& document_;
+    std::string out_;
+    bool needDelimiter_ = false;
+    std::vector<std::string> fonts_;
+    std::vector<Color> colors_;
+    int lastFieldClosed_ = 0;
+    bool contentSinceFieldClose_ = true;
+};
+
+void Writer::CodePoint(char32_t cp, TextMode mode) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
+    switch (cp) {
+        case '\\': Raw("\\\\"); return;
+        case '{': Raw("\\{"); return;
+        case '}': Raw("\\}"); return;
+        case '\t': Word("tab"); return;
+        case 0x2028: Word("line"); return;
+        default: break;
+    }
+    if (cp < 0x20) {
+        // Document text holds no other control characters; an instruction keeps them as \u.
+        if (mode == TextMode::Document) return;
+    } else if (cp < 0x7F) {
+        Literal(static_cast<char>(cp));
+        return;
+    } else {
+        const int byte = CodePointToWindows1252(cp);
+        if (byte >= 0) {
+            static constexpr std::string_view kHex = "0123456789abcdef";
+            std::string escape = "\\'";
+            escape += kHex[static_cast<std::size_t>(byte) / 16];
+            escape += kHex[static_cast<std::size_t>(byte) % 16];
+            Raw(escape);
+            return;
+        }
+    }
+    auto unicode = [&](char32_t unit) {
+        const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
+        Word("u", value);
+        Raw("?");
+    };
+    if (cp > 0xFFFF) {
+        const char32_t offset = cp - 0x10000;
+        unicode(0xD800 + (offset >> 10));
+        unicode(0xDC00 + (offset & 0x3FF));
+    } else {
+        unicode(cp);
+    }
+}
+
+void Writer::Text(std::string_view utf8, TextMode mode) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        if (!NextUtf8CodePoint(utf8, i, cp)) cp = 0xFFFD;
+        CodePoint(cp, mode);
+    }
+}
+
+void Writer::AddColor(const std::optional<Color>& color) {
+    if (color && std::find(colors_.begin(), colors_.end(), *color) == colors_.end()) colors_.push_back(*color);
+}
+
+void Writer::CollectFontsAndColors() {
+    const std::string defaultName = FontTableName(document_.defaultFontName);
+    fonts_.push_back(defaultName.empty() ? std::string("Arial") : defaultName);
+    auto addParagraphs = [&](const std::vector<Paragraph>& paragraphs) {
+        for (const Paragraph& paragraph : paragraphs) {
+            for (const Inline& piece : paragraph.content) {
+                if (!std::holds_alternative<std::string>(piece.content)) continue;
+                const std::string name = FontTableName(piece.format.fontName);
+                if (!name.empty() && std::find(fonts_.begin(), fonts_.end(), name) == fonts_.end()) {
+                    fonts_.push_back(name);
+                }
+                AddColor(piece.format.color);
+                AddColor(piece.format.background);
+            }
+        }
+    };
+    for (const Block& block : document_.blocks) {
+        if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+            addParagraphs({*paragraph});
+        } else {
+            for (const Row& row : std::get<Table>(block).rows) {
+                for (const Cell& cell : row.cells) {
+                    AddColor(cell.background);
+                    addParagraphs(cell.paragraphs);
+                }
+            }
+        }
+    }
+}
+
+int Writer::FontIndex(const std::string& fontName) const {
+    const std::string name = FontTableName(fontName);
+    if (name.empty()) return 0;
+    const auto it = std::find(fonts_.begin(), fonts_.end(), name);
+    return it == fonts_.end() ? 0 : static_cast<int>(it - fonts_.begin());
+}
+
+int Writer::ColorIndex(const Color& color) const {
+    const auto it = std::find(colors_.begin(), colors_.end(), color);
+    return static_cast<int>(it - colors_.begin()) + 1;
+}
+
+void Writer::WriteHeader() {
+    Raw("{");
+    Word("rtf", 1);
+    Word("ansi");
+    Word("ansicpg", 1252);
+    Word("uc", 1);
+    Word("deff", 0);
+    Word("deftab", 720);
+    LineEnd();
+    Raw("{");
+    Word("fonttbl");
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        Raw("{");
+        Word("f", static_cast<int>(i));
+        Word("fnil");
+        Word("fcharset", 0);
+        Text(fonts_[i], TextMode::Document);
+        Raw(";}");
+    }
+    Raw("}");
+    LineEnd();
+    if (!colors_.empty()) {
+        Raw("{");
+        Word("colortbl");
+        Raw(";");
+        for (const Color& color : colors_) {
+            Word("red", color.red);
+            Word("green", color.green);
+            Word("blue", color.blue);
+            Raw(";");
+        }
+        Raw("}");
+        LineEnd();
+    }
+    if (document_.page) {
+        const PageSetup& page = *document_.page;
+        Word("paperw", std::clamp(page.width, 0, kMaxTwips));
+        Word("paperh", std::clamp(page.height, 0, kMaxTwips));
+        Word("margl", std::clamp(page.marginLeft, 0, kMaxTwips));
+        Word("margr", std::clamp(page.marginRight, 0, kMaxTwips));
+        Word("margt", std::clamp(page.marginTop, 0, kMaxTwips));
+        Word("margb", std::clamp(page.marginBottom, 0, kMaxTwips));
+        LineEnd();
+    }
+}
+
+void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable) {
+    Word("pard");
+    Word("plain");
+    if (inTable) Word("intbl");
+    switch (format.alignment) {
+        case Alignment::Left: break;
+        case Alignment::Right: Word("qr"); break;
+        case Alignment::Center: Word("qc"); break;
+        case Alignment::Justify: Word("qj"); break;
+    }
+    auto twips = [](int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); };
+    if (format.leftIndent != 0) Word("li", twips(format.leftIndent));
+    if (format.rightIndent != 0) Word("ri", twips(format.rightIndent));
+    if (format.firstLineIndent != 0) Word("fi", twips(format.firstLineIndent));
+    if (format.spaceBefore > 0) Word("sb", std::min(format.spaceBefore, kMaxTwips));
+    if (format.spaceAfter > 0) Word("sa", std::min(format.spaceAfter, kMaxTwips));
+    const LineSpacing& spacing = format.lineSpacing;
+    if (spacing.value > 0) {
+        switch (spacing.rule) {
+            case LineSpacingRule::Proportional:
+                if (spacing.value != 100) {
+                    Word("sl", (std::min(spacing.value, kMaxScale) * 240 + 50) / 100);
+                    Word("slmult", 1);
+                }
+                break;
+            case LineSpacingRule::Exactly:
+                Word("sl", -std::min(spacing.value, kMaxTwips));
+                Word("slmult", 0);
+                break;
+            case LineSpacingRule::AtLeast:
+                Word("sl", std::min(spacing.value, kMaxTwips));
+                Word("slmult", 0);
+                break;
+        }
+    }
+    std::vector<TabStop> tabs = format.tabs;
+    std::stable_sort(tabs.begin(), tabs.end(), [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
+    if (tabs.size() > static_cast<std::size_t>(kMaxTabStops)) tabs.resize(static_cast<std::size_t>(kMaxTabStops));
+    for (const TabStop& tab : tabs) {
+        if (tab.kind == TabKind::Right) Word("tqr");
+        if (tab.kind == TabKind::Center) Word("tqc");
+        if (tab.kind == TabKind::Decimal) Word("tqdec");
+        Word("tx", std::clamp(tab.position, 0, kMaxTwips));
+    }
+    WriteBorders(format.frame, "brdr");
+}
+
+void Writer::WriteBorders(const Borders& borders, std::string_view prefix) {
+    static constexpr std::array<std::pair<unsigned, char>, 4> kSides = {
+        {{kBorderTop, 't'}, {kBorderLeft, 'l'}, {kBorderBottom, 'b'}, {kBorderRight, 'r'}}};
+    for (const auto& [side, letter] : kSides) {
+        if ((borders.sides & side) == 0) continue;
+        Word(std::string(prefix) + letter);
+        Word("brdrs");
+        if (borders.width > 0) Word("brdrw", std::min(borders.width, kMaxBorderWidth));
+    }
+}
+
+void Writer::WriteRun(const std::string& text, const CharFormat& format) {
+    const int font = FontIndex(format.fontName);
+    const int size = std::clamp(format.fontSize, 2, kMaxFontSize);
+    const bool plain = font == 0 && size == kDefaultFontSize && !format.bold && !format.italic &&
+                       !format.underline && !format.strikeOut && !format.color && !format.background &&
+                       format.vertical == VerticalPosition::Normal;
+    if (!plain) {
+        Raw("{");
+        if (font != 0) Word("f", font);
+        if (size != kDefaultFontSize) Word("fs", size);
+        if (format.bold) Word("b");
+        if (format.italic) Word("i");
+        if (format.underline) Word("ul");
+        if (format.strikeOut) Word("strike");
+        if (format.color) Word("cf", ColorIndex(*format.color));
+        if (format.background) Word("highlight", ColorIndex(*format.background));
+        if (format.vertical == VerticalPosition::Superscript) Word("super");
+        if (format.vertical == VerticalPosition::Subscript) Word("sub");
+    }
+    Text(text, TextMode::Document);
+    if (!plain) Raw("}");
+}
+
+void Writer::OpenField(const std::string& instruction) {
+    Raw("{");
+    Word("field");
+    Raw("{\\*");
+    Word("fldinst");
+    Text(instruction, TextMode::Instruction);
+    Raw("}{");
+    Word("fldrslt");
+}
+
+void Writer::WritePicture(const Picture& picture) {
+    if (picture.type == PictureType::Linked) {
+        if (picture.path.empty()) return;
+        OpenField(IncludePictureInstruction(picture.path));
+        CloseField();
+        return;
+    }
+    if (picture.data.empty()) return;
+    Raw("{");
+    Word("pict");
+    Word(picture.type == PictureType::Jpeg ? "jpegblip" : "pngblip");
+    if (picture.pixelWidth > 0) Word("picw", std::min(picture.pixelWidth, 65535));
+    if (picture.pixelHeight > 0) Word("pich", std::min(picture.pixelHeight, 65535));
+    if (picture.goalWidth > 0) Word("picwgoal", std::min(picture.goalWidth, kMaxTwips));
+    if (picture.goalHeight > 0) Word("pichgoal", std::min(picture.goalHeight, kMaxTwips));
+    Word("picscalex", picture.scaleX > 0 ? std::min(picture.scaleX, kMaxScale) : 100);
+    Word("picscaley", picture.scaleY > 0 ? std::min(picture.scaleY, kMaxScale) : 100);
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    std::string line;
+    for (std::size_t i = 0; i < picture.data.size(); ++i) {
+        if (i % kHexBytesPerLine == 0) {
+            Raw(line);
+            line.clear();
+            LineEnd();
+        }
+        line += kHex[picture.data[i] >> 4];
+        line += kHex[picture.data[i] & 0x0F];
+    }
+    Raw(line);
+    Raw("}");
+}
+
+void Writer::WriteInlines(const std::vector<Inline>& content) {
+    // Neighbouring text that is written in one format and field is one run.
+    std::vector<Inline> merged;
+    for (Inline piece : content) {
+        const auto* text = std::get_if<std::string>(&piece.content);
+        if (text != nullptr && text->empty()) continue;
+        piece.format.fontName = fonts_[static_cast<std::size_t>(FontIndex(piece.format.fontName))];
+        piece.format.fontSize = std::clamp(piece.format.fontSize, 2, kMaxFontSize);
+        if (text != nullptr && !merged.empty()) {
+            Inline& last = merged.back();
+            auto* lastText = std::get_if<std::string>(&last.content);
+            if (lastText != nullptr && last.format == piece.format && last.field == piece.field) {
+                *lastText += *text;
+                continue;
+            }
+        }
+        merged.push_back(std::move(piece));
+    }
+    const int fieldCount = static_cast<int>(document_.fields.size());
+    int open = 0;
+    for (const Inline& piece : merged) {
+        const int field = piece.field >= 1 && piece.field <= fieldCount ? piece.field : 0;
+        if (field != open) {
+            if (open != 0) {
+                CloseField();
+                lastFieldClosed_ = open;
+                contentSinceFieldClose_ = false;
+            }
+            if (field != 0) {
+                const Field& info = document_.fields[static_cast<std::size_t>(field - 1)];
+                const bool continues = field == lastFieldClosed_ && !contentSinceFieldClose_;
+                OpenField(OwnFieldInstruction(FieldCode{info.data, info.editable, continues}));
+            }
+            open = field;
+        }
+        if (field == 0) contentSinceFieldClose_ = true;
+        if (const auto* text = std::get_if<std::string>(&piece.content)) {
+            WriteRun(*text, piece.format);
+        } else {
+            WritePicture(std::get<Picture>(piece.content));
+        }
+    }
+    if (open != 0) {
+        CloseField();
+        lastFieldClosed_ = open;
+        contentSinceFieldClose_ = false;
+    }
+}
+
+void Writer::WriteParagraphs(const std::vector<Paragraph>& paragraphs, bool inTable) {
+    static const Paragraph kEmpty;
+    const std::size_t count = std::max<std::size_t>(paragraphs.size(), 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Paragraph& paragraph = paragraphs.empty() ? kEmpty : paragraphs[i];
+        WriteParagraphFormat(paragraph.format, inTable);
+        WriteInlines(paragraph.content);
+        if (i + 1 < count) {
+            Word(paragraphs[i + 1].format.pageBreakBefore ? "page" : "par");
+            LineEnd();
+        }
+    }
+}
+
+void Writer::WriteTable(const Table& table) {
+    for (const Row& row : table.rows) {
+        if (row.cells.empty()) continue;
+        Word("trowd");
+        Word("trgaph", std::clamp(table.cellGap, 0, kMaxTwips));
+        Word("trleft", std::clamp(table.leftOffset, -kMaxTwips, kMaxTwips));
+        if (table.alignment == Alignment::Center) Word("trqc");
+        if (table.alignment == Alignment::Right) Word("trqr");
+        const std::size_t columns = std::min(row.cells.size(), static_cast<std::size_t>(kMaxTableColumns));
+        int edge = std::clamp(table.leftOffset, -kMaxTwips, kMaxTwips);
+        for (std::size_t c = 0; c < columns; ++c) {
+            const Cell& cell = row.cells[c];
+            WriteBorders(cell.borders, "clbrdr");
+            if (cell.background) Word("clcbpat", ColorIndex(*cell.background));
+            edge = std::clamp(edge + std::clamp(cell.width, 0, kMaxTwips), -kMaxTwips, kMaxTwips);
+            Word("cellx", edge);
+        }
+        LineEnd();
+        for (std::size_t c = 0; c < columns; ++c) {
+            WriteParagraphs(row.cells[c].paragraphs, true);
+            Word("cell");
+            LineEnd();
+        }
+        Word("row");
+        LineEnd();
+    }
+}
+
+std::string Writer::Write() {
+    CollectFontsAndColors();
+    WriteHeader();
+    const std::vector<Block>& blocks = document_.blocks;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const Paragraph* next = b + 1 < blocks.size() ? std::get_if<Paragraph>(&blocks[b + 1]) : nullptr;
+        const bool pageBreak = next != nullptr && next->format.pageBreakBefore;
+        if (const auto* paragraph = std::get_if<Paragraph>(&blocks[b])) {
+            WriteParagraphFormat(paragraph->format, false);
+            WriteInlines(paragraph->content);
+            Word(pageBreak ? "page" : "par");
+            LineEnd();
+        } else {
+            WriteTable(std::get<Table>(blocks[b]));
+            if (pageBreak) {
+                Word("page");
+                LineEnd();
+            }
+        }
+    }
+    Raw("}");
+    LineEnd();
+    return std::move(out_);
+}
+
+}  // namespace
+
+std::string WriteRtf(const Document& document) {
+    Writer writer(document);
+    return writer.Write();
+}
+
+}  // namespace cindral::rtf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/richtext/rtf/RtfDocument.h"
+
+#include <string>
+
+namespace cindral::rtf {
+
+// Writes a document as RTF that ReadRtf reads back to the same document (up to what RTF
+// cannot tell apart), so that writing what was read gives the same bytes again. Backslashes
+// and braces are escaped; characters outside Windows-1252 are written as \uN with "?" for
+// readers that do not know \u. Fields of the program are written as fields whose instruction
+// keeps the field's data (RtfFieldCode.h).
+std::string WriteRtf(const Document& document);
+
+}  // namespace cindral::rtf

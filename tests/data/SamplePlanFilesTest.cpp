@@ -1,0 +1,71 @@
+// The sample plan files: written through the plan file writer, they read back as the plans their
+// descriptions build, with the title page lines and a default plan document; and the files the
+// build made are those plans.
+#include "DataFiles.h"
+
+#include "SampleFile.h"
+#include "SamplePlan.h"
+#include "SampleWorkspace.h"
+
+#include "model/PlanFile.h"
+#include "model/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace cindral::testing {
+namespace {
+
+using samples::BuildSamplePlan;
+using samples::SamplePlan;
+
+const std::vector<std::string> kDescriptions = {"bakery-cafe.ini", "consulting-practice.ini", "online-retailer.ini"};
+
+SamplePlan Build(const std::string& name) {
+    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name);
+}
+
+// Reads a plan file as File > Sample Plans does and compares it with the plan built here.
+void ExpectReadsBackAs(const std::filesystem::path& file, const SamplePlan& built) {
+    SCOPED_TRACE(file.string());
+    auto state = MakePlanState();
+    samples::SampleWorkspace workspace;
+    TempFolder temp;
+    PlanFiles files(*state, workspace, temp);
+    state->CurrentPlanFile = file.string();
+    const FileResult read = files.ReadPlanFile("", PlanFileLock::Shared);
+    ASSERT_TRUE(read.Ok) << read.Message;
+    EXPECT_TRUE(state->Plan == built.State->Plan);
+    EXPECT_TRUE(state->Accounts == built.State->Accounts);
+    EXPECT_EQ(state->TitlePageInfo, built.State->TitlePageInfo);
+    const auto outline = files.ReadOutlineBlock();
+    ASSERT_TRUE(outline.has_value());
+    EXPECT_EQ(outline->Sections.size(), 10u);
+    EXPECT_TRUE(outline->Topics.empty());
+}
+
+TEST(SamplePlanFiles, WrittenSamplesReadBackAsTheirDescriptions) {
+    TempFolder folder;
+    for (const auto& name : kDescriptions) {
+        SamplePlan sample = Build(name);
+        const SamplePlan expected = Build(name);
+        const FileResult written = samples::WriteSamplePlanFile(sample, folder.Path());
+        ASSERT_TRUE(written.Ok) << written.Message;
+        ExpectReadsBackAs(folder.Path() / (sample.FileName + ".bp1"), expected);
+        // Writing again over the file gives the same bytes.
+        const std::string first = ReadBytes(folder.Path() / (sample.FileName + ".bp1"));
+        SamplePlan again = Build(name);
+        ASSERT_TRUE(samples::WriteSamplePlanFile(again, folder.Path()).Ok);
+        EXPECT_EQ(ReadBytes(folder.Path() / (sample.FileName + ".bp1")), first);
+    }
+}
+
+TEST(SamplePlanFiles, TheBuildMadeEverySample) {
+    const std::filesystem::path built = CINDRAL_SAMPLES_DIR;
+    for (const auto& name : kDescriptions) {
+        const SamplePlan expected = Build(name);
+        ExpectReadsBackAs(built / (expected.FileName + ".bp1"), expected);
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing

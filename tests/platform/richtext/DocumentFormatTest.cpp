@@ -1,0 +1,103 @@
+#include "platform/richtext/RichTextDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+TEST(DocumentFormat, CharacterFormatOnTheSelection) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("one two three"));
+    EXPECT_FALSE(document.Bold());
+    EXPECT_EQ(document.FontName(), QStringLiteral("Arial"));  // reading gives what is used
+    EXPECT_DOUBLE_EQ(document.FontSize(), 10);
+    EXPECT_EQ(document.TextColor(), QColor(Qt::black));
+
+    document.Select(4, 3);
+    document.SetBold(true);
+    document.SetItalic(true);
+    document.SetFontName(QStringLiteral("Times New Roman"));
+    document.SetFontSize(14);
+    document.SetTextColor(QColor(255, 0, 0));
+    EXPECT_TRUE(document.Bold());
+    EXPECT_TRUE(document.Italic());
+    EXPECT_FALSE(document.Underline());
+    EXPECT_EQ(document.FontName(), QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(document.FontSize(), 14);
+    EXPECT_EQ(document.TextColor(), QColor(255, 0, 0));
+
+    document.Select(2, 5);  // half bold: the selection is not bold
+    EXPECT_FALSE(document.Bold());
+    document.Select(0, 3);
+    EXPECT_FALSE(document.Bold());
+    EXPECT_EQ(document.FontName(), QStringLiteral("Arial"));
+}
+
+TEST(DocumentFormat, FormatAtTheCaretAppliesToTextInsertedNext) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("plain"));
+    document.SetSelectionStart(-1);
+    document.SetBold(true);
+    document.SetFontSize(16);
+    EXPECT_TRUE(document.Bold());
+    document.ReplaceSelection(QStringLiteral(" heading"));
+    document.Select(5, 8);
+    EXPECT_TRUE(document.Bold());
+    EXPECT_DOUBLE_EQ(document.FontSize(), 16);
+    document.Select(0, 5);
+    EXPECT_FALSE(document.Bold());
+}
+
+// A marker selected, formatted and replaced by nothing leaves its format at the caret.
+TEST(DocumentFormat, ReplacingBySomethingEmptyKeepsTheFormatAtTheCaret) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("x^#Table#y"));
+    ASSERT_EQ(document.Find(QStringLiteral("^#Table#"), 0), 1);
+    document.SetTextColor(QColor(255, 0, 0));
+    document.SetBold(false);
+    document.ReplaceSelection(QString());
+    EXPECT_EQ(document.Text(), QStringLiteral("xy"));
+    EXPECT_EQ(document.TextColor(), QColor(255, 0, 0));
+    document.ReplaceSelection(QStringLiteral("caption"));
+    document.Select(1, 7);
+    EXPECT_EQ(document.TextColor(), QColor(255, 0, 0));
+}
+
+TEST(DocumentFormat, ParagraphFormatOfEveryParagraphTheSelectionTouches) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("first\nsecond\nthird"));
+    document.Select(2, 6);  // first and second
+    document.SetAlignment(TextAlignment::Center);
+    document.SetLeftIndent(720);
+    document.SetRightIndent(30);
+    document.SetLineSpacing(150);
+    document.SetFrame(ParagraphFrame{kFrameBottom, 45});
+    for (const int position : {0, 8}) {
+        document.SetSelectionStart(position);
+        EXPECT_EQ(document.Alignment(), TextAlignment::Center) << position;
+        EXPECT_EQ(document.LeftIndent(), 720);
+        EXPECT_EQ(document.RightIndent(), 30);
+        EXPECT_EQ(document.LineSpacing(), 150);
+        EXPECT_EQ(document.Frame(), (ParagraphFrame{kFrameBottom, 45}));
+    }
+    document.SetSelectionStart(14);
+    EXPECT_EQ(document.Alignment(), TextAlignment::Left);
+    EXPECT_EQ(document.LeftIndent(), 0);
+    EXPECT_EQ(document.LineSpacing(), 100);
+}
+
+TEST(DocumentFormat, TabStopsByIndex) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Contents\tpage"));
+    for (int stop = 14; stop >= 1; --stop) document.SetTabStop(stop, TabKind::Left, 13000);
+    document.SetTabStop(1, TabKind::Right, 9359);
+    const std::vector<TabStopSetting> stops = document.TabStops();
+    ASSERT_EQ(stops.size(), 14u);
+    EXPECT_EQ(stops[0], (TabStopSetting{TabKind::Right, 9359}));
+    EXPECT_EQ(stops[13], (TabStopSetting{TabKind::Left, 13000}));
+    document.SetTabStop(15, TabKind::Left, 100);  // no such stop
+    EXPECT_EQ(document.TabStops().size(), 14u);
+}
+
+}  // namespace
+}  // namespace cindral

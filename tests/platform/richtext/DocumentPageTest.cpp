@@ -1,0 +1,95 @@
+#include "platform/richtext/RichTextDocument.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+// 100 one-line paragraphs "Line 000" ... of exactly 240 twips each, on pages with room for
+// 2400 twips of text: ten lines to a page.
+void LayOutHundredLines(RichTextDocument& document) {
+    QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
+    for (int i = 0; i < 100; ++i) rtf += "\\pard\\sl-240\\slmult0 Line " + QByteArray::number(i).rightJustified(3, '0') + "\\par\n";
+    rtf += "}";
+    document.SetRtf(rtf);
+    document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
+}
+
+TEST(DocumentPage, PageCountForAKnownTextAndPageSize) {
+    RichTextDocument document;
+    LayOutHundredLines(document);
+    EXPECT_EQ(document.Length(), 100 * 9 - 1);
+    EXPECT_EQ(document.PageCount(), 10);
+    EXPECT_EQ(document.PageOfPosition(0), 1);
+    EXPECT_EQ(document.PageOfPosition(9 * 9), 1);   // line 9, the last of page 1
+    EXPECT_EQ(document.PageOfPosition(10 * 9), 2);  // line 10
+    EXPECT_EQ(document.PageOfPosition(99 * 9), 10);
+    document.SetLayout(PageLayout{12240, 7680, 1440, 1440, 1440, 1440});  // room for 20 lines
+    EXPECT_EQ(document.PageCount(), 5);
+}
+
+TEST(DocumentPage, CaretPageLineAndColumn) {
+    RichTextDocument document;
+    LayOutHundredLines(document);
+    struct Case {
+        int position;
+        CaretLocation expected;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 0}}, {5, {1, 1, 5}}, {22 * 9, {3, 3, 0}}, {22 * 9 + 4, {3, 3, 4}}, {99 * 9 + 8, {10, 10, 8}},
+    };
+    for (const Case& c : cases) {
+        document.SetSelectionStart(c.position);
+        const CaretLocation location = document.LocateCaret();
+        EXPECT_EQ(location.page, c.expected.page) << c.position;
+        EXPECT_EQ(location.line, c.expected.line) << c.position;
+        EXPECT_EQ(location.column, c.expected.column) << c.position;
+    }
+}
+
+TEST(DocumentPage, FormFeedStartsANewPage) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("one\ftwo\nthree\fthree"));
+    EXPECT_EQ(document.PageCount(), 3);
+    EXPECT_EQ(document.PageOfPosition(4), 2);
+    EXPECT_EQ(document.PageOfPosition(8), 2);
+    EXPECT_EQ(document.PageOfPosition(14), 3);
+    // Deleting the form feed joins the pages again.
+    document.Select(3, 1);
+    document.ReplaceSelection(QString());
+    EXPECT_EQ(document.PageCount(), 2);
+    EXPECT_EQ(document.Text(), QStringLiteral("onetwo\nthree\fthree"));
+}
+
+TEST(DocumentPage, DrawsOnePageAtATime) {
+    RichTextDocument document;
+    LayOutHundredLines(document);
+    auto inked = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    };
+    const QImage first = document.PageImage(1, 96);
+    EXPECT_EQ(first.size(), QSize(816, 352));
+    EXPECT_GT(inked(first), 0);
+    // Nothing is drawn in the top margin.
+    EXPECT_EQ(inked(first.copy(0, 0, first.width(), 90)), 0);
+    EXPECT_NE(first, document.PageImage(2, 96));
+    EXPECT_EQ(inked(document.PageImage(11, 96)), 0);  // no such page
+}
+
+TEST(DocumentPage, TextHeightGrowsWithTheText) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("one"));
+    const int one = document.TextHeight();
+    EXPECT_GT(one, 0);
+    LayOutHundredLines(document);
+    EXPECT_GT(document.TextHeight(), one);
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,82 @@
+#include "platform/richtext/RichTextDocument.h"
+
+#include "RichTextTestSupport.h"
+
+#include "model/Error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+using testing::FixturePath;
+
+TEST(DocumentPicture, InsertEnumerateScaleDelete) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("ab"));
+    document.SetSelectionStart(1);
+    const int first = document.InsertPicture(FixturePath(QStringLiteral("red-4x3.png")), 80, 120);
+    EXPECT_EQ(document.Text(), QStringLiteral("a\uFFFCb"));  // a picture takes one position
+    EXPECT_EQ(document.SelectionStart(), 2);
+    const int second = document.InsertPicture(FixturePath(QStringLiteral("red-4x3.png")));
+    EXPECT_EQ(document.Pictures(), (QList<int>{first, second}));
+    EXPECT_EQ(document.NextPicture(0), first);
+    EXPECT_EQ(document.NextPicture(first), second);
+    EXPECT_EQ(document.NextPicture(second), 0);
+    EXPECT_EQ(document.PictureAt(1), first);
+    EXPECT_EQ(document.PictureScaleX(first), 80);
+    EXPECT_EQ(document.PictureScaleY(first), 120);
+    document.SetPictureScale(second, 50, 50);
+    EXPECT_EQ(document.PictureScaleX(second), 50);
+    document.DeletePicture(first);
+    EXPECT_EQ(document.Pictures(), QList<int>{second});
+    EXPECT_EQ(document.Text(), QStringLiteral("a\uFFFCb"));
+}
+
+TEST(DocumentPicture, UnreadablePicturesAreRefusedWithAMessage) {
+    RichTextDocument document;
+    const QTemporaryDir folder;
+    const QString notPicture = folder.filePath(QStringLiteral("notes.png"));
+    QFile file(notPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    try {
+        document.InsertPicture(notPicture);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The file \"notes.png\" is not a picture this program can show.");
+    }
+    EXPECT_THROW(document.InsertPicture(folder.filePath(QStringLiteral("missing.png"))), Error);
+    EXPECT_TRUE(document.Pictures().isEmpty());
+}
+
+TEST(DocumentPicture, BytesAndScaleSurviveSaveAndLoad) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.rtf"));
+    QByteArray saved;
+    {
+        RichTextDocument document;
+        document.SetText(QStringLiteral("Logo "));
+        document.SetSelectionStart(-1);
+        document.InsertPicture(FixturePath(QStringLiteral("red-4x3.png")), 75, 150);
+        document.Save(path);
+        saved = document.ToRtf();
+    }
+    RichTextDocument loaded;
+    loaded.Load(path);
+    ASSERT_EQ(loaded.Pictures().size(), 1);
+    const int picture = loaded.Pictures().first();
+    EXPECT_EQ(loaded.PictureScaleX(picture), 75);
+    EXPECT_EQ(loaded.PictureScaleY(picture), 150);
+    EXPECT_EQ(loaded.ToRtf(), saved);
+    QFile png(FixturePath(QStringLiteral("red-4x3.png")));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.contains(png.readAll().left(64).toHex()));  // the file's own bytes, as they were
+}
+
+}  // namespace
+}  // namespace cindral

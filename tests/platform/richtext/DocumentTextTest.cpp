@@ -1,0 +1,98 @@
+#include "platform/richtext/RichTextDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+TEST(DocumentText, LineAndFormFeedsAreOneCharacterEach) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("ab\ncd\fef\r\ngh"));
+    EXPECT_EQ(document.Text(), QStringLiteral("ab\ncd\fef\ngh"));
+    EXPECT_EQ(document.Length(), 11);
+    document.Select(3, 2);
+    EXPECT_EQ(document.SelectedText(), QStringLiteral("cd"));
+    document.Select(5, 3);
+    EXPECT_EQ(document.SelectedText(), QStringLiteral("\fef"));
+    document.SetSelectionStart(-1);
+    EXPECT_EQ(document.SelectionStart(), 11);
+    EXPECT_EQ(document.SelectionLength(), 0);
+}
+
+TEST(DocumentText, SelectionStartAndLengthClampToTheText) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("hello"));
+    document.SetSelectionStart(99);
+    EXPECT_EQ(document.SelectionStart(), 5);
+    document.SetSelectionStart(1);
+    document.SetSelectionLength(99);
+    EXPECT_EQ(document.SelectedText(), QStringLiteral("ello"));
+    document.SetSelectionLength(-3);
+    EXPECT_EQ(document.SelectionLength(), 0);
+}
+
+TEST(DocumentText, ReplaceSelectionReplacesOrInsertsAndEmptyDeletes) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Cost: $100 and $5"));
+    // Replace every "$" the way the pages put the currency sign in.
+    for (int p = document.Find(QStringLiteral("$"), 0); p >= 0; p = document.Find(QStringLiteral("$"), 0)) {
+        document.Select(p, 1);
+        document.ReplaceSelection(QStringLiteral("\u00A3"));
+    }
+    EXPECT_EQ(document.Text(), QStringLiteral("Cost: \u00A3100 and \u00A35"));
+    document.SetSelectionStart(0);
+    document.ReplaceSelection(QStringLiteral("Total\n"));
+    EXPECT_EQ(document.Text(), QStringLiteral("Total\nCost: \u00A3100 and \u00A35"));
+    EXPECT_EQ(document.SelectionStart(), 6);
+    document.Select(0, 6);
+    document.ReplaceSelection(QString());
+    EXPECT_EQ(document.Text(), QStringLiteral("Cost: \u00A3100 and \u00A35"));
+    document.SetText(QString());
+    EXPECT_EQ(document.Length(), 0);
+    EXPECT_EQ(document.Text(), QString());
+}
+
+TEST(DocumentText, FindWithAndWithoutMatchCase) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Plan the plan.\nPLAN"));
+    struct Case {
+        const char* text;
+        int start;
+        bool matchCase;
+        int expected;
+    };
+    const Case cases[] = {
+        {"plan", 0, false, 0}, {"plan", 0, true, 9},  {"plan", 1, false, 9}, {"PLAN", 10, false, 15},
+        {"PLAN", 0, true, 15}, {"plans", 0, false, -1}, {"n.\nP", 0, true, 12}, {"", 0, false, -1},
+        {"plan", 99, false, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(document.Find(QString::fromUtf8(c.text), c.start, FindOptions{c.matchCase, false}), c.expected)
+            << c.text << " from " << c.start;
+    }
+}
+
+TEST(DocumentText, FindSelectsTheMatchUnlessProbing) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("one two three"));
+    document.Select(0, 3);
+    EXPECT_EQ(document.Find(QStringLiteral("two"), 0, FindOptions{false, true}), 4);
+    EXPECT_EQ(document.SelectionStart(), 0);
+    EXPECT_EQ(document.SelectionLength(), 3);
+    EXPECT_EQ(document.Find(QStringLiteral("three"), 0), 8);
+    EXPECT_EQ(document.SelectedText(), QStringLiteral("three"));
+}
+
+TEST(DocumentText, UndoTakesBackAnEdit) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("abc"));
+    EXPECT_FALSE(document.CanUndo());
+    document.SetSelectionStart(3);
+    document.ReplaceSelection(QStringLiteral("d"));
+    ASSERT_TRUE(document.CanUndo());
+    document.Undo();
+    EXPECT_EQ(document.Text(), QStringLiteral("abc"));
+}
+
+}  // namespace
+}  // namespace cindral

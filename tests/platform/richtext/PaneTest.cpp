@@ -1,0 +1,124 @@
+#include "platform/richtext/RichTextPane.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+// Drives the pane as the user does: keys to the text, mouse on its text area.
+class PaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pane_.resize(400, 300);
+        pane_.show();
+        pane_.FocusText();
+    }
+    void Key(int key, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(pane_.focusProxy(), &press);
+    }
+    void Click(QPoint point) {
+        QWidget* viewport = qobject_cast<QAbstractScrollArea*>(pane_.focusProxy())->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+
+    RichTextPane pane_;
+};
+
+TEST_F(PaneTest, SharesTextAndSelectionWithItsDocument) {
+    pane_.Document().SetText(QStringLiteral("hello"));
+    pane_.Document().SetSelectionStart(5);
+    Key(Qt::Key_Exclam, QStringLiteral("!"));
+    EXPECT_EQ(pane_.Document().Text(), QStringLiteral("hello!"));
+    EXPECT_EQ(pane_.Document().SelectionStart(), 6);
+    pane_.Document().Select(0, 5);
+    Key(Qt::Key_J, QStringLiteral("J"));
+    EXPECT_EQ(pane_.Document().Text(), QStringLiteral("J!"));
+}
+
+TEST_F(PaneTest, KeyPressedMayDropOrChangeTheKey) {
+    pane_.Document().SetText(QStringLiteral("ab"));
+    pane_.Document().SetSelectionStart(2);
+    int seen = 0;
+    QObject::connect(&pane_, &RichTextPane::KeyPressed, [&seen](KeyStroke* stroke) {
+        seen = stroke->key;
+        if (stroke->key == Qt::Key_X) stroke->key = 0;
+        if (stroke->key == Qt::Key_Left) stroke->key = Qt::Key_Home;
+    });
+    Key(Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(seen, Qt::Key_X);
+    EXPECT_EQ(pane_.Document().Text(), QStringLiteral("ab"));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(pane_.Document().SelectionStart(), 0);
+}
+
+TEST_F(PaneTest, LockedFieldsCannotBeTypedIntoButNeighboursCan) {
+    RichTextDocument& document = pane_.Document();
+    document.SetText(QStringLiteral("a caption z"));
+    document.Select(2, 7);
+    const int field = document.MakeField(QStringLiteral("data"));
+    document.SetFieldEditable(field, false);
+    struct Case {
+        int caret;
+        int key;
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {5, Qt::Key_Q, "q", "a caption z"},          // inside the field
+        {5, Qt::Key_Backspace, "", "a caption z"},   // would erase a field character
+        {2, Qt::Key_Delete, "", "a caption z"},
+        {9, Qt::Key_Backspace, "", "a caption z"},
+        {2, Qt::Key_Q, "q", "a qcaption z"},         // before the field
+        {10, Qt::Key_Q, "q", "a qcaptionq z"},       // after it
+    };
+    for (const Case& c : cases) {
+        document.SetSelectionStart(c.caret);
+        Key(c.key, QString::fromLatin1(c.text));
+        EXPECT_EQ(document.Text(), QString::fromLatin1(c.result)) << c.caret << " " << c.key;
+    }
+    EXPECT_EQ(document.FieldLength(field), 7);
+    EXPECT_EQ(document.Text().mid(document.FieldStart(field), 7), QStringLiteral("caption"));
+}
+
+TEST_F(PaneTest, ClickOnAFieldNamesTheField) {
+    RichTextDocument& document = pane_.Document();
+    document.SetText(QStringLiteral("LinkLinkLink and plain text"));
+    document.Select(0, 12);
+    const int field = document.MakeField();
+    int clicked = 0;
+    int hovered = 0;
+    QObject::connect(&pane_, &RichTextPane::FieldClicked, [&clicked](int id) { clicked = id; });
+    QObject::connect(&pane_, &RichTextPane::FieldHovered, [&hovered](int id) { hovered = id; });
+    Click(QPoint(20, 10));
+    EXPECT_EQ(clicked, field);
+    clicked = 0;
+    Click(QPoint(390, 250));  // below the text
+    EXPECT_EQ(clicked, 0);
+}
+
+TEST_F(PaneTest, PasteTakesPlainTextInTheFormatAtTheCaret) {
+    RichTextDocument& document = pane_.Document();
+    document.SetText(QString());
+    document.SetFontName(QStringLiteral("Arial"));
+    document.SetFontSize(9);
+    QApplication::clipboard()->setText(QStringLiteral("pasted\ntext"));
+    pane_.Paste();
+    EXPECT_EQ(document.Text(), QStringLiteral("pasted\ntext"));
+    document.Select(0, 6);
+    EXPECT_DOUBLE_EQ(document.FontSize(), 9);
+}
+
+}  // namespace
+}  // namespace cindral

@@ -1,0 +1,158 @@
+#include "platform/richtext/rtf/RtfReader.h"
+#include "platform/richtext/rtf/RtfWriter.h"
+
+#include "RtfTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace cindral::rtf {
+namespace {
+
+using testing::ParagraphAt;
+using testing::TextOf;
+
+Inline Text(std::string text, CharFormat format = {}, int field = 0) {
+    if (format.fontName.empty()) format.fontName = "Arial";
+    return Inline{std::move(text), std::move(format), field};
+}
+
+Paragraph Para(std::vector<Inline> content, ParagraphFormat format = {}) {
+    return Paragraph{std::move(format), std::move(content)};
+}
+
+// A document with one of everything the writer writes.
+Document RichDocument() {
+    Document document;
+    document.defaultFontName = "Arial";
+    document.page = PageSetup{11906, 16838, 1134, 1134, 720, 1455};
+    document.fields = {Field{"0541" + std::string(20, '0'), false}, Field{" C:\\pictures\\{logo}.png", true}};
+
+    CharFormat bold;
+    bold.bold = true;
+    bold.fontSize = 32;
+    CharFormat coloured;
+    coloured.fontName = "Times New Roman";
+    coloured.color = Color{128, 0, 0};
+    coloured.background = Color{255, 255, 0};
+    coloured.italic = coloured.underline = coloured.strikeOut = true;
+    coloured.vertical = VerticalPosition::Superscript;
+
+    ParagraphFormat centred;
+    centred.alignment = Alignment::Center;
+    centred.leftIndent = 720;
+    centred.rightIndent = 30;
+    centred.firstLineIndent = -360;
+    centred.spaceBefore = 120;
+    centred.lineSpacing = LineSpacing{LineSpacingRule::Proportional, 150};
+    centred.tabs = {TabStop{TabKind::Right, 9000}, TabStop{TabKind::Left, 13000}};
+    centred.frame = Borders{kBorderTop | kBorderBottom, 45};
+    document.blocks.emplace_back(Para({Text("Heading", bold), Text(" caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80 {\\}\tx", coloured)},
+                                      centred));
+
+    Picture png;
+    png.data = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A};
+    png.pixelWidth = 2;
+    png.pixelHeight = 2;
+    png.goalWidth = 30;
+    png.goalHeight = 30;
+    png.scaleX = 80;
+    png.scaleY = 120;
+    ParagraphFormat exact;
+    exact.lineSpacing = LineSpacing{LineSpacingRule::Exactly, 240};
+    exact.pageBreakBefore = true;
+    document.blocks.emplace_back(
+        Para({Inline{png, CharFormat{}, 1}, Text(" Report", CharFormat{}, 1), Text("\xE2\x80\xA8next")}, exact));
+
+    Table table;
+    table.leftOffset = 70;
+    table.cellGap = 108;
+    table.alignment = Alignment::Center;
+    Cell name;
+    name.width = 2500;
+    name.borders = Borders{kBorderTop | kBorderLeft | kBorderBottom, 15};
+    name.background = Color{220, 220, 230};
+    name.paragraphs = {Para({Text("Account Name", bold)})};
+    Cell balance;
+    balance.width = 1440;
+    balance.borders = Borders{kBorderRight, 0};
+    ParagraphFormat right;
+    right.alignment = Alignment::Right;
+    balance.paragraphs = {Para({Text("1,234")}, right), Para({Text("second", {}, 2)})};
+    Cell plainBalance = balance;
+    plainBalance.paragraphs[1] = Para({Text("second")});
+    table.rows = {Row{{name, balance}}, Row{{name, plainBalance}}};
+    document.blocks.emplace_back(table);
+
+    ParagraphFormat breakBefore;
+    breakBefore.pageBreakBefore = true;
+    Picture linked;
+    linked.type = PictureType::Linked;
+    linked.path = "C:\\charts\\a.png";
+    document.fields.push_back(Field{"third", true});
+    document.blocks.emplace_back(Para({Text("linked", {}, 3), Inline{linked, CharFormat{}, 0}}, breakBefore));
+    document.blocks.emplace_back(Para({}));
+    return document;
+}
+
+TEST(RtfWriter, WhatItWritesReadsBackUnchanged) {
+    const Document document = RichDocument();
+    const std::string written = WriteRtf(document);
+    const Document back = ReadRtf(written);
+    EXPECT_EQ(WriteRtf(back), written);
+    EXPECT_TRUE(back == document);
+}
+
+TEST(RtfWriter, EscapesAndEncodesText) {
+    Document document;
+    document.blocks.emplace_back(Para({Text("a\\b{c}d caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x98\x80 -5")}));
+    const std::string written = WriteRtf(document);
+    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\'e9 \\'80 \\u1046? \\u-10179?\\u-8704? -5"), std::string::npos) << written;
+    // Everything written is 7-bit.
+    for (const char c : written) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
+TEST(RtfWriter, SmallDocumentInFull) {
+    Document document;
+    document.defaultFontName = "Arial";
+    CharFormat bold;
+    bold.fontName = "Arial";
+    bold.bold = true;
+    document.fields = {Field{"data", true}};
+    document.blocks.emplace_back(Para({Text("Hello "), Text("world", bold, 1)}));
+    ParagraphFormat next;
+    next.pageBreakBefore = true;
+    document.blocks.emplace_back(Para({Text("Page 2")}, next));
+    EXPECT_EQ(WriteRtf(document),
+              "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deftab720\r\n"
+              "{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+              "\\pard\\plain Hello {\\field{\\*\\fldinst CINDRALFIELD 1 data}{\\fldrslt{\\b world}}}\\page\r\n"
+              "\\pard\\plain Page 2\\par\r\n"
+              "}\r\n");
+}
+
+TEST(RtfWriter, FieldsSplitAtParagraphsAreContinued) {
+    Document document;
+    document.fields = {Field{"x", true}, Field{"y", true}};
+    document.blocks.emplace_back(Para({Text("a", {}, 1)}));
+    document.blocks.emplace_back(Para({Text("b", {}, 1), Text("c", {}, 2)}));
+    document.blocks.emplace_back(Para({Text("d", {}, 2), Text("e"), Text("f", {}, 2)}));
+    const Document back = ReadRtf(WriteRtf(document));
+    ASSERT_EQ(back.fields.size(), 3u);  // f is a field of its own: text stands between it and d
+    EXPECT_EQ(ParagraphAt(back, 1).content[0].field, 1);
+    EXPECT_EQ(ParagraphAt(back, 2).content[0].field, 2);
+    EXPECT_EQ(ParagraphAt(back, 2).content[2].field, 3);
+}
+
+TEST(RtfWriter, EmptyDocumentAndTrailingEmptyParagraph) {
+    Document empty;
+    EXPECT_TRUE(ReadRtf(WriteRtf(empty)).blocks.empty());
+    Document trailing;
+    trailing.blocks.emplace_back(Para({Text("a")}));
+    trailing.blocks.emplace_back(Para({}));
+    const Document back = ReadRtf(WriteRtf(trailing));
+    ASSERT_EQ(back.blocks.size(), 2u);
+    EXPECT_EQ(TextOf(ParagraphAt(back, 1)), "");
+}
+
+}  // namespace
+}  // namespace cindral::rtf

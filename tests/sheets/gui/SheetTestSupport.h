@@ -1,0 +1,131 @@
+#pragma once
+
+#include "support/FakeMainFrame.h"
+
+// The grid before the plan record: its cell kinds share a name with the record's Integer.
+#include "platform/grid/SpreadsheetGrid.h"
+
+#include "interview/shell/PageHost.h"
+#include "model/PlanState.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/MainMenus.h"
+#include "platform/forms/WindowRegistry.h"
+#include "platform/services/fakes/FakeServices.h"
+#include "sheets/SheetPage.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace cindral::testing {
+
+// The shipped guidance texts.
+inline QString ShippedTextFolder() {
+    return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data/text"));
+}
+
+using FakeMainFrame = cindral::testing::FakeMainFrame;
+
+// The page host over a plan the test owns.
+class SheetTestHost : public PageHost {
+public:
+    explicit SheetTestHost(PlanState& plan) : plan_(plan) { env.TextFolder = ShippedTextFolder(); }
+
+    PlanState& Plan() override { return plan_; }
+    const PageEnvironment& Environment() const override { return env; }
+    Services PageServices() override { return fakes.View(); }
+    void SelectSection(SectionTab tab) override { sections.push_back(static_cast<int>(tab)); }
+    void SetPageMenus(PageMenus) override {}
+    void UpdateMenuPrint() override {}
+    void OpenGuidanceLink() override {}
+    bool MainWindowMinimized() const override { return false; }
+    void TextOnlyModeChanged(bool) override {}
+    bool IndexWindowOpen() const override { return false; }
+    void OpenQuestionIndex() override {}
+    void CloseQuestionIndex() override {}
+
+    PageEnvironment env;
+    FakeServices fakes;
+    std::vector<int> sections;
+
+private:
+    PlanState& plan_;
+};
+
+// A sheet page on screen over a plan, with the dialogs it opens answered by `answer`.
+struct SheetUnderTest {
+    SheetUnderTest(SheetSide side, PlanState& plan) : host(plan) {
+        SheetContext context(app, frame);
+        context.RunDialog = [this](QDialog& dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            if (answer) answer(dialog);
+            if (dialog.isVisible()) dialog.reject();
+            QApplication::setActiveWindow(page.get());  // the page is active again, as after a modal dialog
+            return dialog.result();
+        };
+        page = std::make_unique<SheetPage>(side, host, context);
+        page->resize(1000, 640);
+        page->show();
+        page->activateWindow();
+        QApplication::setActiveWindow(page.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        page->Activated();
+    }
+
+    SpreadsheetGrid& Grid() { return *page->Grid(); }
+    QAbstractItemView& View() { return *qobject_cast<QAbstractItemView*>(Grid().focusProxy()); }
+    QPoint CellCentre(int col, int row) {
+        return View().viewport()->mapFrom(&Grid(), Grid().CellRect(col, row).center());
+    }
+    void Click(int col, int row, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, mods, CellCentre(col, row));
+    }
+    // Selects a block as the user does: a click on its first cell, a shift-click on its last.
+    void SelectBlock(int col1, int row1, int col2, int row2) {
+        Click(col1, row1);
+        Click(col2, row2, Qt::ShiftModifier);
+    }
+    QWidget* Focused() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : &View();
+    }
+    // Types into the active cell (the first key opens its editor) and stores it with Enter.
+    void Type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(Focused(), c.toLatin1());
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Focused(), key, mods); }
+    void DoubleClickRowHeader(int row) {
+        QHeaderView* header = qobject_cast<QTableView*>(&View()) != nullptr
+                                  ? qobject_cast<QTableView*>(&View())->verticalHeader()
+                                  : nullptr;
+        ASSERT_NE(header, nullptr);
+        const QPoint at(5, header->sectionViewportPosition(row - 1) + header->sectionSize(row - 1) / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    SheetCell Cell(int col, int row) {
+        if (Grid().IsEmpty(col, row)) return std::nullopt;
+        return static_cast<std::int64_t>(Grid().NumberValue(col, row));
+    }
+
+    AppState app;
+    FakeMainFrame frame;
+    SheetTestHost host;
+    std::function<void(QDialog&)> answer;
+    std::unique_ptr<SheetPage> page;
+};
+
+}  // namespace cindral::testing
