@@ -1,9 +1,14 @@
 #include "interview/launch/Launch.h"
 
+#include "interview/launch/AccountListGrid.h"
+
 #include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
+#include "interview/shell/ShellPageHost.h"
+#include "platform/forms/AppState.h"
 #include "platform/grid/SpreadsheetGrid.h"
+#include "support/FakeMainFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +16,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +349,69 @@ TEST_F(InterviewPage, ClosingWithTheIndexOpenStoresNothing) {
     EXPECT_EQ(P().MinimumCash, Currency());
     EXPECT_EQ(P().LastInterviewPage, 9);
     EXPECT_EQ(host.indexClosed, 1);
+}
+
+TEST(InterviewWindow, IsTheLaunchSectionAndStoresItsAnswerWhenUnloaded) {
+    AppState state;
+    state.PlanHolder = testing::MakeDefaultPlan();
+    state.Env.TextFolder = testing::InterviewFixtureFolder();
+    state.Plan().Plan.LastInterviewPage = 3;
+    FakeServices fakes;
+    testing::FakeMainFrame frame;
+    RegisterInterviewWindows(frame.Windows(), WindowContext{state, frame, fakes.View()});
+    frame.Client().show();
+    auto* page = dynamic_cast<Launch*>(frame.Windows().Show(QStringLiteral("Launch")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->QuestionNumber(), 3);
+    page->Num1()->setText(QStringLiteral("2,500"));
+    EXPECT_TRUE(frame.Windows().Unload(page));
+    EXPECT_EQ(state.Plan().Plan.MinimumCash, Currency::FromWhole(2500));
+    EXPECT_EQ(state.Plan().Plan.LastInterviewPage, 3);
+}
+
+TEST(AccountTableInsert, TableTakesThePlaceOfItsMarkWithItsFormats) {
+    std::unique_ptr<PlanState> state = testing::MakeDefaultPlan();
+    ClearBalanceRows(state->Accounts);
+    SetAccount(*state, 1, "Checking", AccountBank, 1000);
+    SetAccount(*state, 2, "Overdraft", AccountBank, -250);
+    SetAccount(*state, 3, "Savings", AccountBank, 2500);
+    const AccountTable table = BuildAccountTable(state->Accounts, AccountTableKind::Bank);
+
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Before after"));
+    InsertAccountTable(document, 7, table);
+    QTextTable* inserted = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) inserted = qobject_cast<QTextTable*>(frame);
+    ASSERT_NE(inserted, nullptr);
+    ASSERT_EQ(inserted->rows(), 5);
+    ASSERT_EQ(inserted->columns(), 2);
+    EXPECT_TRUE(document.toPlainText().startsWith("Before "));
+    EXPECT_TRUE(document.toPlainText().endsWith("after"));
+
+    const auto cellText = [&](int row, int column) {
+        const QTextTableCell cell = inserted->cellAt(row, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    };
+    const auto format = [&](int row, int column) { return inserted->cellAt(row, column).firstCursorPosition(); };
+    EXPECT_EQ(cellText(0, 0), "Account Name");
+    EXPECT_EQ(cellText(4, 0), "Total:");
+    EXPECT_EQ(cellText(4, 1), "3,250");
+    EXPECT_EQ(cellText(2, 1), "-250");
+    EXPECT_EQ(inserted->cellAt(0, 1).format().background().color(), QColor(220, 220, 230));
+    EXPECT_EQ(inserted->cellAt(4, 0).format().background().color(), QColor(220, 220, 230));
+    EXPECT_EQ(inserted->cellAt(2, 0).format().background().color(), QColor(240, 240, 250));
+    EXPECT_EQ(format(0, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(format(2, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(format(4, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QTextCursor header = format(0, 0);
+    header.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(header.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(header.charFormat().fontPointSize(), 9.0);
+    QTextCursor body = format(1, 0);
+    body.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(body.charFormat().fontWeight(), QFont::Normal);
 }
 
 }  // namespace

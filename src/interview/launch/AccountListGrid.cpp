@@ -81,13 +81,15 @@ std::vector<std::pair<int, std::int64_t>> ReadAccountList(SpreadsheetGrid& grid)
 void InsertAccountTable(QTextDocument& document, int position, const AccountTable& table) {
     QTextCursor cursor(&document);
     cursor.setPosition(position);
-    // Widths are measured in the text's own font at the place of the table, before any cell
-    // is made bold or 9 points.
-    const QFontMetricsF measure(cursor.charFormat().font());
+    // Each column is as wide as its longest text followed by one "W", measured in the text's
+    // own font at the place of the table and, so that no cell wraps, in the cell's own font.
+    const QFont textFont = cursor.charFormat().font();
+    const QFontMetricsF measure(textFont);
     std::array<double, 2> widths{0, 0};
 
+    constexpr int kPadding = 2;
     QTextTableFormat format;
-    format.setCellPadding(2);
+    format.setCellPadding(kPadding);
     format.setCellSpacing(0);
     format.setBorder(1);
     format.setBorderBrush(QColor(160, 160, 160));
@@ -111,8 +113,14 @@ void InsertAccountTable(QTextDocument& document, int position, const AccountTabl
             chars.setFontPointSize(kAccountTablePointSize);
             chars.setFontWeight(style.Bold ? QFont::Bold : QFont::Normal);
             inCell.insertText(text, chars);
-            widths[static_cast<std::size_t>(j)] =
-                std::max(widths[static_cast<std::size_t>(j)], measure.horizontalAdvance(text + QLatin1Char('W')));
+            QFont cellFont = textFont;
+            cellFont.setPointSizeF(kAccountTablePointSize);
+            cellFont.setBold(style.Bold);
+            const QString sample = text + QLatin1Char('W');
+            const double width =
+                std::max(measure.horizontalAdvance(sample), QFontMetricsF(cellFont).horizontalAdvance(sample));
+            double& column = widths[static_cast<std::size_t>(j)];
+            column = std::max(column, width + 2 * kPadding);
         }
     }
     format = inserted->format();
