@@ -16,6 +16,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/SubsystemWindows.h"
 #include "platform/forms/WindowContext.h"
+#include "shell/ReportCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -154,6 +155,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows());
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    ConnectReportCommands(main, WindowContext{s, main, svc});
     const SettingsStore& settings = *shell->settings_;
     main.BuildRecentFilesMenu = [&settings, &main, &env] { BuildRecentFilesMenu(settings, main.Menus(), env.PlanFolder); };
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);

@@ -4,6 +4,7 @@
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 #include "sheets/SheetPage.h"
+#include "statements/StatementWindows.h"
 
 namespace cindral {
 
@@ -11,6 +12,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     RegisterSheetWindows(registry, context);
+    RegisterStatementWindows(registry, context);
 }
 
 }  // namespace cindral

@@ -2,8 +2,10 @@
 
 #include "FakePageHost.h"
 #include "PageTestSupport.h"
+#include "platform/forms/TextPaneScroll.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,7 +30,8 @@ QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 TEST(ExplanationPane, QuestionPagesReplaceTheCurrencySignAndMakeLinks) {
-    ExplanationPane pane(ExplanationStyle::Question);
+    TextPaneScrollState scrolling_pane;
+    ExplanationPane pane(ExplanationStyle::Question, scrolling_pane);
     EXPECT_EQ(pane.LoadQuestionText(Fixture("GEN07.WTF"), QStringLiteral("\u00A3")), GuidanceLoad::Loaded);
     EXPECT_TRUE(
         pane.PlainText().contains(QStringLiteral("Sales on credit cost \u00A35 per \u00A3100; read more here.")));
@@ -40,10 +43,12 @@ TEST(ExplanationPane, QuestionPagesReplaceTheCurrencySignAndMakeLinks) {
 }
 
 TEST(ExplanationPane, DollarSignLeavesTheTextAndTheWelcomeTextIsNeverChanged) {
-    ExplanationPane question(ExplanationStyle::Question);
+    TextPaneScrollState scrolling_question;
+    ExplanationPane question(ExplanationStyle::Question, scrolling_question);
     question.LoadQuestionText(Fixture("GEN07.WTF"), QStringLiteral("$"));
     EXPECT_TRUE(question.PlainText().contains("cost $5 per $100"));
-    ExplanationPane welcome(ExplanationStyle::Welcome);
+    TextPaneScrollState scrolling_welcome;
+    ExplanationPane welcome(ExplanationStyle::Welcome, scrolling_welcome);
     welcome.LoadQuestionText(Fixture("INTRO.WTF"), QStringLiteral("\u20AC"));
     EXPECT_TRUE(welcome.PlainText().contains("Amounts in $ stay"));
 }
@@ -51,7 +56,8 @@ TEST(ExplanationPane, DollarSignLeavesTheTextAndTheWelcomeTextIsNeverChanged) {
 TEST(ExplanationPane, InterviewLinksAreBlueAndPlaceholdersFilledOnce) {
     QTemporaryDir dir;
     const QString path = WriteText(dir, "LAUNCH23.WTF", "{\\rtf1\\ansi You need ????. #Ask us#\\par <TABLE>\\par}");
-    ExplanationPane pane(ExplanationStyle::Interview);
+    TextPaneScrollState scrolling_pane;
+    ExplanationPane pane(ExplanationStyle::Interview, scrolling_pane);
     pane.SetAmountText(QStringLiteral("$12,500"));
     int tables = 0;
     pane.SetPendingTable([&](GuidanceDocument& doc, long at) {
@@ -77,7 +83,8 @@ TEST(ExplanationPane, InterviewLinksAreBlueAndPlaceholdersFilledOnce) {
 }
 
 TEST(ExplanationPane, LinkClicksAreSignalledOnlyOnLinks) {
-    ExplanationPane pane(ExplanationStyle::Question);
+    TextPaneScrollState scrolling_pane;
+    ExplanationPane pane(ExplanationStyle::Question, scrolling_pane);
     pane.LoadQuestionText(Fixture("GEN07.WTF"), QStringLiteral("$"));
     QSignalSpy clicked(&pane, &ExplanationPane::LinkClicked);
     pane.ClickLinkAt(static_cast<int>(pane.PlainText().indexOf("read more")) + 2);
@@ -91,34 +98,39 @@ TEST(ExplanationPane, ScrollKeysWorkOnlyWhileTheTextIsTallerThanThePane) {
     for (int i = 0; i < 200; ++i) longText += "A line of guidance text.\\par ";
     longText += "}";
     const QString path = WriteText(dir, "LONG.WTF", longText);
-    ExplanationPane pane(ExplanationStyle::Question);
-    pane.resize(400, 200);
+    TextPaneScrollState scrolling;
+    ExplanationPane pane(ExplanationStyle::Question, scrolling);
+    pane.resize(1200, 200);
     pane.show();
+    const auto press = [&pane](Qt::Key key) {
+        return pane.ScrollKey(QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    };
     pane.LoadQuestionText(Fixture("GEN01.WTF"), QStringLiteral("$"));
-    QCoreApplication::processEvents();
     EXPECT_FALSE(pane.ScrollBarShown());
-    EXPECT_FALSE(pane.ScrollKey(Qt::Key_Down));
+    EXPECT_FALSE(press(Qt::Key_Down));
 
     pane.LoadQuestionText(path, QStringLiteral("$"));
-    QCoreApplication::processEvents();
     ASSERT_TRUE(pane.ScrollBarShown());
-    QScrollBar* bar = pane.TextControl()->verticalScrollBar();
+    QScrollBar* bar = pane.ScrollBar();
+    EXPECT_EQ(bar->x() + bar->width(), 1200) << "the bar stands at the pane's right edge";
+    EXPECT_EQ(pane.TextControl()->width(), 768) << "the text stops at 8 inches";
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_TRUE(pane.ScrollKey(Qt::Key_Down));
-    EXPECT_EQ(bar->value(), 8);
-    EXPECT_TRUE(pane.ScrollKey(Qt::Key_Up));
+    EXPECT_TRUE(press(Qt::Key_Down));
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(pane.TextControl()->verticalScrollBar()->value(), 8) << "two units of 60 twips";
+    EXPECT_TRUE(press(Qt::Key_Up));
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_TRUE(pane.ScrollKey(Qt::Key_Up));
+    EXPECT_TRUE(press(Qt::Key_Up));
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_TRUE(pane.ScrollKey(Qt::Key_PageDown));
-    const int paged = bar->value();
-    EXPECT_GT(paged, 100);
-    EXPECT_LE(paged, 200);
-    EXPECT_FALSE(pane.ScrollKey(Qt::Key_Return));
-    EXPECT_FALSE(pane.ScrollKey(Qt::Key_A));
+    EXPECT_TRUE(press(Qt::Key_PageDown));
+    EXPECT_GT(bar->value(), 20);
+    EXPECT_LE(bar->value(), 50);
+    EXPECT_FALSE(press(Qt::Key_Return));
+    EXPECT_FALSE(press(Qt::Key_A));
     // A new text starts at its top.
     pane.LoadQuestionText(path, QStringLiteral("$"));
     EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(pane.TextControl()->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "interview/shell/PageHost.h"
 #include "model/PlanState.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "support/PlanFixtures.h"
 
@@ -31,6 +32,7 @@ public:
     PlanState& Plan() override { return *state; }
     const PageEnvironment& Environment() const override { return env; }
     Services PageServices() override { return fakes.View(); }
+    TextPaneScrollState& TextPanes() override { return panes; }
     void SelectSection(SectionTab tab) override { sections.push_back(tab); }
     void SetPageMenus(PageMenus m) override { menus.push_back(m); }
     void UpdateMenuPrint() override { ++menuPrintUpdates; }
@@ -50,6 +52,7 @@ public:
     std::unique_ptr<PlanState> state;
     PageEnvironment env;
     FakeServices fakes;
+    TextPaneScrollState panes;
     std::vector<SectionTab> sections;
     std::vector<PageMenus> menus;
     bool textOnlyMode = true;  // the pages set it false when they load

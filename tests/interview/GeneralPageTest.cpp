@@ -4,10 +4,14 @@
 #include "PageTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -257,6 +261,29 @@ TEST_F(CompanyPage, HelpIndexAndActivation) {
     EXPECT_EQ(Shown(), 7);
     page->GenLink(5);
     EXPECT_EQ(Shown(), 6) << "type 1 asks no tax rate: the next question that applies";
+}
+
+TEST_F(CompanyPage, ScrollKeysReachTheExplanationWhileItsBarShows) {
+    QTemporaryDir folder;
+    QFile text(QDir(folder.path()).filePath(QStringLiteral("GEN02.WTF")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("{\\rtf1\\ansi ");
+    for (int i = 0; i < 120; ++i) text.write("A long company name guidance line.\\par ");
+    text.write("}");
+    text.close();
+    host.env.TextFolder = folder.path();
+    Open(2);
+    ASSERT_TRUE(page->Explanation()->ScrollBarShown());
+    page->Text1()->setText(QStringLiteral("Kept"));
+    page->Text1()->setFocus();
+    testing::RunPendingEvents();  // the box selects its text when it gets the focus
+    page->Text1()->setCursorPosition(2);
+    QTest::keyClick(page->Text1(), Qt::Key_Down);
+    EXPECT_EQ(page->Explanation()->ScrollBar()->value(), 2);
+    QTest::keyClick(page->Text1(), Qt::Key_PageDown);
+    EXPECT_GT(page->Explanation()->ScrollBar()->value(), 2);
+    EXPECT_EQ(page->Text1()->text(), "Kept");
+    EXPECT_EQ(page->Text1()->cursorPosition(), 2) << "the answer box never saw the keys";
 }
 
 TEST_F(CompanyPage, TextOnlyToggleHidesTheAnswerPane) {

@@ -53,6 +53,7 @@ TEST_F(ShellPages, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
     EXPECT_FALSE(MenuVisible("Menu_View"));
     EXPECT_FALSE(MenuVisible("Menu_View3"));
     EXPECT_GE(frame.menuPrintUpdates, 1);
+    EXPECT_TRUE(state.Shared.TextPanes.HookedSlots[5]) << "the welcome page's text host is hooked";
     intro->Next();
     testing::RunPendingEvents();
     EXPECT_EQ(frame.tabs, std::vector<int>{2});
@@ -67,7 +68,9 @@ TEST_F(ShellPages, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_SpellCheck"))->isVisible());
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_Insert"))->isVisible());
     page->Text1()->setText(QStringLiteral("Registry Test Co"));
+    EXPECT_TRUE(state.Shared.TextPanes.HookedSlots[1]);
     EXPECT_TRUE(frame.Windows().Unload(page));
+    EXPECT_FALSE(state.Shared.TextPanes.HookedSlots[1]);
     EXPECT_EQ(state.Plan().Plan.CompanyName.Trimmed(), "Registry Test Co");
     testing::RunPendingEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -36,7 +36,7 @@ CompanyContext ContextOf(PageHost& host) {
 General::General(PageHost& host, QWidget* parent)
     : QuestionPage(host,
                    PageShellOptions{QStringLiteral("General"), QStringLiteral(" Company"), ExplanationStyle::Question,
-                                    PageMenus::Question, true, true, true, 7},
+                                    PageMenus::Question, true, true, true, 7, 1},
                    CompanyQuestionCount, parent),
       contactText_(new QPlainTextEdit(AnswerPane())) {
     contactText_->setObjectName(QStringLiteral("ContactText"));

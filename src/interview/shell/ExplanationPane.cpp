@@ -1,27 +1,24 @@
 #include "interview/shell/ExplanationPane.h"
 
 #include "interview/shell/GuidanceDocumentAdapter.h"
+#include "platform/forms/TextPaneScroll.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace cindral {
-namespace {
 
-// One scroll unit of the pane: 60 twips, four pixels at 96 dots per inch.
-constexpr int kScrollUnit = 4;
-// The part of a page kept in view when paging: 315 twips.
-constexpr int kPageOverlap = 21;
-
-}  // namespace
-
-ExplanationPane::ExplanationPane(ExplanationStyle style, QWidget* parent)
-    : QWidget(parent), style_(style), text_(new QTextEdit(this)) {
+ExplanationPane::ExplanationPane(ExplanationStyle style, TextPaneScrollState& scrolling, QWidget* parent)
+    : QWidget(parent),
+      style_(style),
+      scrolling_(scrolling),
+      text_(new QTextEdit(this)),
+      bar_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName(QStringLiteral("ExplanationPane"));
     text_->setObjectName(QStringLiteral("TXTextControl1"));
     text_->setReadOnly(true);
@@ -29,21 +26,29 @@ ExplanationPane::ExplanationPane(ExplanationStyle style, QWidget* parent)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
                                    Qt::LinksAccessibleByMouse);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    text_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
-    text_->verticalScrollBar()->setSingleStep(3 * kScrollUnit);
     text_->viewport()->setMouseTracking(true);
     text_->viewport()->installEventFilter(this);
     text_->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text_);
+    bar_->setObjectName(QStringLiteral("VScroll1"));
+    bar_->setSingleStep(3);
+    bar_->setPageStep(100);
+    bar_->hide();
+    scrollPane_ = std::make_unique<TextEditPane>(text_);
+    ConnectTextScrollBar(scrolling_, *scrollPane_, *bar_);
+    // The bar follows the text's height whenever the text is laid out again.
+    connect(text_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { UpdateTextScrollBar(); });
+}
+
+ExplanationPane::~ExplanationPane() {
+    // The bar's connections refer to the scroll pane: the bar goes first.
+    delete bar_;
 }
 
 GuidanceLoad ExplanationPane::LoadQuestionText(const QString& path, const QString& currencySign) {
-    text_->verticalScrollBar()->setValue(0);
+    bar_->setValue(0);
     loadError_.clear();
-    // The text is rebuilt while hidden from view, so that the raw marks never flash up.
+    // The text is rebuilt out of view, so that the raw marks never flash up.
     const bool updates = text_->updatesEnabled();
     text_->setUpdatesEnabled(false);
     GuidanceLoad result = GuidanceLoad::Loaded;
@@ -59,7 +64,9 @@ GuidanceLoad ExplanationPane::LoadQuestionText(const QString& path, const QStrin
     QTextCursor cursor = text_->textCursor();
     cursor.setPosition(0);
     text_->setTextCursor(cursor);
+    scrollPane_->SetScrollPosition(0);
     text_->setUpdatesEnabled(updates);
+    UpdateTextScrollBar();
     return result;
 }
 
@@ -89,45 +96,35 @@ void ExplanationPane::ClickLinkAt(int position) {
     if (IsGuidanceFieldAt(*text_->document(), position)) Q_EMIT LinkClicked();
 }
 
-bool ExplanationPane::ScrollBarShown() const {
-    const QScrollBar* bar = text_->verticalScrollBar();
-    return bar->maximum() > bar->minimum();
+void ExplanationPane::UpdateTextScrollBar() {
+    cindral::UpdateTextScrollBar(*scrollPane_, *bar_);
 }
 
-bool ExplanationPane::ScrollKey(int key) {
-    if (!ScrollBarShown()) return false;
-    QScrollBar* bar = text_->verticalScrollBar();
-    switch (key) {
-        case Qt::Key_PageDown: {
-            if (bar->value() >= bar->maximum()) return true;
-            // The line standing at the lower edge becomes the top line.
-            const QTextCursor atBottom = text_->cursorForPosition(QPoint(1, text_->viewport()->height() - 1));
-            const int top = text_->cursorRect(atBottom).top();
-            const int step = top > 0 ? top : std::max(kScrollUnit, text_->viewport()->height() - kPageOverlap);
-            bar->setValue(std::min(bar->maximum(), bar->value() + step));
-            return true;
-        }
-        case Qt::Key_PageUp:
-            bar->setValue(
-                std::max(0, bar->value() - std::max(kScrollUnit, text_->viewport()->height() - kPageOverlap)));
-            return true;
-        case Qt::Key_Down:
-            bar->setValue(std::min(bar->maximum(), bar->value() + 2 * kScrollUnit));
-            return true;
-        case Qt::Key_Up:
-            bar->setValue(std::max(0, bar->value() - 2 * kScrollUnit));
-            return true;
-        default:
-            return false;
-    }
+bool ExplanationPane::ScrollBarShown() const {
+    return !bar_->isHidden();
+}
+
+bool ExplanationPane::ScrollKey(const QKeyEvent& event) {
+    int key = PaneKeyCode(event);
+    if (key == 0) return false;
+    TextPaneKeyScroll(scrolling_, *scrollPane_, *bar_, key);
+    return key == 0;
+}
+
+void ExplanationPane::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int textWidth = std::min(std::max(0, width() - 2 * kTextLeft - kScrollBarWidth), kMaxTextWidth);
+    text_->setGeometry(kTextLeft, 0, textWidth, height());
+    bar_->setGeometry(width() - kScrollBarWidth, 0, kScrollBarWidth, height());
+    UpdateTextScrollBar();
 }
 
 bool ExplanationPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_ && event->type() == QEvent::KeyPress) {
-        return ScrollKey(static_cast<QKeyEvent*>(event)->key());
-    }
+    if (watched == text_ && event->type() == QEvent::KeyPress) return ScrollKey(*static_cast<QKeyEvent*>(event));
     if (watched != text_->viewport()) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::Resize) {
+        UpdateTextScrollBar();
+    } else if (event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool overLink = IsGuidanceFieldHref(text_->anchorAt(mouse->position().toPoint()));
         text_->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
@@ -138,6 +135,11 @@ bool ExplanationPane::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT LinkClicked();
             return true;
         }
+    } else if (event->type() == QEvent::Wheel) {
+        // The wheel moves the pane's own bar, which brings the text along.
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (ScrollBarShown()) bar_->setValue(bar_->value() - wheel->angleDelta().y() / 120 * 3 * bar_->singleStep());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,10 +7,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class QKeyEvent;
+class QScrollBar;
 class QTextEdit;
 
 namespace cindral {
+
+class TextEditPane;
+struct TextPaneScrollState;
 
 // How a page fills in its guidance texts.
 enum class ExplanationStyle {
@@ -23,13 +29,20 @@ enum class GuidanceLoad { Loaded, NotFound, Unreadable };
 
 // The upper part of a page: the guidance text of the question on show, read from a file in
 // the text folder, with the currency sign and the placeholders filled in and the text between
-// "#" marks made into links. It scrolls with its own scroll bar and, while that is shown, with
-// the keys the page passes on.
+// "#" marks made into links. The text stands at the left, at most 8 inches wide; the pane's own
+// scroll bar VScroll1 stands at its right edge and shows only while the text is taller than the
+// pane. While it shows, Page Down, Page Up, Down and Up scroll the text, in the pane and, passed
+// on by the page, anywhere on the page.
 class ExplanationPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ExplanationPane(ExplanationStyle style, QWidget* parent = nullptr);
+    static constexpr int kTextLeft = 6;
+    static constexpr int kMaxTextWidth = 768;
+    static constexpr int kScrollBarWidth = 17;
+
+    ExplanationPane(ExplanationStyle style, TextPaneScrollState& scrolling, QWidget* parent = nullptr);
+    ~ExplanationPane() override;
 
     // Loads the file and fills it in. A missing file shows its path followed by
     // " not found..."; a file that cannot be read shows why. The fill-in runs in every case.
@@ -45,29 +58,34 @@ public:
     }
 
     QTextEdit* TextControl() const { return text_; }
+    QScrollBar* ScrollBar() const { return bar_; }
     QString PlainText() const;
     // The texts of the link fields, in order.
     QStringList LinkTexts() const;
     // Clicks the link at a character position (what a mouse click on it does).
     void ClickLinkAt(int position);
 
-    // Whether the text is taller than the pane, so that its scroll bar shows.
+    // Fits the scroll bar to the text and the pane's height.
+    void UpdateTextScrollBar();
     bool ScrollBarShown() const;
-    // The scroll keys of the page: while the scroll bar shows, Page Down, Page Up, Down and Up
-    // scroll the text and are used up (true); Enter and every other key are left alone.
-    bool ScrollKey(int key);
+    // A key the page saw first: true when it scrolled the text and is used up.
+    bool ScrollKey(const QKeyEvent& event);
 
 Q_SIGNALS:
     void LinkClicked();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill(const QString& currencySign);
 
     ExplanationStyle style_;
+    TextPaneScrollState& scrolling_;
     QTextEdit* text_;
+    QScrollBar* bar_;
+    std::unique_ptr<TextEditPane> scrollPane_;
     QString loadError_;
     QString amountText_;
     std::function<void(GuidanceDocument&, long)> pendingTable_;

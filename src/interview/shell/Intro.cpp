@@ -12,7 +12,7 @@ namespace cindral {
 Intro::Intro(PageHost& host, QWidget* parent)
     : PageShell(host,
                 PageShellOptions{QStringLiteral("Intro"), QStringLiteral(" Welcome"), ExplanationStyle::Welcome,
-                                 PageMenus::Welcome, false, false, false, 1},
+                                 PageMenus::Welcome, false, false, false, 1, 5},
                 parent) {
     PrevButton()->setEnabled(false);
     NextButton()->setDefault(true);

@@ -6,6 +6,7 @@ namespace cindral {
 
 struct PlanState;
 struct Services;
+struct TextPaneScrollState;
 
 // The sections of the main window's tab strip, numbered as its tabs.
 enum class SectionTab : int { Welcome = 1, General = 2, Sales = 3, Expenses = 4, Launch = 5, Plan = 6 };
@@ -38,6 +39,8 @@ public:
     virtual PlanState& Plan() = 0;
     virtual const PageEnvironment& Environment() const = 0;
     virtual Services PageServices() = 0;
+    // The scroll services' state of the guidance panes (which text hosts are hooked).
+    virtual TextPaneScrollState& TextPanes() = 0;
 
     // Shows another section, as a click on its tab does; the page showing now is closed.
     virtual void SelectSection(SectionTab tab) = 0;

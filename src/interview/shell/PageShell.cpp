@@ -1,6 +1,7 @@
 #include "interview/shell/PageShell.h"
 
 #include "model/PlanState.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/services/Services.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
       options_(std::move(options)),
       title_(new TitleBar(options_.Caption, this)),
       textHost_(new QWidget(this)),
-      pane_(new ExplanationPane(options_.Style, textHost_)),
+      pane_(new ExplanationPane(options_.Style, host.TextPanes(), textHost_)),
       separator_(new QFrame(textHost_)),
       answerPane_(new QWidget(textHost_)),
       prevButton_(new QPushButton(QStringLiteral("< &Previous"), answerPane_)),
@@ -51,6 +52,7 @@ PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
     connect(title_->IndexButton(), &SectionIndexButton::clicked, this, [this] { IndexButtonClicked(); });
     connect(title_->TextOnlyToggle(), &QToolButton::clicked, this, [this] { ClickQMAXButton(); });
 
+    HookTextWindow(host_.TextPanes(), host_.PageServices().Messages, options_.TextHostSlot, textHost_);
     host_.SetPageMenus(options_.Menus);
     host_.TextOnlyModeChanged(false);
     qApp->installEventFilter(this);
@@ -58,6 +60,16 @@ PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
 
 PageShell::~PageShell() {
     qApp->removeEventFilter(this);
+    // A page destroyed without being closed through the main window frees its slot too.
+    const auto slot = static_cast<std::size_t>(options_.TextHostSlot);
+    if (slot < host_.TextPanes().TextHostWindows.size() && host_.TextPanes().TextHostWindows[slot] == textHost_) {
+        UnhookTextWindow(host_.TextPanes(), options_.TextHostSlot);
+    }
+}
+
+bool PageShell::QueryUnload() {
+    UnhookTextWindow(host_.TextPanes(), options_.TextHostSlot);
+    return true;
 }
 
 void PageShell::SetProgress(int percent) {
@@ -69,13 +81,18 @@ int PageShell::Progress() const {
 }
 
 void PageShell::ClickQMAXButton() {
-    QScrollBar* bar = pane_->TextControl()->verticalScrollBar();
+    // The text keeps its place: the bar's value is taken over into the new layout.
+    QScrollBar* bar = pane_->ScrollBar();
     const int position = bar->value();
     textOnlyMode_ = !textOnlyMode_;
     host_.TextOnlyModeChanged(textOnlyMode_);
     title_->SetTextOnlyPicture(textOnlyMode_);
     LayoutHost();
-    bar->setValue(std::min(position, bar->maximum()));
+    if (bar->isHidden()) {
+        bar->setValue(0);
+    } else {
+        bar->setValue(std::min(position, bar->maximum()));
+    }
     if (textOnlyMode_) pane_->TextControl()->setFocus();
 }
 
@@ -94,11 +111,8 @@ int PageShell::AnswerRightEdge() const {
 }
 
 void PageShell::PlaceTextPane(int answerTop) {
-    const int innerWidth = textHost_->width();
-    const int scrollWidth = pane_->TextControl()->verticalScrollBar()->sizeHint().width();
-    const int width = std::min(std::max(0, innerWidth - 2 * kTextLeft - scrollWidth), kMaxTextWidth) + scrollWidth;
     const int height = textOnlyMode_ ? textHost_->height() : answerTop;
-    pane_->setGeometry(kTextLeft, 0, width, std::max(0, height));
+    pane_->setGeometry(0, 0, textHost_->width(), std::max(0, height));
 }
 
 void PageShell::PlaceSeparator(int top) {
@@ -145,7 +159,7 @@ bool PageShell::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || !isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool inPane = widget == pane_->TextControl() || pane_->TextControl()->isAncestorOf(widget);
-    if (!inPane && !(key->modifiers() & Qt::AltModifier) && pane_->ScrollKey(key->key())) return true;
+    if (!inPane && !(key->modifiers() & Qt::AltModifier) && pane_->ScrollKey(*key)) return true;
     return PreviewKey(key);
 }
 

@@ -22,6 +22,7 @@ struct PageShellOptions {
     bool ProgressPanel = false;
     bool TextOnlyToggle = false;
     int HelpContextId = 0;
+    int TextHostSlot = 0;  // the scroll services' slot of the page's text host
 };
 
 // The common frame of the pages that fill the main window: a title bar across the top, the
@@ -68,6 +69,8 @@ public:
 
     // The page became the main window's active window: it sets the main window's menus.
     void Activated() override;
+    // Before the page closes its text host is unhooked; a page never refuses to close.
+    bool QueryUnload() override;
 
     // Loads a guidance file from the text folder into the explanation pane.
     GuidanceLoad LoadGuidance(const QString& fileName);

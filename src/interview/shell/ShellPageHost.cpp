@@ -20,6 +20,10 @@ PlanState& ShellPageHost::Plan() {
     return state_.Plan();
 }
 
+TextPaneScrollState& ShellPageHost::TextPanes() {
+    return state_.Shared.TextPanes;
+}
+
 const PageEnvironment& ShellPageHost::Environment() const {
     // Read afresh every time: the country changes when the accounting package is connected.
     const cindral::Environment& env = state_.Env;

@@ -21,6 +21,7 @@ public:
     PlanState& Plan() override;
     const PageEnvironment& Environment() const override;
     Services PageServices() override { return services_; }
+    TextPaneScrollState& TextPanes() override;
     void SelectSection(SectionTab tab) override;
     void SetPageMenus(PageMenus menus) override;
     void UpdateMenuPrint() override;

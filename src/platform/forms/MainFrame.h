@@ -37,6 +37,10 @@ public:
     virtual void PressYearButton(int yearView) = 0;
     virtual int YearView() const = 0;
     virtual void EnsureViewButton() = 0;
+    // The year toolbar's visible flag: report and chart windows set it while they are active
+    // (the toolbar itself stays out of sight); the View menu enables its year items only then.
+    void SetYearToolbarVisible(bool visible) { yearToolbarVisible_ = visible; }
+    bool YearToolbarVisible() const { return yearToolbarVisible_; }
 
     // The worksheet toolbar of the sheets and its buttons 1 to 10 (but the separators 5 and 8).
     virtual void SetWorksheetToolbarVisible(bool visible) = 0;
@@ -48,6 +52,9 @@ public:
     virtual void ShowHelp(int contextId) = 0;
     // The texture the question pages tile as their background (TileBitmap, steps of 200).
     virtual const QPixmap& TexMap() const = 0;
+
+private:
+    bool yearToolbarVisible_ = false;
 };
 
 }  // namespace cindral

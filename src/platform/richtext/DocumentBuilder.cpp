@@ -138,7 +138,10 @@ QTextCharFormat Builder::FieldFormat(int modelField) {
 }
 
 void Builder::InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragraph, bool newBlock, bool first) {
-    const QTextBlockFormat blockFormat = ToQt(paragraph.format);
+    QTextBlockFormat blockFormat = ToQt(paragraph.format);
+    // A page break goes with the paragraph end before it: none before the first paragraph of
+    // the text read, nor before a cell's first.
+    if (!newBlock && first) blockFormat.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     if (newBlock) {
         cursor.insertBlock(blockFormat, QTextCharFormat());
     } else if (!first || cursor.atBlockStart()) {
@@ -168,6 +171,16 @@ void Builder::InsertBlocks(QTextCursor& cursor, const std::vector<rtf::Block>& b
         if (const auto* paragraph = std::get_if<rtf::Paragraph>(&blocks[i])) {
             InsertParagraph(cursor, *paragraph, previousWasParagraph, i == 0);
             previousWasParagraph = true;
+        } else if (cursor.currentTable() != nullptr) {
+            // No table within a table: a table read into a cell gives its cells' paragraphs.
+            for (const rtf::Row& row : std::get<rtf::Table>(blocks[i]).rows) {
+                for (const rtf::Cell& cell : row.cells) {
+                    for (const rtf::Paragraph& cellParagraph : cell.paragraphs) {
+                        InsertParagraph(cursor, cellParagraph, previousWasParagraph, false);
+                        previousWasParagraph = true;
+                    }
+                }
+            }
         } else {
             InsertTable(cursor, std::get<rtf::Table>(blocks[i]));
             previousWasParagraph = false;

@@ -61,19 +61,21 @@ QByteArray ReadRtfFile(const QString& path) {
 }  // namespace
 
 RichTextDocument::RichTextDocument(QObject* parent)
-    : QObject(parent), document_(new QTextDocument(this)), layoutDevice_(1, 1, QImage::Format_RGB32) {
-    layoutDevice_.setDotsPerMeterX(kLayoutDotsPerMeter);
-    layoutDevice_.setDotsPerMeterY(kLayoutDotsPerMeter);
-    document_->documentLayout()->setPaintDevice(&layoutDevice_);
+    : QObject(parent),
+      layoutDevice_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
+      document_(std::make_unique<QTextDocument>()) {
+    layoutDevice_->setDotsPerMeterX(kLayoutDotsPerMeter);
+    layoutDevice_->setDotsPerMeterY(kLayoutDotsPerMeter);
+    document_->documentLayout()->setPaintDevice(layoutDevice_.get());
     document_->setUseDesignMetrics(true);
     document_->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     QTextOption option = document_->defaultTextOption();
     option.setTabStopDistance(TwipsToUnits(720));
     document_->setDefaultTextOption(option);
-    cursor_ = QTextCursor(document_);
+    cursor_ = QTextCursor(document_.get());
     ApplyLayout(*document_);
-    connect(document_, &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
-    connect(document_, &QTextDocument::contentsChanged, this, &RichTextDocument::TextChanged);
+    connect(document_.get(), &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
+    connect(document_.get(), &QTextDocument::contentsChanged, this, &RichTextDocument::TextChanged);
 }
 
 RichTextDocument::~RichTextDocument() = default;
@@ -120,7 +122,7 @@ void RichTextDocument::SetLayout(const PageLayout& layout) {
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
     if (view_ == nullptr) return *document_;
     copy.reset(document_->clone());
-    copy->documentLayout()->setPaintDevice(const_cast<QImage*>(&layoutDevice_));
+    copy->documentLayout()->setPaintDevice(layoutDevice_.get());
     copy->setUseDesignMetrics(true);
     ApplyLayout(*copy);
     return *copy;
@@ -135,7 +137,7 @@ void RichTextDocument::Reset() {
         frame.setMargin(kViewMargin);
         document_->rootFrame()->setFrameFormat(frame);
     }
-    SetCursor(QTextCursor(document_));
+    SetCursor(QTextCursor(document_.get()));
 }
 
 // ---- The whole text
@@ -149,11 +151,19 @@ QString RichTextDocument::Text() const {
             c = QLatin1Char('\n');
         }
     }
+    // A paragraph end (or a table's end) before a paragraph that starts a new page is a form feed.
+    const QString raw = document_->toRawText();
+    auto breaks = [&raw](int position) {
+        return position >= 0 && position < raw.size() &&
+               (raw[position] == QChar::ParagraphSeparator || raw[position].unicode() == 0xFDD1);
+    };
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         const auto policy = block.blockFormat().pageBreakPolicy();
-        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && block.position() > 0) text[block.position() - 1] = QLatin1Char('\f');
+        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(block.position() - 1)) {
+            text[block.position() - 1] = QLatin1Char('\f');
+        }
         const int end = block.position() + block.length() - 1;
-        if ((policy & QTextFormat::PageBreak_AlwaysAfter) && end < text.size()) text[end] = QLatin1Char('\f');
+        if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
     }
     textCache_ = text;
     textCacheValid_ = true;
@@ -165,7 +175,7 @@ int RichTextDocument::Length() const { return document_->characterCount() - 1; }
 void RichTextDocument::SetText(const QString& text) {
     const UndoPause pause(*document_);
     Reset();
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     InsertPlainText(cursor, text, QTextCharFormat());
     cursor.setPosition(0);
     SetCursor(cursor);
@@ -180,7 +190,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     if (replace) {
         pause.emplace(*document_);
         Reset();
-        cursor = QTextCursor(document_);
+        cursor = QTextCursor(document_.get());
         if (model.page) {
             const rtf::PageSetup& page = *model.page;
             SetLayout(PageLayout{page.width, page.height, page.marginLeft, page.marginRight, page.marginTop,
@@ -212,7 +222,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
 void RichTextDocument::Load(const QString& path) {
     const QByteArray bytes = ReadRtfFile(path);
     try {
-        QTextCursor cursor(document_);
+        QTextCursor cursor(document_.get());
         InsertModel(cursor, bytes, QFileInfo(path).absolutePath(), true);
         cursor.setPosition(0);
         SetCursor(cursor);
@@ -233,7 +243,7 @@ void RichTextDocument::InsertFile(const QString& path) {
 }
 
 void RichTextDocument::SetRtf(const QByteArray& rtf) {
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     InsertModel(cursor, rtf, QString(), true);
     cursor.setPosition(0);
     SetCursor(cursor);

@@ -24,6 +24,7 @@ class QTextTableCellFormat;
 
 namespace cindral {
 
+class RichTextPane;
 namespace richtext {
 class PaneEdit;
 }
@@ -181,10 +182,6 @@ public:
     void Undo();
     void SetUndoEnabled(bool enabled);
 
-    // For RichTextPane only: the Qt document and the editor that shows it.
-    QTextDocument& TextDocument() const { return *document_; }
-    void AttachView(QTextEdit* view);
-
 Q_SIGNALS:
     void TextChanged();
     // A field or table came into being while a file or RTF was read, or a field was made.
@@ -193,7 +190,12 @@ Q_SIGNALS:
     void TableCreated(int* id);
 
 private:
+    friend class RichTextPane;
     friend class richtext::PaneEdit;
+
+    // The Qt document, and the editor of the pane that shows it.
+    QTextDocument& TextDocument() const { return *document_; }
+    void AttachView(QTextEdit* view);
 
     struct FieldSpan {
         int id = 0;
@@ -228,8 +230,8 @@ private:
     int AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY);
     QString AddPictureResource(const QByteArray& bytes);
 
-    QTextDocument* document_;
-    QImage layoutDevice_;
+    std::unique_ptr<QImage> layoutDevice_;  // before the document, which lays out on it
+    std::unique_ptr<QTextDocument> document_;
     QTextCursor cursor_;
     QTextEdit* view_ = nullptr;
     PageLayout pageLayout_;

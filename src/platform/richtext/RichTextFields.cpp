@@ -38,7 +38,7 @@ std::optional<RichTextDocument::FieldSpan> RichTextDocument::FindField(int field
 void RichTextDocument::ChangeFieldFragments(int field, const std::function<void(QTextCharFormat&)>& change) {
     const std::optional<FieldSpan> span = FindField(field);
     if (!span || field <= 0) return;
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     cursor.beginEditBlock();
     for (QTextBlock block = document_->findBlock(span->start); block.isValid() && block.position() < span->end;
          block = block.next()) {
@@ -122,7 +122,7 @@ void RichTextDocument::RemoveField(int field, bool deleteText) {
     const std::optional<FieldSpan> span = FindField(field);
     if (!span) return;
     if (deleteText) {
-        QTextCursor cursor(document_);
+        QTextCursor cursor(document_.get());
         cursor.setPosition(span->start);
         cursor.setPosition(span->end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();

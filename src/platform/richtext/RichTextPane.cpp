@@ -32,7 +32,11 @@ RichTextPane::RichTextPane(QWidget* parent)
     connect(document_, &RichTextDocument::TextChanged, this, &RichTextPane::TextChanged);
 }
 
-RichTextPane::~RichTextPane() { document_->AttachView(nullptr); }
+RichTextPane::~RichTextPane() {
+    // The editor goes before the document it shows.
+    document_->AttachView(nullptr);
+    delete edit_;
+}
 
 void RichTextPane::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
 bool RichTextPane::IsReadOnly() const { return edit_->isReadOnly(); }

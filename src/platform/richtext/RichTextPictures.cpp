@@ -53,7 +53,11 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
     std::set<int> used;
     for (const PictureSpot& spot : PictureSpots()) used.insert(spot.id);
     const int id = IdAllocator(used).Take();
+    QTextCursor cursor = Cursor();
+    if (cursor.hasSelection()) cursor.removeSelectedText();
+    // The picture takes the format at the caret, which the text typed after it goes on with.
     QTextImageFormat format;
+    format.merge(InsertFormat(cursor));
     format.setName(AddPictureResource(bytes));
     format.setProperty(kPictureId, id);
     format.setProperty(kPictureGoalWidth, PixelsToTwips(pixels.width()));
@@ -62,8 +66,6 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
     format.setProperty(kPicturePixelHeight, pixels.height());
     format.setProperty(kPictureJpeg, jpeg);
     SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
-    QTextCursor cursor = Cursor();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
     cursor.insertImage(format);
     SetCursor(cursor);
     return id;
@@ -118,7 +120,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
     if (position < 0) return;
     QTextImageFormat format = CharFormatAt(*document_, position).toImageFormat();
     SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.setCharFormat(format);
@@ -127,7 +129,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
 void RichTextDocument::DeletePicture(int picture) {
     const int position = PicturePosition(picture);
     if (position < 0) return;
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();

@@ -66,7 +66,7 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
 }
 
 int RichTextDocument::TableAt(int position) const {
-    QTextCursor cursor(document_);
+    QTextCursor cursor(document_.get());
     cursor.setPosition(std::clamp(position, 0, Length()));
     const QTextTable* table = cursor.currentTable();
     return table == nullptr ? 0 : table->format().intProperty(kTableId);

@@ -99,5 +99,51 @@ TEST(DocumentTable, SurvivesSaveAndLoadAndNumbersLoadedTables) {
     EXPECT_TRUE(loaded.Text().endsWith(QStringLiteral("After")));
 }
 
+// The account table of the guidance pages: found placeholder removed, table at the caret, cell
+// texts, the balance column right-aligned, the header bold, centred and smaller.
+TEST(DocumentTable, AccountTableAtAPlaceholder) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Your bank accounts:\n<TABLE>\nEnter the minimum balance."));
+    const int marker = document.Find(QStringLiteral("<TABLE>"), 0);
+    ASSERT_EQ(marker, 20);
+    document.ReplaceSelection(QString());
+    const QString lines[3][2] = {{QStringLiteral("Account Name"), QStringLiteral("Balance")},
+                                 {QStringLiteral("First Bank"), QStringLiteral("1,000")},
+                                 {QStringLiteral("Savings"), QStringLiteral("2,250")}};
+    const int table = document.InsertTable(3, 2, 10);
+    ASSERT_EQ(table, 10);
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 2; ++column) {
+            document.SetCellText(table, row, column, lines[row - 1][column - 1]);
+            if (column == 2) {
+                document.SetSelectionStart(document.CellStart(table, row, column));
+                document.SetAlignment(TextAlignment::Right);
+            }
+            document.Select(document.CellStart(table, row, column), document.CellLength(table, row, column));
+            if (row == 1) {
+                document.SetBold(true);
+                document.SetAlignment(TextAlignment::Center);
+            }
+            document.SetFontSize(9);
+            document.SetSelectionLength(0);
+        }
+    }
+    document.SetCellBackground(table, 0, 1, QColor(240, 240, 250));
+    document.SetCellBackground(table, 1, 1, QColor(220, 220, 230));
+    document.SetCellBorders(table, 0, 1, kFrameBox, 15);
+
+    EXPECT_TRUE(document.Text().startsWith(QStringLiteral("Your bank accounts:\n")));
+    EXPECT_TRUE(document.Text().endsWith(QStringLiteral("\nEnter the minimum balance.")));
+    document.Select(document.CellStart(table, 1, 2), 7);
+    EXPECT_TRUE(document.Bold());
+    EXPECT_EQ(document.Alignment(), TextAlignment::Center);
+    document.Select(document.CellStart(table, 3, 2), 5);
+    EXPECT_FALSE(document.Bold());
+    EXPECT_DOUBLE_EQ(document.FontSize(), 9);
+    EXPECT_EQ(document.Alignment(), TextAlignment::Right);
+    document.SetSelectionStart(document.CellStart(table, 3, 1));
+    EXPECT_EQ(document.Alignment(), TextAlignment::Left);
+}
+
 }  // namespace
 }  // namespace cindral

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/TextPaneScroll.h"
 #include "support/FakeMainFrame.h"
 
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
@@ -44,6 +45,7 @@ public:
     PlanState& Plan() override { return plan_; }
     const PageEnvironment& Environment() const override { return env; }
     Services PageServices() override { return fakes.View(); }
+    TextPaneScrollState& TextPanes() override { return panes; }
     void SelectSection(SectionTab tab) override { sections.push_back(static_cast<int>(tab)); }
     void SetPageMenus(PageMenus) override {}
     void UpdateMenuPrint() override {}
@@ -56,6 +58,7 @@ public:
 
     PageEnvironment env;
     FakeServices fakes;
+    TextPaneScrollState panes;
     std::vector<int> sections;
 
 private:
@@ -85,8 +88,12 @@ struct SheetUnderTest {
 
     SpreadsheetGrid& Grid() { return *page->Grid(); }
     QAbstractItemView& View() { return *qobject_cast<QAbstractItemView*>(Grid().focusProxy()); }
+    // The middle of a cell, scrolled into view first.
     QPoint CellCentre(int col, int row) {
-        return View().viewport()->mapFrom(&Grid(), Grid().CellRect(col, row).center());
+        View().scrollTo(View().model()->index(row - 1, col - 1));
+        const QRect rect = Grid().CellRect(col, row);
+        EXPECT_FALSE(rect.isEmpty()) << col << "," << row;
+        return View().viewport()->mapFrom(&Grid(), rect.center());
     }
     void Click(int col, int row, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(View().viewport(), Qt::LeftButton, mods, CellCentre(col, row));

@@ -1,0 +1,47 @@
+// Saves a picture of the main window showing the Cash Plan of a small sample plan (the US
+// fixture plan of the statements' tests), with a throw-away profile:
+//   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/cash-plan.png
+#include "platform/forms/MainMenus.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+#include "support/StatementFixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: cindral_report_screenshot FILE.png\n");
+        return 1;
+    }
+    QTemporaryDir home;
+    cindral::StartupOptions options;
+    options.SettingsFolder = home.filePath(QStringLiteral("settings"));
+    options.RuntimeFolder = home.filePath(QStringLiteral("run"));
+    options.DocumentsFolder = home.filePath(QStringLiteral("Documents"));
+    options.UserDataFolder = home.filePath(QStringLiteral("data"));
+    options.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    options.ShowSplash = false;
+    const auto shell = cindral::RunStartup(options);
+    if (!shell) return 1;
+    // A display without a window manager does not maximize windows: give it a desktop's size.
+    shell->MainWindow().resize(1240, 680);
+    QTimer::singleShot(700, &app, [&] {
+        const auto plan = cindral::testing::MakeStatementPlanUs();
+        shell->State().Plan().Plan = plan->Plan;
+        shell->State().Plan().Accounts = plan->Accounts;
+        shell->MainWindow().SelectSectionTab(2);
+        shell->MainWindow().Menus().Item(QStringLiteral("Report_Cash"))->trigger();
+    });
+    QTimer::singleShot(1500, &app, [&] {
+        const bool saved = shell->MainWindow().grab().save(args[1]);
+        QApplication::exit(saved ? 0 : 2);
+    });
+    return QApplication::exec();
+}

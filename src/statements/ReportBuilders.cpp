@@ -1,0 +1,120 @@
+#include "statements/ReportBuilders.h"
+
+#include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/ScopeGuard.h"
+#include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowRegistry.h"
+#include "statements/ReportGrid.h"
+#include "statements/ReportWindow.h"
+#include "statements/logic/BalanceSheetReport.h"
+#include "statements/logic/CashPlanReport.h"
+#include "statements/logic/ProfitLossReport.h"
+#include "statements/logic/ProjectionReport.h"
+#include "statements/logic/ReportYearView.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <functional>
+
+namespace cindral {
+
+namespace {
+
+using BuildReport = std::function<Report(const EngineContext&, const ReportLocale&)>;
+
+void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Report report,
+                           const ReportOutputMode& mode, PlanReportOutput* output) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ScopeGuard pointer([] { QApplication::restoreOverrideCursor(); });
+    ReportWindow window(id, context);
+    window.ShowReport(report);
+    if (output == nullptr) return;
+    if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
+        output->PrintReportBatch(window, mode);
+    } else {
+        output->ExportReportTable(window.Shown(), QString::fromStdString(window.Shown().DocumentTitle));
+    }
+}
+
+void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report report, const ReportOutputMode& mode) {
+    WindowRegistry& windows = context.Main.Windows();
+    const QString name = QString::fromUtf8(ReportWindowInfoOf(id).Name.data(),
+                                           static_cast<qsizetype>(ReportWindowInfoOf(id).Name.size()));
+    context.State.Window.CurrentReportForm = name;
+    ReportWindow* window = nullptr;
+    {
+        // Loaded hidden and shown once it is filled.
+        const bool autoShow = windows.AutoShowChildren();
+        windows.SetAutoShowChildren(false);
+        const ScopeGuard restore([&windows, autoShow] { windows.SetAutoShowChildren(autoShow); });
+        window = qobject_cast<ReportWindow*>(windows.Load(name));
+    }
+    if (window == nullptr) return;
+    window->ShowReport(std::move(report));
+    ApplyReportYearView(context.Main, context.State, false, window);
+    if (!mode.HiddenReportMode) windows.Show(window);
+}
+
+void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode,
+                PlanReportOutput* output, const BuildReport& build) {
+    CommitPendingEdits(context.Main.Windows());
+    const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
+    Report report = build(engine, ReportLocaleOf(QLocale()));
+    if (mode.PlanReportMode) {
+        FinishForPlanDocument(id, context, std::move(report), mode, output);
+    } else {
+        FinishOnScreen(id, context, std::move(report), mode);
+    }
+}
+
+}  // namespace
+
+void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    RunBuilder(ReportWindowId::RIncome, context, mode, output,
+               [](const EngineContext& engine, const ReportLocale& locale) { return BuildProfitLossReport(engine, locale); });
+}
+
+void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    const int variant = context.State.Window.ReportVariant == 1 ? 1 : 0;
+    RunBuilder(ReportWindowId::RSales, context, mode, output,
+               [variant](const EngineContext& engine, const ReportLocale& locale) {
+                   return BuildProjectionReport(engine, variant, locale);
+               });
+}
+
+void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    RunBuilder(ReportWindowId::RCash, context, mode, output,
+               [](const EngineContext& engine, const ReportLocale& locale) { return BuildCashPlanReport(engine, locale); });
+}
+
+void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    RunBuilder(ReportWindowId::RBal, context, mode, output, [](const EngineContext& engine, const ReportLocale& locale) {
+        return BuildBalanceSheetReport(engine, locale);
+    });
+}
+
+bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,
+                   PlanReportOutput* output) {
+    switch (window) {
+    case ReportWindowId::RIncome: ShowProfitLossStatement(context, mode, output); return true;
+    case ReportWindowId::RSales: ShowProjectionReport(context, mode, output); return true;
+    case ReportWindowId::RCash: BuildCashPlan(context, mode, output); return true;
+    case ReportWindowId::RBal: BuildBalanceSheet(context, mode, output); return true;
+    default: break;
+    }
+    return false;
+}
+
+bool ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow* target) {
+    const int view = ClampYearView(main.YearView());
+    state.Shared.BestFitOrientation = BestFitOrientationFor(view);
+    state.Window.YearView = view;
+    ReportWindow* window = target != nullptr ? target : qobject_cast<ReportWindow*>(main.Windows().ActiveWindow());
+    if (window == nullptr) return false;
+    window->ApplyYearView(view, redraw);
+    return true;
+}
+
+}  // namespace cindral

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "statements/logic/ReportOutputMode.h"
+#include "statements/logic/ReportWindows.h"
+
+#include <QString>
+
+namespace cindral {
+
+struct AppState;
+struct Report;
+struct WindowContext;
+class MainFrame;
+class ReportWindow;
+
+// What a plan-document build hands its finished report to. The plan binder's printing and
+// the report table export provide it.
+class PlanReportOutput {
+public:
+    virtual ~PlanReportOutput() = default;
+    // Prints one page of the window's grid (the year mode.PlanReportView, the page number
+    // mode.PlanReportPage when above 0), or previews it with mode.PlanPreviewMode.
+    virtual void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) = 0;
+    // Writes the report table of the plan document (the Summary view) under the title.
+    virtual void ExportReportTable(const Report& report, const QString& title) = 0;
+};
+
+// The statement builders. Each stores what the active window shows into the plan
+// (CommitPendingEdits), builds its report from the engine's results and finishes by the mode:
+//   on screen: CurrentReportForm := the window's name; the window is loaded (or, when it is
+//     loaded already, refilled from nothing), shows the report in the pressed year view and is
+//     shown, unless mode.HiddenReportMode is set;
+//   for the plan document: the report is built in a window of its own that is never shown and
+//     never the user's open report window, then printed or exported through output, and
+//     closed; CurrentReportForm and the user's windows stay as they were.
+// A failure of the computation (cindral::Error) reaches the caller before any window changes.
+void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode = {},
+                             PlanReportOutput* output = nullptr);
+// The income projection for ReportVariant 0, the expense projection for 1.
+void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode = {},
+                          PlanReportOutput* output = nullptr);
+void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode = {}, PlanReportOutput* output = nullptr);
+void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
+                       PlanReportOutput* output = nullptr);
+// The builder of a window: the four monthly statements above; false for a window whose
+// statement is not built here.
+bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
+                   PlanReportOutput* output = nullptr);
+
+// Applies the pressed year button's view (Year 1 when none is pressed) to the active child
+// window when it is a report window, or to the given window, and sets the "Best fit" printer
+// orientation for it. False when there was no report window to apply it to.
+bool ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow* target = nullptr);
+
+}  // namespace cindral

@@ -1,0 +1,73 @@
+#include "statements/ReportGrid.h"
+
+#include "platform/grid/SpreadsheetGrid.h"
+#include "statements/logic/Report.h"
+#include "statements/logic/ReportText.h"
+
+#include <QLocale>
+
+namespace cindral {
+
+namespace {
+
+Borders SidesOf(CellRule rule) {
+    switch (rule) {
+    case CellRule::Top: return BorderSide::Top;
+    case CellRule::Bottom: return BorderSide::Bottom;
+    case CellRule::Both: return Borders(BorderSide::Top) | BorderSide::Bottom;
+    case CellRule::None: break;
+    }
+    return BorderSide::None;
+}
+
+// The red of the design's note cells.
+const QColor kNoteColor(255, 0, 0);
+
+}  // namespace
+
+void FillReportGrid(SpreadsheetGrid& grid, const Report& report) {
+    const ReportTable& t = report.Table;
+    const GridRedrawLock lock(grid);
+    grid.SetColumnCount(t.ColumnCount());
+    grid.SetRowCount(t.RowCount());
+    grid.SetHeaderRowVisible(false);
+    grid.SetHeaderColumnVisible(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(report.LargeNumbers ? 7.0 : 8.25);
+    grid.SetGridFont(font);
+    grid.SetBorder(GridRange::All(), BorderSide::None);
+    grid.SetTextColor(GridRange::All(), QColor());
+    for (int col = 1; col <= t.ColumnCount(); ++col) {
+        grid.SetColumnWidth(col, t.ColumnWidth(col));
+        const Qt::Alignment side = t.Alignment(col) == CellAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+        grid.SetAlignment(GridRange::Column(col), side | Qt::AlignVCenter);
+    }
+    for (int row = 1; row <= t.RowCount(); ++row) {
+        for (int col = 1; col <= t.ColumnCount(); ++col) {
+            const ReportCell& cell = t.Cell(col, row);
+            grid.SetText(col, row, QString::fromStdString(cell.Text));
+            if (cell.Rule != CellRule::None) grid.SetBorder(GridRange::Cell(col, row), SidesOf(cell.Rule));
+            if (cell.Note) grid.SetTextColor(GridRange::Cell(col, row), kNoteColor);
+        }
+        grid.SetRowHidden(row, t.IsRowHidden(row));
+    }
+    grid.SetLocked(GridRange::All(), true);
+    ApplyTableView(grid, t);
+}
+
+void ApplyTableView(SpreadsheetGrid& grid, const ReportTable& table) {
+    for (int col = 1; col <= table.ColumnCount(); ++col) grid.SetColumnHidden(col, table.IsColumnHidden(col));
+    grid.SetFrozenColumns(table.FrozenColumns());
+    grid.SetLeftColumn(table.LeftColumn());
+}
+
+ReportLocale ReportLocaleOf(const QLocale& locale) {
+    ReportLocale out;
+    for (int m = 1; m <= 12; ++m) {
+        out.ShortMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+    }
+    out.GroupSeparator = locale.groupSeparator().toStdString();
+    return out;
+}
+
+}  // namespace cindral

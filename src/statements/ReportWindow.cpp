@@ -1,0 +1,203 @@
+#include "statements/ReportWindow.h"
+
+// The grid before the plan record: its cell kinds share a name with the record's Integer.
+#include "platform/grid/SpreadsheetGrid.h"
+
+#include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/MainMenus.h"
+#include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowRegistry.h"
+#include "platform/forms/WindowUtilities.h"
+#include "statements/ReportGrid.h"
+#include "statements/logic/ReportDesigns.h"
+#include "statements/logic/ReportYearView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cindral {
+
+namespace {
+
+// Design sizes in pixels of a standard display (15 twips a pixel).
+constexpr int kTitleHeight = 26;  // 390 twips
+constexpr int kIconLeft = 6;      // 90 twips
+constexpr int kIconSize = 16;
+
+QColor TitleColor(long displayColors) {
+    return displayColors <= 256 ? QColor(0, 128, 128) : QColor(0, 88, 78);
+}
+
+// The report icon of the title panel: a small ruled sheet.
+QPixmap ReportIcon() {
+    QPixmap icon(kIconSize, kIconSize);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setPen(QColor(40, 40, 40));
+    p.setBrush(Qt::white);
+    p.drawRect(2, 1, 11, 13);
+    p.setPen(QColor(0, 88, 78));
+    for (int y = 4; y <= 12; y += 2) p.drawLine(4, y, 11, y);
+    p.drawLine(7, 3, 7, 13);
+    return icon;
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWidget* parent)
+    : ChildWindow(QString::fromUtf8(ReportWindowInfoOf(id).Name.data(),
+                                    static_cast<qsizetype>(ReportWindowInfoOf(id).Name.size())),
+                  FormTags::Report, parent),
+      id_(id),
+      state_(context.State),
+      main_(context.Main),
+      report_(MakeReportDesign(id)) {
+    SetHelpContextId(report_.HelpContextId);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    titlePanel_ = new QWidget(this);
+    titlePanel_->setObjectName(QStringLiteral("SSPanel1"));
+    titlePanel_->setFixedHeight(kTitleHeight);
+    titlePanel_->setAutoFillBackground(true);
+    QPalette panel = titlePanel_->palette();
+    panel.setColor(QPalette::Window, TitleColor(state_.Env.DisplayColors));
+    panel.setColor(QPalette::WindowText, Qt::white);
+    titlePanel_->setPalette(panel);
+    auto* row = new QHBoxLayout(titlePanel_);
+    row->setContentsMargins(kIconLeft, 0, 4, 0);
+    row->setSpacing(0);
+    auto* icon = new QLabel(titlePanel_);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPixmap(ReportIcon());
+    icon->setFixedSize(kIconSize, kIconSize);
+    row->addWidget(icon);
+    title_ = new QLabel(titlePanel_);
+    title_->setObjectName(QStringLiteral("Title"));
+    title_->setTextFormat(Qt::PlainText);
+    QFont titleFont = title_->font();
+    if (!state_.Env.CaptionFontName.isEmpty()) titleFont.setFamily(state_.Env.CaptionFontName);
+    titleFont.setPointSizeF(9.75);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    row->addWidget(title_, 1);
+    period_ = new QLabel(titlePanel_);
+    period_->setObjectName(QStringLiteral("Period"));
+    period_->setTextFormat(Qt::PlainText);
+    row->addWidget(period_);
+    close_ = new QToolButton(titlePanel_);
+    close_->setObjectName(QStringLiteral("Command1"));
+    close_->setText(QStringLiteral("x"));
+    close_->setToolTip(QStringLiteral("Close"));
+    close_->setFixedSize(23, 21);  // 345 x 315 twips
+    close_->setVisible(false);
+    connect(close_, &QToolButton::clicked, this, &ReportWindow::Close);
+    row->addWidget(close_);
+    layout->addWidget(titlePanel_);
+
+    grid_ = new SpreadsheetGrid(this);
+    grid_->setObjectName(QStringLiteral("RPT"));
+    // A statement on white: only its rules are drawn.
+    grid_->SetGridLinesVisible(false);
+    grid_->SetBackgroundColor(Qt::white);
+    layout->addWidget(grid_, 1);
+    connect(grid_, &SpreadsheetGrid::rightClicked, this, [this](int, int, QPoint globalPos) {
+        if (QMenu* view = main_.Menus().Menu(QStringLiteral("Menu_View"))) view->popup(globalPos);
+    });
+    // Esc closes the window wherever the focus is inside it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &ReportWindow::Close);
+    connect(grid_, &SpreadsheetGrid::keyDown, this, [this](GridKeyDown& key) {
+        if (key.Key != Qt::Key_Escape) return;
+        key.Handled = true;
+        Close();
+    });
+
+    state_.Shared.BestFitOrientation = ReportWindowInfoOf(id).BestFitOrientation;
+    FillReportGrid(*grid_, report_);
+    UpdateTitle();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+QWidget* ReportWindow::TitlePanel() const { return titlePanel_; }
+
+QString ReportWindow::Caption() const { return QString::fromStdString(report_.Title); }
+
+QString ReportWindow::ShownTitle() const { return title_->text(); }
+
+QString ReportWindow::Subtitle() const {
+    const bool noYearViews = !report_.HasYearViews || state_.Shared.OpeningBalanceExportMode;
+    return FormatDateRange(report_.YearView, report_.StartMonth, report_.StartYear, noYearViews);
+}
+
+void ReportWindow::ShowReport(Report report) {
+    report_ = std::move(report);
+    SetHelpContextId(report_.HelpContextId);
+    FillReportGrid(*grid_, report_);
+    UpdateTitle();
+}
+
+void ReportWindow::ApplyYearView(int yearView, bool redraw) {
+    cindral::ApplyYearView(report_, yearView);
+    {
+        const bool wasRedraw = grid_->Redraw();
+        if (redraw) grid_->SetRedraw(false);
+        ApplyTableView(*grid_, report_.Table);
+        if (redraw) grid_->SetRedraw(wasRedraw);
+    }
+    UpdateTitle();
+    if (grid_->isVisible()) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportWindow::UpdateTitle() {
+    title_->setText(QString::fromStdString(TitleAsShown(report_.Title)));
+    period_->setText(report_.StartYear > 0 ? Subtitle() : QString());
+}
+
+void ReportWindow::Activated() {
+    MainMenus& menus = main_.Menus();
+    menus.SetMenuVisible(QStringLiteral("Menu_View"), true);
+    menus.SetMenuVisible(QStringLiteral("Menu_View2"), false);
+    menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
+    main_.SetYearToolbarVisible(true);
+    main_.SetTabStripVisible(false);
+    main_.EnsureViewButton();
+    main_.UpdateMenuPrint();
+    main_.SetReportButtonsVisible(true);
+    if (grid_->isVisible()) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportWindow::Unload() {
+    MainMenus& menus = main_.Menus();
+    menus.SetMenuVisible(QStringLiteral("Menu_View"), false);
+    menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
+    menus.SetMenuVisible(QStringLiteral("Menu_View2"), true);
+    main_.SetYearToolbarVisible(false);
+    // Closed by the program for another report, chart or page: the tabs stay hidden.
+    if (state_.Window.ReportUnloadedByProgram) {
+        state_.Window.ReportUnloadedByProgram = false;
+    } else {
+        main_.SetTabStripVisible(true);
+    }
+    main_.SetReportButtonsVisible(false);
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    if (grid_->isVisible() && !grid_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportWindow::Close() { main_.Windows().Unload(this); }
+
+}  // namespace cindral

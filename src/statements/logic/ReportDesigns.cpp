@@ -1,0 +1,169 @@
+#include "statements/logic/ReportDesigns.h"
+
+#include "statements/logic/ReportYearView.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace cindral {
+
+namespace {
+
+namespace layout = ReportGridLayout;
+
+struct DesignRow {
+    int Row;
+    const char* Caption;
+    CellRule Rule;
+};
+
+// The monthly grid: caption column and value columns, "Year 1 " to "Year 3 " over the year
+// columns, the captions and rules of the rows (rules run over firstRuledColumn to 40), and the
+// Year 1 view.
+Report MonthlyDesign(ReportWindowId window, int rows, const std::vector<DesignRow>& design, int firstRuledColumn) {
+    const ReportWindowInfo& info = ReportWindowInfoOf(window);
+    Report report;
+    report.Window = window;
+    report.Title = std::string(info.DesignTitle);
+    report.DocumentTitle = std::string(PlanDocumentTitle({window, 0}));
+    report.HelpContextId = info.HelpContextId;
+    report.HasYearViews = info.HasYearViews;
+    report.Table = ReportTable(layout::Columns, rows);
+    ReportTable& table = report.Table;
+    table.SetColumnWidth(layout::CaptionColumn, layout::CaptionWidth);
+    for (int col = layout::FirstMonthColumn; col <= layout::Columns; ++col) {
+        table.SetColumnWidth(col, layout::ValueWidth);
+        table.SetAlignment(col, CellAlignment::Right);
+    }
+    for (int year = 1; year <= 3; ++year) {
+        table.SetText(layout::YearColumn(year), layout::HeaderRow, "Year " + std::to_string(year) + ' ');
+    }
+    for (const DesignRow& row : design) {
+        if (row.Caption != nullptr) table.SetText(layout::CaptionColumn, row.Row, row.Caption);
+        if (row.Rule != CellRule::None) table.SetRule(firstRuledColumn, layout::Columns, row.Row, row.Rule);
+    }
+    ApplyYearView(report, 1);
+    return report;
+}
+
+Report CashPlanDesign() {
+    Report report = MonthlyDesign(ReportWindowId::RCash, 26,
+                                  {
+                                      {1, nullptr, CellRule::Bottom},
+                                      {2, "Cash receipts", CellRule::Bottom},
+                                      {3, "Operating cash expenses:", CellRule::None},
+                                      {4, "  Inventory purchases", CellRule::None},
+                                      {5, "  Other costs of sales", CellRule::None},
+                                      {6, "  Other expenses", CellRule::None},
+                                      {7, "  Estimated taxes", CellRule::None},
+                                      {8, "Total operating cash exp.", CellRule::Both},
+                                      {9, "Cash from operations", CellRule::Bottom},
+                                      {10, "Capital expenditures", CellRule::Bottom},
+                                      {11, "Debt activities:", CellRule::None},
+                                      {12, "  Issuance of debt", CellRule::None},
+                                      {13, "  Principal payments", CellRule::None},
+                                      {14, "  Interest payments", CellRule::None},
+                                      {15, "Total debt activities", CellRule::Both},
+                                      {16, "Net cash after capital", CellRule::None},
+                                      {17, "   expenditures and debt ", CellRule::None},
+                                      {18, "Distributions", CellRule::None},
+                                      {19, "Change in cash", CellRule::Top},
+                                      {20, "Beginning cash", CellRule::Bottom},
+                                      {21, "Cash before borrowing", CellRule::None},
+                                      {22, "Line of credit activity", CellRule::None},
+                                      {23, "Ending cash", CellRule::Both},
+                                      {25, " NOTE:  Line of credit", CellRule::None},
+                                      {26, " exceeded in Month xx", CellRule::None},
+                                  },
+                                  layout::FirstMonthColumn);
+    for (int row : {25, 26}) {
+        for (int col = 1; col <= layout::Columns; ++col) report.Table.Cell(col, row).Note = true;
+    }
+    return report;
+}
+
+Report BalanceSheetDesign() {
+    return MonthlyDesign(ReportWindowId::RBal, 26,
+                         {
+                             {1, nullptr, CellRule::Bottom},
+                             {2, "Assets:", CellRule::None},
+                             {3, "  Current assets:", CellRule::None},
+                             {4, "    Cash", CellRule::None},
+                             {5, "    Accounts receivable (net)", CellRule::None},
+                             {6, "    Inventory", CellRule::None},
+                             {7, "    Other current assets", CellRule::None},
+                             {8, "  Total current assets", CellRule::Top},
+                             {9, "  Land", CellRule::None},
+                             {10, "  Fixed assets (net)", CellRule::None},
+                             {11, "  Other assets (net)", CellRule::None},
+                             {12, "Total assets", CellRule::Both},
+                             {14, "Liabilities and equity:", CellRule::None},
+                             {15, "  Current liabilities:", CellRule::None},
+                             {16, "     Accounts payable", CellRule::None},
+                             {17, "     Line of credit", CellRule::None},
+                             {18, "     Notes payable", CellRule::None},
+                             {19, "     Current maturities", CellRule::None},
+                             {20, "     Accrude liabilities", CellRule::None},
+                             {21, "  Total current liabilities", CellRule::Top},
+                             {22, "  Long-term liabilities (net)", CellRule::None},
+                             {23, "Total liabilities", CellRule::Top},
+                             {24, "Equity", CellRule::None},
+                             {25, "Total liabilities and equity", CellRule::Both},
+                         },
+                         layout::FirstMonthColumn);
+}
+
+Report ProfitLossDesign() {
+    std::vector<DesignRow> rows{
+        {1, nullptr, CellRule::Bottom},
+        {2, "Income ", CellRule::Bottom},
+        {3, "Less COGS:", CellRule::None},
+        {4, "   Material", CellRule::None},
+        {5, "   Labor", CellRule::None},
+        {6, "   Other", CellRule::None},
+        {7, "      Total COGS", CellRule::Both},
+        {8, "Gross profit", CellRule::Bottom},
+        {9, "Operating expenses:", CellRule::None},
+        {30, "   Bad debts", CellRule::None},
+        {31, "   Amortization", CellRule::None},
+        {32, "   Depreciation", CellRule::None},
+        {33, "     Total operating expenses", CellRule::Both},
+        {34, "Operating income", CellRule::None},
+        {35, "   Interest expense", CellRule::Bottom},
+        {36, "Net income before taxes", CellRule::None},
+        {37, "   Estimated taxes", CellRule::Bottom},
+        {38, "Net income", CellRule::Bottom},
+    };
+    Report report = MonthlyDesign(ReportWindowId::RIncome, 40, rows, layout::FirstMonthColumn);
+    // Placeholders of the expense category rows, replaced by the builder.
+    for (int j = 1; j <= 20; ++j) report.Table.SetText(layout::CaptionColumn, 9 + j, "   EXP" + std::to_string(j));
+    return report;
+}
+
+Report ProjectionDesign() {
+    Report report = MonthlyDesign(ReportWindowId::RSales, 23,
+                                  {
+                                      {1, "Income Category", CellRule::Bottom},
+                                      {22, "Total Income", CellRule::Both},
+                                  },
+                                  layout::CaptionColumn);
+    // Placeholders of the category rows, replaced by the builder.
+    for (int k = 1; k <= 20; ++k) report.Table.SetText(layout::CaptionColumn, 1 + k, "SLS" + std::to_string(k));
+    return report;
+}
+
+}  // namespace
+
+Report MakeReportDesign(ReportWindowId window) {
+    switch (window) {
+    case ReportWindowId::RCash: return CashPlanDesign();
+    case ReportWindowId::RBal: return BalanceSheetDesign();
+    case ReportWindowId::RIncome: return ProfitLossDesign();
+    case ReportWindowId::RSales: return ProjectionDesign();
+    default: break;
+    }
+    throw std::invalid_argument("no grid design for report window " + std::string(ReportWindowInfoOf(window).Name));
+}
+
+}  // namespace cindral
