@@ -16,7 +16,9 @@ namespace {
 
 using cindral::EngineContext;
 
-cindral::testing::EngineFixture RichPlan() { return cindral::testing::EngineFixture(cindral::testing::MakeReconcilingPlan()); }
+cindral::testing::EngineFixture RichPlan() {
+    return cindral::testing::EngineFixture(cindral::testing::MakeReconcilingPlan());
+}
 
 template <class Build>
 void Run(benchmark::State& state, Build build) {

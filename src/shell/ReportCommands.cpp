@@ -8,6 +8,7 @@
 #include "platform/services/MessageService.h"
 #include "shell/MainWindow.h"
 #include "statements/ReportBuilders.h"
+#include "statements/ReportWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -117,13 +118,12 @@ void ConnectReportCommands(PGMStart& main, const WindowContext& context) {
     }
     QObject::connect(main.ReportButton(5), &QPushButton::clicked, &main,
                      [&main] { main.Windows().Unload(main.Windows().ActiveWindow()); });
-    QObject::connect(menus.Menu(QStringLiteral("Menu_View")), &QMenu::aboutToShow, &main, [&main] { UpdateViewMenu(main); });
+    QObject::connect(menus.Menu(QStringLiteral("Menu_View")), &QMenu::aboutToShow, &main,
+                     [&main] { UpdateViewMenu(main); });
 
-    for (const ReportWindowId id : {ReportWindowId::RSales, ReportWindowId::RIncome, ReportWindowId::RCash, ReportWindowId::RBal}) {
-        const std::string_view name = ReportWindowInfoOf(id).Name;
-        main.ReportBuilders[QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))] = [context, id] {
-            BuildStatement(id, context);
-        };
+    for (const ReportWindowId id :
+         {ReportWindowId::RSales, ReportWindowId::RIncome, ReportWindowId::RCash, ReportWindowId::RBal}) {
+        main.ReportBuilders[ReportWindowName(id)] = [context, id] { BuildStatement(id, context); };
     }
 }
 

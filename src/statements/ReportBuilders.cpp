@@ -17,6 +17,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <stdexcept>
 
 namespace cindral {
 
@@ -24,13 +25,13 @@ namespace {
 
 using BuildReport = std::function<Report(const EngineContext&, const ReportLocale&)>;
 
-void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Report report,
-                           const ReportOutputMode& mode, PlanReportOutput* output) {
+void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Report report, const ReportOutputMode& mode,
+                           PlanReportOutput* output) {
+    if (output == nullptr) throw std::logic_error("a plan-document build needs somewhere to print or export to");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ScopeGuard pointer([] { QApplication::restoreOverrideCursor(); });
     ReportWindow window(id, context);
-    window.ShowReport(report);
-    if (output == nullptr) return;
+    window.ShowReport(std::move(report));
     if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
         output->PrintReportBatch(window, mode);
     } else {
@@ -40,8 +41,7 @@ void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Repo
 
 void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report report, const ReportOutputMode& mode) {
     WindowRegistry& windows = context.Main.Windows();
-    const QString name = QString::fromUtf8(ReportWindowInfoOf(id).Name.data(),
-                                           static_cast<qsizetype>(ReportWindowInfoOf(id).Name.size()));
+    const QString name = ReportWindowName(id);
     context.State.Window.CurrentReportForm = name;
     ReportWindow* window = nullptr;
     {
@@ -57,8 +57,8 @@ void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report repo
     if (!mode.HiddenReportMode) windows.Show(window);
 }
 
-void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode,
-                PlanReportOutput* output, const BuildReport& build) {
+void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output,
+                const BuildReport& build) {
     CommitPendingEdits(context.Main.Windows());
     const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
     Report report = build(engine, ReportLocaleOf(QLocale()));
@@ -72,8 +72,9 @@ void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOut
 }  // namespace
 
 void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RIncome, context, mode, output,
-               [](const EngineContext& engine, const ReportLocale& locale) { return BuildProfitLossReport(engine, locale); });
+    RunBuilder(
+        ReportWindowId::RIncome, context, mode, output,
+        [](const EngineContext& engine, const ReportLocale& locale) { return BuildProfitLossReport(engine, locale); });
 }
 
 void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
@@ -85,24 +86,35 @@ void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& 
 }
 
 void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RCash, context, mode, output,
-               [](const EngineContext& engine, const ReportLocale& locale) { return BuildCashPlanReport(engine, locale); });
+    RunBuilder(
+        ReportWindowId::RCash, context, mode, output,
+        [](const EngineContext& engine, const ReportLocale& locale) { return BuildCashPlanReport(engine, locale); });
 }
 
 void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RBal, context, mode, output, [](const EngineContext& engine, const ReportLocale& locale) {
-        return BuildBalanceSheetReport(engine, locale);
-    });
+    RunBuilder(ReportWindowId::RBal, context, mode, output,
+               [](const EngineContext& engine, const ReportLocale& locale) {
+                   return BuildBalanceSheetReport(engine, locale);
+               });
 }
 
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,
                    PlanReportOutput* output) {
     switch (window) {
-    case ReportWindowId::RIncome: ShowProfitLossStatement(context, mode, output); return true;
-    case ReportWindowId::RSales: ShowProjectionReport(context, mode, output); return true;
-    case ReportWindowId::RCash: BuildCashPlan(context, mode, output); return true;
-    case ReportWindowId::RBal: BuildBalanceSheet(context, mode, output); return true;
-    default: break;
+        case ReportWindowId::RIncome:
+            ShowProfitLossStatement(context, mode, output);
+            return true;
+        case ReportWindowId::RSales:
+            ShowProjectionReport(context, mode, output);
+            return true;
+        case ReportWindowId::RCash:
+            BuildCashPlan(context, mode, output);
+            return true;
+        case ReportWindowId::RBal:
+            BuildBalanceSheet(context, mode, output);
+            return true;
+        default:
+            break;
     }
     return false;
 }

@@ -32,7 +32,8 @@ public:
 //     shown, unless mode.HiddenReportMode is set;
 //   for the plan document: the report is built in a window of its own that is never shown and
 //     never the user's open report window, then printed or exported through output, and
-//     closed; CurrentReportForm and the user's windows stay as they were.
+//     closed; CurrentReportForm and the user's windows stay as they were. It needs an output
+//     (std::logic_error without one). The wait cursor is shown while it works.
 // A failure of the computation (cindral::Error) reaches the caller before any window changes.
 void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode = {},
                              PlanReportOutput* output = nullptr);

@@ -12,10 +12,14 @@ namespace {
 
 Borders SidesOf(CellRule rule) {
     switch (rule) {
-    case CellRule::Top: return BorderSide::Top;
-    case CellRule::Bottom: return BorderSide::Bottom;
-    case CellRule::Both: return Borders(BorderSide::Top) | BorderSide::Bottom;
-    case CellRule::None: break;
+        case CellRule::Top:
+            return BorderSide::Top;
+        case CellRule::Bottom:
+            return BorderSide::Bottom;
+        case CellRule::Both:
+            return Borders(BorderSide::Top) | BorderSide::Bottom;
+        case CellRule::None:
+            break;
     }
     return BorderSide::None;
 }

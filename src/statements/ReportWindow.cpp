@@ -50,10 +50,13 @@ QPixmap ReportIcon() {
 
 }  // namespace
 
+QString ReportWindowName(ReportWindowId id) {
+    const std::string_view name = ReportWindowInfoOf(id).Name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWidget* parent)
-    : ChildWindow(QString::fromUtf8(ReportWindowInfoOf(id).Name.data(),
-                                    static_cast<qsizetype>(ReportWindowInfoOf(id).Name.size())),
-                  FormTags::Report, parent),
+    : ChildWindow(ReportWindowName(id), FormTags::Report, parent),
       id_(id),
       state_(context.State),
       main_(context.Main),
@@ -130,11 +133,17 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
 
 ReportWindow::~ReportWindow() = default;
 
-QWidget* ReportWindow::TitlePanel() const { return titlePanel_; }
+QWidget* ReportWindow::TitlePanel() const {
+    return titlePanel_;
+}
 
-QString ReportWindow::Caption() const { return QString::fromStdString(report_.Title); }
+QString ReportWindow::Caption() const {
+    return QString::fromStdString(report_.Title);
+}
 
-QString ReportWindow::ShownTitle() const { return title_->text(); }
+QString ReportWindow::ShownTitle() const {
+    return title_->text();
+}
 
 QString ReportWindow::Subtitle() const {
     const bool noYearViews = !report_.HasYearViews || state_.Shared.OpeningBalanceExportMode;
@@ -198,6 +207,8 @@ void ReportWindow::showEvent(QShowEvent* event) {
     if (grid_->isVisible() && !grid_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void ReportWindow::Close() { main_.Windows().Unload(this); }
+void ReportWindow::Close() {
+    main_.Windows().Unload(this);
+}
 
 }  // namespace cindral

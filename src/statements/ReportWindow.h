@@ -13,6 +13,9 @@ struct WindowContext;
 class MainFrame;
 class SpreadsheetGrid;
 
+// The window's name ("RCash"), as the main window knows it.
+QString ReportWindowName(ReportWindowId id);
+
 // The window of one statement over the main window's client area: the title panel
 // "SSPanel1" (the title with its view suffix, the period it covers, a hidden close button
 // "Command1") over the grid "RPT" that shows the report. Tagged "REPORT"; Esc closes it; a

@@ -9,11 +9,9 @@ namespace cindral {
 void RegisterStatementWindows(WindowRegistry& registry, const WindowContext& context) {
     for (const ReportWindowId id :
          {ReportWindowId::RSales, ReportWindowId::RIncome, ReportWindowId::RCash, ReportWindowId::RBal}) {
-        const std::string_view name = ReportWindowInfoOf(id).Name;
-        registry.Register(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                          [id, context]() -> std::unique_ptr<ChildWindow> {
-                              return std::make_unique<ReportWindow>(id, context);
-                          });
+        registry.Register(ReportWindowName(id), [id, context]() -> std::unique_ptr<ChildWindow> {
+            return std::make_unique<ReportWindow>(id, context);
+        });
     }
 }
 

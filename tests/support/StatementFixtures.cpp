@@ -9,8 +9,12 @@ namespace cindral::testing {
 
 namespace {
 
-Currency Whole(std::int64_t units) { return Currency::FromWhole(units); }
-Currency Parse(const char* text) { return Currency::Parse(text); }
+Currency Whole(std::int64_t units) {
+    return Currency::FromWhole(units);
+}
+Currency Parse(const char* text) {
+    return Currency::Parse(text);
+}
 
 // A plan of the country's defaults with nothing entered: no rows, lines, balances or rates.
 std::unique_ptr<PlanState> BlankPlan(const std::string& countryCode) {

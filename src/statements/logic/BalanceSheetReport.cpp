@@ -57,7 +57,8 @@ Report BuildBalanceSheetReport(const BalanceSheet& sheet, const PlanRecord& plan
 
     // The current liabilities' heading and total stand only with one of their lines.
     bool currentLiabilities = false;
-    for (int row = 16; row <= 20; ++row) currentLiabilities = currentLiabilities || shown[static_cast<std::size_t>(row)];
+    for (int row = 16; row <= 20; ++row)
+        currentLiabilities = currentLiabilities || shown[static_cast<std::size_t>(row)];
     shown[15] = currentLiabilities;
     shown[21] = currentLiabilities;
     for (int row = 1; row <= 24; ++row) {

@@ -38,7 +38,8 @@ enum Row : int {
 
 }  // namespace
 
-Report BuildCashPlanReport(const CashPlan& cash, const PlanRecord& plan, bool largeNumbers, const ReportLocale& locale) {
+Report BuildCashPlanReport(const CashPlan& cash, const PlanRecord& plan, bool largeNumbers,
+                           const ReportLocale& locale) {
     Report report = MakeReportDesign(ReportWindowId::RCash);
     report.LargeNumbers = largeNumbers;
     report.StartMonth = plan.StartMonth;

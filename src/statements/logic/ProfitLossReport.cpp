@@ -4,7 +4,7 @@
 #include "engine/OpeningBalances.h"
 #include "engine/PlanRules.h"
 #include "model/Codepage.h"
-#include "model/Wording.h"
+#include "model/LocalWording.h"
 #include "statements/logic/MonthlyRows.h"
 #include "statements/logic/ReportDesigns.h"
 
@@ -112,7 +112,8 @@ Report BuildProfitLossReport(const ForecastInputs& inputs, const CashPlan& cash,
     WriteFlowRow(t, NetIncome, netIncome, locale);
 
     const std::string& country = inputs.Context.Environment.CountryCode();
-    for (int row : {Labor, Amortization}) t.SetText(layout::CaptionColumn, row, LocalizeWording(t.Text(layout::CaptionColumn, row), country));
+    for (int row : {Labor, Amortization})
+        t.SetText(layout::CaptionColumn, row, LocalizeWording(t.Text(layout::CaptionColumn, row), country));
 
     if (!cash.PaysIncomeTax) {
         t.SetRowHidden(BeforeTaxes);

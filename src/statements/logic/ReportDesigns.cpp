@@ -157,11 +157,16 @@ Report ProjectionDesign() {
 
 Report MakeReportDesign(ReportWindowId window) {
     switch (window) {
-    case ReportWindowId::RCash: return CashPlanDesign();
-    case ReportWindowId::RBal: return BalanceSheetDesign();
-    case ReportWindowId::RIncome: return ProfitLossDesign();
-    case ReportWindowId::RSales: return ProjectionDesign();
-    default: break;
+        case ReportWindowId::RCash:
+            return CashPlanDesign();
+        case ReportWindowId::RBal:
+            return BalanceSheetDesign();
+        case ReportWindowId::RIncome:
+            return ProfitLossDesign();
+        case ReportWindowId::RSales:
+            return ProjectionDesign();
+        default:
+            break;
     }
     throw std::invalid_argument("no grid design for report window " + std::string(ReportWindowInfoOf(window).Name));
 }

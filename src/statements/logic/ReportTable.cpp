@@ -27,8 +27,12 @@ std::size_t ReportTable::CellIndex(int col, int row) const {
     return RowIndex(row) * static_cast<std::size_t>(columns_) + ColumnIndex(col);
 }
 
-const ReportCell& ReportTable::Cell(int col, int row) const { return cells_[CellIndex(col, row)]; }
-ReportCell& ReportTable::Cell(int col, int row) { return cells_[CellIndex(col, row)]; }
+const ReportCell& ReportTable::Cell(int col, int row) const {
+    return cells_[CellIndex(col, row)];
+}
+ReportCell& ReportTable::Cell(int col, int row) {
+    return cells_[CellIndex(col, row)];
+}
 
 void ReportTable::SetText(int col, int row, std::string text) {
     ReportCell& cell = Cell(col, row);
@@ -46,10 +50,18 @@ void ReportTable::SetRule(int col1, int col2, int row, CellRule rule) {
     for (int col = col1; col <= col2; ++col) Cell(col, row).Rule = rule;
 }
 
-bool ReportTable::IsRowHidden(int row) const { return rowHidden_[RowIndex(row)] != 0; }
-void ReportTable::SetRowHidden(int row, bool hidden) { rowHidden_[RowIndex(row)] = hidden ? 1 : 0; }
-bool ReportTable::IsColumnHidden(int col) const { return columnHidden_[ColumnIndex(col)] != 0; }
-void ReportTable::SetColumnHidden(int col, bool hidden) { columnHidden_[ColumnIndex(col)] = hidden ? 1 : 0; }
+bool ReportTable::IsRowHidden(int row) const {
+    return rowHidden_[RowIndex(row)] != 0;
+}
+void ReportTable::SetRowHidden(int row, bool hidden) {
+    rowHidden_[RowIndex(row)] = hidden ? 1 : 0;
+}
+bool ReportTable::IsColumnHidden(int col) const {
+    return columnHidden_[ColumnIndex(col)] != 0;
+}
+void ReportTable::SetColumnHidden(int col, bool hidden) {
+    columnHidden_[ColumnIndex(col)] = hidden ? 1 : 0;
+}
 
 std::vector<int> ReportTable::VisibleRows() const {
     std::vector<int> rows;
@@ -67,10 +79,18 @@ std::vector<int> ReportTable::VisibleColumns() const {
     return columns;
 }
 
-double ReportTable::ColumnWidth(int col) const { return widths_[ColumnIndex(col)]; }
-void ReportTable::SetColumnWidth(int col, double characters) { widths_[ColumnIndex(col)] = characters; }
-CellAlignment ReportTable::Alignment(int col) const { return alignment_[ColumnIndex(col)]; }
-void ReportTable::SetAlignment(int col, CellAlignment alignment) { alignment_[ColumnIndex(col)] = alignment; }
+double ReportTable::ColumnWidth(int col) const {
+    return widths_[ColumnIndex(col)];
+}
+void ReportTable::SetColumnWidth(int col, double characters) {
+    widths_[ColumnIndex(col)] = characters;
+}
+CellAlignment ReportTable::Alignment(int col) const {
+    return alignment_[ColumnIndex(col)];
+}
+void ReportTable::SetAlignment(int col, CellAlignment alignment) {
+    alignment_[ColumnIndex(col)] = alignment;
+}
 
 void ReportTable::SetScroll(int leftColumn, int frozenColumns) {
     ColumnIndex(leftColumn);

@@ -21,8 +21,12 @@ inline constexpr int FirstYearColumn = 38;
 inline constexpr double CaptionWidth = 18.62;  // in the grid's character units
 inline constexpr double ValueWidth = 8;
 // Forecast month 1 to 36 and year 1 to 3.
-constexpr int MonthColumn(int month) { return month + 1; }
-constexpr int YearColumn(int year) { return 37 + year; }
+constexpr int MonthColumn(int month) {
+    return month + 1;
+}
+constexpr int YearColumn(int year) {
+    return 37 + year;
+}
 }  // namespace ReportGridLayout
 
 // A cell's rules as the grid reports its border type: a thin line along the top (4), the

@@ -32,7 +32,8 @@ std::string MonthHeading(int startMonth, int month, const ReportLocale& locale) 
 
 void WriteMonthHeadings(ReportTable& table, int startMonth, const ReportLocale& locale) {
     for (int m = 1; m <= 36; ++m) {
-        table.SetText(ReportGridLayout::MonthColumn(m), ReportGridLayout::HeaderRow, MonthHeading(startMonth, m, locale));
+        table.SetText(ReportGridLayout::MonthColumn(m), ReportGridLayout::HeaderRow,
+                      MonthHeading(startMonth, m, locale));
     }
 }
 

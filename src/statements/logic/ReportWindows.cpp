@@ -38,7 +38,9 @@ constexpr std::array<ReportChoice, 6> kAppendixReports{{
 
 }  // namespace
 
-const ReportWindowInfo& ReportWindowInfoOf(ReportWindowId id) { return kWindows[static_cast<std::size_t>(id)]; }
+const ReportWindowInfo& ReportWindowInfoOf(ReportWindowId id) {
+    return kWindows[static_cast<std::size_t>(id)];
+}
 
 std::optional<ReportWindowId> ReportWindowNamed(std::string_view name) {
     for (const ReportWindowInfo& info : kWindows) {
@@ -65,13 +67,20 @@ std::optional<ReportWindowId> HiddenReportWindow(int hiddenReportNumber) {
 
 std::string_view PlanDocumentTitle(ReportChoice choice) {
     switch (choice.Window) {
-    case ReportWindowId::BegBal: return "Beginning Balance Sheet";
-    case ReportWindowId::RIncome: return "Profit & Loss Statement";
-    case ReportWindowId::RSales: return choice.ReportVariant == 1 ? "Expense Projection" : "Income Projection";
-    case ReportWindowId::RCash: return "Cash Plan";
-    case ReportWindowId::RBal: return "Balance Sheet";
-    case ReportWindowId::RRatio: return "Ratio Analysis";
-    case ReportWindowId::RData: return "User Input Summary";
+        case ReportWindowId::BegBal:
+            return "Beginning Balance Sheet";
+        case ReportWindowId::RIncome:
+            return "Profit & Loss Statement";
+        case ReportWindowId::RSales:
+            return choice.ReportVariant == 1 ? "Expense Projection" : "Income Projection";
+        case ReportWindowId::RCash:
+            return "Cash Plan";
+        case ReportWindowId::RBal:
+            return "Balance Sheet";
+        case ReportWindowId::RRatio:
+            return "Ratio Analysis";
+        case ReportWindowId::RData:
+            return "User Input Summary";
     }
     return {};
 }

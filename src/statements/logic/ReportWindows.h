@@ -14,9 +14,9 @@ struct ReportWindowInfo {
     std::string_view Name;         // the window's name ("RCash"), also CurrentReportForm
     std::string_view DesignTitle;  // the title panel's caption as designed ("&&" shows one "&")
     int HelpContextId;
-    bool HasYearViews;             // the monthly statements: Year 1 to 3 and Summary
-    int BestFitOrientation;        // set when the window loads: 1 portrait, 2 landscape
-    bool SmallTextForLargeNumbers; // 7-point text when a year's income or expenses pass 99,999,999
+    bool HasYearViews;              // the monthly statements: Year 1 to 3 and Summary
+    int BestFitOrientation;         // set when the window loads: 1 portrait, 2 landscape
+    bool SmallTextForLargeNumbers;  // 7-point text when a year's income or expenses pass 99,999,999
 };
 
 const ReportWindowInfo& ReportWindowInfoOf(ReportWindowId id);

@@ -4,9 +4,13 @@
 
 namespace cindral {
 
-int ClampYearView(int yearView) { return yearView >= 1 && yearView <= 4 ? yearView : 1; }
+int ClampYearView(int yearView) {
+    return yearView >= 1 && yearView <= 4 ? yearView : 1;
+}
 
-int BestFitOrientationFor(int yearView) { return ClampYearView(yearView) == 4 ? 1 : 2; }
+int BestFitOrientationFor(int yearView) {
+    return ClampYearView(yearView) == 4 ? 1 : 2;
+}
 
 std::string TitleWithViewSuffix(const std::string& caption, int yearView) {
     static const char* const kSuffixes[] = {"(Year 1)", "(Year 2)", "(Year 3)", "(Summary)"};

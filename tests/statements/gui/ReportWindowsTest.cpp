@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -168,8 +169,14 @@ TEST_F(ReportWindows, EscClosesTheWindowAndBringsTheTabsBack) {
 
 TEST_F(ReportWindows, AnotherReportReplacesTheOneShownWithTheTabsHidden) {
     ASSERT_NE(Open("Report_Balance"), nullptr);
-    ASSERT_NE(Open("Report_Cash"), nullptr);
+    QPointer<ReportWindow> first = Open("Report_Cash");
+    ASSERT_NE(first, nullptr);
     EXPECT_FALSE(Main().Windows().IsLoaded("RBal"));
+    // The report shown is closed and built anew when it is chosen again.
+    ReportWindow* second = Open("Report_Cash");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(first.isNull() || first->isHidden());
     EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main()));
     EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The report button "Close" closes it.
@@ -187,11 +194,8 @@ TEST_F(ReportWindows, ProfitAndLossRowsFollowTheBusinessTypeAndCountry) {
         const char* Labor;
     };
     const Case cases[] = {
-        {"", 0, true, "   Labor"},
-        {"", 1, false, "   Labor"},
-        {"UK", 2, true, "   Labour"},
-        {"UK", 3, false, "   Labour"},
-        {"CA", 0, true, "   Labour"},
+        {"", 0, true, "   Labor"},     {"", 1, false, "   Labor"},   {"UK", 2, true, "   Labour"},
+        {"UK", 3, false, "   Labour"}, {"CA", 0, true, "   Labour"},
     };
     for (const Case& c : cases) {
         UsePlan(MakeStatementPlanUs(), c.Country);
@@ -209,6 +213,28 @@ TEST_F(ReportWindows, ProfitAndLossRowsFollowTheBusinessTypeAndCountry) {
     // Without employees the wages carry no payroll tax.
     Plan().HasEmployees = 0;
     EXPECT_EQ(Open("Report_Income")->Grid()->Text(2, 11), "12,000 ");
+}
+
+TEST_F(ReportWindows, LargeNumbersAreSetInSmallerType) {
+    ReportWindow* window = Open("Report_Cash");
+    ASSERT_NE(window, nullptr);
+    EXPECT_DOUBLE_EQ(window->Grid()->GridFont().pointSizeF(), 8.25);
+    // A year's sales above 99,999,999: every monthly statement in 7 points.
+    for (int m = 1; m <= 12; ++m) Plan().SalesCategories[3].Amount[m] = 9'000'000;
+    for (const char* item : {"Report_Cash", "Report_Balance", "Report_Income", "Report_Sales", "Report_Expenses"}) {
+        window = Open(item);
+        ASSERT_NE(window, nullptr) << item;
+        EXPECT_DOUBLE_EQ(window->Grid()->GridFont().pointSizeF(), 7.0) << item;
+    }
+}
+
+TEST_F(ReportWindows, TheTitlePanelTakesFixedColoursOnA256ColourDisplay) {
+    const auto titleColor = [this] { return Active()->TitlePanel()->palette().color(QPalette::Window); };
+    ASSERT_NE(Open("Report_Cash"), nullptr);
+    EXPECT_EQ(titleColor(), QColor(0, 88, 78));
+    shell->State().Env.DisplayColors = 256;
+    ASSERT_NE(Open("Report_Balance"), nullptr);
+    EXPECT_EQ(titleColor(), QColor(0, 128, 128));
 }
 
 TEST_F(ReportWindows, ReportCommandsWarnOfInvalidLoansAndBuildTheReportAllTheSame) {

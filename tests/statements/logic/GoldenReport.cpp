@@ -12,10 +12,14 @@ namespace {
 
 char RuleLetter(CellRule rule) {
     switch (rule) {
-    case CellRule::Top: return 'T';
-    case CellRule::Bottom: return 'B';
-    case CellRule::Both: return 'D';
-    case CellRule::None: break;
+        case CellRule::Top:
+            return 'T';
+        case CellRule::Bottom:
+            return 'B';
+        case CellRule::Both:
+            return 'D';
+        case CellRule::None:
+            break;
     }
     return '-';
 }
@@ -78,7 +82,8 @@ std::string CompareWithGolden(const std::string& name, const std::string& text) 
 
 Currency CellValue(const Report& report, int col, int row) {
     const auto& value = report.Table.Cell(col, row).Value;
-    if (!value) throw std::runtime_error("cell " + std::to_string(col) + "," + std::to_string(row) + " holds no amount");
+    if (!value)
+        throw std::runtime_error("cell " + std::to_string(col) + "," + std::to_string(row) + " holds no amount");
     return *value;
 }
 

@@ -8,7 +8,9 @@
 namespace cindral {
 
 // Readable amounts in test failures.
-inline void PrintTo(Currency value, std::ostream* os) { *os << value.ToString(); }
+inline void PrintTo(Currency value, std::ostream* os) {
+    *os << value.ToString();
+}
 
 }  // namespace cindral
 

@@ -21,7 +21,9 @@ struct GoldenCase {
     std::function<Report(const EngineContext&)> Build;
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 EngineFixture FixturePlan(bool uk) {
     return uk ? EngineFixture(MakeStatementPlanUk(), "UK") : EngineFixture(MakeStatementPlanUs(), "");
@@ -37,29 +39,40 @@ TEST_P(GoldenReports, MatchTheCheckedInTable) {
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
-Report CashPlan(const EngineContext& context) { return BuildCashPlanReport(context); }
-Report BalanceSheet(const EngineContext& context) { return BuildBalanceSheetReport(context); }
-Report ProfitLoss(const EngineContext& context) { return BuildProfitLossReport(context); }
-Report IncomeProjection(const EngineContext& context) { return BuildProjectionReport(context, 0); }
-Report ExpenseProjection(const EngineContext& context) { return BuildProjectionReport(context, 1); }
+Report CashPlan(const EngineContext& context) {
+    return BuildCashPlanReport(context);
+}
+Report BalanceSheet(const EngineContext& context) {
+    return BuildBalanceSheetReport(context);
+}
+Report ProfitLoss(const EngineContext& context) {
+    return BuildProfitLossReport(context);
+}
+Report IncomeProjection(const EngineContext& context) {
+    return BuildProjectionReport(context, 0);
+}
+Report ExpenseProjection(const EngineContext& context) {
+    return BuildProjectionReport(context, 1);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Statements, GoldenReports,
-    ::testing::Values(GoldenCase{"us/cash-plan", false, CashPlan}, GoldenCase{"us/balance-sheet", false, BalanceSheet},
-                      GoldenCase{"us/profit-loss", false, ProfitLoss},
-                      GoldenCase{"us/income-projection", false, IncomeProjection},
-                      GoldenCase{"us/expense-projection", false, ExpenseProjection},
-                      GoldenCase{"uk/cash-plan", true, CashPlan}, GoldenCase{"uk/balance-sheet", true, BalanceSheet},
-                      GoldenCase{"uk/profit-loss", true, ProfitLoss},
-                      GoldenCase{"uk/income-projection", true, IncomeProjection},
-                      GoldenCase{"uk/expense-projection", true, ExpenseProjection}),
-    [](const ::testing::TestParamInfo<GoldenCase>& param) {
-        std::string name = param.param.Name;
-        for (char& c : name) {
-            if (c == '/' || c == '-') c = '_';
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Statements, GoldenReports,
+                         ::testing::Values(GoldenCase{"us/cash-plan", false, CashPlan},
+                                           GoldenCase{"us/balance-sheet", false, BalanceSheet},
+                                           GoldenCase{"us/profit-loss", false, ProfitLoss},
+                                           GoldenCase{"us/income-projection", false, IncomeProjection},
+                                           GoldenCase{"us/expense-projection", false, ExpenseProjection},
+                                           GoldenCase{"uk/cash-plan", true, CashPlan},
+                                           GoldenCase{"uk/balance-sheet", true, BalanceSheet},
+                                           GoldenCase{"uk/profit-loss", true, ProfitLoss},
+                                           GoldenCase{"uk/income-projection", true, IncomeProjection},
+                                           GoldenCase{"uk/expense-projection", true, ExpenseProjection}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
+                             std::string name = param.param.Name;
+                             for (char& c : name) {
+                                 if (c == '/' || c == '-') c = '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace cindral::testing

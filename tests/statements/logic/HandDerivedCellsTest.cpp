@@ -14,10 +14,16 @@ namespace cindral::testing {
 namespace {
 
 namespace layout = ReportGridLayout;
-constexpr int Year(int y) { return layout::YearColumn(y); }
-constexpr int Month(int m) { return layout::MonthColumn(m); }
+constexpr int Year(int y) {
+    return layout::YearColumn(y);
+}
+constexpr int Month(int m) {
+    return layout::MonthColumn(m);
+}
 
-Currency Money(const char* text) { return Currency::Parse(text); }
+Currency Money(const char* text) {
+    return Currency::Parse(text);
+}
 
 class UsPlanByHand : public ::testing::Test {
 protected:
@@ -111,11 +117,11 @@ TEST_F(UsPlanByHand, BalanceSheet) {
 
 TEST_F(UsPlanByHand, Projections) {
     const Report income = BuildProjectionReport(plan.Context(), 0);
-    EXPECT_EQ(CellValue(income, Month(1), 3), Money("5000"));  // 400 gallons x 12.50
-    EXPECT_EQ(CellValue(income, Year(2), 3), Money("67500"));  // 12 x 450 x 12.50
+    EXPECT_EQ(CellValue(income, Month(1), 3), Money("5000"));   // 400 gallons x 12.50
+    EXPECT_EQ(CellValue(income, Year(2), 3), Money("67500"));   // 12 x 450 x 12.50
     EXPECT_EQ(CellValue(income, Year(1), 2), Money("321000"));  // 12 x 24,000 + 500 x (0 + ... + 11)
     const Report expense = BuildProjectionReport(plan.Context(), 1);
-    EXPECT_EQ(CellValue(expense, Month(1), 3), Money("13200"));  // wages x 1.10
+    EXPECT_EQ(CellValue(expense, Month(1), 3), Money("13200"));   // wages x 1.10
     EXPECT_EQ(CellValue(expense, Month(2), 22), Money("18550"));  // 4,500 + 13,200 + 800 + 150 - 100
 }
 

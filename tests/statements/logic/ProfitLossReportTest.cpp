@@ -38,9 +38,9 @@ TEST(ProfitLossReport, WithoutSalesCostsTheCostRowsAreHidden) {
 TEST(ProfitLossReport, ExpenseRowsShowWhenTheyHaveADescriptionOrAYearTotal) {
     EngineFixture f = SalesOnly();
     PlanRecord& p = f.Plan();
-    p.ExpenseCategories[1].Description = "Insurance";  // no amounts
+    p.ExpenseCategories[1].Description = "Insurance";                     // no amounts
     for (int m = 1; m <= 36; ++m) p.ExpenseCategories[2].Amount[m] = 50;  // no description
-    p.ExpenseCategories[3].Amount[13] = 100;  // the months of year 2 cancel out
+    p.ExpenseCategories[3].Amount[13] = 100;                              // the months of year 2 cancel out
     p.ExpenseCategories[3].Amount[14] = -100;
     p.ExpenseCategories[4].Description = "  Phone  ";
     p.ExpenseCategories[4].Amount[1] = 30;
@@ -76,7 +76,7 @@ TEST(ProfitLossReport, TaxRowsFollowTheBusinessTypeAndCountry) {
         bool Taxed;
     };
     const Case cases[] = {
-        {"", 0, true},  {"", 1, false},  {"", 2, false},  {"", 7, false},   {"CA", 0, true},
+        {"", 0, true},   {"", 1, false},  {"", 2, false},  {"", 7, false},   {"CA", 0, true},
         {"UK", 0, true}, {"UK", 1, true}, {"UK", 2, true}, {"UK", 3, false}, {"UK", 5, false},
     };
     for (const Case& c : cases) {
@@ -86,7 +86,8 @@ TEST(ProfitLossReport, TaxRowsFollowTheBusinessTypeAndCountry) {
         const Report report = BuildProfitLossReport(f.Context());
         EXPECT_EQ(report.Table.IsRowHidden(36), !c.Taxed) << c.Country << c.BusinessType;
         EXPECT_EQ(report.Table.IsRowHidden(37), !c.Taxed) << c.Country << c.BusinessType;
-        EXPECT_EQ(report.Table.Text(layout::MonthColumn(1), 37), c.Taxed ? "2,000 " : "0 ") << c.Country << c.BusinessType;
+        EXPECT_EQ(report.Table.Text(layout::MonthColumn(1), 37), c.Taxed ? "2,000 " : "0 ")
+            << c.Country << c.BusinessType;
     }
 }
 

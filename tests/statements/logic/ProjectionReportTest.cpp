@@ -54,7 +54,7 @@ TEST(ProjectionReport, CategoryRowsAndTheTotalRow) {
     EngineFixture f(MakeEmptyPlan());
     PlanRecord& p = f.Plan();
     p.SalesCategories[1].UnitPrice = Currency::FromWhole(1);
-    p.SalesCategories[1].Amount[5] = 700;  // amounts, no description
+    p.SalesCategories[1].Amount[5] = 700;             // amounts, no description
     p.SalesCategories[2].Description = "Gift cards";  // a description, no amounts
     Report report = BuildProjectionReport(f.Context(), 0);
     EXPECT_EQ(report.Table.VisibleRows(), (std::vector<int>{1, 2, 3, 22, 23}));

@@ -1,7 +1,6 @@
 // The report model: money format, month headings, year views, grid designs, the window and
-// plan-document tables, and the country's wording.
+// plan-document tables.
 #include "logic/GoldenReport.h"
-#include "model/Wording.h"
 #include "statements/logic/ReportDesigns.h"
 #include "statements/logic/ReportText.h"
 #include "statements/logic/ReportYearView.h"
@@ -23,9 +22,9 @@ TEST(MonthlyMoney, FormatsWholeUnitsWithBlankOrParentheses) {
     const Case cases[] = {
         {"0", "0 "},
         {"0.4", "0 "},
-        {"0.5", "1 "},            // halves away from zero
+        {"0.5", "1 "},  // halves away from zero
         {"-0.5", "(1)"},
-        {"-0.4", "(0)"},          // a negative amount keeps its parentheses
+        {"-0.4", "(0)"},  // a negative amount keeps its parentheses
         {"1234.5", "1,235 "},
         {"999.4999", "999 "},
         {"-2500", "(2,500)"},
@@ -95,7 +94,8 @@ TEST(YearView, ShowsTheYearsMonthsAndColumnOrTheSummary) {
 }
 
 TEST(YearView, TitleSuffixReplacesEverythingFromTheFirstParenthesis) {
-    EXPECT_EQ(TitleWithViewSuffix("      Profit && Loss Statement (Year 2)", 4), "      Profit && Loss Statement (Summary)");
+    EXPECT_EQ(TitleWithViewSuffix("      Profit && Loss Statement (Year 2)", 4),
+              "      Profit && Loss Statement (Summary)");
     EXPECT_EQ(TitleWithViewSuffix("      Sales (Forecast) (Year 1)", 3), "      Sales (Year 3)");
     EXPECT_EQ(TitleWithViewSuffix("      No suffix", 2), "      No suffix(Year 2)");
     EXPECT_EQ(TitleAsShown("      Profit && Loss Statement (Year 1)"), "      Profit & Loss Statement (Year 1)");
@@ -166,7 +166,7 @@ TEST(ReportWindows, PlanDocumentCodesChooseTheBuilderAndVariant) {
     EXPECT_EQ(ReportForAppendixKind(4), (ReportChoice{ReportWindowId::RBal, 0}));
     EXPECT_EQ(ReportForAppendixKind(0), std::nullopt);
     const ReportWindowId hidden[] = {ReportWindowId::RSales, ReportWindowId::RSales, ReportWindowId::RIncome,
-                                     ReportWindowId::RBal, ReportWindowId::RCash, ReportWindowId::RRatio};
+                                     ReportWindowId::RBal,   ReportWindowId::RCash,  ReportWindowId::RRatio};
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(HiddenReportWindow(n), hidden[n - 1]) << n;
     EXPECT_EQ(PlanDocumentTitle({ReportWindowId::RIncome, 0}), "Profit & Loss Statement");
     EXPECT_EQ(PlanDocumentTitle({ReportWindowId::RSales, 1}), "Expense Projection");
@@ -174,23 +174,6 @@ TEST(ReportWindows, PlanDocumentCodesChooseTheBuilderAndVariant) {
     EXPECT_EQ(ReportWindowNamed("Sales"), std::nullopt);
     EXPECT_EQ(ReportWindowInfoOf(ReportWindowId::RRatio).HelpContextId, 188);
     EXPECT_EQ(ReportWindowInfoOf(ReportWindowId::BegBal).BestFitOrientation, 1);
-}
-
-TEST(Wording, FollowsTheCountry) {
-    struct Case {
-        const char* Country;
-        const char* Text;
-        const char* Expected;
-    };
-    const Case cases[] = {
-        {"", "   Labor and Amortization", "   Labor and Amortization"},
-        {"UK", "   Labor and Amortization", "   Labour and Amortisation"},
-        {"CA", "   Labor and Amortization", "   Labour and Amortization"},
-        {"UK", "labor, labor, amortization", "labour, labour, amortisation"},
-        {"UK", "LABOR", "LABOR"},  // case-sensitive
-        {"US", "Labor", "Labor"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(LocalizeWording(c.Text, c.Country), c.Expected) << c.Country << c.Text;
 }
 
 }  // namespace

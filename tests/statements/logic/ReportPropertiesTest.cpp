@@ -26,14 +26,18 @@ struct PlanCase {
     const char* Country;
 };
 
-void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PlanCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class EveryPlan : public ::testing::TestWithParam<PlanCase> {
 protected:
     EngineFixture Fixture() const { return EngineFixture(GetParam().Make(), GetParam().Country); }
 };
 
-bool HasAmounts(const Report& report, int row) { return report.Table.Cell(layout::MonthColumn(1), row).Value.has_value(); }
+bool HasAmounts(const Report& report, int row) {
+    return report.Table.Cell(layout::MonthColumn(1), row).Value.has_value();
+}
 
 Currency MonthsOfYear(const Report& report, int row, int year) {
     Currency sum;
@@ -43,7 +47,8 @@ Currency MonthsOfYear(const Report& report, int row, int year) {
 
 void ExpectYearsAreSums(const Report& report, const std::vector<int>& exceptRows = {}) {
     for (int row = 2; row <= report.Table.RowCount(); ++row) {
-        if (!HasAmounts(report, row) || std::find(exceptRows.begin(), exceptRows.end(), row) != exceptRows.end()) continue;
+        if (!HasAmounts(report, row) || std::find(exceptRows.begin(), exceptRows.end(), row) != exceptRows.end())
+            continue;
         for (int y = 1; y <= 3; ++y) {
             EXPECT_EQ(CellValue(report, layout::YearColumn(y), row), MonthsOfYear(report, row, y))
                 << report.Title << " row " << row << " year " << y;
