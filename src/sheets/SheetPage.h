@@ -22,20 +22,25 @@ struct GridKeyDown;
 struct GridKeyPress;
 struct GridLeaveCell;
 
+// The commands of other subsystems that a sheet offers, given by the shell. A command left
+// empty is not offered (its button stays disabled, the wizard's link hidden).
+struct SheetCommandHooks {
+    std::function<void()> ShowProjectionChart;   // the toolbar's "View graph"
+    std::function<void()> ShowProjectionReport;  // the toolbar's "View report"
+    // The projection wizard for the page's side; it stores the grid first and reloads it after.
+    std::function<void(class SheetPage&)> RunProjectionWizard;
+};
+
 // What a sheet page works with besides its page host: the application state (the Functions
 // dialog's shared values, the chart and report variants, the country), the main window, how
-// it shows its modal dialogs, and the commands of subsystems built later (each left empty
-// until that subsystem is there; the page then offers no way to them).
-struct SheetContext {
-    SheetContext(AppState& state, MainFrame& main) : State(state), Main(main) {}
+// it shows its modal dialogs, and the other subsystems' commands.
+struct SheetContext : SheetCommandHooks {
+    SheetContext(AppState& state, MainFrame& main, SheetCommandHooks hooks = {})
+        : SheetCommandHooks(std::move(hooks)), State(state), Main(main) {}
 
     AppState& State;
     MainFrame& Main;
     DialogRunner RunDialog = ExecDialog();
-    std::function<void()> ShowProjectionChart;   // the toolbar's "View graph"
-    std::function<void()> ShowProjectionReport;  // the toolbar's "View report"
-    // The projection wizard for this page's side; it stores the grid first and reloads it after.
-    std::function<void(class SheetPage&)> RunProjectionWizard;
 };
 
 // A projection sheet: the income sheet "Sales" or the expense sheet "Expense", one page
@@ -124,6 +129,7 @@ private:
 };
 
 // Makes the two sheets the windows of their sections ("Sales" and "Expense").
-void RegisterSheetWindows(class WindowRegistry& registry, const struct WindowContext& context);
+void RegisterSheetWindows(class WindowRegistry& registry, const struct WindowContext& context,
+                          const SheetCommandHooks& commands = {});
 
 }  // namespace cindral

@@ -1,7 +1,6 @@
 #include "sheets/SheetPage.h"
 
 #include "interview/shell/ShellPageHost.h"
-#include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 
@@ -9,15 +8,10 @@ namespace cindral {
 
 namespace {
 
-WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& context) {
-    return [side, context]() -> std::unique_ptr<ChildWindow> {
+WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& context, const SheetCommandHooks& commands) {
+    return [side, context, commands]() -> std::unique_ptr<ChildWindow> {
         auto* host = new ShellPageHost(context);
-        SheetContext sheet{context.State, context.Main};
-        // The toolbar's graph and report of the sheet's side, by the main window.
-        MainFrame& main = context.Main;
-        sheet.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
-        sheet.ShowProjectionReport = [&main] { main.ShowReportWindow(QStringLiteral("RSales")); };
-        auto page = std::make_unique<SheetPage>(side, *host, std::move(sheet));
+        auto page = std::make_unique<SheetPage>(side, *host, SheetContext(context.State, context.Main, commands));
         host->setParent(page.get());
         return page;
     };
@@ -25,9 +19,9 @@ WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& contex
 
 }  // namespace
 
-void RegisterSheetWindows(WindowRegistry& registry, const WindowContext& context) {
-    registry.Register(QStringLiteral("Sales"), SheetFactory(SheetSide::Income, context));
-    registry.Register(QStringLiteral("Expense"), SheetFactory(SheetSide::Expense, context));
+void RegisterSheetWindows(WindowRegistry& registry, const WindowContext& context, const SheetCommandHooks& commands) {
+    registry.Register(QStringLiteral("Sales"), SheetFactory(SheetSide::Income, context, commands));
+    registry.Register(QStringLiteral("Expense"), SheetFactory(SheetSide::Expense, context, commands));
 }
 
 }  // namespace cindral

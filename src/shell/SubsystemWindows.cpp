@@ -1,6 +1,7 @@
 #include "shell/SubsystemWindows.h"
 
 #include "interview/shell/ShellPageHost.h"
+#include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 #include "sheets/SheetPage.h"
@@ -11,7 +12,13 @@ namespace cindral {
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
-    RegisterSheetWindows(registry, context);
+    SheetCommandHooks sheetCommands;
+    // The sheets' "View report" and "View graph" show the projection of the side shown (the page
+    // sets the ReportVariant or ChartVariant first), by the main window's report commands.
+    MainFrame& main = context.Main;
+    sheetCommands.ShowProjectionReport = [&main] { main.ShowReportWindow(QStringLiteral("RSales")); };
+    sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
+    RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);
 }
 

@@ -1,9 +1,15 @@
 #include "interview/launch/Launch.h"
 
+#include "interview/launch/AccountListGrid.h"
+
 #include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
+#include "interview/shell/ShellPageHost.h"
+#include "platform/forms/AppState.h"
 #include "platform/grid/SpreadsheetGrid.h"
+#include "platform/richtext/RichTextDocument.h"
+#include "support/FakeMainFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +350,62 @@ TEST_F(InterviewPage, ClosingWithTheIndexOpenStoresNothing) {
     EXPECT_EQ(P().MinimumCash, Currency());
     EXPECT_EQ(P().LastInterviewPage, 9);
     EXPECT_EQ(host.indexClosed, 1);
+}
+
+TEST(InterviewWindow, IsTheLaunchSectionAndStoresItsAnswerWhenUnloaded) {
+    AppState state;
+    state.PlanHolder = testing::MakeDefaultPlan();
+    state.Env.TextFolder = testing::InterviewFixtureFolder();
+    state.Plan().Plan.LastInterviewPage = 3;
+    FakeServices fakes;
+    testing::FakeMainFrame frame;
+    RegisterInterviewWindows(frame.Windows(), WindowContext{state, frame, fakes.View()});
+    frame.Client().show();
+    auto* page = dynamic_cast<Launch*>(frame.Windows().Show(QStringLiteral("Launch")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->QuestionNumber(), 3);
+    page->Num1()->setText(QStringLiteral("2,500"));
+    EXPECT_TRUE(frame.Windows().Unload(page));
+    EXPECT_EQ(state.Plan().Plan.MinimumCash, Currency::FromWhole(2500));
+    EXPECT_EQ(state.Plan().Plan.LastInterviewPage, 3);
+}
+
+TEST(AccountTableInsert, TableTakesThePlaceOfItsMarkWithItsFormats) {
+    std::unique_ptr<PlanState> state = testing::MakeDefaultPlan();
+    ClearBalanceRows(state->Accounts);
+    SetAccount(*state, 1, "Checking", AccountBank, 1000);
+    SetAccount(*state, 2, "Overdraft", AccountBank, -250);
+    SetAccount(*state, 3, "Savings", AccountBank, 2500);
+    const AccountTable table = BuildAccountTable(state->Accounts, AccountTableKind::Bank);
+
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Before after"));
+    InsertAccountTable(document, 7, table);
+    const QList<int> tables = document.Tables();
+    ASSERT_EQ(tables.size(), 1);
+    const int id = tables.front();
+    ASSERT_EQ(document.TableRows(id), 5);
+    ASSERT_EQ(document.TableColumns(id), 2);
+    EXPECT_TRUE(document.Text().startsWith("Before "));
+    EXPECT_TRUE(document.Text().endsWith("after"));
+
+    EXPECT_EQ(document.CellText(id, 1, 1), "Account Name");
+    EXPECT_EQ(document.CellText(id, 5, 1), "Total:");
+    EXPECT_EQ(document.CellText(id, 5, 2), "3,250");
+    EXPECT_EQ(document.CellText(id, 3, 2), "-250");
+    const auto at = [&](int row, int column) {
+        document.Select(document.CellStart(id, row, column), document.CellLength(id, row, column));
+    };
+    at(1, 1);
+    EXPECT_EQ(document.Alignment(), TextAlignment::Center);
+    EXPECT_TRUE(document.Bold());
+    EXPECT_EQ(document.FontSize(), 9.0);
+    at(3, 2);
+    EXPECT_EQ(document.Alignment(), TextAlignment::Right);
+    at(2, 1);
+    EXPECT_FALSE(document.Bold());
+    at(5, 1);
+    EXPECT_EQ(document.Alignment(), TextAlignment::Center);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "support/PlanFileSession.h"
 #include "support/PlanFixtures.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace cindral {
 namespace {
@@ -93,6 +95,15 @@ TEST_F(SheetInTheProgram, TheSectionsShowTheSheetsAndLeavingOneStoresItsGrid) {
     expense->Grid()->SetActiveCell(2, 2);
     ASSERT_TRUE(QMetaObject::invokeMethod(expense, "EditFunctions", Q_ARG(int, 22)));
     EXPECT_EQ(expense->Grid()->Value(2, 2), "64");
+
+    // "View report" shows the expense projection, with the sheet's edits in it.
+    QAction* report = expense->SheetToolbar()->findChild<QAction*>(QStringLiteral("REPORT"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->isEnabled());
+    report->trigger();
+    EXPECT_EQ(shell->State().Window.ReportVariant, 1);
+    EXPECT_EQ(shell->State().Plan().Plan.ExpenseCategories[2].Amount[2], 64);
+    EXPECT_EQ(ActiveName(), "RSales");
 }
 
 }  // namespace
