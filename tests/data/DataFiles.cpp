@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -53,6 +54,51 @@ std::vector<PageLink> LocalLinks(const std::string& html) {
         links.push_back({target.substr(0, hash), hash == std::string::npos ? "" : target.substr(hash + 1)});
     }
     return links;
+}
+
+// map.txt: one "id page" a line; lines starting with "#" are comments.
+std::map<int, std::string> HelpMap() {
+    std::map<int, std::string> map;
+    std::istringstream in(ReadBytes(DataFolder() / "help" / "map.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int id = 0;
+        std::string page, extra;
+        EXPECT_TRUE(static_cast<bool>(fields >> id >> page)) << "bad line: " << line;
+        EXPECT_FALSE(static_cast<bool>(fields >> extra)) << "bad line: " << line;
+        EXPECT_FALSE(map.count(id)) << "id " << id << " appears twice";
+        map[id] = page;
+    }
+    return map;
+}
+
+namespace {
+
+void AppendParagraphs(std::string& text, const std::vector<rtf::Paragraph>& paragraphs) {
+    for (const rtf::Paragraph& paragraph : paragraphs) {
+        for (const rtf::Inline& piece : paragraph.content) {
+            if (const auto* run = std::get_if<std::string>(&piece.content)) text += *run;
+        }
+        text += '\n';
+    }
+}
+
+}  // namespace
+
+std::string GuidanceText(const rtf::Document& document) {
+    std::string text;
+    for (const rtf::Block& block : document.blocks) {
+        if (const auto* paragraph = std::get_if<rtf::Paragraph>(&block)) {
+            AppendParagraphs(text, {*paragraph});
+            continue;
+        }
+        for (const rtf::Row& row : std::get<rtf::Table>(block).rows) {
+            for (const rtf::Cell& cell : row.cells) AppendParagraphs(text, cell.paragraphs);
+        }
+    }
+    return text;
 }
 
 std::vector<std::string> AnchorsOf(const std::string& html) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/richtext/rtf/RtfDocument.h"
+
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,10 @@ std::filesystem::path DataFolder();
 
 // The whole file as bytes; fails the running test when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
+
+// The help map, data/help/map.txt: the page of each help context id. A bad line or an id given
+// twice fails the running test.
+std::map<int, std::string> HelpMap();
 
 // Occurrences of needle in text (non-overlapping).
 int CountOf(const std::string& text, const std::string& needle);
@@ -25,6 +32,10 @@ struct PageLink {
     std::string Anchor;
 };
 std::vector<PageLink> LocalLinks(const std::string& html);
+
+// The text of a rich-text document as a pane shows it: paragraphs (also those in table cells)
+// each followed by "\n", pictures left out.
+std::string GuidanceText(const rtf::Document& document);
 
 // The anchors a page defines with name="..." or id="...".
 std::vector<std::string> AnchorsOf(const std::string& html);

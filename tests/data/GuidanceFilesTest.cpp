@@ -2,6 +2,9 @@
 // exact spelling, and each text carries the marks its page fills in, and no others.
 #include "DataFiles.h"
 
+#include "model/Error.h"
+#include "platform/richtext/rtf/RtfReader.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -56,6 +59,27 @@ std::map<std::string, GuidanceFile> RequiredFiles() {
 
 std::filesystem::path TextFolder() { return DataFolder() / "text"; }
 
+// The text of a guidance file as the pane gets it from the RTF reader; a file the reader
+// refuses fails the running test and gives nothing.
+struct ReadText {
+    bool Read = false;
+    std::string Text;
+    std::size_t Fields = 0;
+};
+
+ReadText ReadGuidance(const std::string& name) {
+    ReadText result;
+    try {
+        const rtf::Document document = rtf::ReadRtf(ReadBytes(TextFolder() / name));
+        result.Read = true;
+        result.Text = GuidanceText(document);
+        result.Fields = document.fields.size();
+    } catch (const Error& error) {
+        ADD_FAILURE() << name << ": " << error.what();
+    }
+    return result;
+}
+
 TEST(GuidanceFiles, EveryFileThePagesLoadExistsUnderItsExactName) {
     const auto names = FileNamesIn(TextFolder());
     const std::set<std::string> present(names.begin(), names.end());
@@ -95,12 +119,29 @@ TEST(GuidanceFiles, EachIsPlainWindows1252Rtf) {
     }
 }
 
+TEST(GuidanceFiles, EachLoadsThroughTheRtfReaderAsTextWithoutFields) {
+    for (const auto& [name, file] : RequiredFiles()) {
+        SCOPED_TRACE(name);
+        const ReadText read = ReadGuidance(name);
+        if (!read.Read) continue;
+        // The pane makes the links itself; a field in the file would be a link nobody asked for.
+        EXPECT_EQ(read.Fields, 0u);
+        // A title, then what the question means: a text of a line or two is a stub.
+        EXPECT_GT(read.Text.size(), 400u);
+    }
+}
+
 TEST(GuidanceFiles, PlaceholdersStandWhereTheirPageFillsThemAndNowhereElse) {
     for (const auto& [name, file] : RequiredFiles()) {
         const std::string rtf = ReadBytes(TextFolder() / name);
         SCOPED_TRACE(name);
         EXPECT_EQ(CountOf(rtf, "<TABLE>"), file.table ? 1 : 0);
         EXPECT_EQ(CountOf(rtf, "????"), file.amount ? 1 : 0);
+        // The pane searches the text it shows, not the file's bytes: a placeholder split by
+        // formatting or written with escapes would never be found.
+        const ReadText read = ReadGuidance(name);
+        EXPECT_EQ(CountOf(read.Text, "<TABLE>"), file.table ? 1 : 0);
+        EXPECT_EQ(CountOf(read.Text, "????"), file.amount ? 1 : 0);
     }
 }
 
@@ -113,6 +154,14 @@ TEST(GuidanceFiles, LinkMarksComeInPairsAndOnlyWhereALinkOpensThePage) {
         if (file.pane != Pane::Interview) {
             EXPECT_EQ(marks, 0);
         }
+        const std::string text = ReadGuidance(name).Text;
+        const int shown = CountOf(text, "#");
+        EXPECT_EQ(shown % 2, 0) << "the last mark would stay in the text";
+        if (file.pane != Pane::Interview) {
+            EXPECT_EQ(shown, 0);
+        }
+        // A mark at the very start of the text ends the link search before any link is made.
+        EXPECT_NE(text.rfind('#', 0), 0u);
     }
 }
 
@@ -128,6 +177,9 @@ TEST(GuidanceFiles, MoneyUsesTheCurrencySignOnlyWhereThePageReplacesIt) {
             // Amounts go through "$"; a literal pound or euro sign would stay whatever the sign is.
             EXPECT_EQ(CountOf(rtf, "\\'a3"), 0) << "a literal pound sign";
             EXPECT_EQ(CountOf(rtf, "\\'80"), 0) << "a literal euro sign";
+            const std::string text = ReadGuidance(name).Text;
+            EXPECT_EQ(CountOf(text, "\u00a3"), 0) << "a literal pound sign";
+            EXPECT_EQ(CountOf(text, "\u20ac"), 0) << "a literal euro sign";
         }
     }
 }

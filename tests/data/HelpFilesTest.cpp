@@ -2,6 +2,11 @@
 // code, opens a page that exists, and the pages link only to pages that exist.
 #include "DataFiles.h"
 
+#include "interview/company/CompanyRules.h"
+#include "interview/launch/LaunchPages.h"
+#include "sheets/logic/SheetSideInfo.h"
+#include "statements/logic/ReportWindows.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,24 +20,6 @@ namespace {
 
 std::filesystem::path HelpFolder() { return DataFolder() / "help"; }
 
-// map.txt: one "id page" a line; lines starting with "#" are comments.
-std::map<int, std::string> ReadHelpMap() {
-    std::map<int, std::string> map;
-    std::istringstream in(ReadBytes(HelpFolder() / "map.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int id = 0;
-        std::string page, extra;
-        EXPECT_TRUE(static_cast<bool>(fields >> id >> page)) << "bad line: " << line;
-        EXPECT_FALSE(static_cast<bool>(fields >> extra)) << "bad line: " << line;
-        EXPECT_FALSE(map.count(id)) << "id " << id << " appears twice";
-        map[id] = page;
-    }
-    return map;
-}
-
 // The context ids the windows are designed with: the pages and questions of the welcome page,
 // the company section and the interview, the sheets and their row dialogs, the report and chart
 // windows, the print options, the plan introduction and the plan editor's dialogs.
@@ -44,21 +31,48 @@ const std::set<int> kDesignIds = {
 };
 
 TEST(HelpFiles, EveryMappedPageExists) {
-    const auto map = ReadHelpMap();
+    const auto map = HelpMap();
     EXPECT_FALSE(map.empty());
     for (const auto& [id, page] : map) EXPECT_TRUE(std::filesystem::is_regular_file(HelpFolder() / page)) << id << " -> " << page;
 }
 
 TEST(HelpFiles, EveryDesignedContextIdHasAPage) {
-    const auto map = ReadHelpMap();
+    const auto map = HelpMap();
     for (int id : kDesignIds) EXPECT_TRUE(map.count(id)) << "no help page for context id " << id;
 }
 
-// Code sets a help context id as a literal after a name that speaks of help: HelpContextID = 27,
-// setHelpContextId(106), {.helpId = 44}, kHelpTopicLoanCalculator{401}. Every such id needs a page.
+// The ids the windows take from their subsystems' tables: the company questions, the interview
+// pages, the two sheets and the report windows. Asked of the code itself, so that a changed
+// table is checked as it now stands.
+std::map<int, std::string> IdsOfTheTables() {
+    std::map<int, std::string> ids;
+    for (int q = 1; q <= CompanyQuestionCount; ++q) ids.emplace(CompanyHelpId(q), "company question " + std::to_string(q));
+    for (int p = 1; p <= LaunchPageCount; ++p) ids.emplace(LaunchHelpId(p), "interview page " + std::to_string(p));
+    for (SheetSide side : {SheetSide::Income, SheetSide::Expense}) {
+        ids.emplace(SideInfo(side).HelpContextId, std::string(SideInfo(side).WindowName) + " sheet");
+    }
+    for (ReportWindowId window : {ReportWindowId::BegBal, ReportWindowId::RIncome, ReportWindowId::RSales, ReportWindowId::RCash,
+                                  ReportWindowId::RBal, ReportWindowId::RRatio, ReportWindowId::RData}) {
+        ids.emplace(ReportWindowInfoOf(window).HelpContextId, std::string(ReportWindowInfoOf(window).Name) + " report");
+    }
+    ids.emplace(kExpenseProjectionHelpId, "expense projection report");
+    return ids;
+}
+
+TEST(HelpFiles, EveryContextIdOfTheWindowsTablesHasAPage) {
+    const auto map = HelpMap();
+    for (const auto& [id, user] : IdsOfTheTables()) {
+        EXPECT_NE(id, 0) << user << " has no help context id";
+        EXPECT_TRUE(map.count(id)) << "context id " << id << " of the " << user << " has no help page";
+    }
+}
+
+// Elsewhere code sets a help context id as a literal after a name that speaks of help:
+// HelpContextID = 27, SetHelpContextId(106), ShowHelp(1), {.helpId = 44},
+// kHelpTopicLoanCalculator{401}, kSalePropHelp = 329. Every such id needs a page.
 TEST(HelpFiles, EveryContextIdUsedInTheCodeHasAPage) {
-    const auto map = ReadHelpMap();
-    const std::regex use(R"(help_?(?:context_?id|context|id|topic)\w*\s*(?:=|\(|\{|:)\s*(\d+))",
+    const auto map = HelpMap();
+    const std::regex use(R"(help(?:_?(?:context_?id|context|id|topic)\w*)?\s*(?:=|\(|\{|:)\s*(\d+))",
                          std::regex::ECMAScript | std::regex::icase);
     const auto src = DataFolder().parent_path() / "src";
     int files = 0;
