@@ -1,6 +1,6 @@
 // Each sample plan the build made, opened and walked offscreen with the real guidance texts, as a
-// US and as a UK user: the welcome page, every company question and every interview page that
-// applies show their own text, filled in (no placeholder, link mark or missing-file message left),
+// US and as a UK user: the welcome page, every company question, the two sheets and every
+// interview page that applies show their own text, filled in (no placeholder, link mark or missing-file message left),
 // and F1 on each leads to a help page.
 #include "DataFiles.h"
 
@@ -13,6 +13,7 @@
 #include "model/AccountRows.h"
 #include "model/Error.h"
 #include "platform/richtext/rtf/RtfReader.h"
+#include "sheets/gui/SheetTestSupport.h"
 #include "support/PlanFileSession.h"
 
 #include <gtest/gtest.h>
@@ -147,8 +148,8 @@ struct SampleWalk : ::testing::Test {
     PlanRecord& Plan() { return host->state->Plan; }
     static void Next(QuestionPage& page) { QTest::mouseClick(page.NextButton(), Qt::LeftButton); }
 
-    // The welcome page, then the company questions and the interview pages from first to last,
-    // as "&Next >" leads through them.
+    // The welcome page, then the company questions, the sheets and the interview pages from
+    // first to last, as "&Next >" leads through them.
     void WalkEveryPage();
 
     std::unique_ptr<FakePageHost> host;
@@ -202,6 +203,15 @@ void SampleWalk::WalkEveryPage() {
     }
     EXPECT_EQ(companyShown, companyExpected);
 
+    // The income and expense sheets, which come between the company and the interview.
+    for (const auto& [side, expected] : {std::pair{SheetSide::Income, "SLS.WTF"}, std::pair{SheetSide::Expense, "EXP.WTF"}}) {
+        SCOPED_TRACE(expected);
+        SheetUnderTest sheet(side, *host->state);
+        EXPECT_EQ(ShownFile(*sheet.page, {expected}, false, sign), expected);
+        filesShown.insert(expected);
+        ExpectHelpPage(*sheet.page, help);
+    }
+
     // The interview from its first page to its last, as "&Next >" leads through it.
     {
         Plan().LastInterviewPage = 1;
@@ -244,7 +254,7 @@ void SampleWalk::WalkEveryPage() {
 
 // Every page of every sample shows its own text. No sample keeps a fixed inventory level or has
 // a line of credit without a credit card, so the online retailer is walked again changed that
-// way; together they show every question text there is.
+// way; together they show every guidance text there is.
 TEST_F(SampleWalk, EveryPageOfEverySampleShowsItsOwnText) {
     const auto samples = SamplePlanFiles();
     ASSERT_EQ(samples.size(), 3u) << CINDRAL_SAMPLES_DIR;
@@ -280,11 +290,7 @@ TEST_F(SampleWalk, EveryPageOfEverySampleShowsItsOwnText) {
             WalkEveryPage();
         }
     }
-    std::set<std::string> questionTexts;
-    for (const auto& name : FileNamesIn(TextFolder())) {
-        if (name.rfind("INTRO", 0) == 0 || name.rfind("GEN", 0) == 0 || name.rfind("LAUNCH", 0) == 0) questionTexts.insert(name);
-    }
-    for (const auto& name : questionTexts) EXPECT_TRUE(filesShown.count(name)) << name << " was never shown";
+    for (const auto& name : FileNamesIn(TextFolder())) EXPECT_TRUE(filesShown.count(name)) << name << " was never shown";
 }
 
 }  // namespace
