@@ -145,6 +145,16 @@ TEST_F(GridPage, ASolverThatRefusesShowsItsVerdictAndLeavesZero) {
     EXPECT_EQ(box.Icon, MessageIcon::Warning);
     EXPECT_TRUE(box.Beep);
     EXPECT_EQ(grid.NumberValue(4, 1), 0);
+
+    // 200 a month repays 100,000 at 2 % only after some 1,076 months, more than row 3 takes:
+    // the cell keeps its value and the user is told why.
+    for (int k = 0; k < 4; ++k) grid.SetValue(3 + k, 3, std::vector<double>{100000, 2, 200, 240}[k]);
+    Edit(grid, 6, 3);
+    QTest::mouseClick(&Calc(), Qt::LeftButton);
+    ASSERT_EQ(host.fakes.Messages.Count(), 2);
+    EXPECT_EQ(host.fakes.Messages.Last().Title, "Cindral");
+    EXPECT_TRUE(host.fakes.Messages.Last().Text.contains("Term (Months)"));
+    EXPECT_EQ(grid.NumberValue(6, 3), 240);
 }
 
 TEST_F(GridPage, OnePayLinesLockTheirPaymentAtZero) {
