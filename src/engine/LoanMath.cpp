@@ -38,7 +38,8 @@ double LoanMonthlyRate(Currency annualPercent) { return annualPercent.ToDouble()
 
 double TypedMonthlyRate(Currency annualPercent) {
     const double rate = LoanMonthlyRate(annualPercent);
-    const double annual = rate * 1200.0;
+    // Tested on the annual rate itself: 1 / 1200 * 1200 falls just short of 1.
+    const double annual = annualPercent.ToDouble();
     return (annual > 0.0 && annual < 1.0) ? rate * 100.0 : rate;
 }
 

@@ -42,6 +42,7 @@ TEST(LoanCalculator, SolvesTheHighlightedValue) {
         {Solver::Payment, "10000", "12", "0", "0"},  // no months: 0 without a message
         {Solver::Payment, "10000", "0.5", "12", "1075.8512"},  // 0.5 read as 50 % a year
         {Solver::Payment, "10000", "50", "12", "1075.8512"},
+        {Solver::Payment, "12000", "1", "12", "1005.4249"},  // 1 % is not a fraction
     };
     for (const Case& c : cases) {
         const LoanCalcResult r = Solve(c.solver, c.a, c.b, c.c);

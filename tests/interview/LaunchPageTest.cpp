@@ -305,7 +305,7 @@ TEST_F(InterviewPage, AnInvalidVendorLoanKeepsThePage) {
     ASSERT_EQ(Shown(), 15);
 
     // Once mended, Next moves on.
-    loan.Payment = Currency::FromRaw(8'698'800);
+    page->Grid(LoanTblGrid)->SetValue(5, 1, 869.88);
     Next();
     EXPECT_EQ(Shown(), 16);
     EXPECT_EQ(host.fakes.Messages.Count(), 2);
