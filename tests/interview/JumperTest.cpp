@@ -124,6 +124,13 @@ TEST_F(QuestionIndex, OpeningStoresTheShownAnswerAndSelectsTheQuestionShown) {
     EXPECT_EQ(frame.Windows().Find(QStringLiteral("Jumper")), index) << "the index button does nothing while it is open";
 }
 
+TEST_F(QuestionIndex, InAClientAreaNarrowerThanTheIndexItsLeftEdgeLiesOutside) {
+    frame.Client().resize(200, 600);
+    Jumper* index = OpenIndex(ShowPage(QStringLiteral("General")));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->geometry(), QRect(200 - 265, 0, 265, 150));
+}
+
 TEST_F(QuestionIndex, InterviewIndexListsTheApplicablePagesInTheCountrysWords) {
     struct Case {
         std::string Country;
