@@ -2,6 +2,7 @@
 
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpWindow.h"
+#include "interview/shell/PageShell.h"
 #include "shell/PlaceholderWindows.h"
 
 #include <QAction>
@@ -182,6 +183,25 @@ TEST_F(MainWindow, TheBannerLinksOpenTheWebPagesWithoutAsking) {
     QApplication::sendEvent(Main().BannerPictureLabel(), &release);
     ASSERT_EQ(fakes.Documents.Opened().size(), 1);
     EXPECT_EQ(fakes.Documents.Opened().front(), shell->State().Env.UpgradeAddress);
+}
+
+TEST_F(MainWindow, TheQuestionIndexSitsTopRightAndClosesWhenTheMainWindowIsResized) {
+    Main().SelectSectionTab(5);
+    auto* page = dynamic_cast<PageShell*>(Windows().Find("Launch"));
+    ASSERT_NE(page, nullptr);
+    Q_EMIT page->Title()->IndexButton()->clicked();
+    ChildWindow* index = Windows().Find("Jumper");
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(shell->State().Window.IndexWindowOpen);
+    EXPECT_EQ(ActiveName(), "Jumper");
+    EXPECT_EQ(index->pos(), QPoint(Windows().ClientArea()->width() - index->width(), 0));
+    EXPECT_EQ(index->HelpContextId(), page->HelpContextId()) << "F1 opens the topic of the question shown";
+    EXPECT_EQ(page->geometry(), Windows().ClientArea()->rect()) << "the page still fills the client area";
+
+    Main().resize(Main().width() + 40, Main().height());
+    EXPECT_FALSE(shell->State().Window.IndexWindowOpen);
+    EXPECT_EQ(Windows().Find("Jumper"), nullptr);
+    EXPECT_EQ(ActiveName(), "Launch");
 }
 
 TEST_F(MainWindow, F1OpensTheTopicOfTheActiveWindow) {

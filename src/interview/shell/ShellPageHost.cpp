@@ -1,6 +1,7 @@
 #include "interview/shell/ShellPageHost.h"
 
 #include "interview/company/General.h"
+#include "interview/index/Jumper.h"
 #include "interview/launch/Launch.h"
 #include "interview/shell/Intro.h"
 #include "platform/forms/AppState.h"
@@ -102,6 +103,9 @@ void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& con
     registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(context));
     registry.Register(QStringLiteral("General"), PageFactory<General>(context));
     registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(context));
+    registry.Register(QStringLiteral("Jumper"), [context]() -> std::unique_ptr<ChildWindow> {
+        return std::make_unique<Jumper>(context);
+    });
 }
 
 }  // namespace cindral

@@ -20,7 +20,7 @@ inline const QString Sheet = QStringLiteral("POPME");      // the income and exp
 }  // namespace FormTags
 
 // A child window of the main window: a section page, a sheet, a report or chart window, the
-// resources window, the plan editor. It always fills the main window's client area; the
+// resources window, the plan editor. It fills the main window's client area; the
 // registry (WindowRegistry.h) loads it on first use, shows it and unloads it.
 //
 // A subsystem's window derives from ChildWindow and gives:
@@ -33,7 +33,8 @@ inline const QString Sheet = QStringLiteral("POPME");      // the income and exp
 //   - QueryUnload()/Unload(): asked before, and told at, unloading; a page stores its answers
 //     in Unload(). A window that answers false to QueryUnload stays loaded;
 //   - Activated()/Deactivated(): it became (or stopped being) the active child; a window sets
-//     the main window's menus here (through the MainWindowMenus it was given).
+//     the main window's menus here (through the MainWindowMenus it was given);
+//   - FillsClientArea(): false for a small window that places itself (the question index).
 // A window must not delete itself: it asks the registry (Unload) instead.
 class ChildWindow : public QWidget {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     virtual void Unload() {}
     virtual void Activated() {}
     virtual void Deactivated() {}
+    virtual bool FillsClientArea() const { return true; }
 
 protected:
     // For windows whose base class names them without a tag (the sheets are pages tagged "POPME").

@@ -38,7 +38,9 @@ std::vector<ChildWindow*> WindowRegistry::LoadedWindows() const {
     return out;
 }
 
-void WindowRegistry::FitToClientArea(ChildWindow* window) const { window->setGeometry(clientArea_->rect()); }
+void WindowRegistry::FitToClientArea(ChildWindow* window) const {
+    if (window->FillsClientArea()) window->setGeometry(clientArea_->rect());
+}
 
 ChildWindow* WindowRegistry::Load(const QString& name) {
     if (ChildWindow* existing = Find(name)) return existing;

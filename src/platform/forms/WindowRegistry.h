@@ -39,7 +39,8 @@ class WindowRegistry : public QObject {
 public:
     using Factory = std::function<std::unique_ptr<ChildWindow>()>;
 
-    // Windows are made as children of clientArea and kept filling it.
+    // Windows are made as children of clientArea and kept filling it (but those that place
+    // themselves, FillsClientArea).
     explicit WindowRegistry(QWidget* clientArea);
     ~WindowRegistry() override;
 

@@ -56,6 +56,23 @@ TEST_F(Registry, LoadMakesTheWindowOnceAndFillsTheClientArea) {
     EXPECT_EQ(intro->size(), QSize(500, 320));
 }
 
+// A small window that places itself, as the question index does.
+class PlacedWindow : public ChildWindow {
+public:
+    PlacedWindow() : ChildWindow(QStringLiteral("Jumper"), {}) { setGeometry(10, 0, 50, 40); }
+    bool FillsClientArea() const override { return false; }
+};
+
+TEST_F(Registry, AWindowThatPlacesItselfKeepsItsPlace) {
+    registry.Register(QStringLiteral("Jumper"), [] { return std::make_unique<PlacedWindow>(); });
+    ChildWindow* placed = registry.Show(QStringLiteral("Jumper"));
+    ASSERT_NE(placed, nullptr);
+    client.resize(500, 320);
+    QApplication::processEvents();
+    registry.Show(placed);
+    EXPECT_EQ(placed->geometry(), QRect(10, 0, 50, 40));
+}
+
 TEST_F(Registry, WithoutAutoShowALoadedWindowStaysHidden) {
     registry.SetAutoShowChildren(false);
     ChildWindow* general = registry.Load(QStringLiteral("General"));
