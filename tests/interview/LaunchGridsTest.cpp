@@ -103,6 +103,20 @@ TEST_F(GridPage, CalculatorSolvesThePaymentOfAStandardLine) {
     EXPECT_EQ(P().VendorFinancing[1].Payment, Currency::FromRaw(3'133'637));
 }
 
+TEST_F(GridPage, APageResumedAtALoanGridEditsItsFirstCellOnceTheWindowIsActive) {
+    SetLoan(P().VendorFinancing[1], 10000, 8, 0, 36);
+    Open(15);
+    SpreadsheetGrid& grid = G(LoanTblGrid);
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_TRUE(Calc().isVisible());
+    EXPECT_EQ(Calc().text(), "Calculate");
+    // Coming back to the window keeps the edit under way where it is.
+    Edit(grid, 5, 1);
+    page->Activated();
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(grid.ActiveColumn(), 5);
+}
+
 TEST_F(GridPage, CalculatorSolvesEachColumnOnBothLoanGrids) {
     // 10,000 at 12 % over 12 months is repaid by 888.49 a month; each row leaves one value out.
     struct Case {
@@ -165,6 +179,7 @@ TEST_F(GridPage, OnePayLinesLockTheirPaymentAtZero) {
     EXPECT_FALSE(grid.IsLocked(5, 2));
 
     // Choosing one-pay on a standard line and leaving the type cell.
+    grid.SetEditMode(false);
     grid.SetValue(3, 2, 8000);
     grid.SetValue(6, 2, 12);
     grid.SetValue(5, 2, 700);

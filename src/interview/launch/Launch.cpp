@@ -262,14 +262,30 @@ void Launch::ArrangeAnswerArea() {
     PlaceGrids(true);
     PlaceQuestionLabel();
     FocusAnswerField();
-    // The loan grids start editing on their active cell.
+    StartLoanGridEditing();
+    PlaceLoanCalc();
+}
+
+void Launch::StartLoanGridEditing() {
     SpreadsheetGrid* grid = VisibleLoanGrid();
     if (grid != nullptr && grid->ColumnCount() > 0 && isVisible() && window()->isActiveWindow()) {
         grid->SetEditMode(false);
         grid->SetActiveCell(grid->ActiveColumn(), grid->ActiveRow());
         grid->SetEditMode(true);
     }
-    PlaceLoanCalc();
+}
+
+// A page shown before the window was active (the page the interview resumes at) gives its
+// loan grid the focus only now, so the grid starts editing here; an edit under way is kept.
+void Launch::Activated() {
+    const bool closesIndex = Host().IndexWindowOpen();
+    QuestionPage::Activated();
+    if (closesIndex || !isVisible()) return;
+    SpreadsheetGrid* grid = VisibleLoanGrid();
+    if (grid != nullptr && !grid->IsEditing()) {
+        StartLoanGridEditing();
+        PlaceLoanCalc();
+    }
 }
 
 void Launch::LayoutHost() {

@@ -26,6 +26,8 @@ public:
     explicit Launch(PageHost& host, QWidget* parent = nullptr);
     ~Launch() override;
 
+    void Activated() override;
+
     // The question index moves the page with it.
     void LaunchLink(int newQuery) { JumpTo(newQuery); }
 
@@ -72,6 +74,8 @@ private:
     void PlaceGrids(bool show);
     void PlaceLoanCalc();
     SpreadsheetGrid* VisibleLoanGrid() const;
+    // The loan grid shown starts editing its active cell, which shows the calculator button.
+    void StartLoanGridEditing();
 
     QListWidget* invent_;
     QWidget* yearBack_;
