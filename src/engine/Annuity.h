@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace cindral {
@@ -38,6 +42,31 @@ inline double DiscountFactor(double rate, double periods) {
 
 }  // namespace annuity_detail
 
+// (1 + rate) ^ n for many whole n at one rate, each the very double DiscountFactor's repeated
+// squaring gives for it: the squares are worked out once, and a power multiplies the squares
+// of the set bits of n, lowest first (times 1 for a clear bit, which changes nothing), so a
+// run of powers takes neither a branch nor a squaring.
+class GrowthPowers {
+public:
+    // Powers for n from 0 to maxPeriods (at most 65535).
+    GrowthPowers(double rate, unsigned maxPeriods)
+        : bits_(std::min<std::size_t>(static_cast<std::size_t>(std::bit_width(maxPeriods)), kMaxBits)) {
+        double base = 1.0 + rate;
+        for (std::size_t bit = 0; bit < bits_; ++bit, base *= base) factors_[bit] = {1.0, base};
+    }
+
+    double Power(unsigned periods) const {
+        double power = 1.0;
+        for (std::size_t bit = 0; bit < bits_; ++bit) power *= factors_[bit][(periods >> bit) & 1U];
+        return power;
+    }
+
+private:
+    static constexpr std::size_t kMaxBits = 16;
+    std::size_t bits_;
+    std::array<std::array<double, 2>, kMaxBits> factors_{};
+};
+
 // The payment that repays presentValue in `periods` payments.
 inline double AnnuityPayment(double rate, double periods, double presentValue) {
     using namespace annuity_detail;
@@ -45,11 +74,17 @@ inline double AnnuityPayment(double rate, double periods, double presentValue) {
     return Quotient(presentValue * rate, 1.0 - DiscountFactor(rate, periods));
 }
 
+// The amount that payments of `payment` repay at a rate other than 0, from the discount
+// factor (1 + rate) ^ -periods of their number.
+inline double AnnuityPresentValueOfDiscount(double rate, double discount, double payment) {
+    return annuity_detail::Quotient(payment * (1.0 - discount), rate);
+}
+
 // The amount that `periods` payments of `payment` repay.
 inline double AnnuityPresentValue(double rate, double periods, double payment) {
     using namespace annuity_detail;
     if (rate == 0.0) return payment * periods;
-    return Quotient(payment * (1.0 - DiscountFactor(rate, periods)), rate);
+    return AnnuityPresentValueOfDiscount(rate, DiscountFactor(rate, periods), payment);
 }
 
 // The number of payments of `payment` that repay presentValue (not rounded to whole months).

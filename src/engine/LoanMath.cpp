@@ -25,11 +25,13 @@ Currency NextBalance(Currency balance, Currency payment, double monthlyRate) {
 
 Currency Floored(Currency balance) { return balance < Currency() ? Currency() : balance; }
 
+// The interest on an amount owed.
+Currency InterestOnOwed(double monthlyRate, double owed) { return TryRoundMoney(owed * monthlyRate).value_or(Currency()); }
+
 // The interest on the present value of the `left` payments still due.
 Currency InterestOnPaymentsLeft(double monthlyRate, long long left, Currency payment) {
     if (left <= 0) return Currency();
-    const double owed = AnnuityPresentValue(monthlyRate, static_cast<double>(left), payment.ToDouble());
-    return TryRoundMoney(owed * monthlyRate).value_or(Currency());
+    return InterestOnOwed(monthlyRate, AnnuityPresentValue(monthlyRate, static_cast<double>(left), payment.ToDouble()));
 }
 
 }  // namespace
@@ -80,6 +82,33 @@ LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long l
     }
     const Currency interest = InterestOnPaymentsLeft(monthlyRate, loan.Term - loanMonth + 1, loan.Payment);
     return {interest, loan.Payment - interest};
+}
+
+void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long firstLoanMonth,
+                           std::span<LoanPayment> payments) {
+    const long long term = loan.Term;
+    if (IsOnePayLoan(loan) || monthlyRate == 0.0) {
+        for (std::size_t k = 0; k < payments.size(); ++k) {
+            payments[k] = LoanPaymentForMonth(loan, monthlyRate, firstLoanMonth + static_cast<long long>(k));
+        }
+        return;
+    }
+    // The interest on the present value of the payments still due, with the powers of the
+    // rate for all the months worked out together.
+    const long long mostLeft = std::clamp(term - std::max(firstLoanMonth, 1LL) + 1, 0LL, 65535LL);
+    const GrowthPowers powers(monthlyRate, static_cast<unsigned>(mostLeft));
+    const double payment = loan.Payment.ToDouble();
+    for (std::size_t k = 0; k < payments.size(); ++k) {
+        const long long loanMonth = firstLoanMonth + static_cast<long long>(k);
+        if (loanMonth < 1 || term < loanMonth) {
+            payments[k] = {};
+            continue;
+        }
+        const auto left = static_cast<unsigned>(term - loanMonth + 1);
+        const double owed = AnnuityPresentValueOfDiscount(monthlyRate, 1.0 / powers.Power(left), payment);
+        const Currency interest = InterestOnOwed(monthlyRate, owed);
+        payments[k] = {interest, loan.Payment - interest};
+    }
 }
 
 Currency InterestForMonths(const EngineContext& context, const CashPlanResults& cashPlan, int fromMonth, int toMonth) {
@@ -139,6 +168,13 @@ void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSched
         parts.CurrentMaturities += balance - longTerm;
     }
     parts.LongTerm += longTerm;
+}
+
+void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, const LoanBalanceSchedule* balances,
+                         int startMonth) {
+    for (int m = std::max(startMonth, 1); m <= kForecastMonths; ++m) {
+        AddLoanParts(partsByMonth[static_cast<std::size_t>(m)], loan, balances, m - startMonth + 1);
+    }
 }
 
 }  // namespace cindral

@@ -43,6 +43,10 @@ struct LoanPayment {
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, long long loanMonth);
 // The same with the loan's monthly rate (LoanMonthlyRate of its Rate) worked out beforehand.
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long long loanMonth);
+// The same for the loan months firstLoanMonth, firstLoanMonth + 1, ..., one for each element of
+// payments, worked out together.
+void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long firstLoanMonth,
+                           std::span<LoanPayment> payments);
 
 // The plan's four loan lists, line by line: for each line 1 to 20 the loan transferred in,
 // the vendor loan, the additional loan and the loan during the projection, with the forecast
@@ -103,5 +107,10 @@ struct LoanParts {
 // Adds one loan's parts after `elapsed` months (0 at the start) to parts. balances is the
 // loan's balance schedule; a one-pay loan needs none.
 void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed);
+// Adds one loan's parts at the end of each forecast month from startMonth, the month of its
+// first payment, on: partsByMonth[m] for months startMonth to 36.
+using LoanPartsByMonth = std::array<LoanParts, kForecastMonths + 1>;  // months 0 to 36
+void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, const LoanBalanceSchedule* balances,
+                         int startMonth);
 
 }  // namespace cindral
