@@ -43,28 +43,39 @@ inline double DiscountFactor(double rate, double periods) {
 }  // namespace annuity_detail
 
 // (1 + rate) ^ n for many whole n at one rate, each the very double DiscountFactor's repeated
-// squaring gives for it: the squares are worked out once, and a power multiplies the squares
-// of the set bits of n, lowest first (times 1 for a clear bit, which changes nothing), so a
-// run of powers takes neither a branch nor a squaring.
+// squaring gives for it. That squaring multiplies the squares of the set bits of n onto 1,
+// lowest bit first; so the power of n is the power of n without its highest set bit times the
+// square of that bit, which fills a table of the powers of 0 to 63 with one product each. A
+// larger n takes the table's power of its lowest six bits and multiplies its higher squares on.
 class GrowthPowers {
 public:
     // Powers for n from 0 to maxPeriods (at most 65535).
-    GrowthPowers(double rate, unsigned maxPeriods)
-        : bits_(std::min<std::size_t>(static_cast<std::size_t>(std::bit_width(maxPeriods)), kMaxBits)) {
+    GrowthPowers(double rate, unsigned maxPeriods) : bits_(std::min<unsigned>(std::bit_width(maxPeriods), kMaxBits)) {
         double base = 1.0 + rate;
-        for (std::size_t bit = 0; bit < bits_; ++bit, base *= base) factors_[bit] = {1.0, base};
+        for (unsigned bit = 0; bit < bits_; ++bit, base *= base) squares_[bit] = base;
+        low_[0] = 1.0;
+        for (unsigned n = 1; n <= std::min(maxPeriods, kLowCount - 1); ++n) {
+            const unsigned top = std::bit_width(n) - 1;
+            low_[n] = low_[n - (1U << top)] * squares_[top];
+        }
     }
 
     double Power(unsigned periods) const {
-        double power = 1.0;
-        for (std::size_t bit = 0; bit < bits_; ++bit) power *= factors_[bit][(periods >> bit) & 1U];
+        double power = low_[periods & (kLowCount - 1)];
+        for (unsigned bit = kLowBits; bit < bits_; ++bit) {
+            if (((periods >> bit) & 1U) != 0) power *= squares_[bit];
+        }
         return power;
     }
 
 private:
-    static constexpr std::size_t kMaxBits = 16;
-    std::size_t bits_;
-    std::array<std::array<double, 2>, kMaxBits> factors_{};
+    static constexpr unsigned kMaxBits = 16;
+    static constexpr unsigned kLowBits = 6;
+    static constexpr unsigned kLowCount = 1U << kLowBits;
+    unsigned bits_;
+    // Only the entries the constructor fills are ever read.
+    std::array<double, kMaxBits> squares_;
+    std::array<double, kLowCount> low_;
 };
 
 // The payment that repays presentValue in `periods` payments.

@@ -76,11 +76,21 @@ Currency AssetWriteOff::AmortizationEstimate(int month) const {
     return year == 0 ? Currency() : amortizationEstimate_[static_cast<std::size_t>(year - 1)];
 }
 
-AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) {
-    AssetMovements movements{};
-    for (int m = 1; m <= kForecastMonths; ++m) movements[static_cast<std::size_t>(m)] = assets.ForMonth(m);
-    return movements;
+std::array<AssetWriteOff::Month, 37> AssetWriteOff::AllMonths() const {
+    // Line by line over the months it is held in; each month still takes the lines in order.
+    std::array<Month, 37> months{};
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Line& line = lines_[i];
+        if (line.Purchase) At(months[static_cast<std::size_t>(line.FirstMonth)].Added, line.Bucket) += line.Cost;
+        for (int m = line.FirstMonth; m <= kForecastMonths; ++m) {
+            const int held = m - line.FirstMonth + 1;
+            At(months[static_cast<std::size_t>(m)].WrittenOff, line.Bucket) += line.Charge[static_cast<std::size_t>((held - 1) / 12)];
+        }
+    }
+    return months;
 }
+
+AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) { return assets.AllMonths(); }
 
 NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets) {
     return NetAssetValuesByMonth(assets, AssetMovementsByMonth(assets));

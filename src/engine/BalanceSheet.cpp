@@ -68,8 +68,7 @@ Schedule PayablesSchedule(const ForecastInputs& in, const CashPlanResults& cash)
 
 BalanceSheet ComputeBalanceSheet(const EngineContext& context) {
     const ForecastInputs in(context);
-    BalanceSheet out;
-    out.Cash = ComputeCashPlan(in, ComputeOpeningBalances(in));
+    BalanceSheet out{ComputeCashPlan(in, ComputeOpeningBalances(in)), {}, {}};  // the cash plan built in place
     const OpeningBalances& opening = out.Cash.Opening;
     const CashPlanResults& cash = out.Cash.Results;
 

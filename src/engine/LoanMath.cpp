@@ -86,28 +86,47 @@ LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long l
 
 void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long firstLoanMonth,
                            std::span<LoanPayment> payments) {
+    // Loan months 1 to Term pay; the others pay nothing.
+    std::fill(payments.begin(), payments.end(), LoanPayment{});
     const long long term = loan.Term;
-    if (IsOnePayLoan(loan) || monthlyRate == 0.0) {
-        for (std::size_t k = 0; k < payments.size(); ++k) {
-            payments[k] = LoanPaymentForMonth(loan, monthlyRate, firstLoanMonth + static_cast<long long>(k));
+    const auto count = static_cast<long long>(payments.size());
+    const long long from = std::clamp(1 - firstLoanMonth, 0LL, count);        // loan month 1
+    const long long to = std::clamp(term - firstLoanMonth + 1, from, count);  // past loan month Term
+    if (from == to) return;
+    if (IsOnePayLoan(loan)) {
+        // The same interest every month, the principal with the last payment.
+        const Currency interest = TimesRate(loan.Amount, monthlyRate);
+        for (long long k = from; k < to; ++k) payments[static_cast<std::size_t>(k)].Interest = interest;
+        if (to == term - firstLoanMonth + 1) payments[static_cast<std::size_t>(to - 1)].Principal = loan.Amount;
+        return;
+    }
+    if (monthlyRate == 0.0) {
+        for (long long k = from; k < to; ++k) {
+            payments[static_cast<std::size_t>(k)] = LoanPaymentForMonth(loan, monthlyRate, firstLoanMonth + k);
         }
         return;
     }
-    // The interest on the present value of the payments still due, with the powers of the
-    // rate for all the months worked out together.
-    const long long mostLeft = std::clamp(term - std::max(firstLoanMonth, 1LL) + 1, 0LL, 65535LL);
+    // The interest on the present value of the payments still due.
+    const long long mostLeft = term - (firstLoanMonth + from) + 1;  // payments left in the first month
     const GrowthPowers powers(monthlyRate, static_cast<unsigned>(mostLeft));
     const double payment = loan.Payment.ToDouble();
-    for (std::size_t k = 0; k < payments.size(); ++k) {
-        const long long loanMonth = firstLoanMonth + static_cast<long long>(k);
-        if (loanMonth < 1 || term < loanMonth) {
-            payments[k] = {};
-            continue;
+    // A block of months at a time, each step over the whole block, so that the months'
+    // divisions overlap.
+    constexpr long long kBlock = 64;
+    std::array<double, kBlock> values;
+    for (long long begin = from; begin < to; begin += kBlock) {
+        const auto n = static_cast<std::size_t>(std::min(kBlock, to - begin));
+        const long long left = mostLeft - (begin - from);
+        for (std::size_t i = 0; i < n; ++i) values[i] = powers.Power(static_cast<unsigned>(left - static_cast<long long>(i)));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double owed = AnnuityPresentValueOfDiscount(monthlyRate, 1.0 / values[i], payment);
+            values[i] = InTenThousandths(owed * monthlyRate);
         }
-        const auto left = static_cast<unsigned>(term - loanMonth + 1);
-        const double owed = AnnuityPresentValueOfDiscount(monthlyRate, 1.0 / powers.Power(left), payment);
-        const Currency interest = InterestOnOwed(monthlyRate, owed);
-        payments[k] = {interest, loan.Payment - interest};
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::optional<std::int64_t> raw = TryRoundRaw(values[i]);
+            const Currency interest = raw ? Currency::FromRaw(*raw) : Currency();
+            payments[static_cast<std::size_t>(begin) + i] = {interest, loan.Payment - interest};
+        }
     }
 }
 
@@ -152,28 +171,44 @@ Currency LoanBalanceSchedule::After(int payments) const {
     return Floored(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]);
 }
 
-void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
-    const long long monthsLeft = static_cast<long long>(loan.Term) - elapsed;
-    if (IsOnePayLoan(loan)) {
+namespace {
+
+// AddLoanParts with the loan's figures read beforehand, so that a loop over the months keeps
+// them at hand.
+void AddParts(LoanParts& parts, bool onePay, long long term, Currency amount, const LoanBalanceSchedule* balances,
+              int elapsed) {
+    const long long monthsLeft = term - elapsed;
+    if (onePay) {
         if (monthsLeft <= 0) return;  // the principal was paid in month Term
-        (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += loan.Amount;
+        (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += amount;
         return;
     }
     if (monthsLeft < 0 || balances == nullptr) return;  // repaid
     const Currency longTerm = monthsLeft >= 12 ? balances->After(elapsed + 12) : Currency();
-    const Currency balance = elapsed == 0 ? loan.Amount : balances->After(elapsed);
+    const Currency balance = elapsed == 0 ? amount : balances->After(elapsed);
     if (longTerm.IsZero()) {
         parts.Notes += balance;
     } else {
         parts.CurrentMaturities += balance - longTerm;
+        parts.LongTerm += longTerm;
     }
-    parts.LongTerm += longTerm;
+}
+
+}  // namespace
+
+void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
+    AddParts(parts, IsOnePayLoan(loan), loan.Term, loan.Amount, balances, elapsed);
 }
 
 void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, const LoanBalanceSchedule* balances,
                          int startMonth) {
-    for (int m = std::max(startMonth, 1); m <= kForecastMonths; ++m) {
-        AddLoanParts(partsByMonth[static_cast<std::size_t>(m)], loan, balances, m - startMonth + 1);
+    const bool onePay = IsOnePayLoan(loan);
+    const long long term = loan.Term;
+    const Currency amount = loan.Amount;
+    // Nothing is left once Term payments are made.
+    const long long last = std::min<long long>(kForecastMonths, startMonth - 1LL + std::max(term, 0LL));
+    for (int m = std::max(startMonth, 1); m <= last; ++m) {
+        AddParts(partsByMonth[static_cast<std::size_t>(m)], onePay, term, amount, balances, m - startMonth + 1);
     }
 }
 
