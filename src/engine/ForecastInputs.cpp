@@ -35,12 +35,12 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
 
     // Loan by loan over the months each one runs in the forecast; each month's totals still
     // take the loans in list order.
+    std::array<LoanPayment, kForecastMonths> paid;
     for (std::size_t i = 0; i < LoanCount; ++i) {
         const Loan& loan = Loans[i];
         const int first = std::max(loan.StartMonth, 1);
         const int last = static_cast<int>(std::min<long long>(kForecastMonths, loan.StartMonth + loan.Line->Term - 1LL));
         if (last < first) continue;  // not running: nothing paid
-        std::array<LoanPayment, kForecastMonths> paid{};
         const std::span months(paid.data(), static_cast<std::size_t>(last - first + 1));
         LoanPaymentsForMonths(*loan.Line, LoanMonthlyRate(loan.Line->Rate), first - loan.StartMonth + 1, months);
         for (int m = first; m <= last; ++m) {

@@ -87,16 +87,17 @@ LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long l
 void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long firstLoanMonth,
                            std::span<LoanPayment> payments) {
     // Loan months 1 to Term pay; the others pay nothing.
-    std::fill(payments.begin(), payments.end(), LoanPayment{});
     const long long term = loan.Term;
     const auto count = static_cast<long long>(payments.size());
     const long long from = std::clamp(1 - firstLoanMonth, 0LL, count);        // loan month 1
     const long long to = std::clamp(term - firstLoanMonth + 1, from, count);  // past loan month Term
+    std::fill(payments.begin(), payments.begin() + from, LoanPayment{});
+    std::fill(payments.begin() + to, payments.end(), LoanPayment{});
     if (from == to) return;
     if (IsOnePayLoan(loan)) {
         // The same interest every month, the principal with the last payment.
         const Currency interest = TimesRate(loan.Amount, monthlyRate);
-        for (long long k = from; k < to; ++k) payments[static_cast<std::size_t>(k)].Interest = interest;
+        for (long long k = from; k < to; ++k) payments[static_cast<std::size_t>(k)] = {interest, Currency()};
         if (to == term - firstLoanMonth + 1) payments[static_cast<std::size_t>(to - 1)].Principal = loan.Amount;
         return;
     }
@@ -153,7 +154,7 @@ void LoanBalanceSchedule::WorkOut(std::span<const Terms> loans, std::span<LoanBa
     for (std::size_t i = 0; i < loans.size(); ++i) {
         LoanBalanceSchedule& s = schedules[i];
         s.payments_ = std::clamp(loans[i].Payments, 0, kMaxPayments);
-        s.balances_[0] = loans[i].Amount;
+        s.balances_[0] = loans[i].Amount.Raw();
         if (i < kMaxLoans) rates[i] = LoanMonthlyRate(loans[i].Rate);
         longest = std::max(longest, s.payments_);
     }
@@ -162,13 +163,13 @@ void LoanBalanceSchedule::WorkOut(std::span<const Terms> loans, std::span<LoanBa
             LoanBalanceSchedule& s = schedules[i];
             if (static_cast<int>(k) > s.payments_) continue;
             const double r = i < kMaxLoans ? rates[i] : LoanMonthlyRate(loans[i].Rate);
-            s.balances_[k] = NextBalance(s.balances_[k - 1], loans[i].Payment, r);
+            s.balances_[k] = NextBalance(Currency::FromRaw(s.balances_[k - 1]), loans[i].Payment, r).Raw();
         }
     }
 }
 
 Currency LoanBalanceSchedule::After(int payments) const {
-    return Floored(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]);
+    return Floored(Currency::FromRaw(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "model/PlanRecord.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace cindral {
@@ -74,7 +75,7 @@ class LoanBalanceSchedule {
 public:
     static constexpr int kMaxPayments = 48;
 
-    LoanBalanceSchedule() = default;
+    LoanBalanceSchedule() { balances_[0] = 0; }  // no payments: the balance after any is 0
     // The balances after 0 to `payments` payments (at most kMaxPayments).
     LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments = kMaxPayments);
 
@@ -93,7 +94,9 @@ public:
     static void WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules);
 
 private:
-    std::array<Currency, kMaxPayments + 1> balances_{};
+    // Raw amounts, and only those up to payments_ set: a forecast keeps a schedule for every
+    // loan line, and clearing them all would take longer than working them out.
+    std::array<std::int64_t, kMaxPayments + 1> balances_;
     int payments_ = 0;
 };
 
