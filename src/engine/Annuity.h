@@ -53,10 +53,11 @@ public:
     GrowthPowers(double rate, unsigned maxPeriods) : bits_(std::min<unsigned>(std::bit_width(maxPeriods), kMaxBits)) {
         double base = 1.0 + rate;
         for (unsigned bit = 0; bit < bits_; ++bit, base *= base) squares_[bit] = base;
+        // The powers of 2^bit to 2^(bit + 1) - 1 are those of 0 to 2^bit - 1 times the bit's square.
         low_[0] = 1.0;
-        for (unsigned n = 1; n <= std::min(maxPeriods, kLowCount - 1); ++n) {
-            const unsigned top = std::bit_width(n) - 1;
-            low_[n] = low_[n - (1U << top)] * squares_[top];
+        const unsigned lowLast = std::min(maxPeriods, kLowCount - 1);
+        for (unsigned bit = 0, size = 1; size <= lowLast; ++bit, size *= 2) {
+            for (unsigned n = 0; n < size && size + n <= lowLast; ++n) low_[size + n] = low_[n] * squares_[bit];
         }
     }
 
