@@ -48,9 +48,12 @@ void AssetWriteOff::AddLine(const EngineContext& context, const AssetLine& line,
     entry.FirstMonth = firstMonth;
     entry.Purchase = purchase;
     const bool reducing = context.Environment.IsUk() && cls.Method == MethodReducingBalance;
+    if (!reducing) {
+        entry.Charge.fill(TimesRate(line.Cost, cls.MonthlyRate));  // the same every year
+        return;
+    }
     for (std::size_t year = 0; year < 3; ++year) {
-        entry.Charge[year] = reducing ? DecliningBalanceForMonth(line.Cost, static_cast<long long>(12 * year + 1), cls.MonthlyRate)
-                                      : TimesRate(line.Cost, cls.MonthlyRate);
+        entry.Charge[year] = DecliningBalanceForMonth(line.Cost, static_cast<long long>(12 * year + 1), cls.MonthlyRate);
     }
 }
 

@@ -155,17 +155,21 @@ CashPlan ComputeCashPlan(const ForecastInputs& in, const OpeningBalances& openin
     const Schedule inventoryPayments = InventoryPaymentsSchedule(in, required);
     const Schedule& cashCostOfSales = sheet.CashCostOfSales;
 
+    // Purchases and loans during the projection by the month they fall in.
+    MonthlyAmounts capitalByMonth, newDebtByMonth;
+    for (int i = 1; i <= 20; ++i) {
+        const ProjectionAssetLine& purchase = plan.ItemsPurchasedDuringOp[i];
+        if (const int m = ProjectionStartMonth(purchase.Month); m != 0) capitalByMonth[m] -= purchase.Cost;
+        const ProjectionLoanLine& loan = plan.FinancingDuringOp[i];
+        if (const int m = ProjectionStartMonth(loan.Month); m != 0) newDebtByMonth[m] += loan.Amount;
+    }
+
     Currency beginning = opening.OpeningCash;
     Currency creditLine = opening.OpeningLineOfCredit;
     Currency lossCredit;
     for (int m = 1; m <= kForecastMonths; ++m) {
-        Currency capital, newDebt;
-        for (int i = 1; i <= 20; ++i) {
-            const ProjectionAssetLine& purchase = plan.ItemsPurchasedDuringOp[i];
-            if (ProjectionStartMonth(purchase.Month) == m) capital -= purchase.Cost;
-            const ProjectionLoanLine& loan = plan.FinancingDuringOp[i];
-            if (ProjectionStartMonth(loan.Month) == m) newDebt += loan.Amount;
-        }
+        const Currency capital = capitalByMonth[m];
+        const Currency newDebt = newDebtByMonth[m];
 
         const Currency creditLineInterest = LineOfCreditInterest(creditLine, plan.CreditLineRate);
         const Currency interest = creditLineInterest + in.LoanInterest[m];

@@ -24,11 +24,12 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
         loan.Line = &line;
         loan.List = list;
         loan.StartMonth = start;
+        loan.MonthlyRate = LoanMonthlyRate(line.Rate);
         if (IsOnePayLoan(line)) return;
         // The balance sheet reads a loan's balance up to its term, and at most twelve months
         // past the end of the forecast.
         const int months = std::min<int>(line.Term, kForecastMonths - start + 1 + 12);
-        terms[standard] = {line.Rate, line.Amount, line.Payment, months};
+        terms[standard] = {loan.MonthlyRate, line.Amount, line.Payment, months};
         loan.Balances = &Schedules[standard++];
     });
     LoanBalanceSchedule::WorkOut(std::span(terms.data(), standard), std::span(Schedules.data(), standard));
@@ -42,7 +43,7 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
         const int last = static_cast<int>(std::min<long long>(kForecastMonths, loan.StartMonth + loan.Line->Term - 1LL));
         if (last < first) continue;  // not running: nothing paid
         const std::span months(paid.data(), static_cast<std::size_t>(last - first + 1));
-        LoanPaymentsForMonths(*loan.Line, LoanMonthlyRate(loan.Line->Rate), first - loan.StartMonth + 1, months);
+        LoanPaymentsForMonths(*loan.Line, loan.MonthlyRate, first - loan.StartMonth + 1, months);
         for (int m = first; m <= last; ++m) {
             const LoanPayment& payment = months[static_cast<std::size_t>(m - first)];
             LoanInterest[m] += payment.Interest;

@@ -143,27 +143,24 @@ Currency InterestForMonths(const EngineContext& context, const CashPlanResults& 
 }
 
 LoanBalanceSchedule::LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments) {
-    const Terms terms{rate, amount, payment, payments};
+    const Terms terms{LoanMonthlyRate(rate), amount, payment, payments};
     WorkOut(std::span(&terms, 1), std::span(this, 1));
 }
 
 void LoanBalanceSchedule::WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules) {
-    constexpr std::size_t kMaxLoans = 128;
-    std::array<double, kMaxLoans> rates{};
     int longest = 0;
     for (std::size_t i = 0; i < loans.size(); ++i) {
         LoanBalanceSchedule& s = schedules[i];
         s.payments_ = std::clamp(loans[i].Payments, 0, kMaxPayments);
         s.balances_[0] = loans[i].Amount.Raw();
-        if (i < kMaxLoans) rates[i] = LoanMonthlyRate(loans[i].Rate);
         longest = std::max(longest, s.payments_);
     }
     for (std::size_t k = 1; k <= static_cast<std::size_t>(longest); ++k) {
         for (std::size_t i = 0; i < loans.size(); ++i) {
             LoanBalanceSchedule& s = schedules[i];
             if (static_cast<int>(k) > s.payments_) continue;
-            const double r = i < kMaxLoans ? rates[i] : LoanMonthlyRate(loans[i].Rate);
-            s.balances_[k] = NextBalance(Currency::FromRaw(s.balances_[k - 1]), loans[i].Payment, r).Raw();
+            const Terms& loan = loans[i];
+            s.balances_[k] = NextBalance(Currency::FromRaw(s.balances_[k - 1]), loan.Payment, loan.MonthlyRate).Raw();
         }
     }
 }

@@ -86,7 +86,7 @@ public:
     // Works out the schedules of several loans month by month side by side: the months of one
     // loan depend on each other, those of different loans do not.
     struct Terms {
-        Currency Rate;
+        double MonthlyRate = 0.0;  // LoanMonthlyRate of the loan's Rate
         Currency Amount;
         Currency Payment;
         int Payments = kMaxPayments;
