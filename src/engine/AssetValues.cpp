@@ -85,9 +85,11 @@ std::array<AssetWriteOff::Month, 37> AssetWriteOff::AllMonths() const {
     for (std::size_t i = 0; i < count_; ++i) {
         const Line& line = lines_[i];
         if (line.Purchase) At(months[static_cast<std::size_t>(line.FirstMonth)].Added, line.Bucket) += line.Cost;
-        for (int m = line.FirstMonth; m <= kForecastMonths; ++m) {
-            const int held = m - line.FirstMonth + 1;
-            At(months[static_cast<std::size_t>(m)].WrittenOff, line.Bucket) += line.Charge[static_cast<std::size_t>((held - 1) / 12)];
+        for (std::size_t year = 0; year < 3; ++year) {  // of the line's holding
+            const int from = line.FirstMonth + 12 * static_cast<int>(year);
+            for (int m = from; m <= std::min(from + 11, kForecastMonths); ++m) {
+                At(months[static_cast<std::size_t>(m)].WrittenOff, line.Bucket) += line.Charge[year];
+            }
         }
     }
     return months;
