@@ -169,44 +169,55 @@ Currency LoanBalanceSchedule::After(int payments) const {
     return Floored(Currency::FromRaw(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]));
 }
 
-namespace {
-
-// AddLoanParts with the loan's figures read beforehand, so that a loop over the months keeps
-// them at hand.
-void AddParts(LoanParts& parts, bool onePay, long long term, Currency amount, const LoanBalanceSchedule* balances,
-              int elapsed) {
-    const long long monthsLeft = term - elapsed;
-    if (onePay) {
+void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
+    const long long monthsLeft = static_cast<long long>(loan.Term) - elapsed;
+    if (IsOnePayLoan(loan)) {
         if (monthsLeft <= 0) return;  // the principal was paid in month Term
-        (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += amount;
+        (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += loan.Amount;
         return;
     }
     if (monthsLeft < 0 || balances == nullptr) return;  // repaid
     const Currency longTerm = monthsLeft >= 12 ? balances->After(elapsed + 12) : Currency();
-    const Currency balance = elapsed == 0 ? amount : balances->After(elapsed);
+    const Currency balance = elapsed == 0 ? loan.Amount : balances->After(elapsed);
     if (longTerm.IsZero()) {
         parts.Notes += balance;
     } else {
         parts.CurrentMaturities += balance - longTerm;
-        parts.LongTerm += longTerm;
     }
-}
-
-}  // namespace
-
-void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
-    AddParts(parts, IsOnePayLoan(loan), loan.Term, loan.Amount, balances, elapsed);
+    parts.LongTerm += longTerm;
 }
 
 void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, const LoanBalanceSchedule* balances,
                          int startMonth) {
+    // AddLoanParts month after month, with what holds for the whole loan settled beforehand:
+    // its kind, and the months (elapsed 1 to Term) in which some of it is left.
     const bool onePay = IsOnePayLoan(loan);
+    if (!onePay && balances == nullptr) return;
     const long long term = loan.Term;
     const Currency amount = loan.Amount;
-    // Nothing is left once Term payments are made.
-    const long long last = std::min<long long>(kForecastMonths, startMonth - 1LL + std::max(term, 0LL));
-    for (int m = std::max(startMonth, 1); m <= last; ++m) {
-        AddParts(partsByMonth[static_cast<std::size_t>(m)], onePay, term, amount, balances, m - startMonth + 1);
+    const int first = std::max(startMonth, 1);
+    // A standard loan until its last payment is made, a one-pay loan until the month before.
+    const auto last = static_cast<int>(std::min<long long>(kForecastMonths, startMonth - 1LL + term - (onePay ? 1 : 0)));
+    if (onePay) {
+        for (int m = first; m <= last; ++m) {
+            const long long monthsLeft = term - (m - startMonth + 1);
+            LoanParts& parts = partsByMonth[static_cast<std::size_t>(m)];
+            (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += amount;
+        }
+        return;
+    }
+    for (int m = first; m <= last; ++m) {
+        const int elapsed = m - startMonth + 1;
+        const long long monthsLeft = term - elapsed;
+        LoanParts& parts = partsByMonth[static_cast<std::size_t>(m)];
+        const Currency balance = balances->After(elapsed);
+        const Currency longTerm = monthsLeft >= 12 ? balances->After(elapsed + 12) : Currency();
+        if (longTerm.IsZero()) {
+            parts.Notes += balance;
+        } else {
+            parts.CurrentMaturities += balance - longTerm;
+            parts.LongTerm += longTerm;
+        }
     }
 }
 
