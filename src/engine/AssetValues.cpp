@@ -48,9 +48,12 @@ void AssetWriteOff::AddLine(const EngineContext& context, const AssetLine& line,
     entry.FirstMonth = firstMonth;
     entry.Purchase = purchase;
     const bool reducing = context.Environment.IsUk() && cls.Method == MethodReducingBalance;
+    if (!reducing) {
+        entry.Charge.fill(TimesRate(line.Cost, cls.MonthlyRate));  // the same every year
+        return;
+    }
     for (std::size_t year = 0; year < 3; ++year) {
-        entry.Charge[year] = reducing ? DecliningBalanceForMonth(line.Cost, static_cast<long long>(12 * year + 1), cls.MonthlyRate)
-                                      : TimesRate(line.Cost, cls.MonthlyRate);
+        entry.Charge[year] = DecliningBalanceForMonth(line.Cost, static_cast<long long>(12 * year + 1), cls.MonthlyRate);
     }
 }
 
@@ -76,11 +79,23 @@ Currency AssetWriteOff::AmortizationEstimate(int month) const {
     return year == 0 ? Currency() : amortizationEstimate_[static_cast<std::size_t>(year - 1)];
 }
 
-AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) {
-    AssetMovements movements{};
-    for (int m = 1; m <= kForecastMonths; ++m) movements[static_cast<std::size_t>(m)] = assets.ForMonth(m);
-    return movements;
+std::array<AssetWriteOff::Month, 37> AssetWriteOff::AllMonths() const {
+    // Line by line over the months it is held in; each month still takes the lines in order.
+    std::array<Month, 37> months{};
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Line& line = lines_[i];
+        if (line.Purchase) At(months[static_cast<std::size_t>(line.FirstMonth)].Added, line.Bucket) += line.Cost;
+        for (std::size_t year = 0; year < 3; ++year) {  // of the line's holding
+            const int from = line.FirstMonth + 12 * static_cast<int>(year);
+            for (int m = from; m <= std::min(from + 11, kForecastMonths); ++m) {
+                At(months[static_cast<std::size_t>(m)].WrittenOff, line.Bucket) += line.Charge[year];
+            }
+        }
+    }
+    return months;
 }
+
+AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) { return assets.AllMonths(); }
 
 NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets) {
     return NetAssetValuesByMonth(assets, AssetMovementsByMonth(assets));

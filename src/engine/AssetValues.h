@@ -36,6 +36,8 @@ public:
     };
     // Month 1 to 36 of the forecast.
     Month ForMonth(int month) const;
+    // Months 1 to 36 at once (element 0 unused), the same as ForMonth gives one at a time.
+    std::array<Month, 37> AllMonths() const;
 
     // One twelfth of the year's estimate of yearly depreciation / amortization, for months
     // 1 to 36; 0 for any other month.

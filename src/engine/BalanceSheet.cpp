@@ -68,8 +68,7 @@ Schedule PayablesSchedule(const ForecastInputs& in, const CashPlanResults& cash)
 
 BalanceSheet ComputeBalanceSheet(const EngineContext& context) {
     const ForecastInputs in(context);
-    BalanceSheet out;
-    out.Cash = ComputeCashPlan(in, ComputeOpeningBalances(in));
+    BalanceSheet out{ComputeCashPlan(in, ComputeOpeningBalances(in)), {}, {}};  // the cash plan built in place
     const OpeningBalances& opening = out.Cash.Opening;
     const CashPlanResults& cash = out.Cash.Results;
 
@@ -79,12 +78,12 @@ BalanceSheet ComputeBalanceSheet(const EngineContext& context) {
 
     BalanceSheetLines& l = out.Lines;
     BalanceSheetResults& r = out.Results;
+    LoanPartsByMonth loanParts{};
+    in.ForEachLoan([&](const ForecastInputs::Loan& loan) {
+        AddLoanPartsByMonth(loanParts, *loan.Line, loan.Balances, loan.StartMonth);
+    });
     for (int m = 1; m <= kForecastMonths; ++m) {
-        LoanParts loans;
-        in.ForEachLoan([&](const ForecastInputs::Loan& loan) {
-            if (m < loan.StartMonth) return;
-            AddLoanParts(loans, *loan.Line, loan.Balances, m - loan.StartMonth + 1);
-        });
+        const LoanParts& loans = loanParts[At(m)];
 
         l.Cash[m] = cash.EndingCashByMonth[m];
         l.Receivables[m] = receivables[At(m)];

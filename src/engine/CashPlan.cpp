@@ -19,47 +19,67 @@ using Schedule = std::array<Currency, 41>;  // months 0 to 40
 
 std::size_t At(int month) { return static_cast<std::size_t>(month); }
 
-Schedule ReceiptsSchedule(const ForecastInputs& in) {
+// What the cash plan reads of the sales and expense rows, worked out in one pass over them.
+// Each sum takes its amounts in the same order as the month sums and the single schedules do.
+struct SheetFigures {
+    Schedule Receipts{};         // cash sales, collections and the imported receivables
+    Schedule CashCostOfSales{};  // cost of sales paid in the month of the sale
+    Schedule ExpensePayments{};
+    std::array<Currency, 38> Material{};  // material cost of months 1 to 37; month 37 repeats month 36
+    MonthlyAmounts CostOfSales;  // as CostOfSalesForMonth
+    MonthlyAmounts Expenses;     // as ExpensesForMonth
+};
+
+SheetFigures SheetFiguresOf(const ForecastInputs& in) {
     const PlanRecord& plan = in.Plan;
+    SheetFigures out;
     const int lag = CustomerLag(plan);
-    Schedule receipts{};
     const int spread = std::max(lag, 1);
     const Currency imported = WholeMoney(SumBalanceOfType(in.Context.Accounts, plan, AccountReceivable));
     const Currency part = imported / WholeMoney(spread);
-    for (int k = 1; k <= spread; ++k) receipts[At(k)] += part;
+    for (int k = 1; k <= spread; ++k) out.Receipts[At(k)] += part;
+    const bool materialPaidNow = !KeepsInventory(plan);  // else paid through the inventory
+
     for (int m = 1; m <= kForecastMonths; ++m) {
+        Currency& cashCost = out.CashCostOfSales[At(m)];
+        Currency& material = out.Material[At(m)];
+        Currency& costOfSales = out.CostOfSales[m];
         for (int c = 1; c <= kSheetRows; ++c) {
             const SalesCategory& row = plan.SalesCategories[c];
             const Currency sales = row.UnitPrice * static_cast<std::int64_t>(row.Amount[m]);
             const Currency credit = sales * plan.CreditSalesShare;
-            receipts[At(m)] += sales - credit;
-            receipts[At(m + lag)] += credit - credit * plan.UncollectibleShare;
-        }
-    }
-    return receipts;
-}
+            out.Receipts[At(m)] += sales - credit;
+            out.Receipts[At(m + lag)] += credit - credit * plan.UncollectibleShare;
 
-Schedule ExpensePaymentsSchedule(const ForecastInputs& in) {
-    Schedule payments{};
-    for (int m = 1; m <= kForecastMonths; ++m) {
+            const SalesRowCost cost = SalesRowCostForMonth(row, in.Burden, m);
+            material += cost.Material;
+            costOfSales += cost.Material;
+            costOfSales += cost.Labor;
+            costOfSales += cost.Other;
+            if (materialPaidNow) cashCost += cost.Material;
+            cashCost += cost.Labor;
+            cashCost += cost.Other;
+        }
+        Currency& expenses = out.Expenses[m];
         for (int c = 1; c <= kSheetRows; ++c) {
-            const ExpenseCategory& row = in.Plan.ExpenseCategories[c];
+            const ExpenseCategory& row = plan.ExpenseCategories[c];
+            const Currency charged = ChargedExpense(row, in.Burden, m);
+            expenses += charged;
             const int paid = row.ExpenseType == ExpenseAccount ? m + 1 : m;  // on account: the month after
-            payments[At(paid)] += ChargedExpense(row, in.Burden, m);
+            out.ExpensePayments[At(paid)] += charged;
         }
     }
-    return payments;
+    out.Material[37] = out.Material[36];
+    return out;
 }
 
 // Inventory bought each month (month 0: the opening requirement) to keep the inventory
 // policy's level; fills the inventory results of the cash plan.
-Schedule InventoryPurchases(const ForecastInputs& in, const OpeningBalances& opening, CashPlanResults& results) {
+Schedule InventoryPurchases(const ForecastInputs& in, const std::array<Currency, 38>& material,
+                            const OpeningBalances& opening, CashPlanResults& results) {
     const PlanRecord& plan = in.Plan;
     Schedule required{};
     if (!KeepsInventory(plan)) return required;
-    std::array<Currency, 38> material{};  // months 1 to 37; month 37 repeats month 36
-    for (int m = 1; m <= kForecastMonths; ++m) material[At(m)] = MaterialCostForMonth(plan, m);
-    material[37] = material[36];
 
     required[0] = opening.OpeningInventory;
     results.InventoryPurchasesByMonth[0] = opening.OpeningPayables - plan.InventoryPayables;
@@ -90,22 +110,6 @@ Schedule InventoryPaymentsSchedule(const ForecastInputs& in, const Schedule& req
     const Currency part = plan.InventoryPayables / WholeMoney(spread);
     for (int k = 1; k <= spread; ++k) payments[At(k)] += part;
     return payments;
-}
-
-Schedule CashCostOfSalesSchedule(const ForecastInputs& in) {
-    const PlanRecord& plan = in.Plan;
-    const bool materialPaidNow = !KeepsInventory(plan);  // else paid through the inventory
-    Schedule cost{};
-    for (int m = 1; m <= kForecastMonths; ++m) {
-        for (int c = 1; c <= kSheetRows; ++c) {
-            const SalesCategory& row = plan.SalesCategories[c];
-            const std::int64_t units = row.Amount[m];
-            if (materialPaidNow) cost[At(m)] += row.MaterialCost * units;
-            cost[At(m)] += in.Burden * (row.LaborCost * units);
-            cost[At(m)] += row.OtherCost * units;
-        }
-    }
-    return cost;
 }
 
 // The interest of a month on the line of credit: balance x yearly rate / 12, rounded once.
@@ -144,30 +148,34 @@ CashPlan ComputeCashPlan(const ForecastInputs& in, const OpeningBalances& openin
 
     CashPlanResults& results = out.Results;
     CashPlanLines& lines = out.Lines;
-    const Schedule receipts = ReceiptsSchedule(in);
-    const Schedule expensePayments = ExpensePaymentsSchedule(in);
-    const Schedule required = InventoryPurchases(in, opening, results);
+    const SheetFigures sheet = SheetFiguresOf(in);
+    const Schedule& receipts = sheet.Receipts;
+    const Schedule& expensePayments = sheet.ExpensePayments;
+    const Schedule required = InventoryPurchases(in, sheet.Material, opening, results);
     const Schedule inventoryPayments = InventoryPaymentsSchedule(in, required);
-    const Schedule cashCostOfSales = CashCostOfSalesSchedule(in);
+    const Schedule& cashCostOfSales = sheet.CashCostOfSales;
+
+    // Purchases and loans during the projection by the month they fall in.
+    MonthlyAmounts capitalByMonth, newDebtByMonth;
+    for (int i = 1; i <= 20; ++i) {
+        const ProjectionAssetLine& purchase = plan.ItemsPurchasedDuringOp[i];
+        if (const int m = ProjectionStartMonth(purchase.Month); m != 0) capitalByMonth[m] -= purchase.Cost;
+        const ProjectionLoanLine& loan = plan.FinancingDuringOp[i];
+        if (const int m = ProjectionStartMonth(loan.Month); m != 0) newDebtByMonth[m] += loan.Amount;
+    }
 
     Currency beginning = opening.OpeningCash;
     Currency creditLine = opening.OpeningLineOfCredit;
     Currency lossCredit;
     for (int m = 1; m <= kForecastMonths; ++m) {
-        Currency capital, newDebt;
-        for (int i = 1; i <= 20; ++i) {
-            const ProjectionAssetLine& purchase = plan.ItemsPurchasedDuringOp[i];
-            if (ProjectionStartMonth(purchase.Month) == m) capital -= purchase.Cost;
-            const ProjectionLoanLine& loan = plan.FinancingDuringOp[i];
-            if (ProjectionStartMonth(loan.Month) == m) newDebt += loan.Amount;
-        }
+        const Currency capital = capitalByMonth[m];
+        const Currency newDebt = newDebtByMonth[m];
 
         const Currency creditLineInterest = LineOfCreditInterest(creditLine, plan.CreditLineRate);
         const Currency interest = creditLineInterest + in.LoanInterest[m];
         const Currency principal = in.LoanPrincipal[m];
 
-        const Currency taxable = in.Sales[m] - CostOfSalesForMonth(plan, in.Burden, m) -
-                                 ExpensesForMonth(plan, in.Burden, m) - BadDebtsOfSales(plan, in.Sales[m]) -
+        const Currency taxable = in.Sales[m] - sheet.CostOfSales[m] - sheet.Expenses[m] - BadDebtsOfSales(plan, in.Sales[m]) -
                                  DepreciationForMonth(in.Assets, in.AssetMonths[At(m)], m) -
                                  AmortizationForMonth(in.Assets, in.AssetMonths[At(m)], m) - interest;
         const Currency tax = TaxAfterLossCredit(taxRate, taxable, lossCredit);

@@ -24,26 +24,30 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
         loan.Line = &line;
         loan.List = list;
         loan.StartMonth = start;
+        loan.MonthlyRate = LoanMonthlyRate(line.Rate);
         if (IsOnePayLoan(line)) return;
         // The balance sheet reads a loan's balance up to its term, and at most twelve months
         // past the end of the forecast.
         const int months = std::min<int>(line.Term, kForecastMonths - start + 1 + 12);
-        terms[standard] = {line.Rate, line.Amount, line.Payment, months};
+        terms[standard] = {loan.MonthlyRate, line.Amount, line.Payment, months};
         loan.Balances = &Schedules[standard++];
     });
     LoanBalanceSchedule::WorkOut(std::span(terms.data(), standard), std::span(Schedules.data(), standard));
 
-    // Month by month across the loans, so that the loans' independent figures overlap.
-    std::array<double, 80> rates{};
-    for (std::size_t i = 0; i < LoanCount; ++i) rates[i] = LoanMonthlyRate(Loans[i].Line->Rate);
-    for (int m = 1; m <= kForecastMonths; ++m) {
-        for (std::size_t i = 0; i < LoanCount; ++i) {
-            const Loan& loan = Loans[i];
-            const int loanMonth = m - loan.StartMonth + 1;
-            if (loanMonth < 1 || loanMonth > loan.Line->Term) continue;  // not running: nothing paid
-            const LoanPayment paid = LoanPaymentForMonth(*loan.Line, rates[i], loanMonth);
-            LoanInterest[m] += paid.Interest;
-            LoanPrincipal[m] += paid.Principal;
+    // Loan by loan over the months each one runs in the forecast; each month's totals still
+    // take the loans in list order.
+    std::array<LoanPayment, kForecastMonths> paid;
+    for (std::size_t i = 0; i < LoanCount; ++i) {
+        const Loan& loan = Loans[i];
+        const int first = std::max(loan.StartMonth, 1);
+        const int last = static_cast<int>(std::min<long long>(kForecastMonths, loan.StartMonth + loan.Line->Term - 1LL));
+        if (last < first) continue;  // not running: nothing paid
+        const std::span months(paid.data(), static_cast<std::size_t>(last - first + 1));
+        LoanPaymentsForMonths(*loan.Line, loan.MonthlyRate, first - loan.StartMonth + 1, months);
+        for (int m = first; m <= last; ++m) {
+            const LoanPayment& payment = months[static_cast<std::size_t>(m - first)];
+            LoanInterest[m] += payment.Interest;
+            LoanPrincipal[m] += payment.Principal;
         }
     }
 }

@@ -25,11 +25,13 @@ Currency NextBalance(Currency balance, Currency payment, double monthlyRate) {
 
 Currency Floored(Currency balance) { return balance < Currency() ? Currency() : balance; }
 
+// The interest on an amount owed.
+Currency InterestOnOwed(double monthlyRate, double owed) { return TryRoundMoney(owed * monthlyRate).value_or(Currency()); }
+
 // The interest on the present value of the `left` payments still due.
 Currency InterestOnPaymentsLeft(double monthlyRate, long long left, Currency payment) {
     if (left <= 0) return Currency();
-    const double owed = AnnuityPresentValue(monthlyRate, static_cast<double>(left), payment.ToDouble());
-    return TryRoundMoney(owed * monthlyRate).value_or(Currency());
+    return InterestOnOwed(monthlyRate, AnnuityPresentValue(monthlyRate, static_cast<double>(left), payment.ToDouble()));
 }
 
 }  // namespace
@@ -83,6 +85,53 @@ LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long l
     return {interest, loan.Payment - interest};
 }
 
+void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long firstLoanMonth,
+                           std::span<LoanPayment> payments) {
+    // Loan months 1 to Term pay; the others pay nothing.
+    const long long term = loan.Term;
+    const auto count = static_cast<long long>(payments.size());
+    const long long from = std::clamp(1 - firstLoanMonth, 0LL, count);        // loan month 1
+    const long long to = std::clamp(term - firstLoanMonth + 1, from, count);  // past loan month Term
+    std::fill(payments.begin(), payments.begin() + from, LoanPayment{});
+    std::fill(payments.begin() + to, payments.end(), LoanPayment{});
+    if (from == to) return;
+    if (IsOnePayLoan(loan)) {
+        // The same interest every month, the principal with the last payment.
+        const Currency interest = TimesRate(loan.Amount, monthlyRate);
+        for (long long k = from; k < to; ++k) payments[static_cast<std::size_t>(k)] = {interest, Currency()};
+        if (to == term - firstLoanMonth + 1) payments[static_cast<std::size_t>(to - 1)].Principal = loan.Amount;
+        return;
+    }
+    if (monthlyRate == 0.0) {
+        for (long long k = from; k < to; ++k) {
+            payments[static_cast<std::size_t>(k)] = LoanPaymentForMonth(loan, monthlyRate, firstLoanMonth + k);
+        }
+        return;
+    }
+    // The interest on the present value of the payments still due.
+    const long long mostLeft = term - (firstLoanMonth + from) + 1;  // payments left in the first month
+    const GrowthPowers powers(monthlyRate, static_cast<unsigned>(mostLeft));
+    const double payment = loan.Payment.ToDouble();
+    // A block of months at a time, each step over the whole block, so that the months'
+    // divisions overlap.
+    constexpr long long kBlock = 64;
+    std::array<double, kBlock> values;
+    for (long long begin = from; begin < to; begin += kBlock) {
+        const auto n = static_cast<std::size_t>(std::min(kBlock, to - begin));
+        const long long left = mostLeft - (begin - from);
+        for (std::size_t i = 0; i < n; ++i) values[i] = powers.Power(static_cast<unsigned>(left - static_cast<long long>(i)));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double owed = AnnuityPresentValueOfDiscount(monthlyRate, 1.0 / values[i], payment);
+            values[i] = InTenThousandths(owed * monthlyRate);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::optional<std::int64_t> raw = TryRoundRaw(values[i]);
+            const Currency interest = raw ? Currency::FromRaw(*raw) : Currency();
+            payments[static_cast<std::size_t>(begin) + i] = {interest, loan.Payment - interest};
+        }
+    }
+}
+
 Currency InterestForMonths(const EngineContext& context, const CashPlanResults& cashPlan, int fromMonth, int toMonth) {
     Currency total;
     for (int m = std::max(fromMonth, 1); m <= std::min(toMonth, kForecastMonths); ++m) {
@@ -95,33 +144,30 @@ Currency InterestForMonths(const EngineContext& context, const CashPlanResults& 
 }
 
 LoanBalanceSchedule::LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments) {
-    const Terms terms{rate, amount, payment, payments};
+    const Terms terms{LoanMonthlyRate(rate), amount, payment, payments};
     WorkOut(std::span(&terms, 1), std::span(this, 1));
 }
 
 void LoanBalanceSchedule::WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules) {
-    constexpr std::size_t kMaxLoans = 128;
-    std::array<double, kMaxLoans> rates{};
     int longest = 0;
     for (std::size_t i = 0; i < loans.size(); ++i) {
         LoanBalanceSchedule& s = schedules[i];
         s.payments_ = std::clamp(loans[i].Payments, 0, kMaxPayments);
-        s.balances_[0] = loans[i].Amount;
-        if (i < kMaxLoans) rates[i] = LoanMonthlyRate(loans[i].Rate);
+        s.balances_[0] = loans[i].Amount.Raw();
         longest = std::max(longest, s.payments_);
     }
     for (std::size_t k = 1; k <= static_cast<std::size_t>(longest); ++k) {
         for (std::size_t i = 0; i < loans.size(); ++i) {
             LoanBalanceSchedule& s = schedules[i];
             if (static_cast<int>(k) > s.payments_) continue;
-            const double r = i < kMaxLoans ? rates[i] : LoanMonthlyRate(loans[i].Rate);
-            s.balances_[k] = NextBalance(s.balances_[k - 1], loans[i].Payment, r);
+            const Terms& loan = loans[i];
+            s.balances_[k] = NextBalance(Currency::FromRaw(s.balances_[k - 1]), loan.Payment, loan.MonthlyRate).Raw();
         }
     }
 }
 
 Currency LoanBalanceSchedule::After(int payments) const {
-    return Floored(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]);
+    return Floored(Currency::FromRaw(balances_[static_cast<std::size_t>(std::clamp(payments, 0, payments_))]));
 }
 
 void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed) {
@@ -140,6 +186,40 @@ void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSched
         parts.CurrentMaturities += balance - longTerm;
     }
     parts.LongTerm += longTerm;
+}
+
+void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, const LoanBalanceSchedule* balances,
+                         int startMonth) {
+    // AddLoanParts month after month, with what holds for the whole loan settled beforehand:
+    // its kind, and the months (elapsed 1 to Term) in which some of it is left.
+    const bool onePay = IsOnePayLoan(loan);
+    if (!onePay && balances == nullptr) return;
+    const long long term = loan.Term;
+    const Currency amount = loan.Amount;
+    const int first = std::max(startMonth, 1);
+    // A standard loan until its last payment is made, a one-pay loan until the month before.
+    const auto last = static_cast<int>(std::min<long long>(kForecastMonths, startMonth - 1LL + term - (onePay ? 1 : 0)));
+    if (onePay) {
+        for (int m = first; m <= last; ++m) {
+            const long long monthsLeft = term - (m - startMonth + 1);
+            LoanParts& parts = partsByMonth[static_cast<std::size_t>(m)];
+            (monthsLeft <= 12 ? parts.Notes : parts.LongTerm) += amount;
+        }
+        return;
+    }
+    for (int m = first; m <= last; ++m) {
+        const int elapsed = m - startMonth + 1;
+        const long long monthsLeft = term - elapsed;
+        LoanParts& parts = partsByMonth[static_cast<std::size_t>(m)];
+        const Currency balance = balances->After(elapsed);
+        const Currency longTerm = monthsLeft >= 12 ? balances->After(elapsed + 12) : Currency();
+        if (longTerm.IsZero()) {
+            parts.Notes += balance;
+        } else {
+            parts.CurrentMaturities += balance - longTerm;
+            parts.LongTerm += longTerm;
+        }
+    }
 }
 
 }  // namespace cindral

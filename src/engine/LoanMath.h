@@ -7,6 +7,7 @@
 #include "model/PlanRecord.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace cindral {
@@ -43,6 +44,10 @@ struct LoanPayment {
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, long long loanMonth);
 // The same with the loan's monthly rate (LoanMonthlyRate of its Rate) worked out beforehand.
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, double monthlyRate, long long loanMonth);
+// The same for the loan months firstLoanMonth, firstLoanMonth + 1, ..., one for each element of
+// payments, worked out together.
+void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long firstLoanMonth,
+                           std::span<LoanPayment> payments);
 
 // The plan's four loan lists, line by line: for each line 1 to 20 the loan transferred in,
 // the vendor loan, the additional loan and the loan during the projection, with the forecast
@@ -70,7 +75,7 @@ class LoanBalanceSchedule {
 public:
     static constexpr int kMaxPayments = 48;
 
-    LoanBalanceSchedule() = default;
+    LoanBalanceSchedule() { balances_[0] = 0; }  // no payments: the balance after any is 0
     // The balances after 0 to `payments` payments (at most kMaxPayments).
     LoanBalanceSchedule(Currency rate, Currency amount, Currency payment, int payments = kMaxPayments);
 
@@ -81,7 +86,7 @@ public:
     // Works out the schedules of several loans month by month side by side: the months of one
     // loan depend on each other, those of different loans do not.
     struct Terms {
-        Currency Rate;
+        double MonthlyRate = 0.0;  // LoanMonthlyRate of the loan's Rate
         Currency Amount;
         Currency Payment;
         int Payments = kMaxPayments;
@@ -89,7 +94,9 @@ public:
     static void WorkOut(std::span<const Terms> loans, std::span<LoanBalanceSchedule> schedules);
 
 private:
-    std::array<Currency, kMaxPayments + 1> balances_{};
+    // Raw amounts, and only those up to payments_ set: a forecast keeps a schedule for every
+    // loan line, and clearing them all would take longer than working them out.
+    std::array<std::int64_t, kMaxPayments + 1> balances_;
     int payments_ = 0;
 };
 
@@ -103,5 +110,10 @@ struct LoanParts {
 // Adds one loan's parts after `elapsed` months (0 at the start) to parts. balances is the
 // loan's balance schedule; a one-pay loan needs none.
 void AddLoanParts(LoanParts& parts, const LoanLine& loan, const LoanBalanceSchedule* balances, int elapsed);
+// Adds one loan's parts at the end of each forecast month from startMonth, the month of its
+// first payment, on: partsByMonth[m] for months startMonth to 36.
+using LoanPartsByMonth = std::array<LoanParts, kForecastMonths + 1>;  // months 0 to 36
+void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, const LoanBalanceSchedule* balances,
+                         int startMonth);
 
 }  // namespace cindral

@@ -25,10 +25,13 @@ inline std::optional<std::int64_t> TryRoundRaw(double tenThousandths) {
     return static_cast<std::int64_t>(std::nearbyint(tenThousandths));
 }
 
+// A double amount as a count of ten-thousandths, not rounded.
+inline double InTenThousandths(double value) { return value * static_cast<double>(Currency::Scale); }
+
 // A double stored into money without throwing: nothing when the value is not finite or too
 // large for money.
 inline std::optional<Currency> TryRoundMoney(double value) {
-    const auto raw = TryRoundRaw(value * static_cast<double>(Currency::Scale));
+    const auto raw = TryRoundRaw(InTenThousandths(value));
     if (!raw) return std::nullopt;
     return Currency::FromRaw(*raw);
 }

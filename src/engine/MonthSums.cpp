@@ -33,22 +33,16 @@ Currency SalesForMonth(const PlanRecord& plan, int month) { return SalesRowsTime
 Currency CostOfSalesForMonth(const PlanRecord& plan, Currency payrollBurden, int month) {
     Currency total;
     for (int c = 1; c <= kSheetRows; ++c) {
-        const SalesCategory& row = plan.SalesCategories[c];
-        const std::int64_t units = row.Amount[month];
-        total += row.MaterialCost * units;
-        total += payrollBurden * (row.LaborCost * units);
-        total += row.OtherCost * units;
+        const SalesRowCost cost = SalesRowCostForMonth(plan.SalesCategories[c], payrollBurden, month);
+        total += cost.Material;
+        total += cost.Labor;
+        total += cost.Other;
     }
     return total;
 }
 
 Currency MaterialCostForMonth(const PlanRecord& plan, int month) {
     return SalesRowsTimes(plan, month, &SalesCategory::MaterialCost);
-}
-
-Currency ChargedExpense(const ExpenseCategory& row, Currency payrollBurden, int month) {
-    const Currency amount = WholeMoney(row.Amount[month]);
-    return row.ExpenseType == ExpensePayroll ? amount * payrollBurden : amount;
 }
 
 Currency ExpensesForMonth(const PlanRecord& plan, Currency payrollBurden, int month) {

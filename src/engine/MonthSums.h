@@ -43,7 +43,21 @@ Currency AmortizationForMonth(const AssetWriteOff& assets, const AssetWriteOff::
 Currency DepreciationForMonth(const AssetWriteOff& assets, const AssetWriteOff::Month& movement, int month);
 
 // One expense row's amount of a month as it is charged: Payroll rows times the burden.
-Currency ChargedExpense(const ExpenseCategory& row, Currency payrollBurden, int month);
+inline Currency ChargedExpense(const ExpenseCategory& row, Currency payrollBurden, int month) {
+    const Currency amount = Currency::FromWhole(row.Amount[month]);
+    return row.ExpenseType == ExpensePayroll ? amount * payrollBurden : amount;
+}
+
+// One sales row's cost of sales of a month, in the order the sums add its parts.
+struct SalesRowCost {
+    Currency Material;  // Amount x MaterialCost
+    Currency Labor;     // PayrollBurden x (Amount x LaborCost)
+    Currency Other;     // Amount x OtherCost
+};
+inline SalesRowCost SalesRowCostForMonth(const SalesCategory& row, Currency payrollBurden, int month) {
+    const std::int64_t units = row.Amount[month];
+    return {row.MaterialCost * units, payrollBurden * (row.LaborCost * units), row.OtherCost * units};
+}
 
 // The sales and expense rows the forecast reads.
 inline constexpr int kSheetRows = 20;

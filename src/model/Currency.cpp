@@ -27,6 +27,20 @@ std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator) {
         numerator = -numerator;
         denominator = -denominator;
     }
+    if (numerator >= kMin && numerator <= kMax && denominator <= kMax) {
+        // Most quotients are of 64-bit values, which divide far faster than 128-bit ones; the
+        // rounding is the same as below.
+        const auto n = static_cast<std::int64_t>(numerator);
+        const auto d = static_cast<std::int64_t>(denominator);
+        std::int64_t q = n / d;
+        const std::int64_t r = n % d;
+        if (r != 0) {
+            const std::uint64_t twice = 2 * (r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r));
+            const bool up = twice > static_cast<std::uint64_t>(d) || (twice == static_cast<std::uint64_t>(d) && (q % 2 != 0));
+            if (up) q += (n < 0) ? -1 : 1;
+        }
+        return q;
+    }
     Int128 q = numerator / denominator;
     Int128 r = numerator % denominator;  // same sign as numerator
     if (r != 0) {

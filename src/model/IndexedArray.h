@@ -33,12 +33,14 @@ public:
     bool operator==(const IndexedArray&) const = default;
 
 private:
+    // The check is all that is inlined into every access; the message is built out of line.
     static std::size_t Slot(long long i) {
-        if (!InRange(i)) {
-            throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
-                                    std::to_string(Hi));
-        }
+        if (!InRange(i)) [[unlikely]] ThrowOutOfRange(i);
         return static_cast<std::size_t>(i - Lo);
+    }
+    [[noreturn]] __attribute__((noinline, cold)) static void ThrowOutOfRange(long long i) {
+        throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
+                                std::to_string(Hi));
     }
     std::array<T, Count> items_{};
 };

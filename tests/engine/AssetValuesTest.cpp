@@ -2,6 +2,7 @@
 
 #include "engine/MonthSums.h"
 #include "support/EngineFixtures.h"
+#include "support/PlanFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,19 @@ TEST_F(NetAssetValuesTest, PurchasesOutsideTheForecastTakeNoPart) {
     const EngineContext context = f.Context();
     EXPECT_EQ(NetFixedAssetsAtMonth(context, 36), Currency());
     EXPECT_EQ(DepreciationForMonths(context, 1, 36), Currency());
+}
+
+TEST(AssetWriteOff, AllMonthsAgreeWithOneMonthAtATime) {
+    for (const char* country : {"", "UK"}) {
+        const testing::EngineFixture rich(testing::MakeRichPlan(country), country);
+        const AssetWriteOff assets(rich.Context());
+        const auto months = assets.AllMonths();
+        for (int m = 1; m <= 36; ++m) {
+            const AssetWriteOff::Month expected = assets.ForMonth(m);
+            EXPECT_EQ(months[static_cast<std::size_t>(m)].Added, expected.Added) << country << " month " << m;
+            EXPECT_EQ(months[static_cast<std::size_t>(m)].WrittenOff, expected.WrittenOff) << country << " month " << m;
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include "engine/Annuity.h"
 #include "engine/LoanMath.h"
 
 #include "support/EngineFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace cindral {
 namespace {
@@ -119,6 +125,70 @@ TEST(InterestForMonths, AddsTheLineOfCreditAndEveryLoanByItsOwnMonth) {
     // A projection loan whose month lies outside the forecast takes no part.
     f.Plan().FinancingDuringOp[20].Month = 0;
     EXPECT_EQ(InterestForMonths(context, cash, 15, 15), Currency());
+}
+
+TEST(GrowthPowers, GiveEveryDiscountFactorBitForBit) {
+    // Ordinary monthly rates, tiny and negative ones, -100 % (a power of 0) and rates whose
+    // powers overflow to infinity.
+    const double rates[] = {0.01, 0.065 / 12, 1e-9, -0.0025, -0.99, -1.0, 0.5, 5.0};
+    for (const double rate : rates) {
+        const GrowthPowers powers(rate, 65535);
+        for (unsigned n = 0; n <= 65535; ++n) {
+            const double expected = annuity_detail::DiscountFactor(rate, n);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(1.0 / powers.Power(n)), std::bit_cast<std::uint64_t>(expected))
+                << "rate " << rate << ", " << n << " periods";
+        }
+    }
+}
+
+// Loans at the edges: standard and one-pay, no interest, negative and -100 % rates, a payment
+// whose interest cannot be formed, no term, a negative term and the longest term.
+std::vector<LoanLine> EdgeLoans() {
+    using testing::MakeLoan;
+    return {MakeLoan("Van", "10000", "12", 12, "888.49"),
+            MakeLoan("Mortgage", "250000", "6.75", 360, "1621.50"),
+            MakeLoan("Bridge", "5000", "9", 6, "0", 1),
+            MakeLoan("Interest free", "3600", "0", 36, "100"),
+            MakeLoan("Negative", "3600", "-2", 40, "95"),
+            MakeLoan("Minus all", "3600", "-1200", 24, "150"),
+            MakeLoan("Too large", "1000", "-600", 60, "100"),
+            MakeLoan("No term", "1000", "5", 0, "10"),
+            MakeLoan("Negative term", "1000", "5", -4, "10"),
+            MakeLoan("Longest", "1000000", "3", 32767, "2500")};
+}
+
+TEST(LoanPaymentsForMonths, AgreeWithOneMonthAtATime) {
+    for (const LoanLine& loan : EdgeLoans()) {
+        const double rate = LoanMonthlyRate(loan.Rate);
+        for (const long long first : {-3LL, 0LL, 1LL, 5LL, 30LL, 32760LL}) {
+            std::array<LoanPayment, 40> paid{};
+            LoanPaymentsForMonths(loan, rate, first, paid);
+            for (std::size_t k = 0; k < paid.size(); ++k) {
+                const long long month = first + static_cast<long long>(k);
+                const LoanPayment expected = LoanPaymentForMonth(loan, month);
+                EXPECT_EQ(paid[k].Interest, expected.Interest) << loan.Description.Trimmed() << " month " << month;
+                EXPECT_EQ(paid[k].Principal, expected.Principal) << loan.Description.Trimmed() << " month " << month;
+            }
+        }
+    }
+}
+
+TEST(AddLoanPartsByMonth, AgreesWithOneMonthAtATime) {
+    for (const LoanLine& loan : EdgeLoans()) {
+        const LoanBalanceSchedule schedule(loan.Rate, loan.Amount, loan.Payment);
+        for (const int start : {1, 7, 36}) {
+            LoanPartsByMonth parts{};
+            AddLoanPartsByMonth(parts, loan, &schedule, start);
+            for (int m = 0; m <= 36; ++m) {
+                LoanParts expected;
+                if (m >= start) AddLoanParts(expected, loan, &schedule, m - start + 1);
+                const LoanParts& got = parts[static_cast<std::size_t>(m)];
+                EXPECT_EQ(got.Notes, expected.Notes) << loan.Description.Trimmed() << " month " << m;
+                EXPECT_EQ(got.CurrentMaturities, expected.CurrentMaturities) << loan.Description.Trimmed() << " month " << m;
+                EXPECT_EQ(got.LongTerm, expected.LongTerm) << loan.Description.Trimmed() << " month " << m;
+            }
+        }
+    }
 }
 
 }  // namespace

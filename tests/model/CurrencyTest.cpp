@@ -78,5 +78,40 @@ TEST(Currency, OverflowAndInvalidInputThrow) {
     EXPECT_THROW(C("99999999999999999999"), Error);
 }
 
+TEST(DivideRoundHalfEven, RoundsHalvesToEvenForEveryWidth) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const Int128 twoTo64 = static_cast<Int128>(1) << 64;
+    struct Case {
+        Int128 numerator;
+        Int128 denominator;
+        std::int64_t quotient;
+    };
+    const Case cases[] = {
+        {7, 2, 4},   {5, 2, 2},   {-5, 2, -2}, {-7, 2, -4}, {7, -2, -4}, {5, -2, -2}, {-7, -2, 4},
+        {1, 3, 0},   {2, 3, 1},   {-2, 3, -1}, {0, 5, 0},   {10, 5, 2},  {-10, 5, -2},
+        {kMin, 1, kMin},
+        {kMax, 2, std::int64_t{1} << 62},     // 2^62 - 0.5: the tie goes to the even 2^62
+        {kMin, 2, -(std::int64_t{1} << 62)},  // exact
+        {kMax, kMax, 1},
+        {kMax - 1, kMax, 1},
+        {kMax / 2, kMax, 0},                  // just under a half
+        {kMax, kMin, -1},
+        {kMin, kMin, 1},
+        // Wider than 64 bits before the division.
+        {twoTo64, 4, std::int64_t{1} << 62},
+        {-twoTo64 - 2, 4, -(std::int64_t{1} << 62)},  // -(2^62 + 0.5) to the even
+        {twoTo64 + 1, twoTo64 * 2, 1},                // just over a half of a huge denominator
+        {twoTo64 * 3 - 2, twoTo64 * 2, 1},            // just under 1.5
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DivideRoundHalfEven(c.numerator, c.denominator), c.quotient)
+            << static_cast<long double>(c.numerator) << " / " << static_cast<long double>(c.denominator);
+    }
+    EXPECT_THROW(DivideRoundHalfEven(kMin, -1), Error);  // 2^63 does not fit
+    EXPECT_THROW(DivideRoundHalfEven(twoTo64, 1), Error);
+    EXPECT_THROW(DivideRoundHalfEven(1, 0), Error);
+}
+
 }  // namespace
 }  // namespace cindral

@@ -1,10 +1,9 @@
 #include "logic/GoldenReport.h"
 
-#include <cstdlib>
-#include <fstream>
+#include "support/GoldenFile.h"
+
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 namespace cindral::testing {
 
@@ -22,19 +21,6 @@ char RuleLetter(CellRule rule) {
             break;
     }
     return '-';
-}
-
-std::string GoldenPath(const std::string& name) {
-    const char* root = std::getenv("CINDRAL_SOURCE_DIR");
-    if (root == nullptr) throw std::runtime_error("CINDRAL_SOURCE_DIR is not set");
-    return std::string(root) + "/tests/statements/golden/" + name + ".txt";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 }  // namespace
@@ -61,23 +47,7 @@ std::string GoldenText(const Report& report) {
 }
 
 std::string CompareWithGolden(const std::string& name, const std::string& text) {
-    const std::string path = GoldenPath(name);
-    if (std::getenv("CINDRAL_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text;
-        return {};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "no golden table " + path + " (run with CINDRAL_UPDATE_GOLDEN=1 to write it)";
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    const std::vector<std::string> want = Lines(expected.str());
-    const std::vector<std::string> got = Lines(text);
-    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-        const std::string w = i < want.size() ? want[i] : "(no line)";
-        const std::string g = i < got.size() ? got[i] : "(no line)";
-        if (w != g) return name + " line " + std::to_string(i + 1) + "\n  expected: " + w + "\n  actual:   " + g;
-    }
-    return {};
+    return CompareWithGoldenFile("statements/golden/" + name + ".txt", text);
 }
 
 Currency CellValue(const Report& report, int col, int row) {
