@@ -4,6 +4,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/CallByName.h"
+#include "platform/forms/EngineWarning.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/UpdateLock.h"
@@ -210,13 +211,7 @@ void MenuCommands::Prologue() {
 
 void MenuCommands::ValidateLoans() {
     const std::optional<EngineMessage> invalid = cindral::ValidateLoans(state_.Plan().Plan, LoanListCode::AllLists);
-    if (!invalid) return;
-    MessageRequest warning;
-    warning.Title = QString::fromStdString(invalid->Title);
-    warning.Text = QString::fromStdString(invalid->Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    warning.Icon = MessageIcon::Warning;
-    warning.Beep = true;
-    svc_.Messages.Ask(warning);
+    if (invalid) ShowEngineWarning(svc_.Messages, *invalid);
 }
 
 void MenuCommands::RunReport(const QString& item) {

@@ -6,6 +6,7 @@
 #include "interview/launch/AccountListGrid.h"
 #include "model/PlanState.h"
 #include "platform/forms/ChildWindow.h"
+#include "platform/forms/EngineWarning.h"
 #include "platform/forms/NumberFormat.h"
 #include "platform/forms/NumericBox.h"
 #include "platform/forms/ScopeGuard.h"
@@ -367,12 +368,7 @@ bool Launch::HoldsOnQuestion() {
     if (!lists) return false;
     const std::optional<EngineMessage> invalid = ValidateLoans(Host().Plan().Plan, *lists);
     if (!invalid) return false;
-    MessageRequest request;
-    request.Title = FromUtf8(invalid->Title);
-    request.Text = FromUtf8(invalid->Text);
-    request.Icon = MessageIcon::Warning;
-    request.Beep = true;
-    Host().PageServices().Messages.Ask(request);
+    ShowEngineWarning(Host().PageServices().Messages, *invalid);
     if (SpreadsheetGrid* grid = VisibleLoanGrid()) grid->setFocus(Qt::OtherFocusReason);
     return true;
 }

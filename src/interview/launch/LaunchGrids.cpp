@@ -7,6 +7,7 @@
 #include "interview/shell/PageHost.h"
 #include "model/LocalWording.h"
 #include "model/PlanState.h"
+#include "platform/forms/EngineWarning.h"
 #include "platform/TextConvert.h"
 #include "platform/services/Services.h"
 
@@ -223,14 +224,7 @@ void LoanCalcClick(const LaunchListGrids& grids, PageHost& host) {
                                     ReadCurrency(grid, c.Payment, row), ReadCurrency(grid, c.Term, row)};
         const LoanCalcResult result = SolveLoanTarget(target, values);
         Services services = host.PageServices();
-        if (result.Message) {
-            MessageRequest request;
-            request.Title = QString::fromStdString(result.Message->Title);
-            request.Text = QString::fromStdString(result.Message->Text);
-            request.Icon = MessageIcon::Warning;
-            request.Beep = true;
-            services.Messages.Ask(request);
-        }
+        if (result.Message) ShowEngineWarning(services.Messages, *result.Message);
         if (!grid.SetValue(col, row, result.Value.ToDouble())) {
             services.Messages.Show(QStringLiteral("The calculated %1 of %2 is outside the range this column takes.")
                                        .arg(grid.Text(col, 0).trimmed())
