@@ -1,4 +1,4 @@
-#include "interview/shell/ExplanationPane.h"
+#include "pages/ExplanationPane.h"
 
 #include "FakePageHost.h"
 #include "PageTestSupport.h"

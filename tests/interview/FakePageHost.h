@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interview/shell/PageHost.h"
 #include "model/PlanState.h"
+#include "pages/PageHost.h"
 #include "platform/forms/TextPaneScroll.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "support/PlanFixtures.h"

@@ -5,7 +5,7 @@
 #include "PageTestSupport.h"
 #include "interview/company/General.h"
 #include "interview/launch/Launch.h"
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/fakes/FakeServices.h"

@@ -5,7 +5,7 @@
 #include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/AppState.h"
 #include "platform/grid/SpreadsheetGrid.h"
 #include "platform/richtext/RichTextDocument.h"

@@ -1,4 +1,5 @@
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
+#include "pages/ShellPageHost.h"
 
 #include "PageTestSupport.h"
 #include "interview/company/General.h"

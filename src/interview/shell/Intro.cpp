@@ -1,5 +1,6 @@
 #include "interview/shell/Intro.h"
 
+#include "interview/shell/WelcomeText.h"
 #include "model/PlanState.h"
 #include "platform/services/Services.h"
 

@@ -6,8 +6,8 @@
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
-#include "interview/shell/PageHost.h"
 #include "model/PlanState.h"
+#include "pages/PageHost.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
