@@ -1,6 +1,5 @@
 #include "interview/index/Jumper.h"
 
-#include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
 #include "interview/company/General.h"

@@ -2,7 +2,6 @@
 
 #include "interview/launch/AccountListGrid.h"
 
-#include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
 #include "interview/shell/InterviewWindows.h"
@@ -75,7 +74,7 @@ struct InterviewPage : ::testing::Test {
     QString Text() const { return page->Explanation()->PlainText(); }
     PlanRecord& P() { return host.state->Plan; }
 
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     std::unique_ptr<Launch> page;
 };
 

@@ -287,7 +287,8 @@ TEST_P(SheetPageTest, NavigationAndTheMenusOfTheSheet) {
     QTest::mouseClick(sheet->page->PrevButton(), Qt::LeftButton);
     QTest::mouseClick(sheet->page->NextButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(sheet->host.sections, (income ? std::vector<int>{2, 4} : std::vector<int>{3, 5}));
+    EXPECT_EQ(sheet->host.sections, (income ? std::vector{SectionTab::General, SectionTab::Expenses}
+                                          : std::vector{SectionTab::Sales, SectionTab::Launch}));
     EXPECT_EQ(state->Plan.LastInterviewPage, income ? 12 : 1);
 
     // The toolbar's keyed buttons; the wizard's stays hidden.
