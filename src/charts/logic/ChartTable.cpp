@@ -74,6 +74,8 @@ std::array<GraphData, 4> MakeWindowGraphs(ChartWindowId id, std::string_view cur
         }
         graph.SetCurrentSet(1);
         graph.SetValueFormat(format);
+        // Windows that do not size their text on resize keep a smaller text of their own.
+        if (!design.ScalesTextOnResize) graph.SetTextScale(60.0);
     }
     return graphs;
 }

@@ -120,7 +120,7 @@ int GraphData::SlotPatternOf(int slot) const {
         const int pattern = styles_[static_cast<std::size_t>(slot - 1)].Pattern;
         if (pattern >= 0) return pattern;
     }
-    return slot < 1 ? 0 : (slot - 1) % 8;
+    return 0;  // solid
 }
 
 int GraphData::SlotSymbolOf(int slot) const {
