@@ -2,13 +2,13 @@
 // engine run each builder starts with), and one plan picture with its block written the way
 // the plan binder asks for it. Runs offscreen by itself:
 //   build/release/bench/cindral_bench_charts
+#include "ThrowAwayProfile.h"
 #include "charts/ChartBuilders.h"
 #include "charts/logic/ChartBuilders.h"
 #include "charts/logic/ChartFigures.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
 #include "shell/MainWindow.h"
-#include "ThrowAwayProfile.h"
 #include "support/EngineFixtures.h"
 #include "support/ForecastFixtures.h"
 
@@ -45,7 +45,8 @@ void NineChartsWithEngine(benchmark::State& state) {
     for (auto _ : state) {
         for (int code = 0; code < cindral::kChartCodes; ++code) {
             const cindral::ChartInfo& chart = cindral::ChartInfoOf(code);
-            const cindral::ChartFigures figures = cindral::ComputeChartFigures(context, cindral::EngineRunOf(chart.Window));
+            const cindral::ChartFigures figures =
+                cindral::ComputeChartFigures(context, cindral::EngineRunOf(chart.Window));
             benchmark::DoNotOptimize(cindral::BuildChart(chart, fixture.State->Plan, figures));
         }
     }

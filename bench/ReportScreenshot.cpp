@@ -3,9 +3,9 @@
 //   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/cash-plan.png
 // A second argument names another Reports or Graphs menu item to show:
 //   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/profit-loss-chart.png Chart_ProfitLoss
+#include "ThrowAwayProfile.h"
 #include "platform/forms/MainMenus.h"
 #include "shell/MainWindow.h"
-#include "ThrowAwayProfile.h"
 #include "support/StatementFixtures.h"
 
 #include <QAction>

@@ -46,10 +46,10 @@ double MeasurePictureTwips(const QString& path) {
 
 void WriteFileWhole(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                             static_cast<qint64>(bytes.size()) &&
-                         file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.commit();
     if (!written) {
         file.cancelWriting();
         throw Error("The file \"" + path.toStdString() + "\" could not be written.");

@@ -26,11 +26,11 @@ namespace cindral {
 namespace {
 
 // Design sizes in pixels of a standard display (15 twips a pixel).
-constexpr int kTitleHeight = 26;   // 390 twips
-constexpr int kCloseWidth = 23;    // 345 twips
-constexpr int kCloseHeight = 21;   // 315 twips
-constexpr int kCloseTop = 6;       // 90 twips
-constexpr int kIconLeft = 6;       // 90 twips
+constexpr int kTitleHeight = 26;  // 390 twips
+constexpr int kCloseWidth = 23;   // 345 twips
+constexpr int kCloseHeight = 21;  // 315 twips
+constexpr int kCloseTop = 6;      // 90 twips
+constexpr int kIconLeft = 6;      // 90 twips
 constexpr int kIconSize = 16;
 
 QColor TitleColor(long displayColors) {
@@ -164,7 +164,9 @@ int ChartWindow::ShownGraph() const {
     return -1;
 }
 
-QString ChartWindow::ShownCaption() const { return title_->text(); }
+QString ChartWindow::ShownCaption() const {
+    return title_->text();
+}
 
 void ChartWindow::SetCaption(const QString& caption) {
     caption_ = caption;

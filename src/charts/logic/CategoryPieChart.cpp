@@ -52,8 +52,8 @@ std::vector<PieItem> PieItems(int variant, const PlanRecord& plan, const ChartFi
     }
     if (variant == 1) {
         const std::pair<const char*, const MonthlyAmounts*> further[] = {
-            {"Bad debts", &f.BadDebts},   {"Amortization", &f.Amortization}, {"Depreciation", &f.Depreciation},
-            {"Interest", &f.Interest},    {"Estimated taxes", &f.EstimatedTaxes},
+            {"Bad debts", &f.BadDebts}, {"Amortization", &f.Amortization},      {"Depreciation", &f.Depreciation},
+            {"Interest", &f.Interest},  {"Estimated taxes", &f.EstimatedTaxes},
         };
         for (const auto& [name, months] : further) {
             PieItem item;

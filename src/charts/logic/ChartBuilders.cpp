@@ -25,7 +25,8 @@ void StartYearGraph(GraphData& graph, int k, const PlanRecord& plan, const Chart
     // A start month outside 1 to 12 (a damaged file) counts on from January.
     int month = ((static_cast<int>(plan.StartMonth) - 1) % 12 + 12) % 12 + 1;
     for (int m = 1; m <= kForecastMonths; ++m) {
-        if (m > 12 * k && m < 12 * k + 13) graph.PointLabel(locale.ShortMonthNames[static_cast<std::size_t>(month - 1)]);
+        if (m > 12 * k && m < 12 * k + 13)
+            graph.PointLabel(locale.ShortMonthNames[static_cast<std::size_t>(month - 1)]);
         if (++month > 12) month = 1;
     }
 }
@@ -49,8 +50,8 @@ void WritePoint(GraphData& graph, int n, std::initializer_list<double> values) {
 
 using namespace chartfill;
 
-void FillProjectionChart(int variant, const PlanRecord& plan, const ChartFigures& figures,
-                         const ChartLocale& locale, std::array<GraphData, 4>& graphs) {
+void FillProjectionChart(int variant, const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
+                         std::array<GraphData, 4>& graphs) {
     std::array<Currency, 3> totals{};
     for (int k = 0; k < 3; ++k) {
         GraphData& graph = graphs[static_cast<std::size_t>(k)];

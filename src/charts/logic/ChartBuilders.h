@@ -37,19 +37,19 @@ ChartContent BuildChart(const ChartInfo& chart, const PlanRecord& plan, const Ch
 
 // The builders' own steps, filling the four charts of their window.
 // Income (variant 0) or expense (1) projection: one set, the sheet's monthly total.
-void FillProjectionChart(int variant, const PlanRecord& plan, const ChartFigures& figures,
-                         const ChartLocale& locale, std::array<GraphData, 4>& graphs);
+void FillProjectionChart(int variant, const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
+                         std::array<GraphData, 4>& graphs);
 // Break-even income (0: income against the seven costs) or cash (1: receipts against cash
 // required) analysis: two sets, yearly totals in the summary.
-void FillBreakEvenChart(int variant, const PlanRecord& plan, const ChartFigures& figures,
-                        const ChartLocale& locale, std::array<GraphData, 4>& graphs);
+void FillBreakEvenChart(int variant, const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
+                        std::array<GraphData, 4>& graphs);
 // Income, gross profit, operating income and net income; a set that equals another in every
 // month of the plan is drawn in that set's style.
 void FillProfitLossChart(const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
                          std::array<GraphData, 4>& graphs);
 // Financial position (0) or cash summary (1): three sets, the year-end values in the summary.
-void FillBalanceChart(int variant, const PlanRecord& plan, const ChartFigures& figures,
-                      const ChartLocale& locale, std::array<GraphData, 4>& graphs);
+void FillBalanceChart(int variant, const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
+                      std::array<GraphData, 4>& graphs);
 // Income (0) or expenses (1) by category: one pie a period.
 void FillCategoryPieChart(int variant, const PlanRecord& plan, const ChartFigures& figures,
                           std::array<GraphData, 4>& graphs);

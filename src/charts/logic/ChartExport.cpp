@@ -66,7 +66,8 @@ std::string WriteChartRtfText(std::int32_t cellBase, int alignment, const Object
                               std::string_view title, std::string_view periodLine, std::string_view escapedFolder,
                               std::string_view pictureFile) {
     const std::int32_t width = cellBase - 70;
-    const std::int32_t left = objectAlignment ? objectAlignment(alignment, width) : PageObjectAlignment{}(alignment, width);
+    const std::int32_t left =
+        objectAlignment ? objectAlignment(alignment, width) : PageObjectAlignment{}(alignment, width);
     return ChartBlockRtf(left, width, title, periodLine, std::string(escapedFolder) + std::string(pictureFile));
 }
 

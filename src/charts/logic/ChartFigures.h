@@ -11,14 +11,14 @@ namespace cindral {
 // months, the cash plan's results and the balance sheet totals. The builders read nothing
 // else of the engine, so they can be tested on figures set by hand.
 struct ChartFigures {
-    Currency PayrollBurden;     // 1 + PayrollTaxRate x HasEmployees
-    MonthlyAmounts Sales;       // SalesForMonths(m, m)
+    Currency PayrollBurden;  // 1 + PayrollTaxRate x HasEmployees
+    MonthlyAmounts Sales;    // SalesForMonths(m, m)
     MonthlyAmounts CostOfSales;
-    MonthlyAmounts Expenses;    // Payroll rows times the burden
+    MonthlyAmounts Expenses;  // Payroll rows times the burden
     MonthlyAmounts BadDebts;
     MonthlyAmounts Amortization;
     MonthlyAmounts Depreciation;
-    MonthlyAmounts Interest;    // the line of credit's and every loan's
+    MonthlyAmounts Interest;  // the line of credit's and every loan's
     MonthlyAmounts EstimatedTaxes;
     MonthlyAmounts CashReceipts;
     MonthlyAmounts CashRequired;

@@ -37,10 +37,10 @@ std::array<GraphData, 4> MakeWindowGraphs(ChartWindowId id, std::string_view cur
 struct ChartInfo {
     int Code;
     ChartWindowId Window;
-    int Variant;              // the ChartVariant that selects it (-1: not read)
-    std::string_view Caption; // set on the title panel; empty: the window keeps its own
+    int Variant;               // the ChartVariant that selects it (-1: not read)
+    std::string_view Caption;  // set on the title panel; empty: the window keeps its own
     int HelpContextId;
-    std::string_view Title;   // the title of its picture in the plan document
+    std::string_view Title;  // the title of its picture in the plan document
     std::string_view MenuItem;
 };
 inline constexpr int kChartCodes = 9;

@@ -66,7 +66,8 @@ void GraphData::PointValue(double value) {
 }
 
 void GraphData::PointLabel(const std::string& label) {
-    if (currentPoint_ >= 1 && currentPoint_ <= pointCount_) labels_[static_cast<std::size_t>(currentPoint_ - 1)] = label;
+    if (currentPoint_ >= 1 && currentPoint_ <= pointCount_)
+        labels_[static_cast<std::size_t>(currentPoint_ - 1)] = label;
     ++currentPoint_;
 }
 

@@ -9,7 +9,9 @@
 namespace cindral::chartfill {
 
 // Year k (0 to 2) covers forecast months 12k + 1 to 12k + 12.
-inline int FirstMonth(int k) { return 12 * k + 1; }
+inline int FirstMonth(int k) {
+    return 12 * k + 1;
+}
 
 // The legends of the sets, from set 1 up; set 1 is current again afterwards.
 void WriteLegends(GraphData& graph, std::initializer_list<std::string_view> legends);

@@ -37,8 +37,7 @@ void FillProfitLossChart(const PlanRecord& plan, const ChartFigures& f, const Ch
             const int m = FirstMonth(k) + n - 1;
             const Currency income = f.Sales[m];
             const Currency gross = income - f.CostOfSales[m];
-            const Currency operating =
-                gross - (f.Expenses[m] + f.Depreciation[m] + f.Amortization[m] + f.BadDebts[m]);
+            const Currency operating = gross - (f.Expenses[m] + f.Depreciation[m] + f.Amortization[m] + f.BadDebts[m]);
             const Currency net = operating - (f.EstimatedTaxes[m] + f.Interest[m]);
             if (income != gross) grossEqualsIncome = false;
             if (operating != net) netEqualsOperating = false;

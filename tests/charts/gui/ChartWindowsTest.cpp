@@ -188,8 +188,8 @@ TEST_F(ChartWindows, AChartReopensWithThePlanSavedOnIt) {
 }
 
 TEST_F(ChartWindows, TheSheetsViewGraphOpensTheProjectionOfTheirSide) {
-    for (const auto& [tab, caption] : {std::pair{3, "       Income Projection (Year 1)"},
-                                       std::pair{4, "      Expense Projection (Year 1)"}}) {
+    for (const auto& [tab, caption] :
+         {std::pair{3, "       Income Projection (Year 1)"}, std::pair{4, "      Expense Projection (Year 1)"}}) {
         Main().SelectSectionTab(tab);
         Settle();
         ChildWindow* sheet = Main().Windows().ActiveWindow();
@@ -246,6 +246,17 @@ TEST_F(ChartWindows, BreakEvenAndProfitLossChartsSizeTheirTextByWidth) {
     window->resize(500, 400);
     EXPECT_DOUBLE_EQ(window->Graph(3).TextScale(), 102.0);
     EXPECT_EQ(window->GraphView(1)->y(), window->findChild<QWidget*>("SSPanel1")->height());
+}
+
+TEST_F(ChartWindows, TheTitlePanelTakesFixedColoursOnA256ColourDisplay) {
+    shell->State().Env.DisplayColors = 256;
+    ChartWindow* window = Open("Chart_OpExpense");
+    ASSERT_NE(window, nullptr);
+    const auto* panel = window->findChild<QWidget*>("SSPanel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(panel->height(), 26);  // 390 twips at 15 twips a pixel
+    EXPECT_FALSE(window->findChild<QWidget*>("Command1")->isVisible());
 }
 
 TEST_F(ChartWindows, APlanTooLargeForTheMoneyTypeGetsAMessageAndNoWindow) {

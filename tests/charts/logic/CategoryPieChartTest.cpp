@@ -48,8 +48,7 @@ TEST(CategoryPieChart, ExpensesAddTheFiveFurtherLinesAndThePayrollBurden) {
     for (int m = 1; m <= 36; ++m) f.EstimatedTaxes[m] = Money("115");
     const ChartContent chart = Build(8, p, f);
     // 13,800 wages, 1,380 row 7, 1,380 taxes a year.
-    EXPECT_EQ(Labels(chart.Graphs[0]),
-              (std::vector<std::string>{"Wages-83.3%", "Cat07-8.3%", "Estimated taxes-8.3%"}));
+    EXPECT_EQ(Labels(chart.Graphs[0]), (std::vector<std::string>{"Wages-83.3%", "Cat07-8.3%", "Estimated taxes-8.3%"}));
     EXPECT_DOUBLE_EQ(chart.Graphs[3].Value(1, 1), 41400.0 / 49680.0);
     EXPECT_EQ(chart.Caption, "      Expenses by Category ( )");
     EXPECT_EQ(chart.HelpContextId, 89);

@@ -31,7 +31,8 @@ TEST(ChartExport, TheRowIsPlacedByTheBindersOffset) {
     EXPECT_NE(right.find("\\trowd\\trgaph0\\trleft2440 \\clbrdrt \\clbrdrb \\clbrdrl \\clbrdrr \\cellx9360 "),
               std::string::npos);
     // The binder's own offset is used when it gives one.
-    const std::string own = WriteChartRtfText(6990, 1, [](int, std::int32_t) { return 123; }, "T", "P", "", "x");
+    const std::string own = WriteChartRtfText(
+        6990, 1, [](int, std::int32_t) { return 123; }, "T", "P", "", "x");
     EXPECT_NE(own.find("\\trleft123 "), std::string::npos);
     EXPECT_NE(own.find("\\cellx7043 "), std::string::npos);
 }

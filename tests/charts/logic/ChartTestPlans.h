@@ -32,7 +32,9 @@ inline void SetExpenseRow(PlanRecord& plan, int row, const char* description, By
     for (int m = 1; m <= 36; ++m) category.Amount[m] = everyMonth;
 }
 
-inline Currency Money(const char* text) { return Currency::Parse(text); }
+inline Currency Money(const char* text) {
+    return Currency::Parse(text);
+}
 
 // The four charts of a chart built from the plan and figures.
 inline ChartContent Build(int code, const PlanRecord& plan, const ChartFigures& figures) {
