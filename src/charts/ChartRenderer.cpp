@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -12,6 +13,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -42,6 +44,13 @@ QString ValuePrefix(const GraphData& graph) {
     if (!format.startsWith(u'\\')) return {};
     const qsizetype number = format.indexOf(u'#');
     return format.mid(1, number < 0 ? -1 : number - 1);
+}
+
+// A value axis label: the currency sign of the value format before the whole amount, a
+// minus sign in front of both.
+QString MoneyLabel(const GraphData& graph, double value) {
+    const auto whole = static_cast<qlonglong>(std::llround(std::fabs(value)));
+    return (value < -0.5 ? QStringLiteral("-") : QString()) + ValuePrefix(graph) + QLocale().toString(whole);
 }
 
 // The point labels as axis categories: an axis needs them distinct, so a repeated label gets
@@ -80,10 +89,20 @@ void AddValueAxis(QChart& chart, const GraphData& graph, const QFont& font, QAbs
         }
     }
     if (high <= low) high = low + 1.0;
-    auto* values = new QValueAxis;
-    values->setRange(low, high);
-    values->applyNiceNumbers();
-    values->setLabelFormat(ValuePrefix(graph) + QStringLiteral("%.0f"));
+    // Nice round ticks, labelled as money: "-$10,000" with the locale's grouping.
+    QValueAxis nice;
+    nice.setRange(low, high);
+    nice.applyNiceNumbers();
+    auto* values = new QCategoryAxis;
+    values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    values->setRange(nice.min(), nice.max());
+    values->setStartValue(nice.min());
+    const int ticks = std::max(2, nice.tickCount());
+    const double step = (nice.max() - nice.min()) / (ticks - 1);
+    for (int i = 0; i < ticks; ++i) {
+        const double value = nice.min() + step * i;
+        values->append(MoneyLabel(graph, value), value);
+    }
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(values), categories}) {
         axis->setLabelsFont(font);
         axis->setLabelsColor(Qt::black);
