@@ -4,6 +4,7 @@
 //   build/release/bench/cindral_bench_charts
 #include "ThrowAwayProfile.h"
 #include "charts/ChartBuilders.h"
+#include "charts/ChartRenderer.h"
 #include "charts/logic/ChartBuilders.h"
 #include "charts/logic/ChartFigures.h"
 #include "platform/forms/AppState.h"
@@ -52,6 +53,18 @@ void NineChartsWithEngine(benchmark::State& state) {
     }
 }
 BENCHMARK(NineChartsWithEngine)->Unit(benchmark::kMicrosecond);
+
+// The picture of one chart alone: drawing it and writing the PNG file.
+void WriteOneGraphPicture(benchmark::State& state) {
+    const auto fixture = RichPlan();
+    const cindral::ChartFigures figures =
+        cindral::ComputeChartFigures(fixture.Context(), cindral::ChartEngineRun::BalanceSheet);
+    const cindral::ChartContent chart = cindral::BuildChart(cindral::ChartInfoOf(2), fixture.State->Plan, figures);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.png"));
+    for (auto _ : state) cindral::WriteGraphPicture(chart.Graphs[3], QSizeF(6990, 3795), path);
+}
+BENCHMARK(WriteOneGraphPicture)->Unit(benchmark::kMillisecond);
 
 // One plan picture (the profit and loss summary) with its probe and block.
 void ExportOnePicture(benchmark::State& state) {

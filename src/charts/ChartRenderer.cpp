@@ -220,6 +220,11 @@ void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& me
     }
 }
 
+namespace {
+// Light compression: the pictures are temporary and written while the plan is bound.
+constexpr int kPictureQuality = 90;
+}  // namespace
+
 int PictureDotsPerMeter() {
     return static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
 }
@@ -234,7 +239,7 @@ void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& 
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(pixels)));
     DrawGraph(graph, *chart, ChartTextMetrics{kPictureDotsPerInch / 72.0, sizeTwips.width()});
     chart->layout()->activate();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(PictureDotsPerMeter());
     image.setDotsPerMeterY(PictureDotsPerMeter());
@@ -246,7 +251,7 @@ void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& 
     // A chart in the grey style is a grey picture, its frame and texts included.
     if (IsGreyStyle(graph)) image = image.convertToFormat(QImage::Format_Grayscale8);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPictureQuality) || !file.commit()) {
         file.cancelWriting();
         throw Error("The chart picture \"" + path.toStdString() + "\" could not be written.");
     }
