@@ -56,6 +56,18 @@ void WriteFileWhole(const QString& path, const std::string& bytes) {
     }
 }
 
+// "RPChart.RTF" in the temporary folder: the chart block of the picture just written
+// (PlanPictureFile), its row cellBase - 70 twips wide and placed by the binder's offset.
+void WriteChartRtf(const AppState& state, std::int32_t cellBase, int alignment,
+                   const ObjectAlignmentFunction& objectAlignment, const std::string& title,
+                   const QString& periodLine) {
+    const QString folder = state.Env.TempFolder;
+    const std::string block =
+        WriteChartRtfText(cellBase, alignment, objectAlignment, title, periodLine.toStdString(),
+                          EscapePicturePath(folder.toStdString()), state.Shared.PlanPictureFile.toStdString());
+    WriteFileWhole(folder + FromView(ChartBlockFile), block);
+}
+
 // The chart's picture and block for the plan document, from a hidden window of its own.
 void FinishForPlanDocument(const ChartContent& content, const WindowContext& context, const ChartOutputMode& mode,
                            const ObjectAlignmentFunction& objectAlignment) {
@@ -78,11 +90,8 @@ void FinishForPlanDocument(const ChartContent& content, const WindowContext& con
     NextChartPictureName(state);
     window.Draw(k);
     window.WritePicture(k, folder + state.Shared.PlanPictureFile);
-    const QString periodLine = FormatDateRange(state, context.Main, k + 1);
-    const std::string block =
-        WriteChartRtfText(cellBase, mode.Alignment, objectAlignment, content.Title, periodLine.toStdString(),
-                          EscapePicturePath(folder.toStdString()), state.Shared.PlanPictureFile.toStdString());
-    WriteFileWhole(folder + FromView(ChartBlockFile), block);
+    WriteChartRtf(state, cellBase, mode.Alignment, objectAlignment, content.Title,
+                  FormatDateRange(state, context.Main, k + 1));
 }
 
 void FinishOnScreen(const ChartContent& content, const WindowContext& context) {
