@@ -1,7 +1,7 @@
 #include "shell/SubsystemWindows.h"
 
 #include "charts/ChartWindows.h"
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
