@@ -60,6 +60,7 @@ void FillReportGrid(SpreadsheetGrid& grid, const Report& report) {
         }
         grid.SetRowHidden(row, t.IsRowHidden(row));
         grid.SetRowPageBreak(row, t.HasRowPageBreak(row));
+        grid.SetRowHeight(row, t.RowHeight());
     }
     grid.SetLocked(GridRange::All(), true);
     ApplyTableView(grid, t);

@@ -71,6 +71,7 @@ void DesignInputDataTable(ReportTable& t) {
     const std::pair<int, double> widths[] = {{1, 21.62}, {2, 7.87},  {3, 7.87},  {6, 1.12}, {7, 21.62},
                                              {10, 6.12}, {11, 8.0}, {12, 7.37}, {13, 1.12}};
     for (const auto& [col, width] : widths) t.SetColumnWidth(col, width);
+    t.SetRowHeight(10.5);
     // Amounts, rates, payments and terms to the right; the loan type centred; descriptions,
     // category labels and the single values to the left.
     for (int col : {3, 4, 5, 9, 10, 11, 12}) t.SetAlignment(col, CellAlignment::Right);

@@ -96,6 +96,10 @@ public:
     CellAlignment Alignment(int col) const;
     void SetAlignment(int col, CellAlignment alignment);
 
+    // One height for every row, in points; 0 leaves the rows sized to the type.
+    double RowHeight() const { return rowHeight_; }
+    void SetRowHeight(double points) { rowHeight_ = points; }
+
     int LeftColumn() const { return leftColumn_; }
     int FrozenColumns() const { return frozenColumns_; }
     void SetScroll(int leftColumn, int frozenColumns);
@@ -117,6 +121,7 @@ private:
     std::vector<CellAlignment> alignment_;
     int leftColumn_ = 1;
     int frozenColumns_ = 0;
+    double rowHeight_ = 0;
 };
 
 }  // namespace cindral
