@@ -127,6 +127,10 @@ void DesignInputDataTable(ReportTable& t) {
          LoanHeadings("Loan Start Month and", "Description", "Term ", "(Months)")},
     };
     for (const Block& block : blocks) DesignBlock(t, block);
+    // Column 2 holds the single values and the item category (left) but, in the sales table,
+    // the unit price (right).
+    for (int row = InputDataLayout::FirstCategoryRow; row < InputDataLayout::FirstCategoryRow + 20; ++row)
+        t.SetCellAlignment(2, 2, row, CellAlignment::Right);
 }
 
 }  // namespace cindral

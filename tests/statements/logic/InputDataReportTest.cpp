@@ -169,9 +169,9 @@ TEST_F(InputData, AnswersFollowTheirConditions) {
 
 TEST_F(InputData, TheCurrencySignStandsForTheDollar) {
     plan.MinimumCash = Money("2500");
-    ReportLocale pounds;
-    pounds.CurrencySign = "\xC2\xA3";
-    EXPECT_EQ(BuildInputDataReport(plan, pounds).Table.Text(2, 48), "\xC2\xA3" "2,500");
+    ReportLocale euros;
+    euros.CurrencySign = "EUR ";
+    EXPECT_EQ(BuildInputDataReport(plan, euros).Table.Text(2, 48), "EUR 2,500");
 }
 
 TEST(InputDataDesign, BoxesEveryTableCellByCell) {
@@ -189,6 +189,9 @@ TEST(InputDataDesign, BoxesEveryTableCellByCell) {
     EXPECT_EQ(t.AlignmentOf(8, 60), CellAlignment::Center);
     EXPECT_EQ(t.AlignmentOf(9, 60), CellAlignment::Right);
     EXPECT_EQ(t.AlignmentOf(1, 60), CellAlignment::Left);
+    EXPECT_EQ(t.AlignmentOf(2, 60), CellAlignment::Left);   // an item category
+    EXPECT_EQ(t.AlignmentOf(2, 18), CellAlignment::Right);  // a unit price
+    EXPECT_EQ(t.AlignmentOf(2, 4), CellAlignment::Left);    // a single value
     // First heading row: left, top and right; data rows: left, right and bottom.
     EXPECT_EQ(t.Cell(1, 16).BorderType(), 1 + 2 + 4);
     EXPECT_EQ(t.Cell(5, 37).BorderType(), 1 + 2 + 8);
