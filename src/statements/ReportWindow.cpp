@@ -112,6 +112,8 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
     // A statement on white: only its rules are drawn.
     grid_->SetGridLinesVisible(false);
     grid_->SetBackgroundColor(Qt::white);
+    // Long labels in the narrow columns of the input summary run on over the empty cells.
+    grid_->SetTextOverflow(id == ReportWindowId::RData);
     layout->addWidget(grid_, 1);
     connect(grid_, &SpreadsheetGrid::rightClicked, this, [this](int, int, QPoint globalPos) {
         if (QMenu* view = main_.Menus().Menu(QStringLiteral("Menu_View"))) view->popup(globalPos);
