@@ -2,6 +2,7 @@
 
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
+#include "plan/tools/PlanTips.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
@@ -149,6 +150,10 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    main.ShowPlanTips = [&s, &main] {
+        PlanTips tips(s, &main);
+        main.RunDialog(tips);
+    };
     ConnectReportCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);

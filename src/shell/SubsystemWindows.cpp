@@ -2,9 +2,12 @@
 
 #include "charts/ChartWindows.h"
 #include "interview/shell/InterviewWindows.h"
+#include "plan/tools/PlanToolWindows.h"
+#include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "shell/Folders.h"
 #include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
 #include "statements/StatementWindows.h"

@@ -1,0 +1,105 @@
+// The plan editor's tools at the sizes a plan has: the spelling check of a 20 KB topic with
+// the tests' small dictionary, and Replace All over every shipped plan text (the introduction,
+// the tips and every topic guide and example). Runs offscreen unless a display is chosen.
+#include "plan/tools/DocumentTargets.h"
+#include "plan/tools/logic/FindSession.h"
+#include "plan/tools/logic/SpellSession.h"
+#include "platform/richtext/RichTextDocument.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace cindral {
+namespace {
+
+const QString kRoot = QStringLiteral(CINDRAL_SOURCE_ROOT);
+
+// About 20 KB of words of the small dictionary, with a misspelling every fifty words.
+QString TwentyKilobyteTopic() {
+    const QStringList words = {QStringLiteral("our"),  QStringLiteral("business"), QStringLiteral("plan"),
+                               QStringLiteral("will"), QStringLiteral("sell"),     QStringLiteral("bread"),
+                               QStringLiteral("and"),  QStringLiteral("the"),      QStringLiteral("cash"),
+                               QStringLiteral("flow"), QStringLiteral("of"),       QStringLiteral("this"),
+                               QStringLiteral("year"), QStringLiteral("is"),       QStringLiteral("good.")};
+    QString text;
+    int n = 0;
+    while (text.size() < 20 * 1024) {
+        text += ++n % 50 == 0 ? QStringLiteral("buisness") : words[n % words.size()];
+        text += n % 12 == 0 ? QStringLiteral("\n") : QStringLiteral(" ");
+    }
+    return text;
+}
+
+void SpellCheckTwentyKilobyteTopic(benchmark::State& state) {
+    plan::SpellEngine engine;
+    if (!engine.Open({(kRoot + QStringLiteral("/tests/plan/tools/fixtures/fixture")).toStdString(), "", ""})) {
+        state.SkipWithError("the fixture dictionary is missing");
+        return;
+    }
+    RichTextDocument document;
+    document.SetText(TwentyKilobyteTopic());
+    DocumentSpellTarget target(document);
+    plan::SpellSession session(engine);
+    long problems = 0;
+    for (auto _ : state) {
+        session.Start(target);
+        for (plan::SpellProblem p = session.CheckSpelling(); !p.AtEnd(); p = session.CheckSpelling()) {
+            session.Ignore();
+            ++problems;
+        }
+    }
+    state.counters["problems"] = static_cast<double>(problems) / static_cast<double>(state.iterations());
+}
+BENCHMARK(SpellCheckTwentyKilobyteTopic)->Unit(benchmark::kMillisecond);
+
+// Every topic in its own document, as the editor would show them one after the other.
+class NoWalk final : public plan::TopicWalk {
+public:
+    bool WalkToNextTopic() override { return true; }
+};
+
+void ReplaceAllOverThePlanTexts(benchmark::State& state) {
+    std::vector<std::unique_ptr<RichTextDocument>> topics;
+    long characters = 0;
+    for (const QFileInfo& file : QDir(kRoot + QStringLiteral("/data/text")).entryInfoList({QStringLiteral("*.WTF")})) {
+        auto document = std::make_unique<RichTextDocument>();
+        document->Load(file.filePath());
+        characters += document->Length();
+        topics.push_back(std::move(document));
+    }
+    long replaced = 0;
+    bool forth = true;
+    for (auto _ : state) {
+        plan::FindRequest request;
+        request.FindText = forth ? u"the" : u"th\u00E9";
+        request.ReplaceText = forth ? u"th\u00E9" : u"the";
+        forth = !forth;
+        for (auto& topic : topics) {
+            DocumentFindTarget target(*topic);
+            NoWalk walk;
+            plan::FindSession session(target, walk);
+            replaced += session.ReplaceAll(request).Count;
+        }
+    }
+    state.counters["topics"] = static_cast<double>(topics.size());
+    state.counters["characters"] = static_cast<double>(characters);
+    state.counters["replaced"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ReplaceAllOverThePlanTexts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cindral
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

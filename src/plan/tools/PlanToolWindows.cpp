@@ -1,0 +1,51 @@
+#include "plan/tools/PlanToolWindows.h"
+
+#include "pages/ShellPageHost.h"
+#include "plan/tools/BPIntro.h"
+#include "plan/tools/PlanTips.h"
+#include "plan/tools/SpellingDialogForm.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/WindowRegistry.h"
+
+namespace cindral {
+
+PlanTools::PlanTools(const WindowContext& context, LexiconChooser chooser)
+    : context_(context), spelling_(context.State, std::move(chooser)) {}
+
+void PlanTools::FindText(TopicWalkHost& editor, QWidget* mainWindow) {
+    FindDialog dialog(editor, findMemory_, context_.Svc.Messages, context_.State.Env.ProductName, mainWindow);
+    RunDialog(dialog);
+}
+
+void PlanTools::SpellCheck(TopicWalkHost& editor, QWidget* mainWindow) {
+    plan::SpellEngine* engine = spelling_.Engine(context_.Svc.Messages);
+    if (engine == nullptr) return;
+    MainFrame& main = context_.Main;
+    SpellingDialogForm dialog(editor, *engine, context_.Svc.Messages, mainWindow,
+                              [&main](int id) { main.ShowHelp(id); });
+    RunDialog(dialog);
+}
+
+void PlanTools::ShowReview(ReviewSources sources, QWidget* mainWindow) {
+    RevPlan review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages, mainWindow);
+    RunDialog(review);
+}
+
+void PlanTools::ShowTips(QWidget* mainWindow) {
+    PlanTips tips(context_.State, mainWindow);
+    RunDialog(tips);
+}
+
+std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context,
+                                                   LexiconChooser chooser) {
+    registry.Register(QStringLiteral("BPIntro"), [context]() -> std::unique_ptr<ChildWindow> {
+        auto* host = new ShellPageHost(context);
+        auto page = std::make_unique<BPIntro>(*host);
+        host->setParent(page.get());
+        return page;
+    });
+    return std::make_shared<PlanTools>(context, std::move(chooser));
+}
+
+}  // namespace cindral

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "plan/tools/FindDialog.h"
+#include "plan/tools/RevPlan.h"
+#include "plan/tools/SpellingService.h"
+#include "platform/forms/DialogRunner.h"
+#include "platform/forms/WindowContext.h"
+
+#include <memory>
+
+namespace cindral {
+
+class TopicWalkHost;
+class WindowRegistry;
+
+// The plan editor's tools for the program run: the Find dialog's remembered text and options,
+// the spelling engine, and the dialogs they open over the editor.
+class PlanTools {
+public:
+    PlanTools(const WindowContext& context, LexiconChooser chooser = {});
+
+    // Edit > Find... and the editor's FIND button.
+    void FindText(TopicWalkHost& editor, QWidget* mainWindow);
+    // Edit > Spell Check... and the editor's SPELL button; nothing happens (after one message)
+    // when no dictionary can be opened.
+    void SpellCheck(TopicWalkHost& editor, QWidget* mainWindow);
+    // The print selection's "Review Plan...".
+    void ShowReview(ReviewSources sources, QWidget* mainWindow);
+    // Help > Business Plan Tips... and the first activation of the main window.
+    void ShowTips(QWidget* mainWindow);
+
+    FindMemory& Find() { return findMemory_; }
+    SpellingService& Spelling() { return spelling_; }
+    // How the tools' dialogs are shown (tests answer them).
+    DialogRunner RunDialog = ExecDialog();
+
+private:
+    WindowContext context_;
+    FindMemory findMemory_;
+    SpellingService spelling_;
+};
+
+// Registers the plan introduction page "BPIntro" and makes the tools of the run.
+std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context,
+                                                   LexiconChooser chooser = {});
+
+}  // namespace cindral

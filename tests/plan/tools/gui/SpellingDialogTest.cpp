@@ -1,0 +1,121 @@
+#include "plan/tools/SpellingDialogForm.h"
+
+#include "../logic/SpellFixture.h"
+#include "FakeEditor.h"
+#include "platform/services/fakes/FakeMessageService.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+using testing::FakeEditor;
+
+constexpr const char* kQuestion =
+    "The are no more errors in this section. Would you like to check the rest of the business plan for spelling "
+    "errors?";
+
+class SpellingDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(engine.Open(plan::testing::FixtureLexicons())); }
+    plan::SpellEngine engine;
+    FakeMessageService messages;
+};
+
+TEST_F(SpellingDialogTest, ARepeatedWordGoesByChangeWithAnEmptyBoxThenTheTopicIsMarkedChecked) {
+    FakeEditor editor({QStringLiteral("the the")});
+    editor.pending[QStringLiteral("I1")] = true;
+    messages.Script({MessageAnswer::No});
+    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    dialog.StartSpellCheck();
+    EXPECT_EQ(dialog.ProblemLabel()->text(), QStringLiteral("Repeated word:"));
+    EXPECT_EQ(dialog.Suggestions()->count(), 0);
+    EXPECT_TRUE(dialog.ChangeToText()->text().isEmpty());
+    EXPECT_EQ(editor.document.SelectionStart(), 4);
+    EXPECT_EQ(editor.document.SelectedText(), QStringLiteral("the"));
+    EXPECT_TRUE(dialog.ChangeButton()->isEnabled());
+    dialog.ChangeButton()->click();
+    EXPECT_EQ(editor.document.Text(), QStringLiteral("the"));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Text, QString::fromLatin1(kQuestion));
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Spelling"));
+    EXPECT_EQ(messages.Last().Buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(editor.pending[QStringLiteral("I1")]);  // the change marked it, the end cleared it
+    EXPECT_TRUE(dialog.SpellStopped());
+    EXPECT_EQ(editor.nextClicks, 0);
+}
+
+TEST_F(SpellingDialogTest, SuggestionsFillTheBoxAndTheProblemShowsInItsContext) {
+    FakeEditor editor({QStringLiteral("our buisness plan")});
+    messages.Script({MessageAnswer::No});
+    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    dialog.StartSpellCheck();
+    EXPECT_EQ(dialog.ProblemLabel()->text(), QStringLiteral("Not in dictionary:"));
+    ASSERT_GT(dialog.Suggestions()->count(), 0);
+    EXPECT_LE(dialog.Suggestions()->count(), 16);
+    EXPECT_EQ(dialog.ChangeToText()->text(), QStringLiteral("business"));
+    EXPECT_EQ(dialog.ContextPane()->toPlainText(), QStringLiteral("our buisness plan"));
+    dialog.ChangeClicked();
+    EXPECT_EQ(editor.document.Text(), QStringLiteral("our business plan"));
+}
+
+TEST_F(SpellingDialogTest, WordsOfAnInsertedObjectAreNeverReported) {
+    FakeEditor editor({QStringLiteral("our plan ")});
+    editor.document.SetSelectionStart(-1);
+    const int table = editor.document.InsertTable(1, 1);
+    editor.document.SetCellText(table, 1, 1, QStringLiteral("Zqxw Rpt"));
+    editor.document.SetSelectionStart(-1);
+    editor.document.ReplaceSelection(QStringLiteral(" teh"));
+    messages.Script({MessageAnswer::No});
+    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    dialog.StartSpellCheck();
+    EXPECT_EQ(dialog.Session().Problem().Word, u"teh");
+    dialog.IgnoreClicked();
+    EXPECT_TRUE(dialog.SpellStopped());
+    EXPECT_TRUE(editor.document.Text().contains(QStringLiteral("Zqxw Rpt")));
+}
+
+TEST_F(SpellingDialogTest, TheWalkCarriesIgnoreAllAndChangeAllThroughThePlan) {
+    FakeEditor editor({QStringLiteral("teh plan"), QStringLiteral("Zorbly sells teh bread"),
+                       QStringLiteral("Zorbly is good")});
+    messages.Script({MessageAnswer::Yes});
+    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    dialog.StartSpellCheck();
+    EXPECT_EQ(dialog.Session().Problem().Word, u"teh");
+    dialog.ChangeToText()->setText(QStringLiteral("the"));
+    dialog.ChangeAllClicked();
+    // The end of the first topic asked; the walk showed the second topic.
+    EXPECT_EQ(editor.Shown(), 1u);
+    EXPECT_EQ(dialog.Session().Problem().Word, u"Zorbly");
+    dialog.IgnoreAllClicked();
+    EXPECT_TRUE(dialog.SpellStopped());
+    EXPECT_EQ(editor.TextOf(0), QStringLiteral("the plan"));
+    EXPECT_EQ(editor.TextOf(1), QStringLiteral("Zorbly sells the bread"));
+    EXPECT_EQ(editor.TextOf(2), QStringLiteral("Zorbly is good"));
+    ASSERT_EQ(messages.Count(), 2);
+    EXPECT_EQ(messages.Calls()[0].Text, QString::fromLatin1(kQuestion));
+    EXPECT_EQ(messages.Last().Text, QStringLiteral("The spelling check is complete."));
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Spelling"));
+    EXPECT_TRUE(dialog.WalkBackAtStart());
+    EXPECT_EQ(editor.SelectedKey(), QStringLiteral("I1"));
+    for (const char* key : {"I1", "I2", "I3"}) EXPECT_FALSE(editor.pending[QString::fromLatin1(key)]) << key;
+}
+
+TEST_F(SpellingDialogTest, ASingleTopicPlanCompletesRightAfterYes) {
+    FakeEditor editor({QStringLiteral("good plan")});
+    messages.Script({MessageAnswer::Yes});
+    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    dialog.StartSpellCheck();
+    ASSERT_EQ(messages.Count(), 2);
+    EXPECT_EQ(messages.Last().Text, QStringLiteral("The spelling check is complete."));
+    EXPECT_EQ(editor.nextClicks, 1);
+}
+
+}  // namespace
+}  // namespace cindral
