@@ -2,6 +2,7 @@
 // and a description the builder cannot take is refused with the line at fault.
 #include "DataFiles.h"
 
+#include "PlanObject.h"
 #include "SamplePlan.h"
 
 #include "engine/LoanMath.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 namespace cindral::testing {
 namespace {
@@ -171,11 +174,59 @@ std::vector<std::string> TopicKeys(bool firstSectionOnly) {
     return keys;
 }
 
+// An inserted object as the editor keeps it: a table of one cell, 5760 twips wide, whose only
+// text is the object's caption, red and unchangeable, carrying a descriptor that decodes to a
+// report, graph or picture the plan can show.
+void ExpectObjectField(const rtf::Document& document, const rtf::Field& field) {
+    SCOPED_TRACE(field.data);
+    EXPECT_FALSE(field.editable);
+    const samples::PlanObject object = samples::DecodeObjectDescriptor(field.data);
+    EXPECT_EQ(samples::EncodeObjectDescriptor(object), field.data);
+    EXPECT_GE(object.Kind, 0);
+    EXPECT_LE(object.Kind, 2);
+    EXPECT_LE(object.Alignment, 2);
+    if (object.Kind == 2) {
+        EXPECT_EQ(object.Period, 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(object.PicturePath)) << object.PicturePath;
+    } else {
+        EXPECT_EQ(field.data.size(), 24u);
+        EXPECT_LT(object.Item, object.Kind == 0 ? 7 : 9);
+        EXPECT_GE(object.Period, 1);
+        EXPECT_LE(object.Period, 4);
+    }
+    int found = 0;
+    for (const rtf::Block& block : document.blocks) {
+        const auto* table = std::get_if<rtf::Table>(&block);
+        if (table == nullptr) continue;
+        ASSERT_EQ(table->rows.size(), 1u);
+        ASSERT_EQ(table->rows[0].cells.size(), 1u);
+        const rtf::Cell& cell = table->rows[0].cells[0];
+        EXPECT_EQ(cell.width, 5760);
+        std::string text;
+        for (const rtf::Paragraph& paragraph : cell.paragraphs) {
+            for (const rtf::Inline& piece : paragraph.content) {
+                const auto* run = std::get_if<std::string>(&piece.content);
+                const auto fieldNumber = static_cast<std::size_t>(piece.field);
+                if (run == nullptr || fieldNumber == 0 || document.fields.at(fieldNumber - 1).data != field.data) continue;
+                text += *run;
+                EXPECT_EQ(piece.format.color, (rtf::Color{255, 0, 0}));
+            }
+        }
+        if (text.empty()) continue;
+        ++found;
+        std::string caption(1, ' ');  // the blank that follows the editor's placeholder picture
+        caption += samples::ObjectCaption(object);
+        EXPECT_EQ(text, caption);
+    }
+    EXPECT_GE(found, 1) << "no object table shows this field";
+}
+
 TEST(SamplePlans, TheBakeryCafeHasItsWholePlanDocumentTheOthersAnExecutiveSummary) {
     for (const auto& name : kDescriptions) {
         SCOPED_TRACE(name);
         const auto sample = Build(name);
         std::vector<std::string> keys;
+        std::map<int, int> objects;  // kind -> count
         for (const TopicText& topic : sample.Topics) {
             keys.push_back(topic.Key);
             SCOPED_TRACE(topic.Key);
@@ -186,8 +237,12 @@ TEST(SamplePlans, TheBakeryCafeHasItsWholePlanDocumentTheOthersAnExecutiveSummar
             EXPECT_GT(text.size(), 300u);
             EXPECT_EQ(text.find("<COMPANYNAME>"), std::string::npos);
             EXPECT_EQ(text.find("????"), std::string::npos);
-            EXPECT_TRUE(document.fields.empty());
+            for (const rtf::Field& field : document.fields) {
+                ExpectObjectField(document, field);
+                ++objects[samples::DecodeObjectDescriptor(field.data).Kind];
+            }
         }
+        EXPECT_EQ(objects.size(), name == "bakery-cafe.ini" ? 3u : 0u) << "reports, graphs and a picture";
         const bool full = name == "bakery-cafe.ini";
         EXPECT_EQ(keys, TopicKeys(!full));
         const PlanRecord& p = sample.State->Plan;
@@ -255,6 +310,14 @@ TEST(SamplePlans, DescriptionsTheBuilderCannotTakeAreRefusedWithTheirLine) {
         {plan + "[topic I2]\ntext = **bold\n", "t.ini, line 7: a ** without its closing **"},
         {plan + "[topic I2]\nwords = a\n", "t.ini, line 7: [topic I2] holds \"text = ...\" lines"},
         {plan + "[topic I2]\n", "t.ini, line 6: [topic I2] has no text"},
+        {plan + "[document]\nobject = I6 | graph | Sales Pie | Summary | center\n", "t.ini, line 7: \"Sales Pie\" is not a graph a plan can show"},
+        {plan + "[document]\nobject = I6 | report | Break-even Income Analysis | Summary | center\n", "t.ini, line 7: \"Break-even Income Analysis\" is not a report a plan can show"},
+        {plan + "[document]\nobject = I6 | report | Cash Plan | Year 4 | center\n", "t.ini, line 7: the period of a report or graph is"},
+        {plan + "[document]\nobject = I6 | report | Cash Plan | Summary | middle\n", "t.ini, line 7: an object's alignment is left, center or right"},
+        {plan + "[document]\nobject = I36 | picture | no-such-shop.bmp | 100% | center\n", "t.ini, line 7: the picture \"no-such-shop.bmp\" does not exist"},
+        {plan + "[document]\nobject = I36 | picture | bakery-cafe.ini | 100% | center\n", "t.ini, line 7: a picture is a .bmp or a .wmf file"},
+        {plan + "[document]\nobject = I36 | picture | hearthstone-storefront.bmp | 15% | center\n", "t.ini, line 7: a picture's scale is 10% to 100%"},
+        {plan + "[document]\nobject = I6 | table | Cash Plan | Summary | center\n", "t.ini, line 7: an object is a report, a graph or a picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,10 +1,13 @@
 #include "SampleDocument.h"
 
+#include "PlanObject.h"
 #include "TopicMarkup.h"
 
 #include "model/DefaultOutline.h"
 #include "model/Error.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -32,13 +35,18 @@ bool SampleDocument::YesNo(const IniEntry& entry) const {
     Fail(entry.Line, "\"" + entry.Key + "\" is yes or no");
 }
 
-void SampleDocument::CheckTopic(int line, const std::string& key) {
-    bool known = false;
+bool SampleDocument::IsOutlineTopic(const std::string& key) const {
     for (const OutlineSection& section : DefaultOutline()) {
-        for (const OutlineNode& topic : section.Topics) known = known || topic.Key == key;
+        for (const OutlineNode& topic : section.Topics) {
+            if (topic.Key == key) return true;
+        }
     }
-    if (!known) Fail(line, "\"" + key + "\" is not a topic of the default outline (I2 to I52)");
-    if (topics_.count(key)) Fail(line, "topic " + key + " is given twice");
+    return false;
+}
+
+void SampleDocument::CheckTopic(int line, const std::string& key) {
+    if (!IsOutlineTopic(key)) Fail(line, "\"" + key + "\" is not a topic of the default outline (I2 to I52)");
+    if (topics_.count(key) && !topics_[key].Lines.empty()) Fail(line, "topic " + key + " is given twice");
 }
 
 void SampleDocument::ReadAppendixReport(const IniEntry& entry, PlanRecord& plan, bool& cleared) const {
@@ -64,6 +72,55 @@ void SampleDocument::ReadAppendixReport(const IniEntry& entry, PlanRecord& plan,
     if (!any) Fail(entry.Line, "an appendix report needs at least one year");
 }
 
+namespace {
+
+// The index of text in list, or -1.
+template <typename List>
+int IndexIn(const List& list, const std::string& text) {
+    int index = 0;
+    for (const auto& entry : list) {
+        if (entry == text) return index;
+        ++index;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void SampleDocument::ReadObject(const IniEntry& entry) {
+    const auto f = SplitFields(entry.Value);
+    if (f.size() != 5) Fail(entry.Line, "an object reads \"topic | report, graph or picture | name or file | period or scale | alignment\"");
+    if (!IsOutlineTopic(f[0])) Fail(entry.Line, "\"" + f[0] + "\" is not a topic of the default outline (I2 to I52)");
+    PlanObject object;
+    const std::vector<std::string> alignments = {"left", "center", "right"};
+    object.Alignment = IndexIn(alignments, f[4]);
+    if (object.Alignment < 0) Fail(entry.Line, "an object's alignment is left, center or right");
+    if (f[1] == "report" || f[1] == "graph") {
+        object.Kind = f[1] == "report" ? 0 : 1;
+        object.Item = object.Kind == 0 ? IndexIn(kObjectReports, f[2]) : IndexIn(kObjectGraphs, f[2]);
+        if (object.Item < 0) Fail(entry.Line, "\"" + f[2] + "\" is not a " + f[1] + " a plan can show");
+        const std::vector<std::string> periods = {"Year 1", "Year 2", "Year 3", "Summary"};
+        object.Period = IndexIn(periods, f[3]) + 1;
+        if (object.Period < 1) Fail(entry.Line, "the period of a report or graph is Year 1, Year 2, Year 3 or Summary");
+    } else if (f[1] == "picture") {
+        object.Kind = 2;
+        const std::filesystem::path file = folder_ / f[2];
+        std::string extension = file.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".bmp" && extension != ".wmf") Fail(entry.Line, "a picture is a .bmp or a .wmf file");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) Fail(entry.Line, "the picture \"" + f[2] + "\" does not exist");
+        object.PicturePath = std::filesystem::absolute(file, ec).lexically_normal().string();
+        const std::vector<std::string> scales = {"10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"};
+        object.Item = IndexIn(scales, f[3]);
+        if (object.Item < 0) Fail(entry.Line, "a picture's scale is 10% to 100% in steps of 10%");
+        object.Period = 1;
+    } else {
+        Fail(entry.Line, "an object is a report, a graph or a picture");
+    }
+    topics_[f[0]].Objects.push_back(ObjectTableRtf(object));
+}
+
 void SampleDocument::ReadDocument(const IniSection& section, PlanState& state) {
     bool reportsCleared = false;
     std::string documents;
@@ -83,10 +140,13 @@ void SampleDocument::ReadDocument(const IniSection& section, PlanState& state) {
             std::ifstream in(folder_ / fields[1], std::ios::binary);
             if (!in) Fail(e.Line, "the topic file \"" + fields[1] + "\" cannot be read");
             const std::string file = (folder_ / fields[1]).filename().string();
-            std::vector<MarkupLine> lines;
+            Topic& topic = topics_[fields[0]];
+            topic.Source = file;
             int n = 0;
-            for (std::string text; std::getline(in, text);) lines.push_back({++n, text});
-            topics_[fields[0]] = TopicRtfFromMarkup(lines, file);
+            for (std::string text; std::getline(in, text);) topic.Lines.push_back({++n, text});
+            if (topic.Lines.empty()) Fail(e.Line, "the topic file \"" + fields[1] + "\" is empty");
+        } else if (e.Key == "object") {
+            ReadObject(e);
         } else {
             Fail(e.Line, "unknown key \"" + e.Key + "\" in [document]");
         }
@@ -96,20 +156,23 @@ void SampleDocument::ReadDocument(const IniSection& section, PlanState& state) {
 
 void SampleDocument::ReadTopic(const IniSection& section, const std::string& key) {
     CheckTopic(section.Line, key);
-    std::vector<MarkupLine> lines;
+    Topic& topic = topics_[key];
+    topic.Source = source_;
     for (const IniEntry& e : section.Entries) {
         if (e.Key != "text") Fail(e.Line, "[topic " + key + "] holds \"text = ...\" lines");
-        lines.push_back({e.Line, e.Value});
+        topic.Lines.push_back({e.Line, e.Value});
     }
-    if (lines.empty()) Fail(section.Line, "[topic " + key + "] has no text");
-    topics_[key] = TopicRtfFromMarkup(lines, source_);
+    if (topic.Lines.empty()) Fail(section.Line, "[topic " + key + "] has no text");
 }
 
 std::vector<TopicText> SampleDocument::Topics() const {
     std::vector<TopicText> topics;
     for (const OutlineSection& section : DefaultOutline()) {
         for (const OutlineNode& topic : section.Topics) {
-            if (const auto it = topics_.find(topic.Key); it != topics_.end()) topics.push_back({topic.Key, it->second});
+            if (const auto it = topics_.find(topic.Key); it != topics_.end()) {
+                const Topic& t = it->second;
+                topics.push_back({topic.Key, TopicRtfFromMarkup(t.Lines, t.Source.empty() ? source_ : t.Source, t.Objects)});
+            }
         }
     }
     return topics;

@@ -12,7 +12,7 @@ namespace {
 
 const char* const kHeader =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}}"
-    "{\\colortbl ;\\red0\\green0\\blue0;}\n\\viewkind4\\pard\\plain\\f0\\fs24\n";
+    "{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n\\viewkind4\\pard\\plain\\f0\\fs24\n";
 
 // "1. " … "99. ": the length of a number mark, or 0.
 std::size_t NumberMark(const std::string& text) {
@@ -28,7 +28,11 @@ public:
     explicit Writer(const std::string& source) : source_(source) {}
 
     void Block(const std::vector<MarkupLine>& lines);
-    std::string Finish() { return rtf_ + "}\n"; }
+    void Raw(const std::string& rtf) { rtf_ += rtf; }
+    std::string Finish() {
+        rtf_ += "}\n";
+        return rtf_;
+    }
 
 private:
     [[noreturn]] void Fail(int line, const std::string& why) const {
@@ -108,7 +112,8 @@ void Writer::Block(const std::vector<MarkupLine>& lines) {
 
 }  // namespace
 
-std::string TopicRtfFromMarkup(const std::vector<MarkupLine>& lines, const std::string& source) {
+std::string TopicRtfFromMarkup(const std::vector<MarkupLine>& lines, const std::string& source,
+                               const std::vector<std::string>& objectTables) {
     Writer writer(source);
     std::vector<MarkupLine> block;
     bool any = false;
@@ -125,7 +130,8 @@ std::string TopicRtfFromMarkup(const std::vector<MarkupLine>& lines, const std::
     }
     if (!block.empty()) writer.Block(block);
     any = any || !block.empty();
-    if (!any) throw Error(source + ": a topic without text");
+    if (!any && objectTables.empty()) throw Error(source + ": a topic without text");
+    for (const std::string& table : objectTables) writer.Raw(table);
     return writer.Finish();
 }
 

@@ -16,7 +16,9 @@ struct MarkupLine {
 // lines, plain paragraphs, and **bold** inside a line. A topic's title is the outline's, so a
 // "= title" line, like the guidance texts' other block kinds, is refused. The result is what
 // the plan editor saves for a topic: Times New Roman 12 point, black, headings in bold. Throws
-// cindral::Error naming source and line for a line it cannot take.
-std::string TopicRtfFromMarkup(const std::vector<MarkupLine>& lines, const std::string& source);
+// cindral::Error naming source and line for a line it cannot take. objectTables (see
+// ObjectTableRtf) follow the text, in order; colour 2 of the text's colour table is red for them.
+std::string TopicRtfFromMarkup(const std::vector<MarkupLine>& lines, const std::string& source,
+                               const std::vector<std::string>& objectTables = {});
 
 }  // namespace cindral::samples
