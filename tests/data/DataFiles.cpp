@@ -135,6 +135,13 @@ std::vector<std::string> TopicFileNames(char prefix) {
 std::vector<std::string> GuideFileNames() { return TopicFileNames('I'); }
 std::vector<std::string> ExampleFileNames() { return TopicFileNames('E'); }
 
+std::vector<std::string> PlanTextNames() {
+    std::vector<std::string> names = GuideFileNames();
+    for (std::string& name : ExampleFileNames()) names.push_back(std::move(name));
+    for (const char* name : {"BPINTRO.WTF", "BPITips.WTF", "BPTitle.wtf", "NonDisc.wtf"}) names.emplace_back(name);
+    return names;
+}
+
 std::vector<std::string> AnchorsOf(const std::string& html) {
     static const std::regex anchor(R"re((?:name|id)="([^"]*)")re", std::regex::icase);
     std::vector<std::string> anchors;

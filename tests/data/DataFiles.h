@@ -54,6 +54,10 @@ ReadText ReadGuidance(const std::string& name);
 std::vector<std::string> GuideFileNames();
 std::vector<std::string> ExampleFileNames();
 
+// Every text of the plan document: the guides and examples, "BPINTRO.WTF", "BPITips.WTF",
+// "BPTitle.wtf" and "NonDisc.wtf". The question pages never show them.
+std::vector<std::string> PlanTextNames();
+
 // The anchors a page defines with name="..." or id="...".
 std::vector<std::string> AnchorsOf(const std::string& html);
 
