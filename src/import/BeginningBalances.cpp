@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 namespace cindral {
 namespace {
@@ -22,18 +23,26 @@ std::string UpperTrimmed(const std::string& text) {
 }
 
 Currency Magnitude(Currency value) {
+    if (value.Raw() == std::numeric_limits<std::int64_t>::min()) return Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
     return value < Currency() ? -value : value;
 }
 
 }  // namespace
 
 void SortAccountsByBalance(std::vector<LedgrinAccount>& accounts) {
+    // A selection sort, whose exchanges decide the order of equal balances.
+    std::vector<Currency> size;
+    size.reserve(accounts.size());
+    for (const LedgrinAccount& account : accounts) size.push_back(Magnitude(account.TotalBalance));
     for (std::size_t i = 0; i + 1 < accounts.size(); ++i) {
         std::size_t largest = i;
         for (std::size_t j = i + 1; j < accounts.size(); ++j) {
-            if (Magnitude(accounts[j].TotalBalance) > Magnitude(accounts[largest].TotalBalance)) largest = j;
+            if (size[j] > size[largest]) largest = j;
         }
-        if (largest != i) std::swap(accounts[i], accounts[largest]);
+        if (largest != i) {
+            std::swap(accounts[i], accounts[largest]);
+            std::swap(size[i], size[largest]);
+        }
     }
 }
 
@@ -55,17 +64,15 @@ void CollapseBalanceRows(std::vector<BalanceRow>& rows) {
 }
 
 void MatchBalanceRows(std::vector<BalanceRow>& rows, const std::vector<LedgrinAccount>& accounts) {
-    std::vector<std::string> keys;
-    keys.reserve(accounts.size());
-    for (const LedgrinAccount& account : accounts) keys.push_back(UpperTrimmed(AccountKey(account.FullName)));
+    // The first account of each key, in the list's order.
+    std::unordered_map<std::string, std::size_t> first;
+    first.reserve(accounts.size());
+    for (std::size_t a = 0; a < accounts.size(); ++a) first.emplace(UpperTrimmed(AccountKey(accounts[a].FullName)), a);
     for (BalanceRow& row : rows) {
-        const std::string key = UpperTrimmed(AccountKey(row.Name));
-        for (std::size_t a = 0; a < keys.size(); ++a) {
-            if (keys[a] != key) continue;
-            row.AccountIndex = static_cast<std::int32_t>(a);
-            row.AccountType = accounts[a].AccountType;
-            break;
-        }
+        const auto match = first.find(UpperTrimmed(AccountKey(row.Name)));
+        if (match == first.end()) continue;
+        row.AccountIndex = static_cast<std::int32_t>(match->second);
+        row.AccountType = accounts[match->second].AccountType;
     }
 }
 

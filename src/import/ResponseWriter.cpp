@@ -4,17 +4,14 @@
 #include "import/LedgrinRequests.h"
 #include "model/AccountRows.h"
 
-#include <QString>
-#include <QXmlStreamWriter>
+#include "import/XmlOut.h"
+
 
 #include <array>
+#include <unordered_map>
 
 namespace cindral {
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Money as the package writes it: plain, two decimals at least.
 std::string Amount(Currency value) {
@@ -32,8 +29,18 @@ std::string ColumnTitle(CalendarDate date) {
     return text;
 }
 
+using AccountNumbers = std::unordered_map<std::string, std::string>;  // full name -> number
+
+AccountNumbers NumbersOf(const CompanyFileData& file) {
+    AccountNumbers numbers;
+    for (const CompanyAccount& account : file.Accounts) {
+        if (!account.Number.empty()) numbers.emplace(account.FullName, account.Number);
+    }
+    return numbers;
+}
+
 // The path the reports write: each level with its account's number in front when it has one.
-std::string ReportPath(const CompanyFileData& file, const std::string& fullName) {
+std::string ReportPath(const AccountNumbers& numbers, const std::string& fullName) {
     std::string out, prefix;
     std::size_t from = 0;
     while (true) {
@@ -41,9 +48,7 @@ std::string ReportPath(const CompanyFileData& file, const std::string& fullName)
         const std::string part = fullName.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
         prefix += (prefix.empty() ? "" : ":") + part;
         if (!out.empty()) out += ':';
-        for (const CompanyAccount& account : file.Accounts) {
-            if (account.FullName == prefix && !account.Number.empty()) out += account.Number + " \xC2\xB7 ";
-        }
+        if (const auto number = numbers.find(prefix); number != numbers.end()) out += number->second + " \xC2\xB7 ";
         out += part;
         if (colon == std::string::npos) break;
         from = colon + 1;
@@ -53,26 +58,22 @@ std::string ReportPath(const CompanyFileData& file, const std::string& fullName)
 
 class Writer {
 public:
-    Writer() : xml_(&buffer_) {
-        xml_.writeStartDocument();
-        xml_.writeStartElement(QStringLiteral("LedgrinXML"));
-        xml_.writeStartElement(QStringLiteral("LedgrinXMLMsgsRs"));
+    Writer() {
+        xml_.Start("LedgrinXML");
+        xml_.Start("LedgrinXMLMsgsRs");
     }
-    std::string Finish() {
-        xml_.writeEndDocument();
-        return buffer_.toStdString();
-    }
-    QXmlStreamWriter& Xml() { return xml_; }
-    void Field(const std::string& name, const std::string& value) { xml_.writeTextElement(Q(name), Q(value)); }
+    std::string Finish() { return xml_.Finish(); }
+    XmlOut& Xml() { return xml_; }
+    void Field(const std::string& name, const std::string& value) { xml_.TextElement(name, value); }
     void Column(int id, const std::string& value) {
-        xml_.writeEmptyElement(QStringLiteral("ColData"));
-        xml_.writeAttribute(QStringLiteral("colID"), QString::number(id));
-        xml_.writeAttribute(QStringLiteral("value"), Q(value));
+        xml_.Start("ColData");
+        xml_.Attribute("colID", std::to_string(id));
+        xml_.Attribute("value", value);
+        xml_.End();
     }
 
 private:
-    QString buffer_;
-    QXmlStreamWriter xml_;
+    XmlOut xml_;
 };
 
 bool IsBalanceSheetType(const CompanyAccount& account) {
@@ -87,8 +88,8 @@ bool IsProfitAndLossType(const CompanyAccount& account) {
 void WriteAccounts(Writer& w, const CompanyFileData& file) {
     int id = 0;
     for (const CompanyAccount& account : file.Accounts) {
-        QXmlStreamWriter& xml = w.Xml();
-        xml.writeStartElement(QStringLiteral("AccountRet"));
+        XmlOut& xml = w.Xml();
+        xml.Start("AccountRet");
         w.Field("ListID", std::to_string(++id) + "0000-1071500000");
         const std::size_t colon = account.FullName.rfind(':');
         w.Field("Name", colon == std::string::npos ? account.FullName : account.FullName.substr(colon + 1));
@@ -100,52 +101,55 @@ void WriteAccounts(Writer& w, const CompanyFileData& file) {
         w.Field("AccountType", account.Type);
         if (!account.Number.empty()) w.Field("AccountNumber", account.Number);
         w.Field("TotalBalance", Amount(account.Balance));
-        xml.writeEndElement();
+        xml.End();
     }
 }
 
 void WriteReportHead(Writer& w, const std::string& title, const std::vector<std::string>& columns) {
-    QXmlStreamWriter& xml = w.Xml();
-    xml.writeStartElement(QStringLiteral("ReportRet"));
+    XmlOut& xml = w.Xml();
+    xml.Start("ReportRet");
     w.Field("ReportTitle", title);
     w.Field("NumRows", "0");
     w.Field("NumColumns", std::to_string(columns.size() + 1));
-    xml.writeStartElement(QStringLiteral("ColDesc"));
-    xml.writeAttribute(QStringLiteral("colID"), QStringLiteral("1"));
-    xml.writeEndElement();
+    xml.Start("ColDesc");
+    xml.Attribute("colID", "1");
+    xml.End();
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        xml.writeStartElement(QStringLiteral("ColDesc"));
-        xml.writeAttribute(QStringLiteral("colID"), QString::number(i + 2));
-        xml.writeEmptyElement(QStringLiteral("ColTitle"));
-        xml.writeAttribute(QStringLiteral("titleRow"), QStringLiteral("1"));
-        xml.writeAttribute(QStringLiteral("value"), Q(columns[i]));
+        xml.Start("ColDesc");
+        xml.Attribute("colID", std::to_string(i + 2));
+        xml.Start("ColTitle");
+        xml.Attribute("titleRow", "1");
+        xml.Attribute("value", columns[i]);
+        xml.End();
         w.Field("ColType", "Amount");
-        xml.writeEndElement();
+        xml.End();
     }
-    xml.writeStartElement(QStringLiteral("ReportData"));
+    xml.Start("ReportData");
 }
 
 void WriteDataRow(Writer& w, int rowNumber, const std::string& path) {
-    QXmlStreamWriter& xml = w.Xml();
-    xml.writeStartElement(QStringLiteral("DataRow"));
-    xml.writeAttribute(QStringLiteral("rowNumber"), QString::number(rowNumber));
-    xml.writeEmptyElement(QStringLiteral("RowData"));
-    xml.writeAttribute(QStringLiteral("rowType"), QStringLiteral("account"));
-    xml.writeAttribute(QStringLiteral("value"), Q(path));
+    XmlOut& xml = w.Xml();
+    xml.Start("DataRow");
+    xml.Attribute("rowNumber", std::to_string(rowNumber));
+    xml.Start("RowData");
+    xml.Attribute("rowType", "account");
+    xml.Attribute("value", path);
+    xml.End();
     w.Column(1, path);
 }
 
 void WriteBalanceSheet(Writer& w, const CompanyFileData& file) {
     WriteReportHead(w, "Balance Sheet", {ColumnTitle(file.AsOf)});
+    const AccountNumbers numbers = NumbersOf(file);
     int row = 0;
     for (const CompanyAccount& account : file.Accounts) {
         if (!IsBalanceSheetType(account)) continue;
-        WriteDataRow(w, ++row, ReportPath(file, account.FullName));
+        WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
         w.Column(2, Amount(account.Balance));
-        w.Xml().writeEndElement();
+        w.Xml().End();
     }
-    w.Xml().writeEndElement();  // ReportData
-    w.Xml().writeEndElement();  // ReportRet
+    w.Xml().End();  // ReportData
+    w.Xml().End();  // ReportRet
 }
 
 void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinRequest& request) {
@@ -157,10 +161,11 @@ void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinReq
         columns.push_back(ColumnTitle(CalendarDate{d.Year, d.Month, DaysInMonth(d.Year, d.Month)}));
     }
     WriteReportHead(w, "Profit & Loss", columns);
+    const AccountNumbers numbers = NumbersOf(file);
     int row = 0;
     for (const CompanyAccount& account : file.Accounts) {
         if (!IsProfitAndLossType(account)) continue;
-        WriteDataRow(w, ++row, ReportPath(file, account.FullName));
+        WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
         Currency total;
         for (std::size_t i = 0; i < months.size(); ++i) {
             const auto found = account.Months.find({months[i].Year, months[i].Month});
@@ -169,10 +174,10 @@ void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinReq
             w.Column(static_cast<int>(i) + 2, Amount(amount));
         }
         w.Column(static_cast<int>(months.size()) + 2, Amount(total));
-        w.Xml().writeEndElement();
+        w.Xml().End();
     }
-    w.Xml().writeEndElement();
-    w.Xml().writeEndElement();
+    w.Xml().End();
+    w.Xml().End();
 }
 
 const RehearsedStatus* StatusFor(const CompanyFileData& file, const std::string& element) {
@@ -186,48 +191,47 @@ const RehearsedStatus* StatusFor(const CompanyFileData& file, const std::string&
 
 std::string WriteResponse(const CompanyFileData& file, const LedgrinRequest& request) {
     Writer w;
-    QXmlStreamWriter& xml = w.Xml();
+    XmlOut& xml = w.Xml();
     std::string name = request.Element;
     name.replace(name.size() - 2, 2, "Rs");
-    xml.writeStartElement(Q(name));
+    xml.Start(name);
     const RehearsedStatus* status = StatusFor(file, request.Element);
     const bool known = request.Element == "HostQueryRq" || request.Element == "AccountQueryRq" ||
                        request.Element == "CompanyQueryRq" ||
                        (request.Element == "GeneralSummaryReportQueryRq" &&
                         (request.ReportType == "BalanceSheetStandard" || request.ReportType == "ProfitAndLossStandard"));
-    xml.writeAttribute(QStringLiteral("statusCode"), status ? Q(status->Code) : known ? QStringLiteral("0") : QStringLiteral("3250"));
-    xml.writeAttribute(QStringLiteral("statusSeverity"), status ? Q(status->Severity) : known ? QStringLiteral("Info") : QStringLiteral("Error"));
-    xml.writeAttribute(QStringLiteral("statusMessage"),
-                       status ? Q(status->Message) : known ? QStringLiteral("Status OK") : QStringLiteral("This request is not supported."));
+    xml.Attribute("statusCode", status ? status->Code : known ? "0" : "3250");
+    xml.Attribute("statusSeverity", status ? status->Severity : known ? "Info" : "Error");
+    xml.Attribute("statusMessage", status ? status->Message : known ? "Status OK" : "This request is not supported.");
     if (known && !(status && status->Severity == "Error")) {
         if (request.Element == "HostQueryRq") {
-            xml.writeStartElement(QStringLiteral("HostRet"));
+            xml.Start("HostRet");
             if (!file.Product.empty()) w.Field("ProductName", file.Product);
             w.Field("MajorVersion", "2");
             w.Field("MinorVersion", "0");
             for (const std::string& version : file.Versions) w.Field("SupportedLedgrinXMLVersion", version);
-            xml.writeEndElement();
+            xml.End();
         } else if (request.Element == "AccountQueryRq") {
             WriteAccounts(w, file);
         } else if (request.Element == "CompanyQueryRq") {
-            xml.writeStartElement(QStringLiteral("CompanyRet"));
+            xml.Start("CompanyRet");
             for (const XmlElement& field : file.Company.Children) {
                 if (field.Children.empty()) {
                     w.Field(field.Name, field.Text());
                     continue;
                 }
-                xml.writeStartElement(Q(field.Name));
+                xml.Start(field.Name);
                 for (const XmlElement& line : field.Children) w.Field(line.Name, line.Text());
-                xml.writeEndElement();
+                xml.End();
             }
-            xml.writeEndElement();
+            xml.End();
         } else if (request.ReportType == "BalanceSheetStandard") {
             WriteBalanceSheet(w, file);
         } else {
             WriteProfitAndLoss(w, file, request);
         }
     }
-    xml.writeEndElement();
+    xml.End();
     return w.Finish();
 }
 

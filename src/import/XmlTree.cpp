@@ -6,6 +6,17 @@
 namespace cindral {
 namespace {
 
+// UTF-8 of a text of the reader; names and most values are plain ASCII, copied directly.
+std::string Utf8(QStringView text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) return text.toUtf8().toStdString();
+        out.push_back(static_cast<char>(c.unicode()));
+    }
+    return out;
+}
+
 void Collect(const XmlElement& element, std::string_view name, std::vector<const XmlElement*>& out) {
     if (element.Name == name) out.push_back(&element);
     for (const XmlElement& child : element.Children) Collect(child, name, out);
@@ -19,10 +30,11 @@ void AppendText(const XmlElement& element, std::string& out) {
 // Reads the element whose start the reader stands on, with everything inside it.
 bool ReadElement(QXmlStreamReader& reader, XmlElement& element, std::size_t depth) {
     if (depth > kMaxXmlDepth) return false;
-    element.Name = reader.name().toString().toStdString();
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        element.Attributes.emplace_back(attribute.qualifiedName().toString().toStdString(),
-                                        attribute.value().toString().toStdString());
+    element.Name = Utf8(reader.name());
+    const QXmlStreamAttributes attributes = reader.attributes();
+    element.Attributes.reserve(static_cast<std::size_t>(attributes.size()));
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        element.Attributes.emplace_back(Utf8(attribute.qualifiedName()), Utf8(attribute.value()));
     }
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -31,7 +43,7 @@ bool ReadElement(QXmlStreamReader& reader, XmlElement& element, std::size_t dept
                 if (!ReadElement(reader, element.Children.back(), depth + 1)) return false;
                 break;
             case QXmlStreamReader::Characters:
-                element.OwnText += reader.text().toString().toStdString();
+                element.OwnText += Utf8(reader.text());
                 break;
             case QXmlStreamReader::EndElement:
                 return true;
