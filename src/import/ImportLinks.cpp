@@ -48,7 +48,7 @@ void ImportLinks::ReportFailure(const ImportErrorState& errors, const std::strin
                    MessageIcon::Warning, state_.Env.ProductName, true);
 }
 
-bool ImportLinks::RunLink(const char* confirmation, const std::function<bool(LedgrinSession&)>& import) {
+bool ImportLinks::WithSession(const std::function<bool(LedgrinSession&)>& work) {
     facts_.CountryCode = state_.Engine.CountryCode();
     LedgrinSession session(factory_, facts_, clock_, state_.Env.ProductName.toStdString());
     {
@@ -56,21 +56,27 @@ bool ImportLinks::RunLink(const char* confirmation, const std::function<bool(Led
         session.Open();
     }
     Publish();
-    bool imported = false;
+    bool done = false;
     if (!session.Opened()) {
         ReportFailure(session.Errors(), "answer");
     } else {
         if (SessionOpened) SessionOpened();
+        done = work(session);
+    }
+    session.Close();
+    return done;
+}
+
+bool ImportLinks::RunLink(const char* confirmation, const std::function<bool(LedgrinSession&)>& import) {
+    return WithSession([this, confirmation, &import](LedgrinSession& session) {
         MessageRequest ask;
         ask.Title = QStringLiteral("Import from Ledgrin?");
         ask.Text = state_.Env.ProductName + QString::fromLatin1(confirmation);
         ask.Buttons = MessageButtons::YesNo;
         ask.Icon = MessageIcon::Information;
         ask.DefaultButton = MessageAnswer::No;
-        if (messages_.Ask(ask) == MessageAnswer::Yes) imported = import(session);
-    }
-    session.Close();
-    return imported;
+        return messages_.Ask(ask) == MessageAnswer::Yes && import(session);
+    });
 }
 
 bool ImportLinks::ImportCompanyInformation() {

@@ -32,11 +32,18 @@ public:
     // Called after each opening that succeeded, once the facts are in the application state.
     std::function<void()> SessionOpened;
 
+    // The frame without the confirmation, for any import command: opens a session (hourglass
+    // meanwhile), reports one that cannot be opened, runs `work` on an open one, and always
+    // closes it. True when `work` ran and said so.
+    bool WithSession(const std::function<bool(LedgrinSession&)>& work);
+    // Tells the user why an import changed nothing: the package's error by its number, or a
+    // response (`what`) that could not be read.
+    void ReportFailure(const ImportErrorState& errors, const std::string& what);
+
 private:
-    // Opens, reports, confirms; runs `import` when confirmed; closes. True when `import` said so.
+    // WithSession, asking the user to confirm `confirmation` before `import` runs.
     bool RunLink(const char* confirmation, const std::function<bool(LedgrinSession&)>& import);
     void Publish();
-    void ReportFailure(const ImportErrorState& errors, const std::string& what);
 
     AppState& state_;
     MessageService& messages_;
