@@ -1,6 +1,6 @@
 #include "shell/SubsystemWindows.h"
 
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"

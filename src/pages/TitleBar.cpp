@@ -1,4 +1,4 @@
-#include "interview/shell/TitleBar.h"
+#include "pages/TitleBar.h"
 
 #include <QApplication>
 #include <QLabel>

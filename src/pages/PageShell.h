@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interview/shell/ExplanationPane.h"
-#include "interview/shell/PageHost.h"
-#include "interview/shell/TitleBar.h"
+#include "pages/ExplanationPane.h"
+#include "pages/PageHost.h"
+#include "pages/TitleBar.h"
 #include "platform/forms/ChildWindow.h"
 
 #include <QPushButton>

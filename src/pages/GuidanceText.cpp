@@ -1,4 +1,4 @@
-#include "interview/shell/GuidanceText.h"
+#include "pages/GuidanceText.h"
 
 namespace cindral {
 namespace {
@@ -44,10 +44,6 @@ void ApplyGuidanceRules(GuidanceDocument& document, const GuidanceRules& rules) 
     if (!rules.AmountText.empty()) {
         if (const long at = document.Find("????", 0); at >= 0) document.Replace(at, 4, rules.AmountText);
     }
-}
-
-std::string WelcomeTextFile(std::string_view currencySign, std::string_view countryCode) {
-    return currencySign != "$" || countryCode == "UK" ? "INTRO.UKF" : "INTRO.WTF";
 }
 
 std::string GuidanceNotFoundText(std::string_view path) {

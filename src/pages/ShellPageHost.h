@@ -1,14 +1,12 @@
 #pragma once
 
-#include "interview/shell/PageHost.h"
+#include "pages/PageHost.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/services/Services.h"
 
 #include <QObject>
 
 namespace cindral {
-
-class WindowRegistry;
 
 // The pages' host in the running program: the application state, the main window and the
 // services. Each page gets its own, made its child, so that it lives as long as the page.
@@ -38,10 +36,5 @@ private:
     Services services_;
     mutable PageEnvironment environment_;
 };
-
-// Makes the welcome, company and interview pages the windows of their sections ("Intro",
-// "General" and "Launch"), and the question index the window "Jumper", in place of whatever
-// was registered under those names before.
-void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context);
 
 }  // namespace cindral

@@ -1,7 +1,5 @@
-#include "interview/shell/ExplanationPane.h"
+#include "pages/ExplanationPane.h"
 
-#include "FakePageHost.h"
-#include "PageTestSupport.h"
 #include "platform/forms/TextPaneScroll.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RichTextPane.h"
@@ -17,8 +15,10 @@
 namespace cindral {
 namespace {
 
+// The interview's small guidance texts serve the pane's tests as well.
 QString Fixture(const QString& name) {
-    return QDir(testing::InterviewFixtureFolder()).filePath(name);
+    return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")))
+        .filePath(QStringLiteral("tests/interview/fixtures/") + name);
 }
 
 QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& rtf) {

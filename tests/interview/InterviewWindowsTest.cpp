@@ -1,4 +1,4 @@
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 
 #include "PageTestSupport.h"
 #include "interview/company/General.h"
@@ -8,14 +8,13 @@
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/fakes/FakeServices.h"
+#include "support/FakeMainFrame.h"
 #include "support/PlanFixtures.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-
-#include "support/FakeMainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,11 @@ namespace {
 
 using testing::FakeMainFrame;
 
-class ShellPages : public ::testing::Test {
+class InterviewWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         state.PlanHolder = testing::MakeDefaultPlan();
-        state.Env.TextFolder = QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")))
-                                   .filePath(QStringLiteral("tests/interview/fixtures"));
-        state.Env.WebSiteAddress = QStringLiteral("https://www.brevant.example/");
+        state.Env.TextFolder = testing::InterviewFixtureFolder();
         RegisterInterviewWindows(frame.Windows(), Context());
         frame.Client().show();
     }
@@ -43,7 +40,7 @@ protected:
     FakeMainFrame frame;
 };
 
-TEST_F(ShellPages, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
+TEST_F(InterviewWindows, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
     ChildWindow* window = frame.Windows().Show(QStringLiteral("Intro"));
     auto* intro = dynamic_cast<Intro*>(window);
     ASSERT_NE(intro, nullptr);
@@ -60,7 +57,7 @@ TEST_F(ShellPages, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
     EXPECT_EQ(state.Plan().Plan.LastCompanyQuestion, 1);
 }
 
-TEST_F(ShellPages, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
+TEST_F(InterviewWindows, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
     state.Plan().Plan.LastCompanyQuestion = 2;
     auto* page = dynamic_cast<General*>(frame.Windows().Show(QStringLiteral("General")));
     ASSERT_NE(page, nullptr);
@@ -75,31 +72,6 @@ TEST_F(ShellPages, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
     testing::RunPendingEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame.Windows().Find(QStringLiteral("General")), nullptr);
-}
-
-TEST_F(ShellPages, EnvironmentFollowsTheApplicationState) {
-    ShellPageHost host(Context());
-    state.Engine.SetCountryCode("UK");
-    state.Env.CurrencySign = QStringLiteral("\u00A3");
-    state.Env.DisplayColors = 256;
-    EXPECT_EQ(host.Environment().CountryCode, "UK");
-    EXPECT_EQ(host.Environment().CurrencySign, QStringLiteral("\u00A3"));
-    EXPECT_EQ(host.Environment().DisplayColors, 256);
-    host.TextOnlyModeChanged(true);
-    EXPECT_TRUE(state.Window.TextOnlyMode);
-    host.SelectSection(SectionTab::Sales);
-    EXPECT_EQ(frame.tabs, std::vector<int>{3});
-}
-
-TEST_F(ShellPages, GuidanceLinksOpenTheWebSiteOrSaySoWhenTheyCannot) {
-    ShellPageHost host(Context());
-    host.OpenGuidanceLink();
-    EXPECT_EQ(fakes.Documents.Opened(), QStringList{"https://www.brevant.example/"});
-    EXPECT_EQ(fakes.Messages.Count(), 0);
-    fakes.Documents.Script({false});
-    host.OpenGuidanceLink();
-    ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Last().Text, "Unable to launch Web Browser.");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "interview/shell/GuidanceText.h"
+#include "pages/GuidanceText.h"
 
 #include "FakeGuidanceDocument.h"
 
@@ -95,14 +95,6 @@ TEST(GuidanceText, PlaceholdersStayWithoutTableOrAmount) {
 
 TEST(GuidanceText, NotFoundText) {
     EXPECT_EQ(GuidanceNotFoundText("/opt/cindral/data/GEN05.WTF"), "/opt/cindral/data/GEN05.WTF not found...");
-}
-
-TEST(GuidanceText, WelcomeTextFile) {
-    EXPECT_EQ(WelcomeTextFile("$", ""), "INTRO.WTF");
-    EXPECT_EQ(WelcomeTextFile("$", "CA"), "INTRO.WTF");
-    EXPECT_EQ(WelcomeTextFile("$", "UK"), "INTRO.UKF");
-    EXPECT_EQ(WelcomeTextFile("\xC2\xA3", ""), "INTRO.UKF");
-    EXPECT_EQ(WelcomeTextFile("\xE2\x82\xAC", "CA"), "INTRO.UKF");
 }
 
 }  // namespace

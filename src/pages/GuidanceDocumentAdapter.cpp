@@ -1,4 +1,4 @@
-#include "interview/shell/GuidanceDocumentAdapter.h"
+#include "pages/GuidanceDocumentAdapter.h"
 
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RichTextPane.h"

@@ -29,7 +29,7 @@ struct PageEnvironment {
     int DisplayColors = 16'777'216;
 };
 
-// What the interview's pages need of the main window that holds them: ShellPageHost over the
+// What the section pages need of the main window that holds them: ShellPageHost over the
 // shell's application state and main window, or a recording fake in tests. F1 is the main
 // window's: it opens the help topic of the active page's HelpContextId.
 class PageHost {

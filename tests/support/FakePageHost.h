@@ -1,7 +1,10 @@
 #pragma once
 
-#include "interview/shell/PageHost.h"
+// The main window as the section pages see it, for the page tests of every subsystem: a plan,
+// the recording service fakes, and a record of what the pages asked of it. Qt; for the GUI
+// tests only.
 #include "model/PlanState.h"
+#include "pages/PageHost.h"
 #include "platform/forms/TextPaneScroll.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "support/PlanFixtures.h"
@@ -9,27 +12,30 @@
 #include <QDir>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace cindral::testing {
 
-// The folder of the small guidance texts the interview tests load.
-inline QString InterviewFixtureFolder() {
-    return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")))
-        .filePath(QStringLiteral("tests/interview/fixtures"));
+// The guidance texts Cindral ships (data/text in the source tree).
+inline QString ShippedTextFolder() {
+    return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data/text"));
 }
 
-// A main window for pages under test: a default plan, the recording service fakes, and a
-// record of what the pages asked of it.
 class FakePageHost : public PageHost {
 public:
-    explicit FakePageHost(const std::string& countryCode = "") : state(MakeDefaultPlan(countryCode)) {
-        env.TextFolder = InterviewFixtureFolder();
+    // Over a default plan of its own for the country ("UK" also takes the pound sign); the
+    // pages read their guidance texts from textFolder.
+    explicit FakePageHost(const QString& textFolder, const std::string& countryCode = "")
+        : state(MakeDefaultPlan(countryCode)), plan_(state.get()) {
+        env.TextFolder = textFolder;
         env.CountryCode = QString::fromStdString(countryCode);
         if (countryCode == "UK") env.CurrencySign = QStringLiteral("\u00A3");
     }
+    // Over a plan the test owns (`state` stays empty).
+    FakePageHost(const QString& textFolder, PlanState& plan) : plan_(&plan) { env.TextFolder = textFolder; }
 
-    PlanState& Plan() override { return *state; }
+    PlanState& Plan() override { return *plan_; }
     const PageEnvironment& Environment() const override { return env; }
     Services PageServices() override { return fakes.View(); }
     TextPaneScrollState& TextPanes() override { return panes; }
@@ -49,7 +55,7 @@ public:
         indexOpen = false;
     }
 
-    std::unique_ptr<PlanState> state;
+    std::unique_ptr<PlanState> state;  // the plan of its own, when it has one
     PageEnvironment env;
     FakeServices fakes;
     TextPaneScrollState panes;
@@ -61,6 +67,9 @@ public:
     bool indexOpen = false;
     int indexOpened = 0;
     int indexClosed = 0;
+
+private:
+    PlanState* plan_;
 };
 
 }  // namespace cindral::testing

@@ -1,4 +1,4 @@
-#include "interview/shell/PageShell.h"
+#include "pages/PageShell.h"
 
 #include "model/PlanState.h"
 #include "platform/forms/TextPaneScroll.h"

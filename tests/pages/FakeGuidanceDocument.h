@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interview/shell/GuidanceText.h"
+#include "pages/GuidanceText.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "interview/shell/ExplanationPane.h"
+#include "pages/ExplanationPane.h"
 
-#include "interview/shell/GuidanceDocumentAdapter.h"
 #include "model/Error.h"
+#include "pages/GuidanceDocumentAdapter.h"
 #include "platform/forms/TextPaneScroll.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RichTextPane.h"

@@ -42,10 +42,6 @@ struct GuidanceRules {
 // ends the search, and an odd last mark stays), then the table and the amount placeholders.
 void ApplyGuidanceRules(GuidanceDocument& document, const GuidanceRules& rules);
 
-// The welcome page's text file: "INTRO.UKF" when the currency sign is not "$" or the country
-// is "UK", else "INTRO.WTF".
-std::string WelcomeTextFile(std::string_view currencySign, std::string_view countryCode);
-
 // The text a pane shows when a guidance file is missing.
 std::string GuidanceNotFoundText(std::string_view path);
 
