@@ -20,14 +20,16 @@ namespace cindral {
 namespace {
 
 std::string CompanyText() {
-    static const char* kBalanceTypes[] = {"Bank", "AccountsReceivable", "OtherCurrentAsset", "FixedAsset", "OtherAsset",
-                                          "AccountsPayable", "CreditCard", "OtherCurrentLiability", "LongTermLiability",
-                                          "Equity"};
+    static const char* kBalanceTypes[] = {
+        "Bank",       "AccountsReceivable",    "OtherCurrentAsset", "FixedAsset", "OtherAsset", "AccountsPayable",
+        "CreditCard", "OtherCurrentLiability", "LongTermLiability", "Equity"};
     static const char* kFlowTypes[] = {"Income", "OtherIncome", "CostOfGoodsSold", "Expense", "OtherExpense"};
-    std::string text = "<CompanyFile asOf=\"2025-12-31\" product=\"Ledgrin Pro 2025\" versions=\"2.0\">"
-                       "<Company><CompanyName>Bench Co</CompanyName></Company>";
+    std::string text =
+        "<CompanyFile asOf=\"2025-12-31\" product=\"Ledgrin Pro 2025\" versions=\"2.0\">"
+        "<Company><CompanyName>Bench Co</CompanyName></Company>";
     for (int i = 0; i < 250; ++i) {
-        const std::string name = (i % 5 == 4 ? "Group " + std::to_string(i / 5) + ":Account " : "Account ") + std::to_string(i);
+        const std::string name =
+            (i % 5 == 4 ? "Group " + std::to_string(i / 5) + ":Account " : "Account ") + std::to_string(i);
         text += "<Account name=\"" + name + "\" number=\"" + std::to_string(1000 + i) + "\" type=\"" +
                 kBalanceTypes[i % 10] + "\" balance=\"" + std::to_string(1000 + 37 * i) + ".50\"/>";
     }
@@ -60,7 +62,8 @@ void BM_BeginningBalanceImport(benchmark::State& state) {
         session.Open();
         auto table = std::make_unique<AccountRowTable>();
         std::string failure;
-        if (!session.Opened() || !FetchBeginningBalances(session, *table, failure)) state.SkipWithError("import failed");
+        if (!session.Opened() || !FetchBeginningBalances(session, *table, failure))
+            state.SkipWithError("import failed");
         session.Close();
         benchmark::DoNotOptimize(table->Rows[1].Amount[1]);
     }
@@ -76,7 +79,8 @@ BENCHMARK(BM_ReadCompanyFile)->Unit(benchmark::kMillisecond);
 void BM_ReadResponses(benchmark::State& state) {
     const std::optional<CompanyFileData> file = ReadCompanyFile(CompanyText());
     const std::string accounts = WriteResponse(*file, LedgrinRequest{"AccountQueryRq", "", {}, {}});
-    const std::string balance = WriteResponse(*file, LedgrinRequest{"GeneralSummaryReportQueryRq", "BalanceSheetStandard", {}, {}});
+    const std::string balance =
+        WriteResponse(*file, LedgrinRequest{"GeneralSummaryReportQueryRq", "BalanceSheetStandard", {}, {}});
     for (auto _ : state) {
         ImportErrorState errors;
         std::vector<LedgrinAccount> list;

@@ -23,7 +23,8 @@ std::string UpperTrimmed(const std::string& text) {
 }
 
 Currency Magnitude(Currency value) {
-    if (value.Raw() == std::numeric_limits<std::int64_t>::min()) return Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+    if (value.Raw() == std::numeric_limits<std::int64_t>::min())
+        return Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
     return value < Currency() ? -value : value;
 }
 
@@ -98,10 +99,10 @@ void FillBalanceAccountRows(const std::vector<BalanceRow>& rows, const std::vect
         target.Name = name;
         target.Amount[0] = static_cast<Long>(whole);
         target.Amount[1] = static_cast<Long>(whole);
-        target.IsInventory = account.AccountType == AccountOtherCurrentAsset &&
-                                     UpperTrimmed(name).find("INVENTORY") != std::string::npos
-                                 ? 1
-                                 : 0;
+        target.IsInventory =
+            account.AccountType == AccountOtherCurrentAsset && UpperTrimmed(name).find("INVENTORY") != std::string::npos
+                ? 1
+                : 0;
         ++next;
     }
     table = *filled;

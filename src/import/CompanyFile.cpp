@@ -108,10 +108,9 @@ std::optional<CompanyFileData> ReadCompanyFile(std::string_view text) {
                                                      child.Attribute("request").value_or(""), *number,
                                                      child.Attribute("description").value_or("")});
         } else if (child.Name == "ErrorStatus") {
-            data.Statuses.push_back(RehearsedStatus{child.Attribute("request").value_or(""),
-                                                    child.Attribute("code").value_or("3120"),
-                                                    child.Attribute("severity").value_or("Error"),
-                                                    child.Attribute("message").value_or("")});
+            data.Statuses.push_back(RehearsedStatus{
+                child.Attribute("request").value_or(""), child.Attribute("code").value_or("3120"),
+                child.Attribute("severity").value_or("Error"), child.Attribute("message").value_or("")});
         }
     }
     return data;

@@ -21,7 +21,7 @@ inline constexpr std::size_t kMaxCompanyFileBytes = 16u << 20;
 struct CompanyAccount {
     std::string FullName;  // levels joined by ":"
     std::string Number;
-    std::string Type;      // the package's type name ("Bank", "Income" ...)
+    std::string Type;  // the package's type name ("Bank", "Income" ...)
     bool Active = true;
     Currency Balance;
     std::map<std::pair<int, int>, Currency> Months;  // (year, month) -> amount

@@ -80,46 +80,46 @@ bool ImportLinks::RunLink(const char* confirmation, const std::function<bool(Led
 }
 
 bool ImportLinks::ImportCompanyInformation() {
-    return RunLink(" is about to import company information from Ledgrin. This operation will reset the Company "
-                   "Section. Do you wish to continue?",
-                   [this](LedgrinSession& session) {
-                       CompanyInfo info;
-                       bool errorShown = false;
-                       const auto show = [this, &errorShown](const LedgrinStatus& status) {
-                           const bool error = status.Severity == "Error";
-                           errorShown = errorShown || error;
-                           messages_.Show(Shown(status.Message), MessageIcon::Warning,
-                                          error ? QStringLiteral("Error from Ledgrin")
-                                                : QStringLiteral("Warning from Ledgrin"));
-                       };
-                       if (!QueryCompanyInfo(session, info, show)) {
-                           if (!errorShown) ReportFailure(session.Errors(), "company information");
-                           return false;
-                       }
-                       ApplyCompanyInformation(state_.Plan(), info, state_.Engine.CountryCode());
-                       return true;
-                   });
+    return RunLink(
+        " is about to import company information from Ledgrin. This operation will reset the Company "
+        "Section. Do you wish to continue?",
+        [this](LedgrinSession& session) {
+            CompanyInfo info;
+            bool errorShown = false;
+            const auto show = [this, &errorShown](const LedgrinStatus& status) {
+                const bool error = status.Severity == "Error";
+                errorShown = errorShown || error;
+                messages_.Show(Shown(status.Message), MessageIcon::Warning,
+                               error ? QStringLiteral("Error from Ledgrin") : QStringLiteral("Warning from Ledgrin"));
+            };
+            if (!QueryCompanyInfo(session, info, show)) {
+                if (!errorShown) ReportFailure(session.Errors(), "company information");
+                return false;
+            }
+            ApplyCompanyInformation(state_.Plan(), info, state_.Engine.CountryCode());
+            return true;
+        });
 }
 
 std::unique_ptr<AccountRowTable> ImportLinks::ImportAccountInformation() {
     std::unique_ptr<AccountRowTable> rows;
-    RunLink(" is about to import account information from Ledgrin. This operation will reset the Interview "
-            "Section. Do you wish to continue?",
-            [this, &rows](LedgrinSession& session) {
-                auto table = std::make_unique<AccountRowTable>();
-                std::string failure;
-                if (!FetchBeginningBalances(session, *table, failure)) {
-                    if (failure.empty()) {
-                        ReportFailure(session.Errors(), "account information");
-                    } else {
-                        messages_.Show(QString::fromStdString(failure), MessageIcon::Warning, state_.Env.ProductName,
-                                       true);
-                    }
-                    return false;
+    RunLink(
+        " is about to import account information from Ledgrin. This operation will reset the Interview "
+        "Section. Do you wish to continue?",
+        [this, &rows](LedgrinSession& session) {
+            auto table = std::make_unique<AccountRowTable>();
+            std::string failure;
+            if (!FetchBeginningBalances(session, *table, failure)) {
+                if (failure.empty()) {
+                    ReportFailure(session.Errors(), "account information");
+                } else {
+                    messages_.Show(QString::fromStdString(failure), MessageIcon::Warning, state_.Env.ProductName, true);
                 }
-                rows = std::move(table);
-                return true;
-            });
+                return false;
+            }
+            rows = std::move(table);
+            return true;
+        });
     return rows;
 }
 

@@ -113,8 +113,8 @@ CalendarDate ParseReportDate(std::string_view text, CalendarDate today) {
 }
 
 std::string& UnescapeXmlText(std::string& text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> entities = {{
-        {"&apos;", "'"}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> entities = {
+        {{"&apos;", "'"}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}};
     for (const auto& [entity, plain] : entities) {
         std::string out;
         std::size_t from = 0;
@@ -135,7 +135,8 @@ std::string CleanAccountPath(std::string_view path) {
     std::size_t from = 0;
     while (true) {
         const std::size_t colon = path.find(':', from);
-        std::string_view part = path.substr(from, colon == std::string_view::npos ? std::string_view::npos : colon - from);
+        std::string_view part =
+            path.substr(from, colon == std::string_view::npos ? std::string_view::npos : colon - from);
         if (const std::size_t at = part.find(dot); at != std::string_view::npos) part = part.substr(at + dot.size());
         out += part;
         if (colon == std::string_view::npos) break;

@@ -26,7 +26,8 @@ bool QueryProfitAndLoss(LedgrinSession& session, CalendarDate from, CalendarDate
     return ok && session.Opened();
 }
 
-bool QueryCompanyInfo(LedgrinSession& session, CompanyInfo& info, const std::function<void(const LedgrinStatus&)>& show) {
+bool QueryCompanyInfo(LedgrinSession& session, CompanyInfo& info,
+                      const std::function<void(const LedgrinStatus&)>& show) {
     const std::string response = session.Send(CompanyRequest(session.Facts().CountryCode));
     const bool ok = ParseCompanyInfo(response, info, session.Errors(), show);
     return ok && session.Opened();

@@ -21,6 +21,7 @@ bool QueryBalanceSheet(LedgrinSession& session, std::vector<BalanceRow>& rows);
 // repeating the last month before it; `rows` is reset to one empty row first.
 bool QueryProfitAndLoss(LedgrinSession& session, CalendarDate from, CalendarDate to, std::vector<HistoryRow>& rows);
 // The company data into `info`; warnings and errors the package reports go to `show`.
-bool QueryCompanyInfo(LedgrinSession& session, CompanyInfo& info, const std::function<void(const LedgrinStatus&)>& show);
+bool QueryCompanyInfo(LedgrinSession& session, CompanyInfo& info,
+                      const std::function<void(const LedgrinStatus&)>& show);
 
 }  // namespace cindral

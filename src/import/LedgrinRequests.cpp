@@ -63,8 +63,9 @@ std::string ProfitAndLossRequest(std::string_view prefix, CalendarDate from, Cal
     request += IsoDate(from);
     request += "</FromReportDate><ToReportDate>";
     request += IsoDate(to);
-    request += "</ToReportDate></ReportPeriod><SummarizeColumnsBy>Month</SummarizeColumnsBy>"
-               "</GeneralSummaryReportQueryRq>";
+    request +=
+        "</ToReportDate></ReportPeriod><SummarizeColumnsBy>Month</SummarizeColumnsBy>"
+        "</GeneralSummaryReportQueryRq>";
     return FormB(prefix, request);
 }
 

@@ -14,7 +14,8 @@ constexpr std::uint32_t kBadRequest = 0x80040400;
 constexpr std::uint32_t kNotConnected = 0x80040408;
 
 [[noreturn]] void NotOpen() {
-    throw ProcessorError(kLedgrinNotRunning, "Could not find the company file. Name an existing company file in the options.");
+    throw ProcessorError(kLedgrinNotRunning,
+                         "Could not find the company file. Name an existing company file in the options.");
 }
 
 // The request without its document type declaration, which only names the message set (the
@@ -42,7 +43,8 @@ std::string WithoutDoctype(const std::string& text) {
 // The request element and what it asks, or a failed call for a request that cannot be read.
 LedgrinRequest ReadRequest(const std::string& text) {
     const std::optional<XmlElement> root = ReadXmlDocument(WithoutDoctype(text), 1u << 20);
-    if (!root || root->Name != "LedgrinXML") throw ProcessorError(kBadRequest, "The request is not a LedgrinXML request.");
+    if (!root || root->Name != "LedgrinXML")
+        throw ProcessorError(kBadRequest, "The request is not a LedgrinXML request.");
     for (const XmlElement& set : root->Children) {
         if (set.Name != "LedgrinXMLMsgsRq" || set.Children.empty()) continue;
         const XmlElement& element = set.Children.front();

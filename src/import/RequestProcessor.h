@@ -10,9 +10,9 @@
 namespace cindral {
 
 // Error numbers of the accounting package's request processor that the import tells apart.
-inline constexpr std::uint32_t kLedgrinCompanyNotOpen = 0x80040416;   // the company file cannot be used
-inline constexpr std::uint32_t kLedgrinNotRunning = 0x80040417;       // no company file is open
-inline constexpr std::uint32_t kLedgrinSessionRefused = 0x8004041A;   // the package refused the session
+inline constexpr std::uint32_t kLedgrinCompanyNotOpen = 0x80040416;  // the company file cannot be used
+inline constexpr std::uint32_t kLedgrinNotRunning = 0x80040417;      // no company file is open
+inline constexpr std::uint32_t kLedgrinSessionRefused = 0x8004041A;  // the package refused the session
 // What the session records for a response that reports an error.
 inline constexpr std::uint32_t kLedgrinErrorResponse = 70;
 

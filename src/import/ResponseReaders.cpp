@@ -260,13 +260,20 @@ bool ParseCompanyInfo(const std::string& response, CompanyInfo& info, ImportErro
                 if (ret.Name != "CompanyRet") continue;
                 for (const XmlElement& field : ret.Children) {
                     const std::string& n = field.Name;
-                    if (n == "CompanyName") info.Name = ValueText(field);
-                    else if (n == "LegalCompanyName") info.LegalName = ValueText(field);
-                    else if (n == "Phone") info.Phone = ValueText(field);
-                    else if (n == "Email") info.Email = ValueText(field);
-                    else if (n == "FirstMonthFiscalYear") info.FirstMonthFiscalYear = ValueText(field);
-                    else if (n == "FirstMonthIncomeTaxYear") info.FirstMonthIncomeTaxYear = ValueText(field);
-                    else if (n == "CompanyType") info.CompanyType = ValueText(field);
+                    if (n == "CompanyName")
+                        info.Name = ValueText(field);
+                    else if (n == "LegalCompanyName")
+                        info.LegalName = ValueText(field);
+                    else if (n == "Phone")
+                        info.Phone = ValueText(field);
+                    else if (n == "Email")
+                        info.Email = ValueText(field);
+                    else if (n == "FirstMonthFiscalYear")
+                        info.FirstMonthFiscalYear = ValueText(field);
+                    else if (n == "FirstMonthIncomeTaxYear")
+                        info.FirstMonthIncomeTaxYear = ValueText(field);
+                    else if (n == "CompanyType")
+                        info.CompanyType = ValueText(field);
                     else if (n == "Address") {
                         info.Address.clear();
                         for (const XmlElement& line : field.Children) {

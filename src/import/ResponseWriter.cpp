@@ -6,7 +6,6 @@
 
 #include "import/XmlOut.h"
 
-
 #include <array>
 #include <unordered_map>
 
@@ -196,10 +195,11 @@ std::string WriteResponse(const CompanyFileData& file, const LedgrinRequest& req
     name.replace(name.size() - 2, 2, "Rs");
     xml.Start(name);
     const RehearsedStatus* status = StatusFor(file, request.Element);
-    const bool known = request.Element == "HostQueryRq" || request.Element == "AccountQueryRq" ||
-                       request.Element == "CompanyQueryRq" ||
-                       (request.Element == "GeneralSummaryReportQueryRq" &&
-                        (request.ReportType == "BalanceSheetStandard" || request.ReportType == "ProfitAndLossStandard"));
+    const bool known =
+        request.Element == "HostQueryRq" || request.Element == "AccountQueryRq" ||
+        request.Element == "CompanyQueryRq" ||
+        (request.Element == "GeneralSummaryReportQueryRq" &&
+         (request.ReportType == "BalanceSheetStandard" || request.ReportType == "ProfitAndLossStandard"));
     xml.Attribute("statusCode", status ? status->Code : known ? "0" : "3250");
     xml.Attribute("statusSeverity", status ? status->Severity : known ? "Info" : "Error");
     xml.Attribute("statusMessage", status ? status->Message : known ? "Status OK" : "This request is not supported.");

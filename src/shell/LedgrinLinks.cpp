@@ -21,7 +21,8 @@ QString CompanyFileOption(const SettingsStore& store) {
 
 void ConnectImportLinks(WindowRegistry& registry, const WindowContext& context, ProcessorFactory factory,
                         std::function<void()> sessionOpened) {
-    auto links = std::make_shared<ImportLinks>(context.State, context.Svc.Messages, context.Svc.Today, std::move(factory));
+    auto links =
+        std::make_shared<ImportLinks>(context.State, context.Svc.Messages, context.Svc.Today, std::move(factory));
     links->SessionOpened = std::move(sessionOpened);
     QObject::connect(&registry, &WindowRegistry::WindowLoaded, &registry, [links](ChildWindow* window) {
         if (auto* company = qobject_cast<General*>(window)) {

@@ -39,7 +39,8 @@ std::unique_ptr<AccountRowTable> Import(std::vector<LedgrinAccount> accounts, st
 }
 
 TEST(BeginningBalances, SubAccountsAddIntoTheirTopLevelAccount) {
-    const auto t = Import({Account("Checking", AccountBank, 1500)}, {Row("Checking", "1200"), Row("Checking:Payroll", "300")});
+    const auto t =
+        Import({Account("Checking", AccountBank, 1500)}, {Row("Checking", "1200"), Row("Checking:Payroll", "300")});
     EXPECT_EQ(t->Rows[1].Name.Trimmed(), "Checking");
     EXPECT_EQ(t->Rows[1].AccountType, AccountBank);
     EXPECT_EQ(t->Rows[1].Amount[0], 1500);
@@ -55,9 +56,10 @@ TEST(BeginningBalances, NamesDifferingInCaseStayApartButMatchOneAccount) {
 }
 
 TEST(BeginningBalances, InactiveEquityAndUnmatchedRowsGiveNoRow) {
-    const auto t = Import({Account("Old bank", AccountBank, 5, false), Account("Owner's equity", AccountEquity, 900),
-                           Account("Sales", AccountIncome, 50)},
-                          {Row("Old bank", "5"), Row("Owner's equity", "900"), Row("Sales", "50"), Row("Nowhere", "7")});
+    const auto t =
+        Import({Account("Old bank", AccountBank, 5, false), Account("Owner's equity", AccountEquity, 900),
+                Account("Sales", AccountIncome, 50)},
+               {Row("Old bank", "5"), Row("Owner's equity", "900"), Row("Sales", "50"), Row("Nowhere", "7")});
     EXPECT_EQ(t->Rows[1].AccountType, 0);
     EXPECT_TRUE(t->Rows[1].Name.IsBlank());
 }
@@ -72,8 +74,8 @@ TEST(BeginningBalances, AmountsRoundHalvesToEvenAndZeroBalancesStay) {
 }
 
 TEST(BeginningBalances, OnlyOtherCurrentAssetsNamedInventoryAreMarked) {
-    const auto t = Import({Account("Inventory Asset", AccountOtherCurrentAsset), Account("Raw inventory", AccountOtherAsset),
-                           Account("Prepaid", AccountOtherCurrentAsset)},
+    const auto t = Import({Account("Inventory Asset", AccountOtherCurrentAsset),
+                           Account("Raw inventory", AccountOtherAsset), Account("Prepaid", AccountOtherCurrentAsset)},
                           {Row("Inventory Asset", "1"), Row("Raw inventory", "2"), Row("Prepaid", "3")});
     EXPECT_EQ(t->Rows[1].IsInventory, 1);
     EXPECT_EQ(t->Rows[2].IsInventory, 0);

@@ -31,8 +31,9 @@ TEST_F(Links, YesImportsTheCompanyAndPublishesTheSession) {
     ASSERT_EQ(messages.Count(), 1);
     const MessageRequest& ask = messages.Last();
     EXPECT_EQ(ask.Title, "Import from Ledgrin?");
-    EXPECT_EQ(ask.Text, "Cindral is about to import company information from Ledgrin. This operation will reset the "
-                        "Company Section. Do you wish to continue?");
+    EXPECT_EQ(ask.Text,
+              "Cindral is about to import company information from Ledgrin. This operation will reset the "
+              "Company Section. Do you wish to continue?");
     EXPECT_EQ(ask.Buttons, MessageButtons::YesNo);
     EXPECT_EQ(ask.Icon, MessageIcon::Information);
     EXPECT_EQ(ask.DefaultButton, MessageAnswer::No);
@@ -91,7 +92,8 @@ TEST_F(Links, AFailedBalanceQueryIsReportedAndNothingIsImported) {
     EXPECT_EQ(links.ImportAccountInformation(), nullptr);
     ASSERT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Last().Title, "Cindral");
-    EXPECT_EQ(messages.Last().Text, "The account information that Ledgrin sent could not be read. Nothing was imported.");
+    EXPECT_EQ(messages.Last().Text,
+              "The account information that Ledgrin sent could not be read. Nothing was imported.");
 
     // A response reporting an error is read as a missing permission.
     script.Responses[AccountRequest("")] =
@@ -110,8 +112,9 @@ TEST_F(Links, AnOpeningErrorResponseShowsThePermissionBox) {
     EXPECT_EQ(links.ImportAccountInformation(), nullptr);
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Title, "Warning");
-    EXPECT_EQ(messages.Last().Text, "You need Sensitive Accounting Activities permission to perform this action.\n\n"
-                                    "Ask your Ledgrin administrator to grant you this permission.");
+    EXPECT_EQ(messages.Last().Text,
+              "You need Sensitive Accounting Activities permission to perform this action.\n\n"
+              "Ask your Ledgrin administrator to grant you this permission.");
 }
 
 TEST_F(Links, BalancesComeBackFromTheShippedFile) {
@@ -120,8 +123,9 @@ TEST_F(Links, BalancesComeBackFromTheShippedFile) {
     const std::unique_ptr<AccountRowTable> rows = links.ImportAccountInformation();
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->Rows[1].Name.Trimmed(), "Operating checking");
-    EXPECT_TRUE(messages.Last().Text.startsWith("Cindral is about to import account information from Ledgrin. This "
-                                                "operation will reset the Interview Section."));
+    EXPECT_TRUE(
+        messages.Last().Text.startsWith("Cindral is about to import account information from Ledgrin. This "
+                                        "operation will reset the Interview Section."));
 }
 
 }  // namespace

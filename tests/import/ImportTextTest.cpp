@@ -15,10 +15,10 @@ TEST(ImportText, ParseReportDateReadsColumnTitles) {
         const char* text;
         CalendarDate expected;
     };
-    for (const Case& c : {Case{"Dec 31, 03", {2003, 12, 31}}, Case{"Jan 5, 04", {2004, 1, 5}},
-                          Case{"Mar 31, 99", {1999, 3, 31}}, Case{"Xyz 10, 03", {2002, 12, 10}},
-                          Case{"December 31, 2003", {2003, 11, 30}}, Case{"feb 30, 04", {2004, 3, 1}},
-                          Case{"Jun 0, 29", {2029, 5, 31}}, Case{"", kToday}, Case{"x", kToday}}) {
+    for (const Case& c :
+         {Case{"Dec 31, 03", {2003, 12, 31}}, Case{"Jan 5, 04", {2004, 1, 5}}, Case{"Mar 31, 99", {1999, 3, 31}},
+          Case{"Xyz 10, 03", {2002, 12, 10}}, Case{"December 31, 2003", {2003, 11, 30}},
+          Case{"feb 30, 04", {2004, 3, 1}}, Case{"Jun 0, 29", {2029, 5, 31}}, Case{"", kToday}, Case{"x", kToday}}) {
         SCOPED_TRACE(c.text);
         const CalendarDate d = ParseReportDate(c.text, kToday);
         EXPECT_EQ(d.Year, c.expected.Year);

@@ -15,7 +15,8 @@ TEST(LedgrinRequests, BalanceSheetRequestOfTheUsEditionIsExact) {
 
 TEST(LedgrinRequests, ReportRequestsCarryTheCountryInTheirDocumentType) {
     for (const auto& [prefix, doctype] :
-         {std::pair<std::string, std::string>{"UK", "<!DOCTYPE LedgrinXML PUBLIC \"-//VORNELL//DTD LedgrinXML LedgrinD UK2.0//EN\" >"},
+         {std::pair<std::string, std::string>{
+              "UK", "<!DOCTYPE LedgrinXML PUBLIC \"-//VORNELL//DTD LedgrinXML LedgrinD UK2.0//EN\" >"},
           {"CA", "<!DOCTYPE LedgrinXML PUBLIC \"-//VORNELL//DTD LedgrinXML LedgrinD CA2.0//EN\" >"}}) {
         SCOPED_TRACE(prefix);
         EXPECT_EQ(BalanceSheetRequest(prefix).substr(21, doctype.size()), doctype);
@@ -34,12 +35,14 @@ TEST(LedgrinRequests, ProfitAndLossRequestNamesItsPeriodByMonth) {
 }
 
 TEST(LedgrinRequests, FormAKeepsItsBlanksAndQuotes) {
-    const std::string head = "<?xml version=\"1.0\" ?><!DOCTYPE LedgrinXML PUBLIC '-//VORNELL//DTD LedgrinXML LedgrinD ";
+    const std::string head =
+        "<?xml version=\"1.0\" ?><!DOCTYPE LedgrinXML PUBLIC '-//VORNELL//DTD LedgrinXML LedgrinD ";
     const std::string company = CompanyRequest("UK");
     EXPECT_EQ(company.substr(0, head.size()), head);
     EXPECT_EQ(company.substr(head.size(), 11), "UK2.0//EN' ");
-    const std::string tail = "'><LedgrinXML><LedgrinXMLMsgsRq onError = \"stopOnError\"><CompanyQueryRq/>"
-                             "</LedgrinXMLMsgsRq></LedgrinXML>";
+    const std::string tail =
+        "'><LedgrinXML><LedgrinXMLMsgsRq onError = \"stopOnError\"><CompanyQueryRq/>"
+        "</LedgrinXMLMsgsRq></LedgrinXML>";
     EXPECT_EQ(company.substr(company.size() - tail.size()), tail);
 
     const std::string accounts = AccountRequest("CA");

@@ -19,7 +19,8 @@ const std::string kBalanceSheet =
 
 std::string Host(const std::string& product) {
     return "<LedgrinXML><LedgrinXMLMsgsRs><HostQueryRs statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"OK\">"
-           "<HostRet>" + product + "</HostRet></HostQueryRs></LedgrinXMLMsgsRs></LedgrinXML>";
+           "<HostRet>" +
+           product + "</HostRet></HostQueryRs></LedgrinXMLMsgsRs></LedgrinXML>";
 }
 
 struct Session : ::testing::Test {
@@ -45,9 +46,10 @@ TEST_F(Session, OpeningLearnsTheCompanyFileTheDateAndTheProduct) {
     EXPECT_EQ(facts.BalanceSheetDate.Year, 2003);
     EXPECT_FALSE(facts.BalanceDateDiffers);
     session.Close();
-    EXPECT_EQ(script.Calls, (std::vector<std::string>{"create", "OpenConnection", "BeginSession", "GetCurrentCompanyFileName",
-                                                      "SupportedVersions", "ProcessRequest", "ProcessRequest",
-                                                      "EndSession", "CloseConnection"}));
+    EXPECT_EQ(script.Calls,
+              (std::vector<std::string>{"create", "OpenConnection", "BeginSession", "GetCurrentCompanyFileName",
+                                        "SupportedVersions", "ProcessRequest", "ProcessRequest", "EndSession",
+                                        "CloseConnection"}));
     EXPECT_EQ(script.Requests.front(), BalanceSheetRequest(""));
     EXPECT_EQ(script.Requests.back(), HostRequest(""));
 }

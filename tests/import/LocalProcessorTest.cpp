@@ -14,8 +14,9 @@ const std::string kShipped = std::string(CINDRAL_TEST_SOURCE_ROOT) + "/data/ledg
 
 struct LocalFile : ::testing::Test {
     LocalFile() {
-        dir = std::filesystem::temp_directory_path() / ("cindral-local-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() /
+              ("cindral-local-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     ~LocalFile() override { std::filesystem::remove_all(dir); }
@@ -39,7 +40,8 @@ struct LocalFile : ::testing::Test {
 TEST_F(LocalFile, OpeningFailsWithTheNumbersOfAGoneAndAnUnreadableFile) {
     EXPECT_EQ(OpenOn((dir / "missing.xml").string()).Number, 0x80040417);
     EXPECT_EQ(OpenOn("").Number, 0x80040417);
-    const std::string oversize = Write("<CompanyFile asOf=\"2003-12-31\">" + std::string(kMaxCompanyFileBytes, ' ') + "</CompanyFile>");
+    const std::string oversize =
+        Write("<CompanyFile asOf=\"2003-12-31\">" + std::string(kMaxCompanyFileBytes, ' ') + "</CompanyFile>");
     EXPECT_EQ(OpenOn(oversize).Number, 0x80040416);
     for (const std::string& bad :
          {std::string("<CompanyFile asOf=\"2003-12-31\">"), std::string("<Other asOf=\"2003-12-31\"/>"),
@@ -57,7 +59,8 @@ TEST_F(LocalFile, RehearsedFailuresAndStatusesReachTheSession) {
     const std::string path = Write(
         "<CompanyFile asOf=\"2003-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>X</CompanyName></Company>"
         "<ErrorStatus request=\"CompanyQueryRq\" code=\"3120\" message=\"Not allowed\"/>"
-        "<Fail call=\"ProcessRequest\" request=\"AccountQueryRq\" number=\"0x8004041A\" description=\"Busy\"/></CompanyFile>");
+        "<Fail call=\"ProcessRequest\" request=\"AccountQueryRq\" number=\"0x8004041A\" "
+        "description=\"Busy\"/></CompanyFile>");
     LedgrinSession session(LocalProcessorFactory(path), facts, clock, "Cindral");
     session.Open();
     ASSERT_TRUE(session.Opened());

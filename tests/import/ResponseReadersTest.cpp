@@ -10,9 +10,11 @@ std::string Wrap(const std::string& body) {
 }
 
 std::string Report(const std::string& status, const std::string& rows) {
-    return Wrap("<GeneralSummaryReportQueryRs " + status + "><ReportRet><ColDesc colID=\"1\"/>"
+    return Wrap("<GeneralSummaryReportQueryRs " + status +
+                "><ReportRet><ColDesc colID=\"1\"/>"
                 "<ColDesc colID=\"2\"><ColTitle titleRow=\"1\" value=\"Dec 31, 03\"/></ColDesc>"
-                "<ReportData>" + rows + "</ReportData></ReportRet></GeneralSummaryReportQueryRs>");
+                "<ReportData>" +
+                rows + "</ReportData></ReportRet></GeneralSummaryReportQueryRs>");
 }
 
 const std::string kOk = "statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\"";
@@ -20,7 +22,8 @@ const std::string kWarning = "statusCode=\"530\" statusSeverity=\"Warning\" stat
 const std::string kError = "statusCode=\"3120\" statusSeverity=\"Error\" statusMessage=\"No permission\"";
 
 const std::string kBalanceRows =
-    "<DataRow><RowData value=\"1000 \xC2\xB7 Checking\"/><ColData colID=\"1\" value=\"x\"/><ColData colID=\"2\" value=\"1200.50\"/></DataRow>"
+    "<DataRow><RowData value=\"1000 \xC2\xB7 Checking\"/><ColData colID=\"1\" value=\"x\"/><ColData colID=\"2\" "
+    "value=\"1200.50\"/></DataRow>"
     "<TextRow><RowData value=\"Ignored\"/><ColData colID=\"2\" value=\"7\"/></TextRow>"
     "<DataRow><RowData value=\"Checking:Payroll\"/><ColData colID=\"2\" value=\"300\"/></DataRow>";
 
@@ -37,11 +40,12 @@ TEST(ResponseReaders, BalanceSheetRowsTakeColumnTwoWithTheCleanedName) {
 
 TEST(ResponseReaders, ResponsesThatDoNotLoadSetTheirFlagAndKeepTheList) {
     const std::string good = Report(kOk, kBalanceRows);
-    for (const std::string& bad :
-         {std::string(), good.substr(0, good.size() / 2),
-          "<?xml version=\"1.0\"?><!DOCTYPE LedgrinXML [<!ENTITY x \"boom\">]>" + good.substr(good.find("<LedgrinXML>")),
-          "<?xml version=\"1.0\"?><!DOCTYPE LedgrinXML SYSTEM \"file:///etc/passwd\">" + good.substr(good.find("<LedgrinXML>")),
-          Report(kOk, "<DataRow><RowData value=\"&x;\"/></DataRow>")}) {
+    for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2),
+                                   "<?xml version=\"1.0\"?><!DOCTYPE LedgrinXML [<!ENTITY x \"boom\">]>" +
+                                       good.substr(good.find("<LedgrinXML>")),
+                                   "<?xml version=\"1.0\"?><!DOCTYPE LedgrinXML SYSTEM \"file:///etc/passwd\">" +
+                                       good.substr(good.find("<LedgrinXML>")),
+                                   Report(kOk, "<DataRow><RowData value=\"&x;\"/></DataRow>")}) {
         std::vector<BalanceRow> rows(1);
         rows[0].Name = "kept";
         ImportErrorState errors;
@@ -80,14 +84,16 @@ TEST(ResponseReaders, AnErrorStatusEndsTheReportWithItsOneKeptEntry) {
 TEST(ResponseReaders, AMissingAttributeIsAFailureOfTheReader) {
     std::vector<BalanceRow> rows;
     ImportErrorState errors;
-    EXPECT_FALSE(ParseBalanceSheet(Report(kOk, "<DataRow><RowData/><ColData colID=\"2\" value=\"1\"/></DataRow>"), rows, errors));
+    EXPECT_FALSE(ParseBalanceSheet(Report(kOk, "<DataRow><RowData/><ColData colID=\"2\" value=\"1\"/></DataRow>"), rows,
+                                   errors));
     EXPECT_EQ(errors.Flags, 64);
     EXPECT_FALSE(ParseBalanceSheet(Report("statusCode=\"0\"", kBalanceRows), rows, errors));
 }
 
 TEST(ResponseReaders, ProfitAndLossReadsTwelveMonthsAndFillsTheFuture) {
     std::string row = "<DataRow><RowData value=\"4000 \xC2\xB7 Sales:4010 \xC2\xB7 Retail\"/>";
-    for (int c = 1; c <= 14; ++c) row += "<ColData colID=\"" + std::to_string(c) + "\" value=\"" + std::to_string(c * 10) + "\"/>";
+    for (int c = 1; c <= 14; ++c)
+        row += "<ColData colID=\"" + std::to_string(c) + "\" value=\"" + std::to_string(c * 10) + "\"/>";
     row += "</DataRow>";
     std::vector<HistoryRow> rows(1);
     ImportErrorState errors;
@@ -100,8 +106,9 @@ TEST(ResponseReaders, ProfitAndLossReadsTwelveMonthsAndFillsTheFuture) {
     EXPECT_EQ(rows[0].Total, Currency::FromWhole(20 + 30 + 40 + 50 + 60 + 70 + 80 + 90 + 100 + 110 + 120 + 120));
 
     // A first data row without column 2 has no row to write to.
-    EXPECT_FALSE(ParseProfitAndLoss(Report(kOk, "<DataRow><RowData value=\"A\"/><ColData colID=\"3\" value=\"1\"/></DataRow>"),
-                                    {2002, 4, 1}, {2003, 3, 15}, rows, errors));
+    EXPECT_FALSE(
+        ParseProfitAndLoss(Report(kOk, "<DataRow><RowData value=\"A\"/><ColData colID=\"3\" value=\"1\"/></DataRow>"),
+                           {2002, 4, 1}, {2003, 3, 15}, rows, errors));
     EXPECT_EQ(errors.Flags, 2);
 }
 
@@ -125,11 +132,12 @@ TEST(ResponseReaders, BalanceSheetDateComesFromTheSecondColumnTitle) {
 }
 
 TEST(ResponseReaders, AccountsAreReadWholeAndTyped) {
-    const std::string response = Wrap(
-        "<AccountQueryRs " + kOk + "><AccountRet><ListID>1</ListID><FullName>A very long account name of thirty-five</FullName>"
-        "<IsActive>true</IsActive><AccountType>OtherCurrentAsset</AccountType><TotalBalance>-12.5</TotalBalance>"
-        "<Sublevel>1</Sublevel><AccountNumber>1300</AccountNumber></AccountRet>"
-        "<AccountRet><FullName>R&amp;amp;D</FullName><IsActive>false</IsActive></AccountRet></AccountQueryRs>");
+    const std::string response =
+        Wrap("<AccountQueryRs " + kOk +
+             "><AccountRet><ListID>1</ListID><FullName>A very long account name of thirty-five</FullName>"
+             "<IsActive>true</IsActive><AccountType>OtherCurrentAsset</AccountType><TotalBalance>-12.5</TotalBalance>"
+             "<Sublevel>1</Sublevel><AccountNumber>1300</AccountNumber></AccountRet>"
+             "<AccountRet><FullName>R&amp;amp;D</FullName><IsActive>false</IsActive></AccountRet></AccountQueryRs>");
     std::vector<LedgrinAccount> accounts;
     ImportErrorState errors;
     ASSERT_TRUE(ParseAccounts(response, accounts, errors));
@@ -142,7 +150,8 @@ TEST(ResponseReaders, AccountsAreReadWholeAndTyped) {
     EXPECT_EQ(accounts[1].FullName, "R&D");
     EXPECT_FALSE(accounts[1].IsActive);
 
-    const std::string broken = Wrap("<AccountQueryRs " + kOk + "><AccountRet><IsActive>maybe</IsActive></AccountRet></AccountQueryRs>");
+    const std::string broken =
+        Wrap("<AccountQueryRs " + kOk + "><AccountRet><IsActive>maybe</IsActive></AccountRet></AccountQueryRs>");
     EXPECT_FALSE(ParseAccounts(broken, accounts, errors));
     EXPECT_EQ(errors.Flags, 4);
 }
@@ -156,12 +165,11 @@ TEST(ResponseReaders, CompanyAddressJoinsItsLinesAndAppendsStateAndPostalCode) {
         std::string address;
         std::string expected;
     };
-    for (const Case& c :
-         {Case{"<Addr1>1 Main St</Addr1><Addr2></Addr2><City>Springfield</City><State>IL</State>"
-               "<PostalCode>62701</PostalCode><Country>US</Country>",
-               "1 Main St\r\nSpringfield IL 62701"},
-          Case{"<State>IL</State><PostalCode>62701</PostalCode>", "IL 62701"},
-          Case{"<Country>UK</Country><Addr1>x</Addr1>", "UK\r\nx"}}) {
+    for (const Case& c : {Case{"<Addr1>1 Main St</Addr1><Addr2></Addr2><City>Springfield</City><State>IL</State>"
+                               "<PostalCode>62701</PostalCode><Country>US</Country>",
+                               "1 Main St\r\nSpringfield IL 62701"},
+                          Case{"<State>IL</State><PostalCode>62701</PostalCode>", "IL 62701"},
+                          Case{"<Country>UK</Country><Addr1>x</Addr1>", "UK\r\nx"}}) {
         CompanyInfo info;
         ImportErrorState errors;
         ASSERT_TRUE(ParseCompanyInfo(CompanyResponse(kOk, "<Address>" + c.address + "</Address>"), info, errors, {}));
@@ -172,10 +180,13 @@ TEST(ResponseReaders, CompanyAddressJoinsItsLinesAndAppendsStateAndPostalCode) {
 TEST(ResponseReaders, CompanyStatusesAreShownAndAnErrorKeepsTheOutputs) {
     std::vector<LedgrinStatus> shown;
     const auto show = [&shown](const LedgrinStatus& status) { shown.push_back(status); };
-    const std::string fields = "<CompanyName>Smith &amp;amp; Sons</CompanyName><Phone>555</Phone><LegalAddress><Addr1>no</Addr1></LegalAddress>";
+    const std::string fields =
+        "<CompanyName>Smith &amp;amp; "
+        "Sons</CompanyName><Phone>555</Phone><LegalAddress><Addr1>no</Addr1></LegalAddress>";
     CompanyInfo info;
     ImportErrorState errors;
-    EXPECT_TRUE(ParseCompanyInfo(CompanyResponse("statusCode=\"0\" statusSeverity=\"Error\" statusMessage=\"m\"", fields), info, errors, show));
+    EXPECT_TRUE(ParseCompanyInfo(
+        CompanyResponse("statusCode=\"0\" statusSeverity=\"Error\" statusMessage=\"m\"", fields), info, errors, show));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(info.Name, "Smith & Sons");
     EXPECT_EQ(info.Address, "");
@@ -200,10 +211,13 @@ TEST(ResponseReaders, CompanyStatusesAreShownAndAnErrorKeepsTheOutputs) {
 }
 
 TEST(ResponseReaders, HostProductNameIsTheLastOneRead) {
-    EXPECT_EQ(ReadHostProductName(Wrap("<HostQueryRs " + kOk + "><HostRet><ProductName>Ledgrin Pro</ProductName>"
+    EXPECT_EQ(ReadHostProductName(Wrap("<HostQueryRs " + kOk +
+                                       "><HostRet><ProductName>Ledgrin Pro</ProductName>"
                                        "<ProductName>Ledgrin &amp;amp; Co</ProductName></HostRet></HostQueryRs>")),
               "Ledgrin & Co");
-    EXPECT_EQ(ReadHostProductName(Wrap("<HostQueryRs " + kError + "><HostRet><ProductName>x</ProductName></HostRet></HostQueryRs>")), "");
+    EXPECT_EQ(ReadHostProductName(
+                  Wrap("<HostQueryRs " + kError + "><HostRet><ProductName>x</ProductName></HostRet></HostQueryRs>")),
+              "");
     EXPECT_EQ(ReadHostProductName(Wrap("<HostQueryRs " + kOk + "/>")), "");
 }
 

@@ -4,7 +4,8 @@ namespace cindral::testing {
 
 void ScriptedProcessor::Call(const std::string& name) {
     script_.Calls.push_back(name);
-    if (const auto failure = script_.CallFailures.find(name); failure != script_.CallFailures.end()) throw failure->second;
+    if (const auto failure = script_.CallFailures.find(name); failure != script_.CallFailures.end())
+        throw failure->second;
 }
 
 std::string ScriptedProcessor::ProcessRequest(const std::string&, const std::string& request) {
