@@ -83,6 +83,23 @@ TEST_F(Links, ACompanyErrorStatusShowsThePackagesBoxOnlyAndChangesNothing) {
     EXPECT_EQ(script.Calls.back(), "CloseConnection");
 }
 
+TEST_F(Links, ACompanyWarningIsShownAndTheDataStillTaken) {
+    testing::ProcessorScript script;
+    script.Responses[CompanyRequest("")] =
+        "<LedgrinXML><LedgrinXMLMsgsRs><CompanyQueryRs statusCode=\"530\" statusSeverity=\"Warning\" "
+        "statusMessage=\"Old data\"><CompanyRet><CompanyName>Y</CompanyName></CompanyRet></CompanyQueryRs>"
+        "</LedgrinXMLMsgsRs></LedgrinXML>";
+    script.Responses[BalanceSheetRequest("")] = "<LedgrinXML/>";
+    ImportLinks links = Make(testing::ScriptedFactory(script));
+    messages.Script({MessageAnswer::Yes});
+    EXPECT_TRUE(links.ImportCompanyInformation());
+    ASSERT_EQ(messages.Count(), 2);
+    EXPECT_EQ(messages.Last().Title, "Warning from Ledgrin");
+    EXPECT_EQ(messages.Last().Text, "Old data");
+    EXPECT_EQ(messages.Last().Icon, MessageIcon::Warning);
+    EXPECT_EQ(state.Plan().Plan.CompanyName.Trimmed(), "Y");
+}
+
 TEST_F(Links, AFailedBalanceQueryIsReportedAndNothingIsImported) {
     testing::ProcessorScript script;
     script.Responses[BalanceSheetRequest("")] = "<LedgrinXML/>";

@@ -98,6 +98,29 @@ TEST_F(LedgrinLinks, TheInterviewLinkImportsTheBalancesAndShowsPageTwo) {
     EXPECT_TRUE(ReturnPictureShown());
 }
 
+TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
+    const QString books = Folder(QStringLiteral("books/uk.xml"));
+    QDir().mkpath(Folder(QStringLiteral("books")));
+    QFile file(books);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<CompanyFile asOf=\"2025-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>Tea &amp; Cake Ltd"
+        "</CompanyName></Company></CompanyFile>");
+    file.close();
+    StartWithCompanyFile(books);
+    EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_US"));
+    General* page = Show<General>(2, "General");
+    ASSERT_NE(page, nullptr);
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    EXPECT_EQ(page->Text1()->text(), "Tea & Cake Ltd");
+    EXPECT_EQ(State().Engine.CountryCode(), "UK");
+    EXPECT_EQ(Plan().Plan.BusinessType, 4);
+    EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_GB"));
+    EXPECT_EQ(State().Env.LedgrinProductName, "Ledgrin Premier Edition 2003");
+}
+
 TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
     const QString books = CompanyFile();
     StartWithCompanyFile(books);
