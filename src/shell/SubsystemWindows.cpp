@@ -3,11 +3,9 @@
 #include "charts/ChartWindows.h"
 #include "interview/shell/InterviewWindows.h"
 #include "plan/tools/PlanToolWindows.h"
-#include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
-#include "shell/Folders.h"
 #include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
 #include "statements/StatementWindows.h"
@@ -28,6 +26,15 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     // The chart builders go into the main window's table of report builders.
     auto* pgm = dynamic_cast<PGMStart*>(&main);
     RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
+    // The plan editor's tools and the plan introduction; Help > Business Plan Tips and the first
+    // activation show the tips.
+    const std::shared_ptr<PlanTools> planTools = RegisterPlanToolWindows(registry, context);
+    if (pgm != nullptr) {
+        pgm->ShowPlanTips = [planTools, pgm] {
+            planTools->RunDialog = pgm->RunDialog;  // the main window's way of showing dialogs
+            planTools->ShowTips(pgm);
+        };
+    }
 }
 
 }  // namespace cindral

@@ -10,8 +10,7 @@
 
 namespace cindral {
 
-PlanTools::PlanTools(const WindowContext& context, LexiconChooser chooser)
-    : context_(context), spelling_(context.State, std::move(chooser)) {}
+PlanTools::PlanTools(const WindowContext& context) : context_(context), spelling_(context.State) {}
 
 void PlanTools::FindText(TopicWalkHost& editor, QWidget* mainWindow) {
     FindDialog dialog(editor, findMemory_, context_.Svc.Messages, context_.State.Env.ProductName, mainWindow);
@@ -37,15 +36,14 @@ void PlanTools::ShowTips(QWidget* mainWindow) {
     RunDialog(tips);
 }
 
-std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context,
-                                                   LexiconChooser chooser) {
+std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context) {
     registry.Register(QStringLiteral("BPIntro"), [context]() -> std::unique_ptr<ChildWindow> {
         auto* host = new ShellPageHost(context);
         auto page = std::make_unique<BPIntro>(*host);
         host->setParent(page.get());
         return page;
     });
-    return std::make_shared<PlanTools>(context, std::move(chooser));
+    return std::make_shared<PlanTools>(context);
 }
 
 }  // namespace cindral

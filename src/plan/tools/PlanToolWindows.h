@@ -17,7 +17,7 @@ class WindowRegistry;
 // the spelling engine, and the dialogs they open over the editor.
 class PlanTools {
 public:
-    PlanTools(const WindowContext& context, LexiconChooser chooser = {});
+    explicit PlanTools(const WindowContext& context);
 
     // Edit > Find... and the editor's FIND button.
     void FindText(TopicWalkHost& editor, QWidget* mainWindow);
@@ -41,7 +41,6 @@ private:
 };
 
 // Registers the plan introduction page "BPIntro" and makes the tools of the run.
-std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context,
-                                                   LexiconChooser chooser = {});
+std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context);
 
 }  // namespace cindral

@@ -5,20 +5,21 @@
 
 namespace cindral {
 
-SpellingService::SpellingService(AppState& state, LexiconChooser chooser)
-    : state_(state), chooser_(std::move(chooser)) {}
+namespace {
+
+bool operator==(const plan::SpellLexicons& a, const plan::SpellLexicons& b) {
+    return a.Dictionary == b.Dictionary && a.UserWords == b.UserWords && a.Corrections == b.Corrections;
+}
+
+}  // namespace
 
 plan::SpellEngine* SpellingService::Engine(MessageService& messages) {
-    const QString country = QString::fromStdString(state_.Engine.CountryCode());
-    if (!opened_ || country != openedCountry_) {
-        const Environment& env = state_.Env;
-        const plan::SpellLexicons lexicons =
-            chooser_ ? chooser_(country)
-                     : plan::SpellLexicons{env.MainLexicon.toStdString(), env.UserLexicon.toStdString(),
-                                           env.CorrectionLexicon.toStdString()};
+    const Environment& env = state_.Env;
+    const plan::SpellLexicons chosen{env.MainLexicon.toStdString(), env.UserLexicon.toStdString(),
+                                     env.CorrectionLexicon.toStdString()};
+    if (!opened_ || !(chosen == engine_.Lexicons())) {
         opened_ = true;
-        openedCountry_ = country;
-        if (engine_.Open(lexicons)) {
+        if (engine_.Open(chosen)) {
             failureShown_ = false;
         } else if (!failureShown_) {
             failureShown_ = true;
@@ -26,7 +27,7 @@ plan::SpellEngine* SpellingService::Engine(MessageService& messages) {
                               QStringLiteral("\n\nThe spelling check is not available. Reinstalling the "
                                              "English dictionaries (hunspell-en-us, hunspell-en-gb, "
                                              "hunspell-en-ca) brings it back."),
-                          MessageIcon::Warning, state_.Env.ProductName);
+                          MessageIcon::Warning, env.ProductName);
         }
     }
     return engine_.IsOpen() ? &engine_ : nullptr;

@@ -1,0 +1,34 @@
+#include "plan/tools/BPIntro.h"
+#include "plan/tools/PlanTips.h"
+#include "platform/forms/MainMenus.h"
+#include "shell/ShellFixture.h"
+
+#include <QAction>
+
+namespace cindral {
+namespace {
+
+class PlanToolsShellTest : public testing::ShellFixture {};
+
+TEST_F(PlanToolsShellTest, HelpBusinessPlanTipsOpensTheTipsDialog) {
+    Start();
+    QStringList shown;
+    Main().RunDialog = [&shown](QDialog& dialog) {
+        if (auto* tips = qobject_cast<PlanTips*>(&dialog)) shown << tips->objectName();
+        dialog.reject();
+        return 0;
+    };
+    shell->State().Opts.TipNumber = 46;
+    Main().Menus().Item(QStringLiteral("Help_BPTips"))->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("PlanTips")});
+    EXPECT_EQ(shell->State().Opts.TipNumber, 1);  // closing at the last tip starts over
+}
+
+TEST_F(PlanToolsShellTest, ThePlanTabsIntroductionIsThePage) {
+    Start();
+    ChildWindow* intro = Main().Windows().Load(QStringLiteral("BPIntro"));
+    EXPECT_NE(qobject_cast<BPIntro*>(intro), nullptr);
+}
+
+}  // namespace
+}  // namespace cindral
