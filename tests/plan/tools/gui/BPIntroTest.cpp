@@ -81,3 +81,17 @@ TEST_F(BPIntroTest, AMissingTextShowsItsPathAndThePageWorks) {
 
 }  // namespace
 }  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST(ShippedPlanIntro, TheShippedTextLoadsWithItsLinks) {
+    testing::FakePageHost host(testing::ShippedTextFolder());
+    BPIntro page(host);
+    EXPECT_TRUE(page.Explanation()->PlainText().startsWith(QStringLiteral("Writing Your Business Plan")));
+    EXPECT_FALSE(page.Explanation()->LinkTexts().isEmpty());
+    EXPECT_FALSE(page.Explanation()->PlainText().contains(u'#'));
+}
+
+}  // namespace
+}  // namespace cindral

@@ -109,3 +109,25 @@ TEST_F(PlanTipsTest, AMissingFileShowsItsPathAndTheDialogStaysUsable) {
 
 }  // namespace
 }  // namespace cindral
+
+namespace cindral {
+namespace {
+
+TEST(ShippedPlanTips, EveryTipOfTheShippedFileShowsAloneUnderItsCaption) {
+    AppState state;
+    state.Env.TextFolder = QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")) + QStringLiteral("/data/text/");
+    state.Opts.TipNumber = 1;
+    PlanTips tips(state, nullptr);
+    for (int tip = 1; tip <= 46; ++tip) {
+        ASSERT_EQ(tips.TipNumber(), tip);
+        EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip %1 of 46.").arg(tip));
+        const QString text = tips.TipPane()->Document().Text().trimmed();
+        EXPECT_GT(text.size(), 40) << tip;
+        EXPECT_FALSE(text.contains(u'[')) << tip;
+        EXPECT_FALSE(text.contains(QStringLiteral("Business Plan Tips"))) << tip;
+        tips.NextTip();
+    }
+}
+
+}  // namespace
+}  // namespace cindral
