@@ -5,6 +5,7 @@
 #include "plan/tools/logic/FindSession.h"
 #include "plan/tools/logic/SpellSession.h"
 #include "platform/richtext/RichTextDocument.h"
+#include "support/PlanFileSession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,21 @@ public:
     bool WalkToNextTopic() override { return true; }
 };
 
+// One Replace All in each topic: "the" becomes "th\u00E9" (forth) or back; the count replaced.
+long ReplaceAllInEveryTopic(const std::vector<std::unique_ptr<RichTextDocument>>& topics, bool forth) {
+    plan::FindRequest request;
+    request.FindText = forth ? u"the" : u"th\u00E9";
+    request.ReplaceText = forth ? u"th\u00E9" : u"the";
+    long replaced = 0;
+    for (const auto& topic : topics) {
+        DocumentFindTarget target(*topic);
+        NoWalk walk;
+        plan::FindSession find(target, walk);
+        replaced += find.ReplaceAll(request).Count;
+    }
+    return replaced;
+}
+
 void ReplaceAllOverThePlanTexts(benchmark::State& state) {
     std::vector<std::unique_ptr<RichTextDocument>> topics;
     long characters = 0;
@@ -75,22 +91,49 @@ void ReplaceAllOverThePlanTexts(benchmark::State& state) {
     long replaced = 0;
     bool forth = true;
     for (auto _ : state) {
-        plan::FindRequest request;
-        request.FindText = forth ? u"the" : u"th\u00E9";
-        request.ReplaceText = forth ? u"th\u00E9" : u"the";
+        replaced += ReplaceAllInEveryTopic(topics, forth);
         forth = !forth;
-        for (auto& topic : topics) {
-            DocumentFindTarget target(*topic);
-            NoWalk walk;
-            plan::FindSession session(target, walk);
-            replaced += session.ReplaceAll(request).Count;
-        }
     }
     state.counters["topics"] = static_cast<double>(topics.size());
     state.counters["characters"] = static_cast<double>(characters);
     state.counters["replaced"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
 }
 BENCHMARK(ReplaceAllOverThePlanTexts)->Unit(benchmark::kMillisecond);
+
+// Replace All through every topic of the bakery cafe sample's plan document, the topics read
+// from the sample plan file as the editor would show them.
+void ReplaceAllOverTheBakerySample(benchmark::State& state) {
+    testing::PlanFileSession session;
+    const std::filesystem::path file =
+        std::filesystem::path(CINDRAL_BINARY_ROOT) / "samples" / "Bakery Cafe Sample.bp1";
+    if (!std::filesystem::exists(file) || !session.Open(file)) {
+        state.SkipWithError("the bakery cafe sample is not built");
+        return;
+    }
+    const std::optional<OutlineBlock> block = session.Files.ReadOutlineBlock();
+    if (!block) {
+        state.SkipWithError("the sample has no plan document");
+        return;
+    }
+    std::vector<std::unique_ptr<RichTextDocument>> topics;
+    long characters = 0;
+    for (const TopicText& topic : block->Topics) {
+        auto document = std::make_unique<RichTextDocument>();
+        document->SetRtf(QByteArray::fromStdString(topic.Rtf));
+        characters += document->Length();
+        topics.push_back(std::move(document));
+    }
+    long replaced = 0;
+    bool forth = true;
+    for (auto _ : state) {
+        replaced += ReplaceAllInEveryTopic(topics, forth);
+        forth = !forth;
+    }
+    state.counters["topics"] = static_cast<double>(topics.size());
+    state.counters["characters"] = static_cast<double>(characters);
+    state.counters["replaced"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ReplaceAllOverTheBakerySample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cindral
