@@ -1,5 +1,6 @@
 #include "plan/tools/PlanToolWindows.h"
 
+#include "model/Workspace.h"
 #include "pages/ShellPageHost.h"
 #include "plan/tools/BPIntro.h"
 #include "plan/tools/PlanTips.h"
@@ -29,6 +30,21 @@ void PlanTools::SpellCheck(TopicWalkHost& editor, QWidget* mainWindow) {
 void PlanTools::ShowReview(ReviewSources sources, QWidget* mainWindow) {
     RevPlan review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages, mainWindow);
     RunDialog(review);
+}
+
+ReviewSources PlanTools::EditorReviewSources() const {
+    ReviewSources sources;
+    MainFrame& main = context_.Main;
+    sources.Outline = [&main]() -> std::vector<OutlineSection> {
+        const auto* editor = dynamic_cast<const PlanEditorLink*>(main.Windows().Find(QStringLiteral("BPLAN")));
+        return editor != nullptr ? editor->Outline() : std::vector<OutlineSection>();
+    };
+    sources.MainCaption = [&main] { return main.Widget() != nullptr ? main.Widget()->windowTitle() : QString(); };
+    return sources;
+}
+
+void PlanTools::ShowReview(QWidget* mainWindow) {
+    ShowReview(EditorReviewSources(), mainWindow);
 }
 
 void PlanTools::ShowTips(QWidget* mainWindow) {

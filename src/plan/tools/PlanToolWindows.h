@@ -24,8 +24,11 @@ public:
     // Edit > Spell Check... and the editor's SPELL button; nothing happens (after one message)
     // when no dictionary can be opened.
     void SpellCheck(TopicWalkHost& editor, QWidget* mainWindow);
-    // The print selection's "Review Plan...".
+    // The print selection's "Review Plan...": the outline of the plan editor (none while the
+    // editor is not loaded) and the main window's caption.
+    void ShowReview(QWidget* mainWindow);
     void ShowReview(ReviewSources sources, QWidget* mainWindow);
+    ReviewSources EditorReviewSources() const;
     // Help > Business Plan Tips... and the first activation of the main window.
     void ShowTips(QWidget* mainWindow);
 

@@ -1,6 +1,11 @@
 #include "plan/tools/RevPlan.h"
 
 #include "model/FileNames.h"
+#include "model/Workspace.h"
+#include "plan/tools/PlanToolWindows.h"
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/WindowRegistry.h"
+#include "support/FakeMainFrame.h"
 #include "platform/forms/AppState.h"
 #include "platform/richtext/RichTextPane.h"
 #include "platform/services/fakes/FakeServices.h"
@@ -78,6 +83,31 @@ TEST_F(RevPlanTest, AnUnsavedPlanWithAnEmptyTopicAndABadLoanIsPrinted) {
     EXPECT_TRUE(printed.contains(QStringLiteral("Review of unsaved plan")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Bank loan,$25,000")));
     EXPECT_TRUE(printed.contains(QStringLiteral("varify")));
+}
+
+// The plan editor as the review reads it: a window named "BPLAN" that gives its outline.
+class OutlineWindow final : public ChildWindow, public PlanEditorLink {
+public:
+    OutlineWindow() : ChildWindow(QStringLiteral("BPLAN"), QStringLiteral("BPLAN")) {}
+    void SaveCurrentRTF() override {}
+    std::vector<OutlineSection> Outline() const override {
+        return {{Node("R1", "Summary", "10000"), {Node("I2", "Goals", "11000")}}};
+    }
+};
+
+TEST(PlanToolsReview, TheReviewReadsTheLoadedEditorsOutlineAndTheMainCaption) {
+    AppState state;
+    FakeServices fakes;
+    testing::FakeMainFrame main;
+    main.Client().setWindowTitle(QStringLiteral("Shop - Cindral"));
+    PlanTools tools(WindowContext{state, main, fakes.View()});
+    EXPECT_TRUE(tools.EditorReviewSources().Outline().empty());  // no editor loaded
+    main.Windows().Register(QStringLiteral("BPLAN"), [] { return std::make_unique<OutlineWindow>(); });
+    main.Windows().Load(QStringLiteral("BPLAN"));
+    const ReviewSources sources = tools.EditorReviewSources();
+    ASSERT_EQ(sources.Outline().size(), 1u);
+    EXPECT_EQ(sources.Outline()[0].Topics[0].Key, "I2");
+    EXPECT_EQ(sources.MainCaption(), QStringLiteral("Shop - Cindral"));
 }
 
 }  // namespace
