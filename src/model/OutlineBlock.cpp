@@ -8,6 +8,7 @@
 
 #include <array>
 #include <fstream>
+#include <set>
 #include <system_error>
 
 namespace cindral {
@@ -75,9 +76,14 @@ std::string ReadTopicFile(const fs::path& file) {
 
 OutlineBlock ParseOutlineBlock(std::string_view block) {
     OutlineBlock outline;
+    std::set<std::string> keys;
     for (PlanChunkEntry& entry : DecodePlanChunks(block)) {
         switch (entry.Header.ChunkType) {
             case NodeChunk:
+                if (!keys.insert(entry.Key()).second) {
+                    throw Error("The plan document's outline in this file is damaged: the key \"" + entry.Key() +
+                                "\" is used twice.");
+                }
                 if (entry.Key()[0] == 'R') {
                     outline.Sections.push_back(OutlineSection{NodeOf(entry), {}});
                 } else if (outline.Sections.empty()) {

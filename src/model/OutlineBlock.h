@@ -16,7 +16,8 @@ namespace cindral {
 // Builds the outline from the entries of a block (see DecodePlanChunks): a NodeChunk whose
 // key begins with "R" is a section, any other NodeChunk a topic of the section before it;
 // TopicChunk payloads become topic texts; the appendix and title page texts are converted to
-// UTF-8. Throws cindral::Error for a damaged block, also for a topic before any section.
+// UTF-8. Throws cindral::Error for a damaged block, also for a topic before any section and for
+// two nodes with the same key.
 OutlineBlock ParseOutlineBlock(std::string_view block);
 
 // The bytes of an outline block: all topic texts first, then each section followed by its

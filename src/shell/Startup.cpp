@@ -148,7 +148,10 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
-    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    // The plan editor reads the outline block of the plan file open when it loads.
+    Shell* owner = shell.get();
+    PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources);
     ConnectReportCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);

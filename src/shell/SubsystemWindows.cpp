@@ -1,6 +1,7 @@
 #include "shell/SubsystemWindows.h"
 
 #include "interview/shell/ShellPageHost.h"
+#include "plan/PlanWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
@@ -9,7 +10,8 @@
 
 namespace cindral {
 
-void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
+void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
+                              const PlanEditorSources& planSources) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     SheetCommandHooks sheetCommands;
@@ -20,6 +22,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
     RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);
+    RegisterPlanWindows(registry, context, planSources);
 }
 
 }  // namespace cindral
