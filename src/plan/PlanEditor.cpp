@@ -52,6 +52,8 @@ const ToolButton kToolButtons[] = {
 PlanEditor::PlanEditor(const WindowContext& context, PlanEditorSources sources)
     : ChildWindow(QStringLiteral("BPLAN"), FormTags::Plan), context_(context), sources_(std::move(sources)) {
     SetHelpContextId(help::kPlanEditor);
+    editMenu_ = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit"));
+    outlineMenu_ = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit2"));
     BuildControls();
     BuildToolbar();
     // Load.
@@ -65,6 +67,7 @@ PlanEditor::PlanEditor(const WindowContext& context, PlanEditorSources sources)
     }
     navButtonWidth_ = DesignPixels(1095);
     if (QWidget* main = context_.Main.Widget()) resize(main->size());
+    LayoutAll();
     splitter_.Init(container_, bar_, leftPane_, rightPane_);
     const double tppX = ScreenTwipsPerPixel(screen()).X;
     bar_->move(static_cast<int>(plan::InitialBarLeft(static_cast<int>(width() * tppX)) / tppX), 0);

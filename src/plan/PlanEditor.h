@@ -4,6 +4,8 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/WindowContext.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 
 // The model's headers are plain C++20, which the meta-object compiler does not read; it needs
@@ -175,6 +177,8 @@ private:
     QLabel* captionPanel_ = nullptr;    // SSPanel2
     QTimer* selectTimer_ = nullptr;
     CVerticalSplitter splitter_;
+    QPointer<QMenu> editMenu_;     // the main window's Edit menu and its outline variant
+    QPointer<QMenu> outlineMenu_;
 
     QString currentTopicKey_;
     QString paneCaption_;

@@ -173,10 +173,10 @@ void PlanEditor::LabelEdited(QStandardItem* item) {
 }
 
 void PlanEditor::OutlineFocusChanged(bool gained) {
-    MainMenus& menus = context_.Main.Menus();
+    // The menus are held by guarded pointers: the focus also moves while the main window closes.
     if (gained) tree_->unsetCursor();
-    menus.SetMenuVisible(QStringLiteral("Menu_Edit"), !gained);
-    menus.SetMenuVisible(QStringLiteral("Menu_Edit2"), gained);
+    if (editMenu_ != nullptr) editMenu_->menuAction()->setVisible(!gained);
+    if (outlineMenu_ != nullptr) outlineMenu_->menuAction()->setVisible(gained);
 }
 
 void PlanEditor::OutlineMousePressed(QMouseEvent* event) {
