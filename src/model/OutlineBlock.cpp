@@ -8,6 +8,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -126,8 +127,11 @@ std::string EncodeOutlineBlock(const OutlineBlock& outline) {
 
 std::vector<TopicText> ReadTopicFiles(const TempFolder& temp) {
     std::vector<TopicText> topics;
-    for (const std::string& key : temp.TopicKeys())
-        topics.push_back(TopicText{key, ReadTopicFile(temp.TopicFile(key))});
+    for (const std::string& key : temp.TopicKeys()) {
+        const fs::path file = temp.TopicFile(key);
+        std::optional<std::string> bytes = temp.Topics().Recall(file);
+        topics.push_back(TopicText{key, bytes ? std::move(*bytes) : ReadTopicFile(file)});
+    }
     return topics;
 }
 
@@ -138,6 +142,7 @@ void StoreTopicFiles(const OutlineBlock& outline, const TempFolder& temp) {
         out.write(topic.Rtf.data(), static_cast<std::streamsize>(topic.Rtf.size()));
         out.close();
         if (!out) throw Error("The plan text \"" + file.filename().string() + "\" cannot be written.");
+        temp.Topics().Remember(file, topic.Rtf);
     }
 }
 
