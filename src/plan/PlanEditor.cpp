@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -182,6 +183,17 @@ void PlanEditor::BuildControls() {
     captionPanel_->setObjectName(QStringLiteral("SSPanel2"));
     captionPanel_->setFixedHeight(0);
     captionPanel_->hide();
+    captionPanel_->installEventFilter(this);
+    // The view button cycles split, guide only and editor only; like its panel it stays out of
+    // sight, so the editor keeps the split view unless the View items change it.
+    viewButton_ = new QToolButton(captionPanel_);
+    viewButton_->setObjectName(QStringLiteral("QMAX"));
+    viewButton_->resize(DesignPixels(330), DesignPixels(315));
+    viewButton_->hide();
+    connect(viewButton_, &QToolButton::clicked, this, [this] {
+        viewState_ = (viewState_ + 1) % 3;
+        SetViewState(-1);
+    });
 
     selectTimer_ = new QTimer(this);
     selectTimer_->setObjectName(QStringLiteral("SelectTimer"));

@@ -28,6 +28,7 @@ class QStandardItemModel;
 class QTabBar;
 class QTimer;
 class QToolBar;
+class QToolButton;
 class QTreeView;
 
 namespace cindral {
@@ -153,6 +154,7 @@ private:
     void LayoutNavButtons();
     void FitPaneCaption();
     void BarMouse(QEvent* event);
+    void CaptionPanelPressed(Qt::MouseButton button);
 
     const WindowContext context_;
     PlanEditorSources sources_;
@@ -175,6 +177,7 @@ private:
     QToolBar* toolbar_ = nullptr;       // Toolbar5
     RichTextPane* editor_ = nullptr;    // TXTextControl1
     QLabel* captionPanel_ = nullptr;    // SSPanel2
+    QToolButton* viewButton_ = nullptr; // QMAX, on the caption panel
     QTimer* selectTimer_ = nullptr;
     CVerticalSplitter splitter_;
     QPointer<QMenu> editMenu_;     // the main window's Edit menu and its outline variant
@@ -193,6 +196,7 @@ private:
     int viewState_ = 0;
     int navButtonWidth_ = 0;
     int barPressX_ = 0;
+    int captionPresses_ = 0;
 };
 
 }  // namespace cindral

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -24,9 +26,6 @@
 namespace cindral {
 
 namespace {
-
-// The hidden view button's width on the caption panel, twips.
-constexpr int kViewButtonWidth = 330;
 
 int Px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 int Tw(int pixels, double tpp) { return static_cast<int>(std::lround(pixels * tpp)); }
@@ -100,7 +99,10 @@ void PlanEditor::LayoutNavButtons() {
 
 void PlanEditor::FitPaneCaption() {
     const TwipsPerPixel tpp = ScreenTwipsPerPixel(screen());
-    const int viewButtonLeft = Tw(rightPane_->width(), tpp.X) - kViewButtonWidth - Tw(8, tpp.X);
+    // The view button sits 8 pixels from the caption panel's right end; the caption stops
+    // 30 twips before it.
+    viewButton_->move(rightPane_->width() - viewButton_->width() - 8, 0);
+    const int viewButtonLeft = Tw(viewButton_->x(), tpp.X);
     const QFontMetrics metrics(font());
     const std::string fitted = plan::FitPaneCaption(paneCaption_.toStdString(), viewButtonLeft - 30, [&](const std::string& text) {
         return Tw(metrics.horizontalAdvance(QString::fromStdString(text)), tpp.X);
@@ -121,6 +123,9 @@ void PlanEditor::SetViewState(int newViewState) {
         }
         tabs_->lower();
         editor_->setVisible(viewState_ != plan::GuideOnlyView);
+        static const QStyle::StandardPixmap kFaces[] = {QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarNormalButton,
+                                                        QStyle::SP_TitleBarMinButton};
+        viewButton_->setIcon(style()->standardIcon(kFaces[viewState_]));
         LayoutRightPane(false);
         if (viewState_ == plan::GuideOnlyView) guide_->FocusText();
         MainMenus& menus = context_.Main.Menus();
@@ -187,6 +192,8 @@ bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::FocusOut) OutlineFocusChanged(false);
     } else if (watched == tree_->viewport() && type == QEvent::MouseButtonPress) {
         OutlineMousePressed(static_cast<QMouseEvent*>(event));
+    } else if (watched == captionPanel_ && type == QEvent::MouseButtonPress) {
+        CaptionPanelPressed(static_cast<QMouseEvent*>(event)->button());
     } else if (watched->parent() == toolbar_ && type == QEvent::MouseButtonPress) {
         context_.State.Shared.SkipEditorLostFocus = true;
     }

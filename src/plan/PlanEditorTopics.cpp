@@ -205,6 +205,21 @@ void PlanEditor::GuideTabClicked(int index) {
     if (guide_->isVisible()) guide_->FocusText();
 }
 
+void PlanEditor::CaptionPanelPressed(Qt::MouseButton button) {
+    // Every third press on the caption panel, when it is a right click, names the file the
+    // guide pane shows.
+    if (++captionPresses_ < 3) return;
+    captionPresses_ = 0;
+    if (button != Qt::RightButton) return;
+    const plan::NodeRef topic = outline_.TopicOf(Selected());
+    const std::string name =
+        topic.Valid() ? plan::GuideTextName(outline_.Node(topic).Key, context_.State.Shared.GuideTabSelected) : std::string();
+    const std::optional<std::filesystem::path> file =
+        name.empty() ? std::nullopt : plan::FindTextFile(context_.State.Env.TextFolder.toStdString(), name);
+    context_.Svc.Messages.Show(file ? QString::fromStdString(file->filename().string()) : QStringLiteral("File Not Found"),
+                               MessageIcon::Information, QStringLiteral("Text is from file..."));
+}
+
 void PlanEditor::UpdatePaneCaption() {
     const plan::NodeRef shown = outline_.ShownTopic();
     if (!shown.Valid()) return;

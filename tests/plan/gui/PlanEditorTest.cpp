@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTimer>
@@ -274,6 +275,42 @@ TEST_F(PlanEditorWindow, ViewItemsAndExpandAllActOnTheEditor) {
     menus.Item(QStringLiteral("View3_Collapse"))->trigger();
     EXPECT_EQ(Node("R1").Image, SectionCollapsedImage);
     EXPECT_FALSE(Plan().PlanChanged);
+}
+
+TEST_F(PlanEditorWindow, TheCaptionPanelAndItsViewButton) {
+    NewPlanInEditor();
+    PlanEditor& editor = Editor();
+    auto* viewButton = editor.findChild<QAbstractButton*>(QStringLiteral("QMAX"));
+    ASSERT_NE(viewButton, nullptr);
+    const int views[] = {1, 2, 0};
+    for (int view : views) {
+        viewButton->click();
+        EXPECT_EQ(editor.ViewState(), view);
+    }
+    EXPECT_TRUE(editor.Editor()->isVisible());
+
+    // Every third press names the guide's file when it is a right click.
+    auto* panel = editor.findChild<QWidget*>(QStringLiteral("SSPanel2"));
+    fakes.Messages.Clear();
+    const auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), panel->mapToGlobal(QPointF(1, 1)), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(panel, &event);
+    };
+    press(Qt::RightButton);
+    press(Qt::RightButton);
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    press(Qt::RightButton);
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Title, "Text is from file...");
+    EXPECT_EQ(fakes.Messages.Last().Text, "I2.wtf");
+    for (int i = 0; i < 3; ++i) press(Qt::LeftButton);
+    EXPECT_EQ(fakes.Messages.Count(), 1);
+
+    // The caption shows an ampersand as itself.
+    auto* model = qobject_cast<QStandardItemModel*>(editor.OutlineView()->model());
+    model->item(0)->setText(QStringLiteral("R&D"));
+    EXPECT_EQ(editor.FittedCaption(), " R&&D - Introduction");
 }
 
 }  // namespace
