@@ -56,6 +56,17 @@ TEST_F(PlanEditorWindow, ANewPlanOpensOnTheFirstTopicWithItsGuide) {
     EXPECT_FALSE(Plan().PlanChanged);
 }
 
+TEST_F(PlanEditorWindow, ANewPlanDoesNotInheritThePlanDocumentTextsOfTheLastOne) {
+    NewPlanInEditor();
+    Plan().AppendixText = "Supplier quotes";
+    Plan().TitlePageInfo = "Harbour Lane Bakery";
+    fakes.Messages.Script({MessageAnswer::No});  // not saved
+    File().FileNew();
+    Settle();
+    EXPECT_EQ(Plan().AppendixText, "");
+    EXPECT_EQ(Plan().TitlePageInfo, "");
+}
+
 TEST_F(PlanEditorWindow, PreviousOnTheFirstTopicLeadsBackToTheIntroduction) {
     NewPlanInEditor();
     auto* previous = Editor().findChild<QAbstractButton*>(QStringLiteral("PrevButton"));
