@@ -1,10 +1,12 @@
 #include "shell/SubsystemWindows.h"
 
-#include "interview/shell/ShellPageHost.h"
+#include "charts/ChartWindows.h"
+#include "interview/shell/InterviewWindows.h"
 #include "plan/PlanWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
 #include "statements/StatementWindows.h"
 
@@ -22,6 +24,9 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
     RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);
+    // The chart builders go into the main window's table of report builders.
+    auto* pgm = dynamic_cast<PGMStart*>(&main);
+    RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
     RegisterPlanWindows(registry, context, planSources);
 }
 
