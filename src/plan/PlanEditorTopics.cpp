@@ -57,7 +57,7 @@ void PlanEditor::SelectTimerTick() {
     selectTimer_->stop();
     ShowSelectedTopic();
     tree_->unsetCursor();
-    selectTimer_->start(500);
+    selectTimer_->start();
 }
 
 void PlanEditor::ShowSelectedTopic() {
