@@ -32,14 +32,14 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 // The example texts are shown in dark red, the guide texts in black.
 const QColor kExampleColor(128, 0, 0);
 
-// An empty pane in plain black text.
-void ClearPane(RichTextPane& pane) {
+// An empty pane in plain text; black when asked, else in the pane's own text colour.
+void ClearPane(RichTextPane& pane, bool black) {
     RichTextDocument& text = pane.Document();
     text.SetText(QString());
     text.SetBold(false);
     text.SetItalic(false);
     text.SetUnderline(false);
-    text.SetTextColor(Qt::black);
+    if (black) text.SetTextColor(Qt::black);
 }
 
 }  // namespace
@@ -128,14 +128,14 @@ void PlanEditor::SwitchTopic(const QString& key) {
 }
 
 bool PlanEditor::LoadTopicText(const QString& key) {
-    ClearPane(*editor_);
+    ClearPane(*editor_, true);
     const QString path = TopicPath(key);
     if (!QFile::exists(path)) return true;
     try {
         editor_->Document().Load(path);
         return true;
     } catch (const Error& e) {
-        ClearPane(*editor_);
+        ClearPane(*editor_, true);
         context_.Svc.Messages.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
         return false;
     }
@@ -160,7 +160,7 @@ void PlanEditor::FillGuidePane(const QString& key) {
     RichTextDocument& text = guide_->Document();
     const std::string name = plan::GuideTextName(key.toStdString(), guide);
     if (name.empty()) {
-        ClearPane(*guide_);
+        ClearPane(*guide_, false);
         text.SetFontSize(9);
         text.SetText(guide ? QStringLiteral("No guide text available for this topic.")
                            : QStringLiteral("No example text available for this topic."));
@@ -177,7 +177,7 @@ void PlanEditor::FillGuidePane(const QString& key) {
             }
         }
         if (!shown) {
-            ClearPane(*guide_);
+            ClearPane(*guide_, false);
             text.SetText(QDir(folder).filePath(FromUtf8(name)) + QStringLiteral(" not found..."));
         }
         const QString sign = context_.State.Env.CurrencySign;
@@ -188,9 +188,8 @@ void PlanEditor::FillGuidePane(const QString& key) {
             }
         }
     }
-    text.Select(0, text.Length());
-    text.SetTextColor(guide ? QColor(Qt::black) : kExampleColor);
-    text.SetSelectionStart(0);
+    // The pane's text colour: text coloured by the file (a guide's headings) keeps its colour.
+    guide_->SetDefaultTextColor(guide ? QColor(Qt::black) : kExampleColor);
     guide_->SetScrollBarMode(guide_->TextHeight() < guide_->ViewHeight() ? ScrollBarMode::None : ScrollBarMode::Vertical);
 }
 

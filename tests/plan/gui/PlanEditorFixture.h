@@ -23,7 +23,8 @@ protected:
         QDir().mkpath(texts);
         WriteText(texts + QStringLiteral("/I2.wtf"), "Guide to the introduction: a $5 fee.");
         WriteText(texts + QStringLiteral("/e2.WTF"), "Example of an introduction.");
-        WriteText(texts + QStringLiteral("/I3.wtf"), "Guide to the opportunity.");
+        WriteText(texts + QStringLiteral("/I3.wtf"),
+                  "{\\colortbl ;\\red0\\green96\\blue48;}\\cf1 Guide\\cf0  to the opportunity.");
         State().Env.TextFolder = texts + u'/';
     }
 

@@ -43,15 +43,18 @@ TEST_F(PlanEditorWindow, ANewPlanOpensOnTheFirstTopicWithItsGuide) {
     Q_EMIT tabs->tabBarClicked(1);
     EXPECT_FALSE(State().Shared.GuideTabSelected);
     EXPECT_EQ(GuideText(), "Example of an introduction.");
-    RichTextDocument& guide = editor.GuidePane()->Document();
-    guide.Select(0, 1);
-    EXPECT_EQ(guide.TextColor(), QColor(128, 0, 0));
+    EXPECT_EQ(editor.GuidePane()->DefaultTextColor(), QColor(128, 0, 0));
     // The example tab stays chosen from topic to topic.
     Go("I3");
     EXPECT_EQ(GuideText(), QDir(State().Env.TextFolder).filePath(QStringLiteral("E3.wtf")) + " not found...");
     Q_EMIT tabs->tabBarClicked(0);
     EXPECT_EQ(GuideText(), "Guide to the opportunity.");
+    EXPECT_EQ(editor.GuidePane()->DefaultTextColor(), QColor(Qt::black));
+    // A heading coloured by its file keeps its colour.
+    RichTextDocument& guide = editor.GuidePane()->Document();
     guide.Select(0, 1);
+    EXPECT_EQ(guide.TextColor(), QColor(0, 96, 48));
+    guide.Select(8, 1);
     EXPECT_EQ(guide.TextColor(), QColor(Qt::black));
     EXPECT_FALSE(Plan().PlanChanged);
 }
