@@ -2,6 +2,7 @@
 
 #include "charts/ChartWindows.h"
 #include "interview/shell/InterviewWindows.h"
+#include "plan/PlanWindows.h"
 #include "plan/tools/PlanToolWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
@@ -12,7 +13,8 @@
 
 namespace cindral {
 
-void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
+void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
+                              const PlanEditorSources& planSources) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     SheetCommandHooks sheetCommands;
@@ -26,9 +28,13 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     // The chart builders go into the main window's table of report builders.
     auto* pgm = dynamic_cast<PGMStart*>(&main);
     RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
-    // The plan editor's tools and the plan introduction; Help > Business Plan Tips and the first
-    // activation show the tips.
-    const std::shared_ptr<PlanTools> planTools = RegisterPlanToolWindows(registry, context);
+    // The plan editor and its tools, and the plan introduction; Help > Business Plan Tips and the
+    // first activation show the tips.
+    const std::shared_ptr<PlanTools> planTools = std::make_shared<PlanTools>(context);
+    PlanEditorSources editorSources = planSources;
+    editorSources.Tools = planTools;
+    RegisterPlanWindows(registry, context, editorSources);
+    RegisterPlanToolWindows(registry, context);
     if (pgm != nullptr) {
         pgm->ShowPlanTips = [planTools, pgm] {
             planTools->RunDialog = pgm->RunDialog;  // the main window's way of showing dialogs

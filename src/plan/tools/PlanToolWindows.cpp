@@ -52,14 +52,13 @@ void PlanTools::ShowTips(QWidget* mainWindow) {
     RunDialog(tips);
 }
 
-std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context) {
+void RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context) {
     registry.Register(QStringLiteral("BPIntro"), [context]() -> std::unique_ptr<ChildWindow> {
         auto* host = new ShellPageHost(context);
         auto page = std::make_unique<BPIntro>(*host);
         host->setParent(page.get());
         return page;
     });
-    return std::make_shared<PlanTools>(context);
 }
 
 }  // namespace cindral

@@ -43,7 +43,7 @@ private:
     SpellingService spelling_;
 };
 
-// Registers the plan introduction page "BPIntro" and makes the tools of the run.
-std::shared_ptr<PlanTools> RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context);
+// Registers the plan introduction page "BPIntro".
+void RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context);
 
 }  // namespace cindral

@@ -1,0 +1,12 @@
+#include "plan/PlanWindows.h"
+
+#include "platform/forms/WindowRegistry.h"
+
+namespace cindral {
+
+void RegisterPlanWindows(WindowRegistry& registry, const WindowContext& context, PlanEditorSources sources) {
+    registry.Register(QStringLiteral("BPLAN"),
+                      [context, sources] { return std::make_unique<PlanEditor>(context, sources); });
+}
+
+}  // namespace cindral
