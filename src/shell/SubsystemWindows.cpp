@@ -36,10 +36,9 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     RegisterPlanWindows(registry, context, editorSources);
     RegisterPlanToolWindows(registry, context);
     if (pgm != nullptr) {
-        pgm->ShowPlanTips = [planTools, pgm] {
-            planTools->RunDialog = pgm->RunDialog;  // the main window's way of showing dialogs
-            planTools->ShowTips(pgm);
-        };
+        // The tools' dialogs are shown the main window's way (tests answer them there).
+        planTools->RunDialog = [pgm](QDialog& dialog) { return pgm->RunDialog(dialog); };
+        pgm->ShowPlanTips = [planTools, pgm] { planTools->ShowTips(pgm); };
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/LoanMath.h"
 #include "engine/MoneyFormat.h"
 #include "model/Codepage.h"
+#include "model/PlanChunk.h"
 
 namespace cindral::plan {
 
@@ -16,10 +17,6 @@ constexpr const char* kLoanHeading =
     "entered.  You can use the automatic loan calculator feature to adjust values. You can also use the "
     "automatic loan calculator to calculate unknown values. To do this, highlight the unknown value and press "
     "the Calculate button.";
-
-bool TagFlag(const std::string& tag, std::size_t index) {
-    return tag.size() > index && tag[index] == '1';
-}
 
 class ReviewWriter {
 public:
@@ -46,11 +43,11 @@ void ReviewTopics(ReviewWriter& out, const std::vector<OutlineSection>& sections
                   const std::function<bool(const OutlineNode&)>& listed) {
     bool headed = false;
     for (const OutlineSection& section : sections) {
-        if (!TagFlag(section.Node.Tag, 0)) continue;
+        if (!IsSectionPrinted(section.Node.Tag)) continue;
         bool sectionShown = false;
         for (std::size_t i = 0; i < section.Topics.size(); ++i) {
             const OutlineNode& topic = section.Topics[i];
-            if (i > 0 && !TagFlag(topic.Tag, 0)) continue;
+            if (i > 0 && !IsSectionPrinted(topic.Tag)) continue;
             if (!listed(topic)) continue;
             if (!headed) {
                 out.Heading(heading);
@@ -112,7 +109,7 @@ std::vector<ReviewRun> BuildReview(const ReviewInputs& inputs) {
     out.Insert(inputs.DateLine + "\n");
     out.Insert("\n");
     ReviewTopics(out, inputs.Sections, kSpellingHeading,
-                 [](const OutlineNode& topic) { return TagFlag(topic.Tag, 1); });
+                 [](const OutlineNode& topic) { return IsSpellCheckPending(topic.Tag); });
     ReviewTopics(out, inputs.Sections, kEmptyHeading, [&inputs](const OutlineNode& topic) {
         if (topic.Text == "Introduction") return false;
         return !(inputs.TopicHasText && inputs.TopicHasText(topic.Key));
