@@ -143,6 +143,8 @@ public:
     std::function<void(const QString& path)> AddRecentFile;
     std::function<void()> BuildRecentFilesMenu;
     std::function<void()> ShowPlanTips;
+    // The print selection's "Review Plan...": the plan review over the editor's outline.
+    std::function<void()> ShowPlanReview;
     std::function<void()> EndPdfDriver;
     // The print options dialog of reports and charts, shown with the caption given; it leaves
     // DialogCancelled true when it was cancelled. Then the report's or the chart's printing.

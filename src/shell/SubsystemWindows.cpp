@@ -39,6 +39,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
         // The tools' dialogs are shown the main window's way (tests answer them there).
         planTools->RunDialog = [pgm](QDialog& dialog) { return pgm->RunDialog(dialog); };
         pgm->ShowPlanTips = [planTools, pgm] { planTools->ShowTips(pgm); };
+        pgm->ShowPlanReview = [planTools, pgm] { planTools->ShowReview(pgm); };
     }
 }
 

@@ -79,12 +79,6 @@ TEST_F(BPIntroTest, AMissingTextShowsItsPathAndThePageWorks) {
     EXPECT_TRUE(page.NextButton()->isEnabled());
 }
 
-}  // namespace
-}  // namespace cindral
-
-namespace cindral {
-namespace {
-
 TEST(ShippedPlanIntro, TheShippedTextLoadsWithItsLinks) {
     testing::FakePageHost host(testing::ShippedTextFolder());
     BPIntro page(host);

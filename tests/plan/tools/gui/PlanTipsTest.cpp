@@ -107,12 +107,6 @@ TEST_F(PlanTipsTest, AMissingFileShowsItsPathAndTheDialogStaysUsable) {
     EXPECT_TRUE(Shown(tips).endsWith(QStringLiteral(" not found...")));
 }
 
-}  // namespace
-}  // namespace cindral
-
-namespace cindral {
-namespace {
-
 TEST(ShippedPlanTips, EveryTipOfTheShippedFileShowsAloneUnderItsCaption) {
     AppState state;
     state.Env.TextFolder = QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")) + QStringLiteral("/data/text/");

@@ -1,5 +1,7 @@
 #include "plan/tools/BPIntro.h"
 #include "plan/tools/PlanTips.h"
+#include "plan/tools/RevPlan.h"
+#include "platform/richtext/RichTextPane.h"
 #include "platform/forms/MainMenus.h"
 #include "shell/ShellFixture.h"
 
@@ -28,6 +30,22 @@ TEST_F(PlanToolsShellTest, ThePlanTabsIntroductionIsThePage) {
     Start();
     ChildWindow* intro = Main().Windows().Load(QStringLiteral("BPIntro"));
     EXPECT_NE(qobject_cast<BPIntro*>(intro), nullptr);
+}
+
+TEST_F(PlanToolsShellTest, ThePlanReviewHookShowsTheReviewOfTheOpenPlan) {
+    Start();
+    QString review;
+    Main().RunDialog = [&review](QDialog& dialog) {
+        if (auto* rev = qobject_cast<RevPlan*>(&dialog)) {
+            rev->BuildReview();
+            review = rev->ReviewPane()->Document().Text();
+        }
+        dialog.reject();
+        return 0;
+    };
+    ASSERT_TRUE(Main().ShowPlanReview);
+    Main().ShowPlanReview();
+    EXPECT_TRUE(review.startsWith(QStringLiteral("Review of unsaved plan\n")));
 }
 
 }  // namespace
