@@ -1,4 +1,6 @@
 #include "plan/tools/SpellingDialogForm.h"
+#include "plan/tools/SpellingService.h"
+#include "platform/forms/AppState.h"
 
 #include "../logic/SpellFixture.h"
 #include "FakeEditor.h"
@@ -115,6 +117,25 @@ TEST_F(SpellingDialogTest, ASingleTopicPlanCompletesRightAfterYes) {
     ASSERT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Last().Text, QStringLiteral("The spelling check is complete."));
     EXPECT_EQ(editor.nextClicks, 1);
+}
+
+TEST(SpellingServiceTest, AMissingDictionaryTurnsSpellingOffWithOneMessageUntilTheLexiconsChange) {
+    AppState state;
+    FakeMessageService messages;
+    state.Env.MainLexicon = QStringLiteral("/nonexistent/en_XX");
+    SpellingService spelling(state);
+    EXPECT_EQ(spelling.Engine(messages), nullptr);
+    EXPECT_EQ(spelling.Engine(messages), nullptr);
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("/nonexistent/en_XX.dic")));
+    EXPECT_EQ(messages.Last().Icon, MessageIcon::Warning);
+    // An import of another country chooses other lexicons: the engine opens with them.
+    state.Env.MainLexicon = QString::fromStdString(plan::testing::FixtureLexicons().Dictionary);
+    plan::SpellEngine* engine = spelling.Engine(messages);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->CheckString(u"our plan", 0).Code, plan::kSpellEndOfText);
+    EXPECT_EQ(spelling.Engine(messages), engine);
+    EXPECT_EQ(messages.Count(), 1);
 }
 
 }  // namespace
