@@ -152,9 +152,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
-    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
     // A session shows the way back to the package and brings the country's spelling words.
-    ConnectImportLinks(main.Windows(), WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
+    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
         main.SetLedgrinReturnVisible(true);
         const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
                                                               s.Env.UserDataFolder);
@@ -162,6 +161,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         s.Env.UserLexicon = words.User;
         s.Env.CorrectionLexicon = words.Corrections;
     });
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, imports);
+    ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);

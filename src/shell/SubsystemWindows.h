@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace cindral {
 
+class ImportLinks;
 struct WindowContext;
 class WindowRegistry;
 
@@ -9,6 +12,9 @@ class WindowRegistry;
 // placeholders (RegisterPlaceholderWindows registers those first). A subsystem adds its line
 // here, e.g.
 //     registry.Register(QStringLiteral("General"), [context] { return MakeCompanyPage(context); });
-void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context);
+// `imports` is the accounting-package import's frame, which the sheets' projection wizard
+// fetches its history through.
+void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
+                              std::shared_ptr<ImportLinks> imports = nullptr);
 
 }  // namespace cindral
