@@ -6,6 +6,7 @@
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/grid/SpreadsheetGrid.h"
 #include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
 #include "statements/StatementWindows.h"
@@ -29,6 +30,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
         page.Explanation()->setFocus();
         wizard->Run(page.IsExpenseSheet() ? HistorySide::Expense : HistorySide::Income, &page,
                     [&page] { page.UnLoadSheet(); }, [&page] { page.ReloadSheet(); });
+        page.Grid()->setFocus();
     };
     RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);

@@ -4,6 +4,7 @@
 #include "import/ProjectionWizard.h"
 #include "import/Projections.h"
 #include "platform/forms/AppState.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/fakes/FakeMessageService.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace cindral {
 namespace {
@@ -59,7 +61,8 @@ protected:
     }
     // Runs the wizard for a side; `script` plays the user in the shown window.
     void Run(HistorySide side, const std::function<void(Wizard&)>& script) {
-        if (!command) command = std::make_unique<ProjectionWizard>(state, messages, clock, HelpOpener(), links);
+        if (!command) command = std::make_unique<ProjectionWizard>(
+                state, messages, clock, [this](int id) { helpShown.push_back(id); }, links);
         command->RunDialog = [&script](QDialog& dialog) {
             auto& wizard = static_cast<Wizard&>(dialog);
             wizard.show();
@@ -84,6 +87,7 @@ protected:
     QTemporaryDir dir;
     std::shared_ptr<ImportLinks> links;
     std::unique_ptr<ProjectionWizard> command;
+    std::vector<int> helpShown;
     int sessions = 0;
     int stored = 0;
     int reloaded = 0;
@@ -105,8 +109,12 @@ TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
         EXPECT_EQ(w.MonthList()->currentText(), "January");
         EXPECT_EQ(w.YearBox()->text(), "2027");
         EXPECT_TRUE(state.Shared.DialogCancelled);
+        QTest::keyClick(&w, Qt::Key_F1);
+        w.findChild<QPushButton*>("Command3")->click();
+        EXPECT_EQ(helpShown, (std::vector<int>{help::kImportWizard, help::kImportWizard}));
         messages.Script({MessageAnswer::Yes});
-        w.reject();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(Plan().SalesWizardDone, 1);
