@@ -152,6 +152,9 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
+    // The plan editor reads the outline block of the plan file open when it loads.
+    Shell* owner = shell.get();
+    PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
     // A session shows the way back to the package and brings the country's spelling words.
     auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
         main.SetLedgrinReturnVisible(true);
@@ -161,7 +164,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         s.Env.UserLexicon = words.User;
         s.Env.CorrectionLexicon = words.Corrections;
     });
-    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, imports);
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
     ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);

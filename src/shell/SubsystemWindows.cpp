@@ -3,6 +3,7 @@
 #include "charts/ChartWindows.h"
 #include "import/ProjectionWizard.h"
 #include "interview/shell/InterviewWindows.h"
+#include "plan/PlanWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
@@ -14,7 +15,7 @@
 namespace cindral {
 
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
-                              std::shared_ptr<ImportLinks> imports) {
+                              const PlanEditorSources& planSources, std::shared_ptr<ImportLinks> imports) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     SheetCommandHooks sheetCommands;
@@ -37,6 +38,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     // The chart builders go into the main window's table of report builders.
     auto* pgm = dynamic_cast<PGMStart*>(&main);
     RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
+    RegisterPlanWindows(registry, context, planSources);
 }
 
 }  // namespace cindral

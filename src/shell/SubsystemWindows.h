@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/PlanEditor.h"
+
 #include <memory>
 
 namespace cindral {
@@ -12,9 +14,11 @@ class WindowRegistry;
 // placeholders (RegisterPlaceholderWindows registers those first). A subsystem adds its line
 // here, e.g.
 //     registry.Register(QStringLiteral("General"), [context] { return MakeCompanyPage(context); });
-// `imports` is the accounting-package import's frame, which the sheets' projection wizard
+// planSources: what the plan editor reads the open plan's outline from and keeps its topic
+// files in. imports: the accounting-package import's frame, which the sheets' projection wizard
 // fetches its history through.
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
+                              const PlanEditorSources& planSources = {},
                               std::shared_ptr<ImportLinks> imports = nullptr);
 
 }  // namespace cindral
