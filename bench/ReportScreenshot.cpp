@@ -1,8 +1,9 @@
-// Saves a picture of the main window showing the Cash Plan of a small sample plan (the US
-// fixture plan of the statements' tests), with a throw-away profile:
+// Saves a picture of the main window showing the Cash Plan (or the report of another Reports
+// menu item) of a small sample plan (the US fixture plan of the statements' tests), with a
+// throw-away profile:
 //   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/cash-plan.png
-// A second argument names another Reports or Graphs menu item to show:
 //   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/profit-loss-chart.png Chart_ProfitLoss
+//   xvfb-run -a build/release/bench/cindral_report_screenshot ratios.png Report_Ratios
 #include "ThrowAwayProfile.h"
 #include "platform/forms/MainMenus.h"
 #include "shell/MainWindow.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: cindral_report_screenshot FILE.png [MENU_ITEM]\n");
         return 1;
     }
+    const QString item = args.size() > 2 ? args[2] : QStringLiteral("Report_Cash");
     QTemporaryDir home;
     const auto shell = cindral::RunStartup(cindral::bench::ThrowAwayProfile(home));
     if (!shell) return 1;
@@ -32,7 +34,6 @@ int main(int argc, char* argv[]) {
         shell->State().Plan().Plan = plan->Plan;
         shell->State().Plan().Accounts = plan->Accounts;
         shell->MainWindow().SelectSectionTab(2);
-        const QString item = args.size() > 2 ? args[2] : QStringLiteral("Report_Cash");
         if (QAction* command = shell->MainWindow().Menus().Item(item)) command->trigger();
     });
     QTimer::singleShot(1500, &app, [&] {
