@@ -46,19 +46,23 @@ void PlanBinder::InsertTableOfContents() {
     document_.SetTabStop(1, TabKind::Right, page.width - page.marginLeft - page.marginRight - 1);
     caret_.Insert(binder::Utf8(contents_.Text()));
 
+    // Each line is looked for after the one before it, so a topic title that occurs twice is
+    // found where it stands.
     int sinceSection = 0;
+    int from = 0;
     for (const std::string& line : binder::ContentsLines(contents_.Text())) {
-        const QString text = binder::Utf8(line);
+        const int found = document_.Find(binder::Utf8(line), from, FindOptions{true, false});
+        if (found < 0) continue;
+        from = found + 1;
         if (!binder::IsContentsSectionLine(line)) {
             ++sinceSection;
-            const int found = document_.Find(text, 0, FindOptions{true, false});
             if (binder::HoldsMoreThanBlanks(line) && found > 0 && sinceSection == 1) {
                 int offset = 1;
                 caret_.InsertPageAnchor(offset);
+                from = document_.SelectionStart();
             }
         } else {
             sinceSection = 0;
-            const int found = document_.Find(text, 0, FindOptions{true, false});
             if (found > 0) {
                 document_.SetFrame(ParagraphFrame{kFrameTop, 3});
                 document_.SetBold(true);
