@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cindral::testing {
 namespace {
 
@@ -126,6 +128,99 @@ TEST(PlanBinderTest, AppendixCases) {
         EXPECT_EQ(text.count(QString::fromUtf8(binder::kActualReportText.data())), 2);
         EXPECT_EQ(binder->Document().Pictures().size(), 2);
     }
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+void FillPlan(BinderFixture& fixture, int sections) {
+    for (int s = 0; s < sections; ++s) {
+        std::vector<std::pair<std::string, std::string>> topics;
+        for (int t = 0; t < 4; ++t) {
+            topics.emplace_back(QStringLiteral("Topic %1-%2").arg(s).arg(t).toStdString(),
+                                TopicRtf({{Words(60 + 25 * t), std::nullopt}, {Words(40), std::nullopt}}));
+        }
+        fixture.AddSection(QStringLiteral("Section %1").arg(s).toStdString(), true, topics);
+    }
+}
+
+TEST(PlanBinderSaveTest, TheBoundPlanReadBackPaginatesAsBuilt) {
+    BinderFixture fixture;
+    fixture.Input.NonDisclosurePage = fixture.Input.TitlePage = false;
+    for (int entry = 1; entry <= 18; ++entry) fixture.Input.AppendixReports[entry] = 1;
+    FillPlan(fixture, 6);
+    const auto binder = fixture.Bind();
+    ASSERT_TRUE(QFileInfo::exists(binder->BoundPlanPath()));
+    EXPECT_TRUE(binder->BoundPlanPath().endsWith(QStringLiteral("/KRTView.RTF")));
+    RichTextDocument& document = binder->Document();
+    const binder::PageFacts& facts = binder->Facts();
+    EXPECT_EQ(document.PageCount(), facts.PageCount);
+    EXPECT_EQ(facts.AppendixPageTable.size(), 18U);
+    EXPECT_EQ(facts.FirstReportPage + 17, document.PageCount());  // one page each, the last at the end
+    // Every section line's page, counted on the body, is where its heading stands after the
+    // read-back.
+    const QString text = document.Text();
+    const int bodyStart = static_cast<int>(text.indexOf(QStringLiteral("1. Section 0\n")));
+    for (const std::string& line : binder::ContentsLines(binder->ContentsText())) {
+        if (!binder::IsContentsSectionLine(line)) continue;
+        const QString entry = binder::Utf8(line);
+        const QString heading = entry.left(entry.indexOf(QLatin1Char('\t'))) + QLatin1Char('\n');
+        const int page = entry.mid(entry.indexOf(QLatin1Char('\t')) + 2).toInt();
+        const int at = static_cast<int>(text.indexOf(heading, bodyStart));
+        ASSERT_GE(at, 0) << line;
+        EXPECT_EQ(document.PageOfPosition(at) - facts.FrontPageCount, page) << line;
+    }
+    // The report pages sit where the facts say.
+    for (int p = 0; p < 18; ++p) {
+        const binder::AppendixPage* report = facts.ReportOnPage(facts.FirstReportPage + p);
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->Kind, p / 3 + 1);
+    }
+}
+
+TEST(PlanBinderSaveTest, CancelLeavesNoBoundPlan) {
+    for (int cancelAt : {0, 1, 5, -1}) {  // -1: at the end, after the front pages
+        BinderFixture fixture;
+        FillPlan(fixture, 3);
+        // A bound plan of an earlier build goes as well.
+        QFile old(QDir(fixture.Folder()).filePath(QStringLiteral("KRTView.RTF")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        int calls = 0;
+        std::vector<int> percents;
+        PlanBinder binder(fixture.Input, fixture.Builders);
+        const bool built = binder.BuildPlanDocument([&](int percent, int) {
+            percents.push_back(percent);
+            return cancelAt < 0 ? percent < 100 : calls++ < cancelAt;
+        });
+        EXPECT_FALSE(built) << cancelAt;
+        EXPECT_FALSE(QFileInfo::exists(binder.BoundPlanPath())) << cancelAt;
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    }
+}
+
+TEST(PlanBinderSaveTest, ProgressCountsOutlineNodesAndEndsAt100) {
+    BinderFixture fixture;
+    FillPlan(fixture, 2);  // 2 sections of 4 topics: 10 nodes
+    std::vector<int> percents;
+    PlanBinder binder(fixture.Input, fixture.Builders);
+    EXPECT_TRUE(binder.BuildPlanDocument([&](int percent, int) {
+        percents.push_back(percent);
+        return true;
+    }));
+    EXPECT_EQ(percents, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+}
+
+TEST(PlanBinderSaveTest, NothingPrintedAndNoAppendixLeavesOnlyTheFrontPages) {
+    BinderFixture fixture;
+    fixture.Input.NonDisclosurePage = fixture.Input.TitlePage = false;
+    fixture.Input.Appendix = false;
+    fixture.AddSection("Off", false, {{"A", TopicRtf({{"a", std::nullopt}})}});
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(binder->Document().Text().trimmed(), QStringLiteral("Table of Contents"));
 }
 
 }  // namespace
