@@ -115,7 +115,10 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
 }
 
 bool PlanEditor::CaretOnFirstLine() const {
-    const CaretLocation where = editor_->Document().LocateCaret();
+    const RichTextDocument& text = editor_->Document();
+    // An object's caption is on the first line when nothing stands before its table.
+    if (const int table = text.TableAtCaret(); table > 0) return text.CellStart(table, 1, 1) <= 1;
+    const CaretLocation where = text.LocateCaret();
     return where.page == 1 && where.line == 1;
 }
 
