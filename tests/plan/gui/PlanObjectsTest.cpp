@@ -332,3 +332,54 @@ TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatP
 
 }  // namespace
 }  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// Topics with 3 and with 120 objects: every descriptor survives a plan save and reopen.
+TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
+    const auto fill = [this](int count) {
+        QStringList descriptors;
+        for (int i = 0; i < count; ++i) {
+            Text().SetSelectionStart(-1);
+            Text().ReplaceSelection(QStringLiteral("Paragraph %1 ").arg(i));
+            if (i % 3 == 1) {
+                InsertGraph(i % 9, i % 4 + 1);
+            } else {
+                OnDialog([i](FrmObjectAdd& dialog) {
+                    dialog.Combo1()->setCurrentIndex(i % 7);
+                    dialog.Align1(i % 3)->setChecked(true);
+                    dialog.OkButton()->click();
+                });
+                Editor().InsertReport();
+            }
+        }
+        for (int table : Text().Tables()) descriptors << Descriptor(table);
+        return descriptors;
+    };
+    const QStringList three = fill(3);
+    ASSERT_EQ(three.size(), 3);
+    Go("I3");
+    const QStringList many = fill(120);
+    ASSERT_EQ(many.size(), 120);
+    EXPECT_EQ(Editor().LastObjectTableId(), 130);
+
+    SaveAs(Doc(QStringLiteral("Objects.bp1")));
+    ASSERT_TRUE(Main().OpenPlanFile(Doc(QStringLiteral("Objects.bp1"))));
+    Settle();
+    OpenPlanTab();
+    const auto descriptors = [this] {
+        QStringList found;
+        for (int table : Text().Tables()) found << Descriptor(table);
+        return found;
+    };
+    Go("I2");
+    EXPECT_EQ(descriptors(), three);
+    Go("I3");
+    EXPECT_EQ(descriptors(), many);
+    EXPECT_EQ(Text().Tables().last(), 130);
+    EXPECT_EQ(Caption(130), QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
+}
+
+}  // namespace
+}  // namespace cindral::testing
