@@ -72,16 +72,19 @@ void FrmObjectAdd::BuildControls() {
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame3_ = OptionFrame(this, QStringLiteral("Period"),
                           {QStringLiteral("Year 1"), QStringLiteral("Year 2"), QStringLiteral("Year 3"),
-                           QStringLiteral("Summary (Years 1, 2 && 3)").replace(QStringLiteral("&&"), QStringLiteral("&"))},
+                           QStringLiteral("Summary (Years 1, 2 && 3)")},
                           period_, 120, 1320, 4095);
     frame3_->setObjectName(QStringLiteral("Frame3"));
     frame3_->setFixedHeight(px(1100));
-    for (int i = 0; i < 4; ++i) period_[i]->move(px(60 + (i % 2) * 1900), px(255 + (i / 2) * 360));
+    // The three years in a row, the summary with its longer text below them.
+    for (int i = 0; i < 3; ++i) period_[i]->move(px(60 + i * 1300), px(255));
+    period_[3]->move(px(60), px(615));
 
     sizeContainer_ = new QWidget(this);
     sizeContainer_->setObjectName(QStringLiteral("SizeContainer"));
-    sizeContainer_->setGeometry(px(3000), px(3120), px(1215), px(615));
+    sizeContainer_->setGeometry(px(2700), px(3120), px(1700), px(615));
     label5_ = new QLabel(QStringLiteral("Metafile Scale:"), sizeContainer_);
+    label5_->adjustSize();
     label5_->setEnabled(false);
     combo2_ = new QComboBox(sizeContainer_);
     combo2_->setObjectName(QStringLiteral("Combo2"));

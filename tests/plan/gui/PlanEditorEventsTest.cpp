@@ -1,9 +1,12 @@
 // The plan editor's keyboard and mouse rules around objects and in the guide pane.
 #include "PlanEditorFixture.h"
 
+#include "model/PlanChunk.h"
 #include "plan/ObjectDialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
@@ -134,6 +137,17 @@ TEST_F(PlanEditorEvents, UpAndDownScrollTheGuidePaneWithinItsText) {
     guide.Document().SetText(QStringLiteral("Short"));
     QTest::keyClick(guide.focusProxy(), Qt::Key_Down);
     EXPECT_LE(guide.VerticalScroll(), guide.TextHeight());
+}
+
+TEST_F(PlanEditorEvents, TypingWhileATopicLoadsMarksNothing) {
+    Plan().PlanChanged = false;
+    // The key arrives while the switch lets pending events run, in the middle of the load.
+    QCoreApplication::postEvent(EditorKeys(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    Go("I3");
+    EXPECT_EQ(EditorText(), "x") << "the key did arrive";
+    EXPECT_FALSE(Plan().PlanChanged);
+    EXPECT_FALSE(IsSpellCheckPending(Node("I2").Tag));
+    EXPECT_FALSE(IsSpellCheckPending(Node("I3").Tag));
 }
 
 TEST_F(PlanEditorEvents, AClickOnACaptionOpensTheObject) {

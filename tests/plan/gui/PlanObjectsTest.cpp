@@ -383,3 +383,4 @@ TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
 
 }  // namespace
 }  // namespace cindral::testing
+
