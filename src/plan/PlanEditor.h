@@ -186,6 +186,7 @@ private:
     void TableCreated(int* id);
     std::vector<plan::TextSpan> ObjectTableSpans() const;
     void Beep();
+    void ForgetUndoSteps();
 
     // Editor events (PlanEditorEvents.cpp)
     void ConnectEditorEvents();

@@ -24,6 +24,13 @@ const QColor kObjectColor(255, 0, 0);
 
 }  // namespace
 
+// An object goes whole or not at all: the steps that made or changed it are not undone one by one.
+void PlanEditor::ForgetUndoSteps() {
+    RichTextDocument& text = editor_->Document();
+    text.SetUndoEnabled(false);
+    text.SetUndoEnabled(true);
+}
+
 void PlanEditor::Beep() {
     ++beeps_;
     QApplication::beep();
@@ -132,6 +139,7 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     objects_.SetField(table, field);
     text.SetSelectionStart(text.CellStart(table, 1, 1) + text.CellLength(table, 1, 1));
     caretFixSuspended_ = suspended;
+    ForgetUndoSteps();
     editor_->FocusText();
     context_.State.Shared.EditorUndoBlocked = true;
 }
@@ -147,6 +155,7 @@ void PlanEditor::EditObject() {
                                               context_.Svc.Messages, [this](int id) { context_.Main.ShowHelp(id); }},
                             this);
         ShowObjectDialog(dialog);
+        ForgetUndoSteps();
     }
     if (editor_->isVisible()) editor_->FocusText();
     else if (guide_->isVisible()) guide_->FocusText();

@@ -139,6 +139,24 @@ TEST_F(PlanEditorEvents, UpAndDownScrollTheGuidePaneWithinItsText) {
     EXPECT_LE(guide.VerticalScroll(), guide.TextHeight());
 }
 
+TEST_F(PlanEditorEvents, DeleteOnTheEmptyLineAboveAnObjectTakesTheLineFeedBeforeIt) {
+    Type(QStringLiteral("Intro\n\n"));
+    Text().SetSelectionStart(-1);
+    Editor().RunDialog = [](QDialog& dialog) {
+        dynamic_cast<FrmObjectAdd&>(dialog).OkButton()->click();
+        return dialog.result();
+    };
+    Editor().InsertReport();
+    ASSERT_EQ(Text().Tables(), QList<int>{11});
+    const int emptyLine = CellStart() - 2;
+    ASSERT_EQ(Text().Text().mid(emptyLine - 1, 2), "\n\n") << Text().Text().toStdString();
+    Text().SetSelectionStart(emptyLine);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Text().Tables(), QList<int>{11});
+    EXPECT_TRUE(Text().Text().startsWith(QStringLiteral("Intro\n"))) << Text().Text().toStdString();
+    EXPECT_EQ(CellStart(), emptyLine + 1) << "the line feed before the empty line went";
+}
+
 TEST_F(PlanEditorEvents, TypingWhileATopicLoadsMarksNothing) {
     Plan().PlanChanged = false;
     // The key arrives while the switch lets pending events run, in the middle of the load.

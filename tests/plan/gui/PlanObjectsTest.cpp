@@ -83,6 +83,7 @@ TEST_F(PlanObjects, AReportAtTheStartOfAnEmptyTopicIsTableElevenWithARedCaption)
     Text().Select(Text().FieldStart(field) + 2, 5);
     EXPECT_EQ(Text().TextColor(), QColor(255, 0, 0));
     EXPECT_FALSE(Text().Bold());
+    EXPECT_FALSE(Text().CanUndo()) << "no step of the insertion can be undone alone";
     // The caret stands behind the caption, inside the cell: no second table goes there.
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + Text().CellLength(11, 1, 1));
     const int beeps = Editor().BeepCount();
