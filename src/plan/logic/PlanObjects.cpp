@@ -113,7 +113,8 @@ bool SelectionClearOfObjects(int selectionStart, int selectionLength, const std:
 int CaretOutOfField(int lastKey, int caretLine, int fieldStart, int fieldLength) {
     const int after = fieldStart + fieldLength;
     if (lastKey == kKeyDown || lastKey == kKeyRight) return after;
-    if (lastKey == kKeyLeft || lastKey == kKeyUp) return caretLine <= 1 ? after : std::max(0, fieldStart - 2);
+    // The position just before the object's table: the end of the line above it.
+    if (lastKey == kKeyLeft || lastKey == kKeyUp) return caretLine <= 1 ? after : std::max(0, fieldStart - 1);
     return -1;
 }
 

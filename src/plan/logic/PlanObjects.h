@@ -79,8 +79,9 @@ struct TextSpan {
 bool SelectionClearOfObjects(int selectionStart, int selectionLength, const std::vector<TextSpan>& objectTables);
 
 // Where the caret goes when it has come into an object's caption field after a key: after
-// Down or Right just behind the field; after Left or Up behind it on the first line, else two
-// characters before the field's start. -1: it stays. Keys are the Windows key codes.
+// Down or Right just behind the field; after Left or Up behind it on the first line, else just
+// before the object's table, at the end of the line above it. -1: it stays. Keys are the
+// Windows key codes.
 int CaretOutOfField(int lastKey, int caretLine, int fieldStart, int fieldLength);
 inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;

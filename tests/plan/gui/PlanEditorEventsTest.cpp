@@ -64,11 +64,18 @@ TEST_F(PlanEditorEvents, PasteOfFormattedTextBeepsAndPastesPlainArialNineLeaving
     EXPECT_EQ(Text().FontSize(), 9);
     EXPECT_FALSE(Text().Bold());
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml()) << "the clipboard is left as it was";
-    // Shift+Insert does the same.
+    // Shift+Insert and Edit > Paste do the same.
     Text().SetSelectionStart(-1);
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(EditorText(), "Start Bold wordsBold words");
-    EXPECT_EQ(Editor().BeepCount(), beeps + 2);
+    Text().SetSelectionStart(-1);
+    Commands().EditPaste();
+    EXPECT_EQ(EditorText(), "Start Bold wordsBold wordsBold words");
+    EXPECT_EQ(Editor().BeepCount(), beeps + 3);
+    Text().Select(26, 4);
+    EXPECT_FALSE(Text().Bold());
+    EXPECT_EQ(Text().FontSize(), 9);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
 TEST_F(PlanEditorEvents, CopyCutAndPasteOverAnObjectAreRefused) {
@@ -104,10 +111,11 @@ TEST_F(PlanEditorEvents, TheCaretStepsOverAnObjectsCaption) {
     Text().SetSelectionStart(CellStart() - 1);
     Key(Qt::Key_Right);
     EXPECT_EQ(Text().SelectionStart(), CellEnd());
-    // Left from after the caption into it: two characters before it.
+    // Left from after the caption into it: before the object, at the end of "Intro".
     Text().SetSelectionStart(CellEnd());
     Key(Qt::Key_Left);
-    EXPECT_EQ(Text().SelectionStart(), CellStart() - 2);
+    EXPECT_EQ(Text().SelectionStart(), CellStart() - 1);
+    EXPECT_EQ(Text().SelectionStart(), 5);
 }
 
 TEST_F(PlanEditorEvents, OnTheFirstLineLeftIntoACaptionLandsAfterIt) {

@@ -120,8 +120,8 @@ TEST(PlanObjects, TheCaretLeavesACaptionInTheDirectionOfTheKey) {
     // A field at 20, 9 characters long.
     EXPECT_EQ(CaretOutOfField(kKeyRight, 3, 20, 9), 29);
     EXPECT_EQ(CaretOutOfField(kKeyDown, 3, 20, 9), 29);
-    EXPECT_EQ(CaretOutOfField(kKeyLeft, 3, 20, 9), 18);
-    EXPECT_EQ(CaretOutOfField(kKeyUp, 3, 20, 9), 18);
+    EXPECT_EQ(CaretOutOfField(kKeyLeft, 3, 20, 9), 19);
+    EXPECT_EQ(CaretOutOfField(kKeyUp, 3, 20, 9), 19);
     EXPECT_EQ(CaretOutOfField(kKeyLeft, 1, 20, 9), 29);  // on the first line: after it
     EXPECT_EQ(CaretOutOfField(0, 3, 20, 9), -1);         // a click or another key: stays
 }
