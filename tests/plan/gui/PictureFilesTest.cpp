@@ -1,6 +1,9 @@
 // Picture files chosen for a topic: metafiles drawn through libwmf, bitmaps through Qt.
 #include "plan/PictureFiles.h"
 
+#include "platform/services/fakes/FakeFileDialogService.h"
+#include "platform/services/fakes/FakeMessageService.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -73,6 +76,31 @@ TEST(PictureFiles, AMetafileIsDrawnThroughLibwmf) {
     const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
     EXPECT_GT(middle.red(), 200);
     EXPECT_LT(middle.green(), 60);
+}
+
+TEST(PictureFiles, TheChooserOpensOnAMetafileWithTheMetafileType) {
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chart.WMF"));
+    QFile(chosen).open(QIODevice::WriteOnly);
+    FakeFileDialogService dialogs;
+    FakeMessageService messages;
+    dialogs.ScriptPath(chosen);
+    EXPECT_EQ(ChoosePictureFile(dialogs, messages, QString()), chosen);
+    EXPECT_EQ(dialogs.Last().Title, "Insert Picture");
+    EXPECT_EQ(dialogs.Last().FilterIndex, 1);
+    EXPECT_EQ(dialogs.Last().DefaultExtension, "bmp");
+    EXPECT_TRUE(dialogs.Last().FileName.isEmpty());
+    // The next call with that path opens on it, with the metafile filter.
+    dialogs.ScriptCancel();
+    EXPECT_EQ(ChoosePictureFile(dialogs, messages, chosen), "");
+    EXPECT_EQ(dialogs.Last().FileName, chosen);
+    EXPECT_EQ(dialogs.Last().FilterIndex, 2);
+    EXPECT_EQ(dialogs.Last().DefaultExtension, "wmf");
+    // A path whose file is gone opens on nothing; a chosen file that does not exist gives "".
+    dialogs.ScriptPath(folder.filePath(QStringLiteral("gone.bmp")));
+    EXPECT_EQ(ChoosePictureFile(dialogs, messages, folder.filePath(QStringLiteral("old.wmf"))), "");
+    EXPECT_TRUE(dialogs.Last().FileName.isEmpty());
+    EXPECT_EQ(messages.Count(), 0);
 }
 
 TEST(PictureFiles, FilesThatCannotBeReadGiveNoPicture) {

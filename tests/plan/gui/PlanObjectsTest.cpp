@@ -192,15 +192,16 @@ TEST_F(PlanObjects, ExampleTextGoesInAfterALineFeedInTheCaretsFontBlackAndIndent
     Editor().InsertExample();
     const QString all = Text().Text();
     EXPECT_TRUE(all.startsWith(QStringLiteral("Our words\nExample of an introduction."))) << all.toStdString();
-    EXPECT_EQ(Text().SelectionStart(), Text().Length() - 1 > 0 ? Text().SelectionStart() : 0);
     const int at = all.indexOf(QStringLiteral("Example"));
+    // The caret ends behind the inserted text.
+    EXPECT_GE(Text().SelectionStart(), at + QStringLiteral("Example of an introduction.").size());
+    EXPECT_EQ(Text().SelectionLength(), 0);
     Text().Select(at, 7);
     EXPECT_EQ(Text().FontName(), "Courier New");
     EXPECT_EQ(Text().FontSize(), 14);
     EXPECT_EQ(Text().TextColor(), QColor(Qt::black));
     EXPECT_EQ(Text().LeftIndent(), 30);
     EXPECT_EQ(Text().RightIndent(), 30);
-    EXPECT_GE(Text().SelectionStart(), 0);
 }
 
 TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
@@ -222,7 +223,8 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         EXPECT_EQ(dialog.Label2()->text(), bmp);
         EXPECT_TRUE(dialog.OkButton()->isEnabled());
         EXPECT_FALSE(dialog.Combo2()->isEnabled());
-        EXPECT_TRUE(dialog.Image1()->isVisible() || !dialog.Image1()->isHidden());
+        EXPECT_FALSE(dialog.Image1()->isHidden());
+        EXPECT_TRUE(dialog.Label4()->isHidden());
         EXPECT_EQ(dialog.Image1()->size(), QSize(40, 20)) << "smaller than the box: natural size";
         checked = true;
         dialog.OkButton()->click();
@@ -237,10 +239,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
     EXPECT_EQ(object.Period, 1);
     EXPECT_EQ(QString::fromStdString(object.PicturePath), bmp);
 
-    // A metafile enables the scale list; the chooser reopens on the metafile type.
-    QFile wmf(Folder(QStringLiteral("X")));
-    ASSERT_TRUE(wmf.open(QIODevice::WriteOnly));
-    wmf.close();
+    // A metafile enables the scale list; an empty one cannot be read.
     Text().SetSelectionStart(-1);
     OnDialog([&](FrmObjectAdd& dialog) {
         fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("chart.wmf")));
