@@ -5,6 +5,8 @@
 #include "platform/forms/MainFrame.h"
 #include "platform/richtext/RichTextPane.h"
 
+#include <utility>
+
 namespace cindral {
 
 namespace {
@@ -36,16 +38,22 @@ private:
 
 }  // namespace
 
+// The dialogs move the editor's selection themselves: meanwhile the editor leaves its caret
+// where they put it (EditorSelectionLock).
 void PlanEditor::FindText() {
     if (!sources_.Tools || currentTopicKey_.isEmpty()) return;
+    const bool wasLocked = std::exchange(caretFixSuspended_, true);
     EditorWalkHost host(*this);
     sources_.Tools->FindText(host, context_.Main.Widget());
+    caretFixSuspended_ = wasLocked;
 }
 
 void PlanEditor::SpellCheck() {
     if (!sources_.Tools || currentTopicKey_.isEmpty()) return;
+    const bool wasLocked = std::exchange(caretFixSuspended_, true);
     EditorWalkHost host(*this);
     sources_.Tools->SpellCheck(host, context_.Main.Widget());
+    caretFixSuspended_ = wasLocked;
     if (editor_->isVisible()) editor_->FocusText();
 }
 
