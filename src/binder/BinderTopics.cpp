@@ -161,8 +161,9 @@ void PlanBinder::RenderObject(int tableId, int topicStart) {
 // or wrote nothing, with nothing inserted.
 bool PlanBinder::RenderBlock(const ObjectDescriptor& object, const QString& caption) {
     (void)caption;
-    const QString reportFile = TempPath(ReportTableFile);
-    const QString chartFile = TempPath(ChartBlockFile);
+    const QString reportFile = builders_.ReportTablePath();
+    const QString chartFile = builders_.ChartBlockPath();
+    const QString pictureFile = TempPath(ChartBlockFile);
     try {
         switch (object.Kind) {
             case ReportObject: {
@@ -192,11 +193,11 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object, const QString& capt
                 return true;
             }
             case PictureObject: {
-                QFile::remove(chartFile);
+                QFile::remove(pictureFile);
                 ObjectDescriptor picture = object;
                 WritePictureRtf(picture);
                 caret_.MarkCaretPage();
-                InsertBlockFile(chartFile, true);
+                InsertBlockFile(pictureFile, true);
                 return true;
             }
             default:
