@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,57 @@ TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Character
         }
         EXPECT_TRUE(tried) << c.distance;
     }
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
+    struct Case {
+        const char* name;
+        int step;
+        bool scaled;
+    };
+    for (const Case c : {Case{"Logo.WMF", 4, true}, Case{"logo.wmf", 9, false}, Case{"Logo.png", 4, false}}) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        // Picture content Qt reads, under the metafile's name.
+        const QString path = QDir(fixture.Folder()).filePath(QString::fromLatin1(c.name));
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(path, "PNG"));
+        fixture.AddSection("S", true,
+                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
+        const auto binder = fixture.Bind();
+        const QString scaledFile = QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP"));
+        EXPECT_EQ(QFileInfo::exists(scaledFile), c.scaled) << c.name;
+        if (c.scaled) {
+            EXPECT_EQ(QImage(scaledFile).size(), QSize(100, 50));
+        }
+        EXPECT_EQ(binder->Document().Pictures().size(), 1) << c.name;
+    }
+}
+
+TEST(BinderTopicsTest, ATopicOfOnlyLineFeedsAndDoubleSpacing) {
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.Input.DoubleSpace = true;
+    fixture.AddSection("S", true,
+                       {{"First", TopicRtf({{"first body", std::nullopt}})},
+                        {"Empty", "{\\rtf1\\ansi \\par\\par\\par}"},
+                        {"Last", TopicRtf({{"last body", std::nullopt}})}});
+    const auto binder = fixture.Bind();
+    RichTextDocument& document = binder->Document();
+    const QString text = document.Text();
+    // The empty topic keeps its heading, followed by one line break; the next one follows.
+    EXPECT_TRUE(text.contains(QStringLiteral("1.1 Empty\n\n1.2 Last\n"))) << text.toStdString();
+    document.Select(static_cast<int>(text.indexOf(QStringLiteral("last body"))), 1);
+    EXPECT_EQ(document.LineSpacing(), 150);
+    document.Select(static_cast<int>(text.indexOf(QStringLiteral("first body"))), 1);
+    EXPECT_EQ(document.LineSpacing(), 150);
 }
 
 }  // namespace
