@@ -60,7 +60,8 @@ void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     int width = ukPlan ? kA4Width : kLetterWidth;
     int height = ukPlan ? kA4Height : kLetterHeight;
-    printer.SetOrientation(PageOrientation::Portrait);
+    if (printer.InstalledPrinters().isEmpty()) return BinderPageLayout(width, height);
+    printer.SetOrientation(PageOrientation::Portrait);  // refused: the paper is turned below
     const QRectF paper = printer.Printer().pageLayout().fullRect(QPageLayout::Point);
     if (paper.width() > 1 && paper.height() > 1) {
         const int a = static_cast<int>(std::lround(paper.width() * 20));

@@ -26,7 +26,8 @@ private:
 };
 
 // The page the plan is bound on: the current printer's paper turned portrait (its orientation
-// set to portrait, failures ignored), else Letter, or A4 for a UK plan; the binder's margins.
+// set to portrait, failures ignored); with no printer installed Letter, or A4 for a UK plan.
+// The binder's margins.
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
 
 // What a build reads of the running program: the plan editor's outline (after it has stored

@@ -28,6 +28,15 @@ struct ObjectFixture : BinderFixture {
     }
 };
 
+// A picture file of that size in the fixture's folder (PNG content, whatever the name says).
+QString WritePicture(const BinderFixture& fixture, const QString& name, QSize size = QSize(20, 20)) {
+    const QString path = QDir(fixture.Folder()).filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
 void ExpectNoMarkers(const QString& text) {
     EXPECT_FALSE(text.contains(QStringLiteral("^#"))) << text.toStdString();
 }
@@ -105,10 +114,7 @@ TEST(BinderObjectsTest, ADescriptorNamingNothingKnownSelectsNothing) {
 
 TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     ObjectFixture fixture;
-    const QString picture = QDir(fixture.Folder()).filePath(QStringLiteral("Shop.png"));
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString picture = WritePicture(fixture, QStringLiteral("Shop.png"), QSize(40, 30));
     fixture.Topics({Object(2, 9, 0, 1, "Shop.png", picture.toStdString()), Text("middle"),
                     Object(2, 9, 0, 2, "Gone.bmp", "/nowhere/Gone.bmp"), Text("end")});
     const auto binder = fixture.Bind();
@@ -126,9 +132,7 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
 
 TEST(BinderObjectsTest, APictureFoundBesideTheProgramUnderItsStoredName) {
     ObjectFixture fixture;
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(QDir(fixture.Folder()).filePath(QStringLiteral("Logo.png")), "PNG"));
+    WritePicture(fixture, QStringLiteral("Logo.png"));
     fixture.Topics({Object(2, 9, 0, 0, "Logo.png", "C:\\Old\\Pictures\\Logo.png")});
     const auto binder = fixture.Bind();
     EXPECT_EQ(binder->Document().Pictures().size(), 1);
@@ -136,10 +140,7 @@ TEST(BinderObjectsTest, APictureFoundBesideTheProgramUnderItsStoredName) {
 
 TEST(BinderObjectsTest, APathHoldingADoubleQuoteCountsAsMissing) {
     ObjectFixture fixture;
-    const QString picture = QDir(fixture.Folder()).filePath(QStringLiteral("a\"b.png"));
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString picture = WritePicture(fixture, QStringLiteral("a\"b.png"));
     fixture.Topics({Object(2, 9, 0, 1, "x", picture.toStdString())});
     const auto binder = fixture.Bind();
     EXPECT_TRUE(binder->Document().Pictures().isEmpty());
@@ -187,12 +188,6 @@ TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Character
     }
 }
 
-}  // namespace
-}  // namespace cindral::testing
-
-namespace cindral::testing {
-namespace {
-
 TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
     struct Case {
         const char* name;
@@ -203,10 +198,7 @@ TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
         BinderFixture fixture;
         NoFrontPagesNoAppendix(fixture.Input);
         // Picture content Qt reads, under the metafile's name.
-        const QString path = QDir(fixture.Folder()).filePath(QString::fromLatin1(c.name));
-        QImage image(200, 100, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        ASSERT_TRUE(image.save(path, "PNG"));
+        const QString path = WritePicture(fixture, QString::fromLatin1(c.name), QSize(200, 100));
         fixture.AddSection("S", true,
                            {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();

@@ -7,9 +7,9 @@
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
-#include "shell/ShellFixture.h"
+#include "charts/gui/ChartFixture.h"
+#include "platform/services/PrintService.h"
 #include "statements/ReportWindow.h"
-#include "support/StatementFixtures.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,15 +19,9 @@
 namespace cindral::testing {
 namespace {
 
-class AppBinding : public ShellFixture {
+// The running program with the small US sample plan of the statements' tests.
+class AppBinding : public ChartFixture {
 protected:
-    void SetUp() override {
-        Start();
-        const auto plan = MakeStatementPlanUs();
-        shell->State().Plan().Plan = plan->Plan;
-        shell->State().Plan().Accounts = plan->Accounts;
-    }
-    WindowContext Context() { return WindowContext{shell->State(), Main(), shell->Svc()}; }
     ReportWindow* Active() { return qobject_cast<ReportWindow*>(Main().Windows().ActiveWindow()); }
 
     void WriteTopic(const std::string& key, const std::vector<TopicPart>& parts) {
@@ -90,6 +84,16 @@ TEST_F(AppBinding, ThePageIsTheCurrentPrintersTurnedPortrait) {
     EXPECT_EQ(page.marginLeft, 1440);
     EXPECT_EQ(page.marginRight, 1440);
     EXPECT_EQ(page.marginBottom, 1455);
+
+    // A landscape printer is turned portrait first.
+    fakes.Printing.SetOrientation(PageOrientation::Landscape);
+    EXPECT_EQ(BinderPageFor(shell->Svc().Printing, false), page);
+    EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
+
+    // No printer at all: Letter, or A4 for a UK plan.
+    fakes.Printing.SetInstalledPrinters({});
+    EXPECT_EQ(BinderPageFor(shell->Svc().Printing, false), BinderPageLayout(12240, 15840));
+    EXPECT_EQ(BinderPageFor(shell->Svc().Printing, true), BinderPageLayout(11906, 16838));
 }
 
 }  // namespace
