@@ -70,8 +70,8 @@ private:
     void ApplyStyleTo(int start, const std::function<void()>& style);
 
     void OnTableCreated(int* id);
-    void RenderObject(int tableId, int topicStart);
-    bool RenderBlock(const ObjectDescriptor& object, const QString& caption);
+    void RenderObject(int tableId);
+    bool RenderBlock(const ObjectDescriptor& object);
     void WritePictureRtf(ObjectDescriptor& object);
     void InsertBlockFile(const QString& path, bool withPictures);
     void InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption);

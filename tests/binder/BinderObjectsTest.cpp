@@ -71,6 +71,22 @@ TEST(BinderObjectsTest, ObjectsOfSeveralTopicsAreFoundAgainByTheirIds) {
     ExpectNoMarkers(text);
 }
 
+TEST(BinderObjectsTest, ObjectCountsHaveNoFixedCapacity) {
+    ObjectFixture fixture;
+    fixture.Builders.TableRows = 1;
+    std::vector<TopicPart> first;
+    std::vector<TopicPart> second;
+    for (int i = 0; i < 60; ++i) first.push_back(Object(0, i % 7, 4, 1, "r"));
+    for (int i = 0; i < 60; ++i) second.push_back(Object(0, i % 7, 4, 1, "r"));
+    second.push_back(Text("the end"));
+    fixture.Topics(first, second);
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(fixture.Builders.Calls.size(), 120U);
+    EXPECT_EQ(binder->Document().Tables().size(), 120);
+    EXPECT_TRUE(binder->Document().Fields().isEmpty());
+    ExpectNoMarkers(binder->Document().Text());
+}
+
 TEST(BinderObjectsTest, AFailingBuilderLeavesANotAvailableCellNeverTheOldBlock) {
     for (const auto mode : {FakeObjectBuilders::Mode::Throw, FakeObjectBuilders::Mode::WriteNothing}) {
         ObjectFixture fixture;
