@@ -12,6 +12,7 @@
 #include "shell/ShellWorkspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -22,8 +23,10 @@ class SamplePlanBind : public ShellFixture {
 protected:
     void SetUp() override {
         Start();
-        const QString plan = QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
-        ASSERT_TRUE(QFileInfo::exists(plan));
+        // A copy of its own: opening a plan locks its file, and other tests read the samples.
+        const QString sample = QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
+        const QString plan = Folder(QStringLiteral("Bakery Cafe Sample.bp1"));
+        ASSERT_TRUE(QFile::copy(sample, plan));
         ASSERT_TRUE(shell->File().OpenPlanFile(plan));
         Settle();
     }
