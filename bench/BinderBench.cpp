@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -55,7 +56,9 @@ void BindSamplePlan(benchmark::State& state) {
         return;
     }
     QApplication::processEvents();
-    const QString plan = QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
+    // A copy of its own: opening a plan locks its file.
+    const QString plan = home.filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
+    QFile::copy(QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1")), plan);
     if (!shell->File().OpenPlanFile(plan)) {
         state.SkipWithError("the sample plan did not open");
         return;
