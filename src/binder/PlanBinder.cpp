@@ -31,29 +31,23 @@ QString PlanBinder::BoundPlanPath() const { return TempPath(BoundPlanFile); }
 
 // ---- Styles
 
-void PlanBinder::SetSectionHeadingStyle() {
+// Single spacing, plain, the plan's font at base size + FontSizing, bold, the indent, then
+// 120 % spacing.
+void PlanBinder::ApplyHeadingStyle(int baseSize, int leftIndent) {
     document_.SetLineSpacing(100);
     document_.SetBold(false);
     document_.SetUnderline(false);
     document_.SetItalic(false);
     document_.SetFontName(input_.FontName);
-    document_.SetFontSize(16 + input_.FontSizing);
+    document_.SetFontSize(baseSize + input_.FontSizing);
     document_.SetBold(true);
-    document_.SetLeftIndent(0);
+    document_.SetLeftIndent(leftIndent);
     document_.SetLineSpacing(120);
 }
 
-void PlanBinder::SetTopicHeadingStyle() {
-    document_.SetLineSpacing(100);
-    document_.SetBold(false);
-    document_.SetUnderline(false);
-    document_.SetItalic(false);
-    document_.SetFontName(input_.FontName);
-    document_.SetFontSize(12 + input_.FontSizing);
-    document_.SetBold(true);
-    document_.SetLeftIndent(360);
-    document_.SetLineSpacing(120);
-}
+void PlanBinder::SetSectionHeadingStyle() { ApplyHeadingStyle(16, 0); }
+
+void PlanBinder::SetTopicHeadingStyle() { ApplyHeadingStyle(12, 360); }
 
 void PlanBinder::SetBodyStyle() {
     document_.SetFontName(input_.FontName);

@@ -66,6 +66,7 @@ private:
     void AppendAppendix();
     void AppendAppendixReportPage(const binder::AppendixPage& page);
     void TrimTrailingPage();
+    void ApplyHeadingStyle(int baseSize, int leftIndent);
     void InsertStyled(const QString& text, const std::function<void()>& style);
     void ApplyStyleTo(int start, const std::function<void()>& style);
 
