@@ -261,11 +261,10 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         } catch (const Error&) {
             return;  // a picture the document names but that cannot be read is left out
         }
-        // A linked file that records its resolution has that natural size.
-        const QImage image = QImage::fromData(data.bytes);
-        if (!image.isNull() && image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
-            natural = QSize(static_cast<int>(std::lround(image.width() * 1440.0 / (image.dotsPerMeterX() * 0.0254))),
-                            static_cast<int>(std::lround(image.height() * 1440.0 / (image.dotsPerMeterY() * 0.0254))));
+        // A linked PNG that records its resolution has that natural size.
+        if (const std::optional<QSize> dpm = PngDotsPerMeter(data.bytes)) {
+            natural = QSize(static_cast<int>(std::lround(data.pixels.width() * 1440.0 / (dpm->width() * 0.0254))),
+                            static_cast<int>(std::lround(data.pixels.height() * 1440.0 / (dpm->height() * 0.0254))));
         }
     } else {
         if (!context_.addPictureResource) return;
