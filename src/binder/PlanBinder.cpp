@@ -228,6 +228,7 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     InsertTableOfContents();
     InsertTitlePage();
     InsertNonDisclosurePage();
+    PutFrontPagesInFront();
     const int firstReportBodyPage = facts_.FirstReportPage;
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     const int totalPages = document_.PageCount();
