@@ -165,7 +165,7 @@ void FillLines(SpreadsheetGrid& grid, const LoanGridColumns& c, const IndexedArr
             WriteNumber(grid, c.Month, i, ProjectionMonthOrFirst(line.Month));
         }
         WriteDescription(grid, c.Description, i, line.Description);
-        WriteNumber(grid, c.Type, i, line.LoanType);
+        WriteNumber(grid, c.Type, i, line.LoanType != 0 ? 1 : 0);  // any type but 0 is one-pay
         WriteCurrency(grid, c.Amount, i, line.Amount);
         WriteCurrency(grid, c.Rate, i, line.Rate);
         grid.SetLocked(GridRange::Cell(c.Payment, i), false);
