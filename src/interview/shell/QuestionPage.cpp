@@ -1,5 +1,7 @@
 #include "interview/shell/QuestionPage.h"
 
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/NumberFormat.h"
 #include "platform/forms/NumericBox.h"
 
 #include "model/PlanState.h"
@@ -129,6 +131,19 @@ QList<QWidget*> QuestionPage::FocusOrder() const {
     QList<QWidget*> order{text1_, num1_, combo1_};
     if (Shown(frame1_)) order << Explanation()->TextControl();
     return order;
+}
+
+bool QuestionPage::ShownAnswerReadable(bool tell) {
+    if (!Shown(num1_) || !ControlTag(num1_).trimmed().isEmpty()) return true;
+    bool readable = true;
+    (void)ParsePercentText(num1_->text(), &readable);
+    if (readable || !tell) return readable;
+    Host().PageServices().Messages.Show(
+        QStringLiteral("\"%1\" is not a percentage. Enter a number, such as 15 or 15%.").arg(num1_->text()),
+        MessageIcon::Warning);
+    num1_->setFocus();
+    num1_->selectAll();
+    return false;
 }
 
 void QuestionPage::ResetAnswerControls() {

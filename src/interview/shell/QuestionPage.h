@@ -94,6 +94,8 @@ protected:
     void ResetAnswerControls() override;
     void SetProgress(int percent) override { PageShell::SetProgress(percent); }
     void ArrangeAnswerArea() override;
+    // A percent box (the number box without a mask) must hold a number, or be empty.
+    bool ShownAnswerReadable(bool tell) override;
 
     void LayoutAnswerArea();
     void PlaceQuestionLabel();
