@@ -166,6 +166,13 @@ SpreadsheetGrid::SpreadsheetGrid(QWidget* parent) : QWidget(parent), host_(std::
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
     connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(), &QScrollBar::setValue);
     connect(model_, &GridModel::cellEdited, this, &SpreadsheetGrid::cellChanged);
+    ForEachDelegate([this](GridDelegate& delegate) {
+        connect(&delegate, &GridDelegate::entryRefused, this, [this](const QModelIndex& index) {
+            const int col = GridModel::ColumnOf(index);
+            const int row = GridModel::RowOf(index);
+            Q_EMIT entryRefused(col, row, CellTypeAt(col, row).EntryHint());
+        });
+    });
     connect(model_, &GridModel::checkClicked, this, &SpreadsheetGrid::checkClicked);
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, host_.get(),
             [this](const QModelIndex& current, const QModelIndex& previous) { host_->CurrentChanged(current, previous); });
