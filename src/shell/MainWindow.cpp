@@ -30,6 +30,10 @@ namespace cindral {
 
 namespace {
 
+// The main window's size before it is maximized.
+constexpr int kFirstWidth = 1100;
+constexpr int kFirstHeight = 800;
+
 struct SectionTabInfo {
     const char* key;
     const char* caption;
@@ -227,7 +231,9 @@ void PGMStart::Load() {
     tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk())
                        ? 5 : 4;
     UpdateTabImages();
-    resize(650, 460);
+    // Large enough for the section tabs and a page side by side; where the window manager
+    // does not maximize it (or the user restores it) it stays usable.
+    resize(kFirstWidth, kFirstHeight);
     setWindowTitle(state_.Env.ProductName);
     menus_->Item(QStringLiteral("Help_About"))->setText(QStringLiteral("&About ") + state_.Env.ProductName +
                                                         QStringLiteral("..."));
