@@ -47,7 +47,7 @@ public:
     QFrame* PollMessage() const { return pollMessage_; }
 
 protected:
-    int TallAnswerHeight() const override { return 180; }
+    int TallAnswerHeight() const override;
     void PlaceExtraControls(int nextTop, int rightEdge) override;
     void PlaceLabelBesideExtras(QLabel* label) override;
     bool CentreLabelOnListAndNumber() const override { return true; }

@@ -465,7 +465,9 @@ int SpreadsheetGrid::ClientWidth() const { return view_->viewport()->width(); }
 QSize SpreadsheetGrid::sizeHint() const {
     if (!autoSize_) return QWidget::sizeHint();
     const int frame = 2 * view_->frameWidth();
-    int width = frame + (headerColumnVisible_ ? view_->verticalHeader()->sizeHint().width() : 0);
+    // A row-header column given a width has it as the header's fixed (minimum) width.
+    const QHeaderView* rowHeader = view_->verticalHeader();
+    int width = frame + (headerColumnVisible_ ? std::max(rowHeader->sizeHint().width(), rowHeader->minimumWidth()) : 0);
     for (int col = 0; col < model_->columnCount(); ++col) {
         if (!view_->isColumnHidden(col)) width += view_->columnWidth(col);
     }
