@@ -4,19 +4,21 @@
 // and F1 on each leads to a help page.
 #include "DataFiles.h"
 
-#include "interview/FakePageHost.h"
-#include "interview/PageTestSupport.h"
 #include "interview/company/General.h"
 #include "interview/launch/Launch.h"
-#include "interview/shell/ExplanationPane.h"
 #include "interview/shell/Intro.h"
 #include "model/AccountRows.h"
 #include "model/Error.h"
+#include "pages/ExplanationPane.h"
 #include "platform/richtext/rtf/RtfReader.h"
 #include "sheets/gui/SheetTestSupport.h"
+#include "support/FakePageHost.h"
 #include "support/PlanFileSession.h"
+#include "support/WindowTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <map>
 #include <optional>
@@ -26,8 +28,6 @@
 
 namespace cindral::testing {
 namespace {
-
-std::filesystem::path TextFolder() { return DataFolder() / "text"; }
 
 std::vector<std::filesystem::path> SamplePlanFiles() {
     std::vector<std::filesystem::path> files;
@@ -135,8 +135,7 @@ const std::vector<Country> kCountries = {{"", QStringLiteral("$")}, {"UK", QStri
 struct SampleWalk : ::testing::Test {
     // The sample read as File > Sample Plans reads it, on a host that shows the real texts.
     void Open(const std::filesystem::path& file, const Country& country) {
-        host = std::make_unique<FakePageHost>(country.Code);
-        host->env.TextFolder = QString::fromStdString(TextFolder().string());
+        host = std::make_unique<FakePageHost>(QString::fromStdString(TextFolder().string()), country.Code);
         host->env.CurrencySign = country.Sign;
         PlanFileSession session;
         const FileResult read = session.Open(file, country.Code, PlanFileLock::Shared);
@@ -290,7 +289,12 @@ TEST_F(SampleWalk, EveryPageOfEverySampleShowsItsOwnText) {
             WalkEveryPage();
         }
     }
-    for (const auto& name : FileNamesIn(TextFolder())) EXPECT_TRUE(filesShown.count(name)) << name << " was never shown";
+    // The plan document's texts belong to the plan editor, the tips and the binder.
+    const auto planTexts = PlanTextNames();
+    for (const auto& name : FileNamesIn(TextFolder())) {
+        if (std::find(planTexts.begin(), planTexts.end(), name) != planTexts.end()) continue;
+        EXPECT_TRUE(filesShown.count(name)) << name << " was never shown";
+    }
 }
 
 }  // namespace

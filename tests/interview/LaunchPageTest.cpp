@@ -2,10 +2,9 @@
 
 #include "interview/launch/AccountListGrid.h"
 
-#include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/AppState.h"
 #include "platform/grid/SpreadsheetGrid.h"
 #include "platform/richtext/RichTextDocument.h"
@@ -84,7 +83,7 @@ struct InterviewPage : ::testing::Test {
         loan.Payment = payment;
     }
 
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     std::unique_ptr<Launch> page;
 };
 

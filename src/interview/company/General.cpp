@@ -4,6 +4,7 @@
 #include "model/PlanState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/NumberFormat.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/Services.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -36,7 +38,7 @@ CompanyContext ContextOf(PageHost& host) {
 General::General(PageHost& host, QWidget* parent)
     : QuestionPage(host,
                    PageShellOptions{QStringLiteral("General"), QStringLiteral(" Company"), ExplanationStyle::Question,
-                                    PageMenus::Question, true, true, true, 7, 1},
+                                    PageMenus::Question, true, true, true, help::kCompanyWelcome, 1},
                    CompanyQuestionCount, parent),
       contactText_(new QPlainTextEdit(AnswerPane())) {
     contactText_->setObjectName(QStringLiteral("ContactText"));
@@ -151,6 +153,10 @@ void General::PlaceExtraControls(int, int rightEdge) {
 
 void General::PlaceLabelBesideExtras(QLabel* label) {
     if (!contactText_->isHidden()) PlaceLabelBeside(label, contactText_, contactText_->y());
+}
+
+void General::ImportLinkClicked() {
+    if (importCompany_ && importCompany_()) NextButton()->click();
 }
 
 bool General::PreviewKey(QKeyEvent* event) {

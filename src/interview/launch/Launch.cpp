@@ -1,5 +1,6 @@
 #include "interview/launch/Launch.h"
 
+#include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextDocument.h"
 
 #include "engine/LoanValidation.h"
@@ -65,7 +66,7 @@ SpreadsheetGrid* MakeGrid(const QString& name, QSize size, QWidget* parent) {
 Launch::Launch(PageHost& host, QWidget* parent)
     : QuestionPage(host,
                    PageShellOptions{QStringLiteral("Launch"), QStringLiteral(" Interview"), ExplanationStyle::Interview,
-                                    PageMenus::Question, true, true, true, 27},
+                                    PageMenus::Question, true, true, true, help::kInterviewWelcome},
                    LaunchPageCount, parent),
       invent_(new QListWidget(AnswerPane())),
       yearBack_(new QWidget(AnswerPane())),
@@ -181,6 +182,18 @@ void Launch::RebuildAnswers() {
     pollMessage_->repaint();
     PlanState& state = Host().Plan();
     RebuildInterviewAnswers(state);
+}
+
+void Launch::ImportLinkClicked() {
+    if (!importBalances_) return;
+    const std::unique_ptr<AccountRowTable> fetched = importBalances_();
+    if (!fetched) return;
+    RebuildInterviewAnswers(Host().Plan(), [&fetched](AccountRowTable& table) {
+        for (int r = AccountRowTable::FirstBalanceRow; r <= AccountRowTable::LastBalanceRow; ++r) {
+            table.Rows[r] = fetched->Rows[r];
+        }
+    });
+    NextButton()->click();
 }
 
 bool Launch::ShowQuestionContent(int questionNumber) {

@@ -2,6 +2,7 @@
 #include "platform/richtext/DocumentConversion.h"
 #include "platform/richtext/PictureData.h"
 #include "platform/richtext/RichTextProperties.h"
+#include "platform/richtext/rtf/RtfTableLayout.h"
 
 #include "model/Error.h"
 
@@ -189,8 +190,9 @@ void Builder::InsertBlocks(QTextCursor& cursor, const std::vector<rtf::Block>& b
 }
 
 void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
-    int columns = 0;
-    for (const rtf::Row& row : source.rows) columns = std::max(columns, static_cast<int>(row.cells.size()));
+    // Cells stand in the columns their right edges give: a cell merged across columns spans them.
+    const rtf::TableGrid grid = rtf::PlaceCells(source);
+    const int columns = static_cast<int>(grid.columnWidths.size());
     const int rows = static_cast<int>(source.rows.size());
     if (rows == 0 || columns == 0) return;
 
@@ -204,14 +206,7 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
                         : source.alignment == rtf::Alignment::Right ? Qt::AlignRight
                                                                     : Qt::AlignLeft);
     QList<QTextLength> widths;
-    for (int c = 0; c < columns; ++c) {
-        int width = 0;
-        for (const rtf::Row& row : source.rows) {
-            if (static_cast<std::size_t>(c) < row.cells.size() && row.cells[static_cast<std::size_t>(c)].width > 0) {
-                width = row.cells[static_cast<std::size_t>(c)].width;
-                break;
-            }
-        }
+    for (const int width : grid.columnWidths) {
         widths.append(width > 0 ? QTextLength(QTextLength::FixedLength, TwipsToUnits(width)) : QTextLength());
     }
     format.setColumnWidthConstraints(widths);
@@ -225,9 +220,11 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
     QTextTable* table = cursor.insertTable(rows, columns, format);
     for (int r = 0; r < rows; ++r) {
         const rtf::Row& row = source.rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < columns && static_cast<std::size_t>(c) < row.cells.size(); ++c) {
-            const rtf::Cell& cell = row.cells[static_cast<std::size_t>(c)];
-            QTextTableCell tableCell = table->cellAt(r, c);
+        const std::vector<rtf::GridPlace>& places = grid.rows[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const rtf::Cell& cell = row.cells[i];
+            if (places[i].span > 1) table->mergeCells(r, places[i].column, 1, places[i].span);
+            QTextTableCell tableCell = table->cellAt(r, places[i].column);
             QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
             // A width of 0 is the thinnest line: one pixel.
             const double border = TwipsToUnits(cell.borders.width > 0 ? cell.borders.width : 15);

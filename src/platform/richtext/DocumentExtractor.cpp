@@ -171,19 +171,33 @@ rtf::Table Extractor::ExtractTable(QTextTable* table) {
     out.cellGap = UnitsToTwips(format.cellPadding());
     out.alignment = FromQt(format.alignment());
     const QList<QTextLength> widths = format.columnWidthConstraints();
+    auto columnWidth = [&widths](int column) {
+        const bool fixed = column < widths.size() && widths[column].type() == QTextLength::FixedLength;
+        return fixed ? UnitsToTwips(widths[column].rawValue()) : 0;
+    };
+    // A cell merged across columns is one cell as wide as they are, when each has a width.
+    auto spanWidth = [&columnWidth](const QTextTableCell& cell) {
+        int total = 0;
+        for (int column = cell.column(); column < cell.column() + cell.columnSpan(); ++column) {
+            const int width = columnWidth(column);
+            if (width <= 0) return 0;
+            total += width;
+        }
+        return total;
+    };
     for (int r = 0; r < table->rows(); ++r) {
         rtf::Row row;
         for (int c = 0; c < table->columns(); ++c) {
             rtf::Cell cell;
-            if (c < widths.size() && widths[c].type() == QTextLength::FixedLength) {
-                cell.width = UnitsToTwips(widths[c].rawValue());
-            }
+            cell.width = columnWidth(c);
             const QTextTableCell tableCell = table->cellAt(r, c);
             if (tableCell.row() != r || tableCell.column() != c) {
+                if (tableCell.row() == r && spanWidth(tableCell) > 0) continue;  // within the wider cell
                 cell.paragraphs.emplace_back();  // covered by a merged cell
                 row.cells.push_back(std::move(cell));
                 continue;
             }
+            if (tableCell.columnSpan() > 1 && spanWidth(tableCell) > 0) cell.width = spanWidth(tableCell);
             const QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
             unsigned sides = 0;
             double width = 0;

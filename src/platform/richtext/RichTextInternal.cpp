@@ -20,7 +20,8 @@ QTextCharFormat CharFormatAt(const QTextDocument& document, int position) {
 }
 
 QTextCharFormat WithoutObject(QTextCharFormat format) {
-    if (!format.isImageFormat()) return format;
+    // Right after a table the caret's format is the table cell's, an object format too.
+    if (format.objectType() == QTextFormat::NoObject) return format;
     for (const int property : {static_cast<int>(QTextFormat::ObjectType), static_cast<int>(QTextFormat::ImageName),
                                static_cast<int>(QTextFormat::ImageWidth), static_cast<int>(QTextFormat::ImageHeight),
                                static_cast<int>(QTextFormat::ImageQuality), static_cast<int>(kPictureId),

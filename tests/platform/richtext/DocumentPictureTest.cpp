@@ -36,6 +36,22 @@ TEST(DocumentPicture, InsertEnumerateScaleDelete) {
     EXPECT_EQ(document.Text(), QStringLiteral("a\uFFFCb"));
 }
 
+// The caret right after a table stands in the table cell's format; a picture put there is
+// still a picture, and is saved.
+TEST(DocumentPicture, InsertedRightAfterATable) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Before\n"));
+    document.SetSelectionStart(-1);
+    document.InsertTable(1, 1);
+    document.SetSelectionStart(-1);
+    document.ReplaceSelection(QStringLiteral("After "));
+    const int picture = document.InsertPicture(FixturePath(QStringLiteral("red-4x3.png")));
+    EXPECT_EQ(document.Pictures(), QList<int>{picture});
+    RichTextDocument loaded;
+    loaded.SetRtf(document.ToRtf());
+    EXPECT_EQ(loaded.Pictures().size(), 1);
+}
+
 TEST(DocumentPicture, UnreadablePicturesAreRefusedWithAMessage) {
     RichTextDocument document;
     const QTemporaryDir folder;

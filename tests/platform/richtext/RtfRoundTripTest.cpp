@@ -100,8 +100,8 @@ TEST(RtfRoundTrip, PictureFieldPageBreakAndCharacters) {
                                                 "\u0416\u0430\u0440, \u3042\u3044, \U0001F600 and \\ {braces}."));
     const QByteArray saved = characters.ToRtf();
     EXPECT_TRUE(saved.contains("Caf\\'e9 cr\\'e8me"));
-    EXPECT_TRUE(saved.contains("\\'80 5, \\'93quoted\\'94 \\u1046?\\u1072?\\u1088?"));
-    EXPECT_TRUE(saved.contains("\\u-10179?\\u-8704?"));
+    EXPECT_TRUE(saved.contains("\\'80 5, \\'93quoted\\'94 \\u1046\\'3f\\u1072\\'3f\\u1088\\'3f"));
+    EXPECT_TRUE(saved.contains("\\u-10179\\'3f\\u-8704\\'3f"));
     EXPECT_TRUE(saved.contains("\\\\ \\{braces\\}"));
 }
 

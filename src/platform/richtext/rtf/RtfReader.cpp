@@ -4,6 +4,7 @@
 #include "model/Error.h"
 #include "platform/richtext/rtf/RtfFieldCode.h"
 #include "platform/richtext/rtf/RtfReaderImpl.h"
+#include "platform/richtext/rtf/RtfSymbolFonts.h"
 
 #include <algorithm>
 #include <utility>
@@ -146,7 +147,7 @@ void Reader::OnText(std::string_view text) {
             }
             continue;
         }
-        AppendCodePoint(Windows1252ToCodePoint(byte));
+        AppendCodePoint(ByteCodePoint(byte));
     }
 }
 
@@ -156,7 +157,7 @@ void Reader::OnByte(unsigned char byte) {
         return;
     }
     if (state_.destination == Destination::Picture) return;
-    AppendCodePoint(Windows1252ToCodePoint(byte));
+    AppendCodePoint(ByteCodePoint(byte));
 }
 
 void Reader::OnBinary(std::string_view bytes) {
@@ -185,6 +186,7 @@ void Reader::AppendCodePoint(char32_t codePoint) {
             if (state_.hidden) return;
             // Text holds no control characters but the tab.
             if (codePoint < 0x20 && codePoint != '\t') return;
+            if (AppendSymbol(codePoint)) return;
             AppendUtf8(pendingText_, codePoint);
             return;
         case Destination::FontTable: AppendUtf8(fontName_, codePoint); return;
@@ -193,6 +195,28 @@ void Reader::AppendCodePoint(char32_t codePoint) {
             return;
         default: return;
     }
+}
+
+char32_t Reader::ByteCodePoint(unsigned char byte) const {
+    // Text in a symbol font holds that font's characters, which the private-use area stands for.
+    const std::string& font = state_.chars.fontName;
+    if (state_.destination == Destination::Normal && IsSymbolFont(font) && SymbolCharacter(font, byte) != 0) {
+        return 0xF000 + byte;
+    }
+    return Windows1252ToCodePoint(byte);
+}
+
+bool Reader::AppendSymbol(char32_t codePoint) {
+    const char32_t shown = SymbolCharacter(state_.chars.fontName, codePoint);
+    if (shown == 0) return false;
+    // The character it shows, in a font that has it.
+    FlushText();
+    CharFormat format = state_.chars;
+    if (IsSymbolFont(format.fontName)) format.fontName = DefaultFontName();
+    std::string text;
+    AppendUtf8(text, shown);
+    content_.AppendText(text, format, state_.field);
+    return true;
 }
 
 void Reader::FlushText() {

@@ -65,6 +65,10 @@ private:
     void OnBinary(std::string_view bytes);
 
     void AppendCodePoint(char32_t codePoint);
+    // A byte of text as a character: through the symbol font's own characters when it has one.
+    char32_t ByteCodePoint(unsigned char byte) const;
+    // A character of a symbol font (Normal text only) as the one it shows; false when unknown.
+    bool AppendSymbol(char32_t codePoint);
     void FlushText();
     ParagraphFormat CurrentParagraphFormat() const;
     bool InTable() const { return state_.inTable || content_.RowOpen(); }

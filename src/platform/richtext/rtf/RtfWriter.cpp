@@ -2,6 +2,7 @@
 
 #include "model/Codepage.h"
 #include "platform/richtext/rtf/RtfFieldCode.h"
+#include "platform/richtext/rtf/RtfTableLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,9 @@ void Writer::CodePoint(char32_t cp, TextMode mode) {
     auto unicode = [&](char32_t unit) {
         const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
         Word("u", value);
-        Raw("?");
+        // The fallback as a hex byte: a reader that skips it as a character then cannot take
+        // the digits that follow for part of the control word.
+        Raw("\\'3f");
     };
     if (cp > 0xFFFF) {
         const char32_t offset = cp - 0x10000;
@@ -226,6 +229,8 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable) {
     Word("pard");
     Word("plain");
     if (inTable) Word("intbl");
+    // A page break is the paragraph's own: word processors drop a \page that follows a table.
+    if (format.pageBreakBefore) Word("pagebb");
     switch (format.alignment) {
         case Alignment::Left: break;
         case Alignment::Right: Word("qr"); break;
@@ -402,13 +407,15 @@ void Writer::WriteParagraphs(const std::vector<Paragraph>& paragraphs, bool inTa
         WriteParagraphFormat(paragraph.format, inTable);
         WriteInlines(paragraph.content);
         if (i + 1 < count) {
-            Word(paragraphs[i + 1].format.pageBreakBefore ? "page" : "par");
+            Word("par");
             LineEnd();
         }
     }
 }
 
 void Writer::WriteTable(const Table& table) {
+    const PageSetup page = document_.page.value_or(PageSetup{});
+    const int usableWidth = page.width - page.marginLeft - page.marginRight;
     for (const Row& row : table.rows) {
         if (row.cells.empty()) continue;
         Word("trowd");
@@ -416,14 +423,13 @@ void Writer::WriteTable(const Table& table) {
         Word("trleft", std::clamp(table.leftOffset, -kMaxTwips, kMaxTwips));
         if (table.alignment == Alignment::Center) Word("trqc");
         if (table.alignment == Alignment::Right) Word("trqr");
-        const std::size_t columns = std::min(row.cells.size(), static_cast<std::size_t>(kMaxTableColumns));
-        int edge = std::clamp(table.leftOffset, -kMaxTwips, kMaxTwips);
+        const std::vector<int> edges = CellRightEdges(row, table.leftOffset, usableWidth);
+        const std::size_t columns = edges.size();
         for (std::size_t c = 0; c < columns; ++c) {
             const Cell& cell = row.cells[c];
             WriteBorders(cell.borders, "clbrdr");
             if (cell.background) Word("clcbpat", ColorIndex(*cell.background));
-            edge = std::clamp(edge + std::clamp(cell.width, 0, kMaxTwips), -kMaxTwips, kMaxTwips);
-            Word("cellx", edge);
+            Word("cellx", edges[c]);
         }
         LineEnd();
         for (std::size_t c = 0; c < columns; ++c) {
@@ -439,21 +445,14 @@ void Writer::WriteTable(const Table& table) {
 std::string Writer::Write() {
     CollectFontsAndColors();
     WriteHeader();
-    const std::vector<Block>& blocks = document_.blocks;
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        const Paragraph* next = b + 1 < blocks.size() ? std::get_if<Paragraph>(&blocks[b + 1]) : nullptr;
-        const bool pageBreak = next != nullptr && next->format.pageBreakBefore;
-        if (const auto* paragraph = std::get_if<Paragraph>(&blocks[b])) {
+    for (const Block& block : document_.blocks) {
+        if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
             WriteParagraphFormat(paragraph->format, false);
             WriteInlines(paragraph->content);
-            Word(pageBreak ? "page" : "par");
+            Word("par");
             LineEnd();
         } else {
-            WriteTable(std::get<Table>(blocks[b]));
-            if (pageBreak) {
-                Word("page");
-                LineEnd();
-            }
+            WriteTable(std::get<Table>(block));
         }
     }
     Raw("}");

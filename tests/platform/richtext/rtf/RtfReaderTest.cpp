@@ -1,4 +1,5 @@
 #include "platform/richtext/rtf/RtfReader.h"
+#include "platform/richtext/rtf/RtfWriter.h"
 
 #include "RtfTestHelpers.h"
 
@@ -68,6 +69,38 @@ TEST(RtfReader, SpecialCharactersAndEncodings) {
         const Document document = ReadRtf(Rtf(c.body));
         ASSERT_EQ(document.blocks.size(), 1u) << c.body;
         EXPECT_EQ(TextOf(ParagraphAt(document, 0)), c.text) << c.body;
+    }
+}
+
+// Bullets of the symbol fonts no other font shows become the characters they look like, in
+// the document's font, and stay so when written and read again.
+TEST(RtfReader, SymbolFontBulletsStayVisible) {
+    constexpr const char* kSymbolFonts =
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f2\\fnil\\fcharset2 Symbol;}{\\f3\\fnil\\fcharset2 Wingdings;}}";
+    struct Case {
+        const char* body;
+        const char* text;
+        const char* firstFont;
+    };
+    const Case cases[] = {
+        // As written for a list item of a .docx: the private-use character, the font elsewhere.
+        {"{\\listtext\\pard\\plain \\rtlch\\af2 \\ltrch \\u61623\\'3f\\tab}Item\\par", "\xE2\x80\xA2\tItem", "Arial"},
+        {"{\\f2 \\u61623\\'3f}\\tab Item\\par", "\xE2\x80\xA2\tItem", "Arial"},
+        {"{\\pntext\\f2\\'b7\\tab}Item\\par", "\xE2\x80\xA2\tItem", "Arial"},
+        {"{\\f3 \\'a7\\'d8\\u61692\\'3f}\\par", "\xE2\x96\xAA\xE2\x9E\xA2\xE2\x9C\x94", "Arial"},
+        {"{\\f3 \\u61623\\'3f}\\par", "\xEF\x82\xB7", "Wingdings"},  // no such mark in this font: kept
+        {"{\\f2 a\\'e9}\\par", "a\xC3\xA9", "Symbol"},                  // other characters as they were
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const Document document = ReadRtf(std::string("{\\rtf1\\ansi\\deff0") + kSymbolFonts + c.body + "}");
+        ASSERT_EQ(document.blocks.size(), 1u);
+        const Paragraph& paragraph = ParagraphAt(document, 0);
+        EXPECT_EQ(TextOf(paragraph), c.text);
+        EXPECT_EQ(paragraph.content.at(0).format.fontName, c.firstFont);
+        const Document again = ReadRtf(WriteRtf(document));
+        EXPECT_EQ(TextOf(ParagraphAt(again, 0)), c.text);
+        EXPECT_EQ(ParagraphAt(again, 0).content.at(0).format.fontName, c.firstFont);
     }
 }
 

@@ -106,7 +106,8 @@ TEST(RtfWriter, EscapesAndEncodesText) {
     Document document;
     document.blocks.emplace_back(Para({Text("a\\b{c}d caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x98\x80 -5")}));
     const std::string written = WriteRtf(document);
-    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\'e9 \\'80 \\u1046? \\u-10179?\\u-8704? -5"), std::string::npos) << written;
+    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\'e9 \\'80 \\u1046\\'3f \\u-10179\\'3f\\u-8704\\'3f -5"), std::string::npos)
+        << written;
     // Everything written is 7-bit.
     for (const char c : written) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
 }
@@ -125,8 +126,8 @@ TEST(RtfWriter, SmallDocumentInFull) {
     EXPECT_EQ(WriteRtf(document),
               "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deftab720\r\n"
               "{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
-              "\\pard\\plain Hello {\\field{\\*\\fldinst CINDRALFIELD 1 data}{\\fldrslt{\\b world}}}\\page\r\n"
-              "\\pard\\plain Page 2\\par\r\n"
+              "\\pard\\plain Hello {\\field{\\*\\fldinst CINDRALFIELD 1 data}{\\fldrslt{\\b world}}}\\par\r\n"
+              "\\pard\\plain\\pagebb Page 2\\par\r\n"
               "}\r\n");
 }
 
