@@ -1,7 +1,5 @@
 #include "engine/ForecastInputs.h"
 
-#include "engine/LoanMath.h"
-#include "engine/Money.h"
 #include "engine/MonthSums.h"
 #include "engine/PlanRules.h"
 
@@ -37,10 +35,10 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
     LoanBalanceSchedule::WorkOut(std::span(terms.data(), standard), std::span(Schedules.data(), standard));
 
     // Loan by loan over the months each one runs in the forecast; each month's totals still
-    // take the loans in list order. The one-pay loans' interest is summed unrounded and the
-    // month's sum rounded once.
+    // take the loans in list order. A one-pay loan's interest is rounded loan by loan, as the
+    // interest the profit and loss statement, the ratios and the charts add up is, so that the
+    // cash plan's interest line and theirs are the same figures.
     std::array<LoanPayment, kForecastMonths> paid;
-    std::array<double, kForecastMonths + 1> onePayInterest{};
     for (std::size_t i = 0; i < LoanCount; ++i) {
         const Loan& loan = Loans[i];
         const int first = std::max(loan.StartMonth, 1);
@@ -48,21 +46,11 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
         if (last < first) continue;  // not running: nothing paid
         const std::span months(paid.data(), static_cast<std::size_t>(last - first + 1));
         LoanPaymentsForMonths(*loan.Line, loan.MonthlyRate, first - loan.StartMonth + 1, months);
-        const bool onePay = IsOnePayLoan(*loan.Line);
-        const double onePayMonth = loan.Line->Amount.ToDouble() * loan.MonthlyRate;
         for (int m = first; m <= last; ++m) {
             const LoanPayment& payment = months[static_cast<std::size_t>(m - first)];
-            if (onePay) {
-                onePayInterest[static_cast<std::size_t>(m)] += onePayMonth;
-            } else {
-                LoanInterest[m] += payment.Interest;
-            }
+            LoanInterest[m] += payment.Interest;
             LoanPrincipal[m] += payment.Principal;
         }
-    }
-    for (int m = 1; m <= kForecastMonths; ++m) {
-        const double sum = onePayInterest[static_cast<std::size_t>(m)];
-        if (sum != 0.0) LoanInterest[m] += RoundMoney(sum);
     }
 }
 
