@@ -86,6 +86,28 @@ TEST_F(CompanyPage, APercentAnswerWithoutANumberIsRefused) {
     }
 }
 
+// Tab goes round the page as it is laid out: the answer, Previous, Next, the title bar's index
+// button, the guidance text, and back to the answer.
+TEST_F(CompanyPage, TabFollowsTheLayoutAndReachesPreviousAndTheIndex) {
+    Open(2);
+    ASSERT_EQ(Focused(), page->Text1());
+    const QList<QWidget*> expected{page->PrevButton(), page->NextButton(), page->Title()->IndexButton(),
+                                   page->Explanation()->TextControl(), page->Text1()};
+    QList<QWidget*> reached;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        reached << Focused();
+    }
+    EXPECT_EQ(reached, expected);
+    // Shift+Tab goes back the same way.
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), page->Explanation()->TextControl());
+    // The index button opens the question index from the keyboard.
+    page->Title()->IndexButton()->setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    EXPECT_EQ(host.indexOpened, 1);
+}
+
 TEST_F(CompanyPage, WalkingTheQuestionsStoresEveryTypedAnswer) {
     Open();
     PlanRecord& plan = host.state->Plan;

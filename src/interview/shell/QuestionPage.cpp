@@ -17,6 +17,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace cindral {
 namespace {
 
@@ -25,6 +28,9 @@ W* Sized(W* widget, int width, int height) {
     widget->resize(width, std::max(height, widget->sizeHint().height()));
     return widget;
 }
+
+// Controls whose tops differ by no more than this stand in one row for the tab order.
+constexpr int kSameRowTolerance = 8;
 
 bool Shown(const QWidget* widget) {
     return !widget->isHidden();
@@ -235,7 +241,29 @@ void QuestionPage::PlaceQuestionLabel() {
     qText_->show();
 }
 
+void QuestionPage::ApplyTabOrder() {
+    // The title bar's index button, the guidance text, then the answer pane's controls from top
+    // to bottom and left to right (its buttons come last, at its bottom right).
+    QList<QWidget*> controls;
+    for (QWidget* widget : AnswerPane()->findChildren<QWidget*>()) {
+        if (widget->focusProxy() == nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this)) {
+            controls << widget;
+        }
+    }
+    const auto place = [this](const QWidget* widget) { return widget->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint p = place(a);
+        const QPoint q = place(b);
+        if (std::abs(p.y() - q.y()) > kSameRowTolerance) return p.y() < q.y();
+        return p.x() < q.x();
+    });
+    QList<QWidget*> chain{Title()->IndexButton(), Explanation()->TextControl()};
+    chain << controls;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
 void QuestionPage::FocusAnswerField() {
+    ApplyTabOrder();
     if (!isVisible() || !window()->isActiveWindow()) return;
     for (QWidget* control : FocusOrder()) {
         if (!Shown(control)) continue;

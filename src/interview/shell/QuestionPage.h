@@ -100,6 +100,8 @@ protected:
     void LayoutAnswerArea();
     void PlaceQuestionLabel();
     void FocusAnswerField();
+    // Tab goes through the page as it is laid out: set each time a question is shown.
+    void ApplyTabOrder();
     // The answer controls' common placement: against `control`, the prompt's left and top.
     void PlaceLabelBeside(QLabel* label, const QWidget* control, int top) const;
     int CentredOn(const QLabel* label, const QWidget* control) const;
