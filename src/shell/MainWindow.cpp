@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace cindral {
 
 namespace {
@@ -183,7 +185,24 @@ void PGMStart::BuildTopPanel() {
     ledgrinReturn_->setToolTip(QStringLiteral("Return to Ledgrin"));
     ledgrinReturn_->setVisible(false);
     row->addWidget(ledgrinReturn_, 0, Qt::AlignVCenter);
+    // The band above the tabs is there only while something is shown in it.
+    for (QWidget* part : BandParts()) part->installEventFilter(this);
+    UpdateTopPanelHeight();
     topPanel_->setVisible(false);
+}
+
+QList<QWidget*> PGMStart::BandParts() const {
+    QList<QWidget*> parts{toolbar2_, tbToolBar_, ledgrinReturn_};
+    for (QPushButton* button : reportButtons_) parts << button;
+    return parts;
+}
+
+void PGMStart::UpdateTopPanelHeight() {
+    const QList<QWidget*> parts = BandParts();
+    const bool band = std::any_of(parts.begin(), parts.end(), [](const QWidget* part) { return !part->isHidden(); });
+    const int tabsHeight = tabStrip_->sizeHint().height();
+    topPanel_->layout()->setContentsMargins(0, band ? DesignPixels(120) : 0, DesignPixels(120), 0);
+    topPanel_->setFixedHeight(band ? std::max(DesignPixels(900), tabsHeight) : tabsHeight);
 }
 
 void PGMStart::SetLedgrinReturnVisible(bool visible) {
@@ -267,6 +286,7 @@ void PGMStart::UpdateTabImages() {
     for (int i = 0; i < tabStrip_->count(); ++i) {
         tabStrip_->setTabIcon(i, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex()));
     }
+    UpdateTopPanelHeight();  // the icons set the tabs' height
 }
 
 void PGMStart::SelectSectionTab(int tab) {
@@ -411,6 +431,10 @@ void PGMStart::OpenWebAddress(const QString& address, bool warnFirst) {
 }
 
 bool PGMStart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        const QList<QWidget*> parts = BandParts();
+        if (parts.contains(qobject_cast<QWidget*>(watched))) UpdateTopPanelHeight();
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == adPic_) OpenWebAddress(state_.Env.UpgradeAddress, false);
         if (watched == logo_) OpenWebAddress(state_.Env.WebSiteAddress, false);

@@ -43,6 +43,20 @@ TEST_F(MainWindow, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
     EXPECT_TRUE(Main().windowState() & Qt::WindowMaximized);
 }
 
+// The band above the tabs is there only while a toolbar or the report buttons stand in it.
+TEST_F(MainWindow, TheBandAboveTheTabsShowsOnlyWithAToolbarInIt) {
+    Main().SelectSectionTab(2);
+    Settle();
+    const int tabs = Main().TabStrip()->sizeHint().height();
+    EXPECT_EQ(Main().TopPanel()->height(), tabs);
+    Main().SetWorksheetToolbarVisible(true);
+    Settle();
+    EXPECT_GT(Main().TopPanel()->height(), tabs);
+    Main().SetWorksheetToolbarVisible(false);
+    Settle();
+    EXPECT_EQ(Main().TopPanel()->height(), tabs);
+}
+
 TEST_F(MainWindow, SwitchingSectionsShowsOneWindowAndUnloadsTheOthers) {
     shell->State().Plan().Plan.PlanOptions[50] = Currency();  // the plan tab opens the editor
     Main().SelectSectionTab(2);
