@@ -50,8 +50,13 @@ int main(int argc, char* argv[]) {
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         return 0;
     }
-    // A display without a window manager does not maximize windows: give it a desktop's size.
-    shell->MainWindow().resize(1100, 700);
+    // A display without a window manager does not maximize windows: give it a desktop's size,
+    // also after the first activation has shown the pages.
+    const auto desktopSize = [&shell] {
+        shell->MainWindow().setWindowState(Qt::WindowNoState);
+        shell->MainWindow().resize(1100, 700);
+    };
+    desktopSize();
     // The section is chosen once the main window's first activation is over.
     QTimer::singleShot(700, &app, [&] {
         if (companyQuestion > 0) {
@@ -73,6 +78,7 @@ int main(int argc, char* argv[]) {
             shell->State().Plan().Plan.LastInterviewPage = static_cast<cindral::Integer>(interviewPage);
         }
         if (section > 0) shell->MainWindow().SelectSectionTab(section);
+        desktopSize();
     });
     QTimer::singleShot(1500, &app, [&] {
         const bool saved = shell->MainWindow().grab().save(screenshot);
