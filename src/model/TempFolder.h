@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TopicFileCache.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,8 +13,8 @@ namespace cindral {
 // pictures, the bound plan, the conversion file). It is created with mode 0700 under a base
 // folder and removed with everything in it when the object is destroyed, or by a termination
 // signal (PrivateFolders.h); the folders of runs that ended otherwise are removed when the
-// next folder is created in the same base. The shell owns one
-// instance for the whole run; tests pass their own base folder.
+// next folder is created in the same base. The shell owns one instance for the whole run; tests
+// pass their own base folder.
 class TempFolder {
 public:
     // Removes the left-over folders of ended runs in base, then creates "cindral-XXXXXX" in
@@ -39,9 +41,13 @@ public:
     // matched without regard to case. Run on New, Open and exit.
     void DeleteTempFiles() const;
 
+    // What the topic files held when they were last written from a plan file (OutlineBlock.h).
+    TopicFileCache& Topics() const { return topics_; }
+
 private:
     std::filesystem::path path_;
     int lockFd_ = -1;
+    mutable TopicFileCache topics_;
 };
 
 }  // namespace cindral
