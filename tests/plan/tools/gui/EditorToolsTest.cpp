@@ -28,6 +28,8 @@ TEST_F(EditorTools, EditFindWalksTheEditorsTopicsToTheMatch) {
         dialog.reject();
         return 0;
     };
+    Editor().Editor()->FocusText();
+    Settle();
     Main().Menus().Item(QStringLiteral("Edit_Find"))->trigger();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(Editor().CurrentTopicKey(), QStringLiteral("I5"));
@@ -55,6 +57,9 @@ TEST_F(EditorTools, ASpellCheckChangesTheTextAndClearsTheShownTopicsMark) {
         dialog.reject();
         return 0;
     };
+    // The Edit menu follows the focus: the editor's items are there while the editor has it.
+    Editor().Editor()->FocusText();
+    Settle();
     Main().Menus().Item(QStringLiteral("Edit_SpellCheck"))->trigger();
     EXPECT_EQ(EditorText(), QStringLiteral("Our the plan."));
     EXPECT_EQ(Node("I3").Tag[1], '0');
