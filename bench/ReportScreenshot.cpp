@@ -1,9 +1,12 @@
-// Saves a picture of the main window showing the Cash Plan of a small sample plan (the US
-// fixture plan of the statements' tests), with a throw-away profile:
+// Saves a picture of the main window showing the Cash Plan (or the report of another Reports
+// menu item) of a small sample plan (the US fixture plan of the statements' tests), with a
+// throw-away profile:
 //   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/cash-plan.png
+//   xvfb-run -a build/release/bench/cindral_report_screenshot docs/screenshots/profit-loss-chart.png Chart_ProfitLoss
+//   xvfb-run -a build/release/bench/cindral_report_screenshot ratios.png Report_Ratios
+#include "ThrowAwayProfile.h"
 #include "platform/forms/MainMenus.h"
 #include "shell/MainWindow.h"
-#include "shell/Startup.h"
 #include "support/StatementFixtures.h"
 
 #include <QAction>
@@ -17,18 +20,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: cindral_report_screenshot FILE.png\n");
+        std::fprintf(stderr, "usage: cindral_report_screenshot FILE.png [MENU_ITEM]\n");
         return 1;
     }
+    const QString item = args.size() > 2 ? args[2] : QStringLiteral("Report_Cash");
     QTemporaryDir home;
-    cindral::StartupOptions options;
-    options.SettingsFolder = home.filePath(QStringLiteral("settings"));
-    options.RuntimeFolder = home.filePath(QStringLiteral("run"));
-    options.DocumentsFolder = home.filePath(QStringLiteral("Documents"));
-    options.UserDataFolder = home.filePath(QStringLiteral("data"));
-    options.Locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    options.ShowSplash = false;
-    const auto shell = cindral::RunStartup(options);
+    const auto shell = cindral::RunStartup(cindral::bench::ThrowAwayProfile(home));
     if (!shell) return 1;
     // A display without a window manager does not maximize windows: give it a desktop's size.
     shell->MainWindow().resize(1240, 680);
@@ -37,7 +34,7 @@ int main(int argc, char* argv[]) {
         shell->State().Plan().Plan = plan->Plan;
         shell->State().Plan().Accounts = plan->Accounts;
         shell->MainWindow().SelectSectionTab(2);
-        shell->MainWindow().Menus().Item(QStringLiteral("Report_Cash"))->trigger();
+        if (QAction* command = shell->MainWindow().Menus().Item(item)) command->trigger();
     });
     QTimer::singleShot(1500, &app, [&] {
         const bool saved = shell->MainWindow().grab().save(args[1]);

@@ -1,12 +1,15 @@
 // Building each statement's report model for a rich plan (20 sales and 20 expense rows, every
 // asset and loan list full, imported balances): once with the engine's computation the report
-// needs, once from results already computed (the report model alone).
+// needs, once from results already computed (the report model alone); and writing one report
+// table for the plan document.
 #include "engine/BalanceSheet.h"
 #include "engine/OpeningBalances.h"
 #include "statements/logic/BalanceSheetReport.h"
 #include "statements/logic/CashPlanReport.h"
 #include "statements/logic/ProfitLossReport.h"
 #include "statements/logic/ProjectionReport.h"
+#include "statements/logic/RatioReport.h"
+#include "statements/logic/ReportTableRtf.h"
 #include "support/EngineFixtures.h"
 #include "support/ForecastFixtures.h"
 
@@ -77,5 +80,39 @@ void ProfitLossModelOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(cindral::BuildProfitLossReport(inputs, cash, false));
 }
 BENCHMARK(ProfitLossModelOnly)->Unit(benchmark::kMicrosecond);
+
+void RatioReport(benchmark::State& state) {
+    Run(state, [](const EngineContext& c) { return cindral::BuildRatioReport(c); });
+}
+BENCHMARK(RatioReport)->Unit(benchmark::kMicrosecond);
+
+// The ratio model alone: 39 columns of working values and figures from the engine's results.
+void RatioModelOnly(benchmark::State& state) {
+    const auto fixture = RichPlan();
+    const EngineContext context = fixture.Context();
+    const cindral::RatioSource source = cindral::ComputeRatioSource(context);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cindral::BuildRatioReport(source, context.Plan.StartMonth, context.Plan.StartYear, false));
+}
+BENCHMARK(RatioModelOnly)->Unit(benchmark::kMicrosecond);
+
+// The engine's part of the ratio analysis: the balance sheet and the month sums.
+void RatioSourceOnly(benchmark::State& state) {
+    Run(state, [](const EngineContext& c) { return cindral::ComputeRatioSource(c); });
+}
+BENCHMARK(RatioSourceOnly)->Unit(benchmark::kMicrosecond);
+
+// One report table for the plan document (the profit and loss statement, the largest), from
+// the report to the file's bytes.
+void ReportTableExport(benchmark::State& state) {
+    const auto fixture = RichPlan();
+    const cindral::Report report = cindral::BuildProfitLossReport(fixture.Context());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cindral::WriteReportTableRtf(report, report.DocumentTitle,
+                                                              "For years ending December - 2027, 2028, 2029", 70,
+                                                              false));
+    }
+}
+BENCHMARK(ReportTableExport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

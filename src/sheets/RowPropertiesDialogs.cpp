@@ -1,6 +1,7 @@
 #include "sheets/RowPropertiesDialogs.h"
 
 #include "model/PlanRecord.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "sheets/logic/RowProperties.h"
 #include "sheets/logic/SheetHeaders.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kDescriptionLength = 25;
 constexpr int kCostBoxLength = 11;
-constexpr int kSalePropHelp = 329;
-constexpr int kExpPropHelp = 4;
 
 }  // namespace
 
@@ -97,7 +96,7 @@ void RowPropertiesDialog::keyPressEvent(QKeyEvent* event) {
 
 SalePropDialog::SalePropDialog(SalesCategory& row, int editRow, const QString& rowHeaderText,
                                const QString& countryCode, MessageService& messages, HelpOpener help, QWidget* parent)
-    : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), kSalePropHelp, parent),
+    : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), help::kIncomeRowProperties, parent),
       row_(row),
       messages_(messages),
       form_(std::make_unique<SalePropForm>(LoadSalePropForm(row, rowHeaderText.toStdString()))) {
@@ -193,7 +192,7 @@ void SalePropDialog::Confirm() {
 }
 
 ExpPropDialog::ExpPropDialog(int editRow, const QString& rowHeaderText, HelpOpener help, QWidget* parent)
-    : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), kExpPropHelp, parent) {
+    : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), help::kExpenseRowProperties, parent) {
     setObjectName(QStringLiteral("ExpProp"));
     Build(nullptr);
 }

@@ -19,7 +19,8 @@ struct SalePropForm;
 
 // The row-properties dialogs of the two sheets. Each edits one category row: the description
 // travels in the row header text ("07. Rent"), which the dialog takes when it opens and
-// replaces on OK; Cancel leaves it as it was. Help contexts: 329 (income), 4 (expense).
+// replaces on OK; Cancel leaves it as it was. Their help topics are
+// help::kIncomeRowProperties and help::kExpenseRowProperties.
 class RowPropertiesDialog : public QDialog {
     Q_OBJECT
 

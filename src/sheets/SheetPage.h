@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interview/shell/PageShell.h"
+#include "pages/PageShell.h"
 #include "sheets/DialogRunner.h"
 #include "sheets/logic/SheetFunctions.h"
 #include "sheets/logic/SheetSideInfo.h"

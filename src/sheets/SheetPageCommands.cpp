@@ -9,6 +9,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Services.h"
 #include "sheets/FunctionsDialog.h"
@@ -172,7 +173,7 @@ void SheetPage::RunFunctionsDialog() {
     SharedValues& shared = context_.State.Shared;
     FunctionsDialog dialog(
         shared.FunctionChoice, shared.FunctionPercent, GrowthDisabledFor(block_), Host().PageServices().Messages,
-        [this](int id) { context_.Main.ShowHelp(id); }, HelpContextId(), this);
+        [this](int id) { context_.Main.ShowHelp(id); }, help::kFunctionsDialog, this);
     shared.FunctionsCancelled = true;
     context_.RunDialog(dialog);
     shared.FunctionsCancelled = dialog.Cancelled();

@@ -1,6 +1,6 @@
 #include "sheets/SheetPage.h"
 
-#include "interview/shell/ShellPageHost.h"
+#include "pages/ShellPageHost.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 

@@ -8,6 +8,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/help/HelpIds.h"
 #include "shell/MainWindow.h"
 #include "shell/RecentFiles.h"
 
@@ -306,7 +307,7 @@ bool FileCommands::ClosePlan() {
     main_.SetWorksheetToolbarVisible(false);
     main_.SetYearToolbarVisible(false);
     main_.TopPanel()->setVisible(false);
-    main_.SetHelpContextId(1);
+    main_.SetHelpContextId(help::kWelcome);
     files_.ClosePlanFile();
     PlanState& plan = state_.Plan();
     plan.Snapshot = plan.Plan;

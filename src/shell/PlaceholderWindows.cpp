@@ -4,6 +4,7 @@
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/ReportFrame.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/help/HelpIds.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -83,10 +84,10 @@ void RegisterPlaceholderWindows(WindowRegistry& registry, MainFrame& main, Windo
     };
     const QString none;
     const Placeholder windows[] = {
-        {"Intro", none, "Welcome", true, 1},
+        {"Intro", none, "Welcome", true, help::kWelcome},
         {"General", none, "Company", true, 0},
-        {"Sales", FormTags::Sheet, "Income Projection", true, 21},
-        {"Expense", FormTags::Sheet, "Expense Projection", true, 24},
+        {"Sales", FormTags::Sheet, "Income Projection", true, help::kIncomeSheet},
+        {"Expense", FormTags::Sheet, "Expense Projection", true, help::kExpenseSheet},
         {"Launch", none, "Start-up and Operations", true, 0},
         {"BPIntro", none, "Business Plan", true, 0},
         {"BPLAN", FormTags::Plan, "Business Plan", false, 0},

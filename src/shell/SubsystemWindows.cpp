@@ -1,9 +1,11 @@
 #include "shell/SubsystemWindows.h"
 
-#include "interview/shell/ShellPageHost.h"
+#include "charts/ChartWindows.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
 #include "statements/StatementWindows.h"
 
@@ -20,6 +22,9 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
     RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);
+    // The chart builders go into the main window's table of report builders.
+    auto* pgm = dynamic_cast<PGMStart*>(&main);
+    RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
 }
 
 }  // namespace cindral

@@ -8,9 +8,12 @@
 #include "statements/ReportGrid.h"
 #include "statements/ReportWindow.h"
 #include "statements/logic/BalanceSheetReport.h"
+#include "statements/logic/BeginningBalanceReport.h"
 #include "statements/logic/CashPlanReport.h"
+#include "statements/logic/InputDataReport.h"
 #include "statements/logic/ProfitLossReport.h"
 #include "statements/logic/ProjectionReport.h"
+#include "statements/logic/RatioReport.h"
 #include "statements/logic/ReportYearView.h"
 
 #include <QApplication>
@@ -32,7 +35,14 @@ void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Repo
     const ScopeGuard pointer([] { QApplication::restoreOverrideCursor(); });
     ReportWindow window(id, context);
     window.ShowReport(std::move(report));
-    if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
+    // The beginning balance sheet has no printed page: it always exports, as its two-column
+    // table dated from the forecast's start.
+    if (id == ReportWindowId::BegBal) {
+        bool& openingMode = context.State.Shared.OpeningBalanceExportMode;
+        openingMode = true;
+        const ScopeGuard reset([&openingMode] { openingMode = false; });
+        output->ExportReportTable(window.Shown(), QString::fromStdString(window.Shown().DocumentTitle));
+    } else if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
         output->PrintReportBatch(window, mode);
     } else {
         output->ExportReportTable(window.Shown(), QString::fromStdString(window.Shown().DocumentTitle));
@@ -52,16 +62,23 @@ void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report repo
         window = qobject_cast<ReportWindow*>(windows.Load(name));
     }
     if (window == nullptr) return;
+    const bool yearViews = report.HasYearViews;
     window->ShowReport(std::move(report));
-    ApplyReportYearView(context.Main, context.State, false, window);
+    if (yearViews) ApplyReportYearView(context.Main, context.State, false, window);
     if (!mode.HiddenReportMode) windows.Show(window);
+}
+
+ReportLocale LocaleOf(const WindowContext& context) {
+    ReportLocale locale = ReportLocaleOf(QLocale());
+    locale.CurrencySign = context.State.Env.CurrencySign.toStdString();
+    return locale;
 }
 
 void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output,
                 const BuildReport& build) {
     CommitPendingEdits(context.Main.Windows());
     const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
-    Report report = build(engine, ReportLocaleOf(QLocale()));
+    Report report = build(engine, LocaleOf(context));
     if (mode.PlanReportMode) {
         FinishForPlanDocument(id, context, std::move(report), mode, output);
     } else {
@@ -98,6 +115,25 @@ void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mod
                });
 }
 
+void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    RunBuilder(ReportWindowId::BegBal, context, mode, output,
+               [](const EngineContext& engine, const ReportLocale& locale) {
+                   return BuildBeginningBalanceReport(engine, locale);
+               });
+}
+
+void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    RunBuilder(
+        ReportWindowId::RRatio, context, mode, output,
+        [](const EngineContext& engine, const ReportLocale& locale) { return BuildRatioReport(engine, locale); });
+}
+
+void ShowInputDataReport(const WindowContext& context) {
+    CommitPendingEdits(context.Main.Windows());
+    FinishOnScreen(ReportWindowId::RData, context, BuildInputDataReport(context.State.Plan().Plan, LocaleOf(context)),
+                   ReportOutputMode::Screen());
+}
+
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,
                    PlanReportOutput* output) {
     switch (window) {
@@ -113,8 +149,15 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
         case ReportWindowId::RBal:
             BuildBalanceSheet(context, mode, output);
             return true;
-        default:
-            break;
+        case ReportWindowId::BegBal:
+            ShowBeginningBalanceSheet(context, mode, output);
+            return true;
+        case ReportWindowId::RRatio:
+            ShowRatioAnalysis(context, mode, output);
+            return true;
+        case ReportWindowId::RData:
+            ShowInputDataReport(context);
+            return true;
     }
     return false;
 }

@@ -21,7 +21,10 @@ public:
     // Prints one page of the window's grid (the year mode.PlanReportView, the page number
     // mode.PlanReportPage when above 0), or previews it with mode.PlanPreviewMode.
     virtual void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) = 0;
-    // Writes the report table of the plan document (the Summary view) under the title.
+    // Writes the report table of the plan document (the Summary view; the beginning balance
+    // sheet's two value columns while OpeningBalanceExportMode is set) under the title.
+    // Throws cindral::Error with the reason when the table cannot be written; the previous
+    // table is never left in its place.
     virtual void ExportReportTable(const Report& report, const QString& title) = 0;
 };
 
@@ -43,8 +46,16 @@ void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& 
 void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode = {}, PlanReportOutput* output = nullptr);
 void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
                        PlanReportOutput* output = nullptr);
-// The builder of a window: the four monthly statements above; false for a window whose
-// statement is not built here.
+// The Beginning Balance Sheet: for the plan document it always exports (even with
+// PlanPrintMode), with OpeningBalanceExportMode set around the export.
+void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
+                               PlanReportOutput* output = nullptr);
+void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode = {},
+                       PlanReportOutput* output = nullptr);
+// The User Input Summary: read from the plan alone and always shown on screen; it has no
+// plan-document modes.
+void ShowInputDataReport(const WindowContext& context);
+// The builder of a window; false for a window whose statement is not built here.
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
                    PlanReportOutput* output = nullptr);
 

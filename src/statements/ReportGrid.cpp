@@ -10,18 +10,20 @@ namespace cindral {
 
 namespace {
 
-Borders SidesOf(CellRule rule) {
-    switch (rule) {
-        case CellRule::Top:
-            return BorderSide::Top;
-        case CellRule::Bottom:
-            return BorderSide::Bottom;
-        case CellRule::Both:
-            return Borders(BorderSide::Top) | BorderSide::Bottom;
-        case CellRule::None:
+Borders SidesOf(const ReportCell& cell) {
+    return Borders::fromInt(static_cast<unsigned>(cell.BorderType()));
+}
+
+Qt::Alignment AlignmentFlag(CellAlignment alignment) {
+    switch (alignment) {
+        case CellAlignment::Right:
+            return Qt::AlignRight;
+        case CellAlignment::Center:
+            return Qt::AlignHCenter;
+        case CellAlignment::Left:
             break;
     }
-    return BorderSide::None;
+    return Qt::AlignLeft;
 }
 
 // The red of the design's note cells.
@@ -37,23 +39,28 @@ void FillReportGrid(SpreadsheetGrid& grid, const Report& report) {
     grid.SetHeaderRowVisible(false);
     grid.SetHeaderColumnVisible(false);
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(report.LargeNumbers ? 7.0 : 8.25);
+    // The beginning balance sheet and the input summary keep their designed type size.
+    const bool smallText = report.LargeNumbers && ReportWindowInfoOf(report.Window).SmallTextForLargeNumbers;
+    font.setPointSizeF(smallText ? 7.0 : 8.25);
     grid.SetGridFont(font);
     grid.SetBorder(GridRange::All(), BorderSide::None);
     grid.SetTextColor(GridRange::All(), QColor());
     for (int col = 1; col <= t.ColumnCount(); ++col) {
         grid.SetColumnWidth(col, t.ColumnWidth(col));
-        const Qt::Alignment side = t.Alignment(col) == CellAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
-        grid.SetAlignment(GridRange::Column(col), side | Qt::AlignVCenter);
+        grid.SetAlignment(GridRange::Column(col), AlignmentFlag(t.Alignment(col)) | Qt::AlignVCenter);
     }
     for (int row = 1; row <= t.RowCount(); ++row) {
         for (int col = 1; col <= t.ColumnCount(); ++col) {
             const ReportCell& cell = t.Cell(col, row);
             grid.SetText(col, row, QString::fromStdString(cell.Text));
-            if (cell.Rule != CellRule::None) grid.SetBorder(GridRange::Cell(col, row), SidesOf(cell.Rule));
+            if (cell.BorderType() != 0) grid.SetBorder(GridRange::Cell(col, row), SidesOf(cell));
+            if (cell.Align)
+                grid.SetAlignment(GridRange::Cell(col, row), AlignmentFlag(*cell.Align) | Qt::AlignVCenter);
             if (cell.Note) grid.SetTextColor(GridRange::Cell(col, row), kNoteColor);
         }
         grid.SetRowHidden(row, t.IsRowHidden(row));
+        grid.SetRowPageBreak(row, t.HasRowPageBreak(row));
+        grid.SetRowHeight(row, t.RowHeight());
     }
     grid.SetLocked(GridRange::All(), true);
     ApplyTableView(grid, t);
@@ -69,8 +76,10 @@ ReportLocale ReportLocaleOf(const QLocale& locale) {
     ReportLocale out;
     for (int m = 1; m <= 12; ++m) {
         out.ShortMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+        out.LongMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::LongFormat).toStdString();
     }
     out.GroupSeparator = locale.groupSeparator().toStdString();
+    out.DecimalSeparator = locale.decimalPoint().toStdString();
     return out;
 }
 

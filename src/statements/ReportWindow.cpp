@@ -112,6 +112,8 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
     // A statement on white: only its rules are drawn.
     grid_->SetGridLinesVisible(false);
     grid_->SetBackgroundColor(Qt::white);
+    // Long labels in the narrow columns of the input summary run on over the empty cells.
+    grid_->SetTextOverflow(id == ReportWindowId::RData);
     layout->addWidget(grid_, 1);
     connect(grid_, &SpreadsheetGrid::rightClicked, this, [this](int, int, QPoint globalPos) {
         if (QMenu* view = main_.Menus().Menu(QStringLiteral("Menu_View"))) view->popup(globalPos);
@@ -179,11 +181,20 @@ void ReportWindow::Activated() {
     menus.SetMenuVisible(QStringLiteral("Menu_View"), true);
     menus.SetMenuVisible(QStringLiteral("Menu_View2"), false);
     menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
+    // A statement without year views: the year buttons (and the View menu's year items and the
+    // print range choices that follow them) are off while it is active.
+    const bool yearViews = report_.HasYearViews;
+    if (!yearViews) main_.SetYearButtonsEnabled(false);
     main_.SetYearToolbarVisible(true);
     main_.SetTabStripVisible(false);
     main_.EnsureViewButton();
     main_.UpdateMenuPrint();
-    main_.SetReportButtonsVisible(true);
+    // The input summary shows no report buttons; the beginning balance sheet only "Print..."
+    // and "Close" enabled.
+    if (id_ != ReportWindowId::RData) main_.SetReportButtonsVisible(true);
+    if (id_ == ReportWindowId::BegBal) {
+        for (int button = 0; button < 4; ++button) main_.SetReportButtonEnabled(button, false);
+    }
     if (grid_->isVisible()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -193,6 +204,7 @@ void ReportWindow::Unload() {
     menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
     menus.SetMenuVisible(QStringLiteral("Menu_View2"), true);
     main_.SetYearToolbarVisible(false);
+    if (!report_.HasYearViews) main_.SetYearButtonsEnabled(true);
     // Closed by the program for another report, chart or page: the tabs stay hidden.
     if (state_.Window.ReportUnloadedByProgram) {
         state_.Window.ReportUnloadedByProgram = false;
@@ -200,6 +212,9 @@ void ReportWindow::Unload() {
         main_.SetTabStripVisible(true);
     }
     main_.SetReportButtonsVisible(false);
+    if (id_ == ReportWindowId::BegBal) {
+        for (int button = 0; button < 4; ++button) main_.SetReportButtonEnabled(button, true);
+    }
 }
 
 void ReportWindow::showEvent(QShowEvent* event) {

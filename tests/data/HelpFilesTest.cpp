@@ -1,34 +1,34 @@
-// The help pages: every help context id the program uses, in the windows' design and in the
-// code, opens a page that exists, and the pages link only to pages that exist.
+// The help pages: every help context id the program names (src/platform/help/HelpIds.h)
+// opens a page that exists, every page of the id map has its name there, no help id is written
+// as a bare number elsewhere in the code, and the pages link only to pages that exist.
 #include "DataFiles.h"
-
-#include "interview/company/CompanyRules.h"
-#include "interview/launch/LaunchPages.h"
-#include "sheets/logic/SheetSideInfo.h"
-#include "statements/logic/ReportWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace cindral::testing {
 namespace {
 
 std::filesystem::path HelpFolder() { return DataFolder() / "help"; }
+std::filesystem::path SourceFolder() { return DataFolder().parent_path() / "src"; }
+const std::filesystem::path kHelpIdsHeader = std::filesystem::path("platform") / "help" / "HelpIds.h";
 
-// The context ids the windows are designed with: the pages and questions of the welcome page,
-// the company section and the interview, the sheets and their row dialogs, the report and chart
-// windows, the print options, the plan introduction and the plan editor's dialogs.
-const std::set<int> kDesignIds = {
-    1,   4,   5,   6,   7,   8,   9,   10,  11,  13,  14,  15,  16,  18,  19,  21,  22,  24,
-    27,  32,  33,  34,  36,  44,  48,  49,  56,  63,  65,  72,  73,  74,  75,  76,  77,  79,
-    82,  83,  84,  86,  87,  88,  89,  90,  91,  101, 106, 107, 109, 110, 111, 112, 113, 115,
-    118, 119, 121, 188, 210, 329,
-};
+// The named help ids, read from the one header that holds them: name -> id.
+std::map<std::string, int> NamedHelpIds() {
+    const std::string text = ReadBytes(SourceFolder() / kHelpIdsHeader);
+    const std::regex named(R"(inline constexpr int (k\w+) = (\d+);)");
+    std::map<std::string, int> ids;
+    for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) {
+        EXPECT_TRUE(ids.emplace((*m)[1].str(), std::stoi((*m)[2].str())).second) << (*m)[1].str() << " is named twice";
+    }
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(CountOf(text, "constexpr"))) << "an id written in another form";
+    return ids;
+}
 
 TEST(HelpFiles, EveryMappedPageExists) {
     const auto map = HelpMap();
@@ -36,55 +36,76 @@ TEST(HelpFiles, EveryMappedPageExists) {
     for (const auto& [id, page] : map) EXPECT_TRUE(std::filesystem::is_regular_file(HelpFolder() / page)) << id << " -> " << page;
 }
 
-TEST(HelpFiles, EveryDesignedContextIdHasAPage) {
+TEST(HelpFiles, EveryNamedIdHasAPageAndEveryMappedIdAName) {
     const auto map = HelpMap();
-    for (int id : kDesignIds) EXPECT_TRUE(map.count(id)) << "no help page for context id " << id;
+    const auto named = NamedHelpIds();
+    ASSERT_FALSE(named.empty());
+    std::set<int> ids;
+    for (const auto& [name, id] : named) {
+        EXPECT_GT(id, 0) << name;
+        EXPECT_TRUE(ids.insert(id).second) << "id " << id << " has two names (" << name << ")";
+        EXPECT_TRUE(map.count(id)) << name << " (" << id << ") has no help page";
+    }
+    for (const auto& [id, page] : map) EXPECT_TRUE(ids.count(id)) << "id " << id << " (" << page << ") has no name in HelpIds.h";
 }
 
-// The ids the windows take from their subsystems' tables: the company questions, the interview
-// pages, the two sheets and the report windows. Asked of the code itself, so that a changed
-// table is checked as it now stands.
-std::map<int, std::string> IdsOfTheTables() {
-    std::map<int, std::string> ids;
-    for (int q = 1; q <= CompanyQuestionCount; ++q) ids.emplace(CompanyHelpId(q), "company question " + std::to_string(q));
-    for (int p = 1; p <= LaunchPageCount; ++p) ids.emplace(LaunchHelpId(p), "interview page " + std::to_string(p));
-    for (SheetSide side : {SheetSide::Income, SheetSide::Expense}) {
-        ids.emplace(SideInfo(side).HelpContextId, std::string(SideInfo(side).WindowName) + " sheet");
+// The help ids written as numbers in a source text, where the code gives a help id: after a
+// name that speaks of help (HelpContextId = 27, SetHelpContextId(106), ShowHelp(1), {.helpId = 44},
+// kSalePropHelp = 329, helpTopic{401}) or inside a table named after help (helpIds[] = {0, 7, 8}).
+// 0 (no help topic) is no id. Comments are left out. Each id found once, in order.
+std::vector<int> BareHelpIds(const std::string& source) {
+    static const std::regex comment(R"(//[^\n]*|/\*[\s\S]*?\*/)");
+    static const std::regex afterName(R"(help\w*\s*(?:=|\(|\{|:)\s*(\d+))", std::regex::ECMAScript | std::regex::icase);
+    static const std::regex table(R"(help\w*\s*(?:\[[^\]]*\]\s*)?=?\s*\{([^{}]*)\})", std::regex::ECMAScript | std::regex::icase);
+    static const std::regex number(R"((?:^|[^\w.])(\d+)(?![\w.]))");
+    const std::string code = std::regex_replace(source, comment, " ");
+    std::set<int> found;
+    auto add = [&found](const std::string& digits) {
+        if (const int id = std::stoi(digits); id != 0) found.insert(id);
+    };
+    for (std::sregex_iterator m(code.begin(), code.end(), afterName), end; m != end; ++m) add((*m)[1].str());
+    for (std::sregex_iterator m(code.begin(), code.end(), table), end; m != end; ++m) {
+        const std::string items = (*m)[1].str();
+        for (std::sregex_iterator n(items.begin(), items.end(), number); n != end; ++n) add((*n)[1].str());
     }
-    for (ReportWindowId window : {ReportWindowId::BegBal, ReportWindowId::RIncome, ReportWindowId::RSales, ReportWindowId::RCash,
-                                  ReportWindowId::RBal, ReportWindowId::RRatio, ReportWindowId::RData}) {
-        ids.emplace(ReportWindowInfoOf(window).HelpContextId, std::string(ReportWindowInfoOf(window).Name) + " report");
-    }
-    ids.emplace(kExpenseProjectionHelpId, "expense projection report");
-    return ids;
+    return {found.begin(), found.end()};
 }
 
-TEST(HelpFiles, EveryContextIdOfTheWindowsTablesHasAPage) {
-    const auto map = HelpMap();
-    for (const auto& [id, user] : IdsOfTheTables()) {
-        EXPECT_NE(id, 0) << user << " has no help context id";
-        EXPECT_TRUE(map.count(id)) << "context id " << id << " of the " << user << " has no help page";
-    }
+TEST(HelpFiles, TheScanFindsHelpIdsWrittenAsNumbers) {
+    const struct {
+        const char* source;
+        std::vector<int> ids;
+    } cases[] = {
+        {"SetHelpContextId(106);", {106}},
+        {"main_.ShowHelp( 1 );", {1}},
+        {"options.HelpContextId = 27;", {27}},
+        {"{.helpId = 44}", {44}},
+        {"constexpr int kSalePropHelp = 329;", {329}},
+        {"kHelpTopicLoanCalculator{401}", {401}},
+        {"static constexpr int helpIds[] = {0, 7, 8};", {7, 8}},
+        {"std::array<int, 3> helpIds = {\n 0,\n help::kWelcome, 21 };", {21}},
+        // Named ids, no help, numbers that are not help ids, comments.
+        {"SetHelpContextId(help::kCashPlan);", {}},
+        {"options.HelpContextId = 0;", {}},
+        {"helpIds = {0, help::kCompanyName, help::kTaxForm}", {}},
+        {"SetColumnWidth(3, 21); QStringLiteral(\"Help_Res0\")", {}},
+        {"// Help contexts: 329 (income), 4 (expense)\nint x = 1;", {}},
+        {"help_(std::move(help)), helpContextId_(helpContextId)", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BareHelpIds(c.source), c.ids) << c.source;
 }
 
-// Elsewhere code sets a help context id as a literal after a name that speaks of help:
-// HelpContextID = 27, SetHelpContextId(106), ShowHelp(1), {.helpId = 44},
-// kHelpTopicLoanCalculator{401}, kSalePropHelp = 329. Every such id needs a page.
-TEST(HelpFiles, EveryContextIdUsedInTheCodeHasAPage) {
-    const auto map = HelpMap();
-    const std::regex use(R"(help(?:_?(?:context_?id|context|id|topic)\w*)?\s*(?:=|\(|\{|:)\s*(\d+))",
-                         std::regex::ECMAScript | std::regex::icase);
-    const auto src = DataFolder().parent_path() / "src";
+// Help ids are named in one header; the windows and tables take them from there.
+TEST(HelpFiles, NoHelpIdIsWrittenAsANumberOutsideItsHeader) {
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        if (entry.path() == SourceFolder() / kHelpIdsHeader) continue;
         ++files;
-        const std::string text = ReadBytes(entry.path());
-        for (std::sregex_iterator m(text.begin(), text.end(), use), end; m != end; ++m) {
-            const int id = std::stoi((*m)[1].str());
-            if (id == 0) continue;  // no context help
-            EXPECT_TRUE(map.count(id)) << "context id " << id << " in " << entry.path() << " has no help page";
+        for (int id : BareHelpIds(ReadBytes(entry.path()))) {
+            ADD_FAILURE() << "help id " << id << " written as a number in " << entry.path()
+                          << "; use its name from " << kHelpIdsHeader;
         }
     }
     EXPECT_GT(files, 0);

@@ -4,17 +4,17 @@
 // and F1 on each leads to a help page.
 #include "DataFiles.h"
 
-#include "interview/FakePageHost.h"
-#include "interview/PageTestSupport.h"
 #include "interview/company/General.h"
 #include "interview/launch/Launch.h"
-#include "interview/shell/ExplanationPane.h"
 #include "interview/shell/Intro.h"
 #include "model/AccountRows.h"
 #include "model/Error.h"
+#include "pages/ExplanationPane.h"
 #include "platform/richtext/rtf/RtfReader.h"
 #include "sheets/gui/SheetTestSupport.h"
+#include "support/FakePageHost.h"
 #include "support/PlanFileSession.h"
+#include "support/WindowTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +135,7 @@ const std::vector<Country> kCountries = {{"", QStringLiteral("$")}, {"UK", QStri
 struct SampleWalk : ::testing::Test {
     // The sample read as File > Sample Plans reads it, on a host that shows the real texts.
     void Open(const std::filesystem::path& file, const Country& country) {
-        host = std::make_unique<FakePageHost>(country.Code);
-        host->env.TextFolder = QString::fromStdString(TextFolder().string());
+        host = std::make_unique<FakePageHost>(QString::fromStdString(TextFolder().string()), country.Code);
         host->env.CurrencySign = country.Sign;
         PlanFileSession session;
         const FileResult read = session.Open(file, country.Code, PlanFileLock::Shared);

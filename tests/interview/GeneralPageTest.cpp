@@ -1,6 +1,5 @@
 #include "interview/company/General.h"
 
-#include "FakePageHost.h"
 #include "PageTestSupport.h"
 
 #include <QComboBox>
@@ -51,7 +50,7 @@ struct CompanyPage : ::testing::Test {
     }
     int Shown() const { return page->QuestionNumber(); }
 
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     std::unique_ptr<General> page;
 };
 
@@ -135,7 +134,7 @@ TEST_F(CompanyPage, NextOnTheLastQuestionGoesToTheIncomeSheetAndPreviousOnTheFir
     EXPECT_EQ(host.sections, std::vector<SectionTab>{SectionTab::Sales});
     EXPECT_EQ(Shown(), 11);
 
-    FakePageHost other;
+    FakePageHost other{testing::InterviewFixtureFolder()};
     General first(other);
     testing::ShowActive(first);
     QTest::mouseClick(first.PrevButton(), Qt::LeftButton);
@@ -176,7 +175,7 @@ TEST_F(CompanyPage, LeavingThePageStoresTheShownAnswer) {
 }
 
 TEST_F(CompanyPage, UkCurrencySignAndLinksInTheGuidanceText) {
-    FakePageHost uk("UK");
+    FakePageHost uk(testing::InterviewFixtureFolder(), "UK");
     uk.state->Plan.LastCompanyQuestion = 7;
     General ukPage(uk);
     testing::ShowActive(ukPage);
@@ -191,7 +190,7 @@ TEST_F(CompanyPage, UkCurrencySignAndLinksInTheGuidanceText) {
 }
 
 TEST_F(CompanyPage, UkLimitedCompanyReadsItsOwnTaxText) {
-    FakePageHost uk("UK");
+    FakePageHost uk(testing::InterviewFixtureFolder(), "UK");
     uk.state->Plan.BusinessType = 0;
     uk.state->Plan.LastCompanyQuestion = 5;
     General ukPage(uk);

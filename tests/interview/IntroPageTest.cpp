@@ -1,6 +1,5 @@
 #include "interview/shell/Intro.h"
 
-#include "FakePageHost.h"
 #include "PageTestSupport.h"
 
 #include <QDir>
@@ -17,7 +16,7 @@ namespace {
 using testing::FakePageHost;
 
 TEST(IntroPage, ShowsTheWelcomeTextWithItsLinks) {
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     Intro page(host);
     EXPECT_EQ(page.TextFileName(), "INTRO.WTF");
     EXPECT_TRUE(page.Explanation()->PlainText().contains("Welcome to Cindral. Amounts in $ stay. Start here now."));
@@ -38,19 +37,19 @@ TEST(IntroPage, ChoosesTheUkTextByCountryOrCurrencySign) {
                           {"UK", "$", "INTRO.UKF"},
                           {"", QStringLiteral("\u00A3"), "INTRO.UKF"}};
     for (const Case& c : cases) {
-        FakePageHost host;
+        FakePageHost host{testing::InterviewFixtureFolder()};
         host.env.CountryCode = c.country;
         host.env.CurrencySign = c.sign;
         Intro page(host);
         EXPECT_EQ(page.TextFileName(), c.file) << c.country;
     }
-    FakePageHost uk("UK");
+    FakePageHost uk(testing::InterviewFixtureFolder(), "UK");
     Intro page(uk);
     EXPECT_TRUE(page.Explanation()->PlainText().contains("Welcome, UK edition."));
 }
 
 TEST(IntroPage, NextStartsTheCompanySectionAtItsFirstQuestion) {
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     host.state->Plan.LastCompanyQuestion = 7;
     Intro page(host);
     testing::ShowActive(page);
@@ -61,7 +60,7 @@ TEST(IntroPage, NextStartsTheCompanySectionAtItsFirstQuestion) {
 }
 
 TEST(IntroPage, EnterPressesNextAndF1OpensItsHelp) {
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     Intro page(host);
     EXPECT_EQ(page.HelpContextId(), 1);
     testing::ShowActive(page);
@@ -73,7 +72,7 @@ TEST(IntroPage, EnterPressesNextAndF1OpensItsHelp) {
 }
 
 TEST(IntroPage, MissingTextIsReportedInThePane) {
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     host.env.TextFolder = QStringLiteral("/nonexistent/text");
     Intro page(host);
     EXPECT_EQ(page.Explanation()->PlainText(), "/nonexistent/text/INTRO.WTF not found...");
@@ -83,7 +82,7 @@ TEST(IntroPage, MissingTextIsReportedInThePane) {
 TEST(IntroPage, UnreadableTextShowsAMessageAndThePageStaysUsable) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("INTRO.WTF")));  // a folder where the file should be
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     host.env.TextFolder = folder.path();
     Intro page(host);
     ASSERT_EQ(host.fakes.Messages.Count(), 1);
@@ -101,7 +100,7 @@ TEST(IntroPage, DamagedTextShowsAMessageAndThePageStaysUsable) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("{\\rtf1\\ansi Welcome to {\\b Cin");  // cut off in the middle
     text.close();
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     host.env.TextFolder = folder.path();
     Intro page(host);
     ASSERT_EQ(host.fakes.Messages.Count(), 1);
@@ -111,7 +110,7 @@ TEST(IntroPage, DamagedTextShowsAMessageAndThePageStaysUsable) {
 }
 
 TEST(IntroPage, LinkOpensTheGuidancePageAndTheWelcomePageStays) {
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     Intro page(host);
     testing::ShowActive(page);
     const int at = static_cast<int>(page.Explanation()->PlainText().indexOf("Start here"));

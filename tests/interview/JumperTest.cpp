@@ -1,11 +1,10 @@
 #include "interview/index/Jumper.h"
 
-#include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
 #include "interview/company/General.h"
 #include "interview/launch/Launch.h"
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/fakes/FakeServices.h"

@@ -3,7 +3,6 @@
 
 #include "interview/launch/Launch.h"
 
-#include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
 
@@ -53,7 +52,7 @@ struct GridPage : ::testing::Test {
     void Fill(LaunchList list) { FillListGrid(page->ListGrids(), list, host); }
     void Save(LaunchList list) { SaveListGrid(page->ListGrids(), list, host); }
 
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     std::unique_ptr<Launch> page;
 };
 
@@ -371,7 +370,7 @@ TEST(GridCountry, ListsAndCaptionsFollowTheCountry) {
     };
     for (const Case& c : {Case{"", {"Standard", "One-pay"}, "Equipment - Store Fixtures"},
                           Case{"UK", {"Repayment", "Interest Only"}, "Other Assets"}}) {
-        FakePageHost host(c.country);
+        FakePageHost host(testing::InterviewFixtureFolder(), c.country);
         PlanRecord& p = host.state->Plan;
         p.HasPurchasesDuringOp = 1;
         p.HasLoansDuringOp = 1;

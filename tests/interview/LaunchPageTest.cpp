@@ -2,10 +2,9 @@
 
 #include "interview/launch/AccountListGrid.h"
 
-#include "FakePageHost.h"
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
-#include "interview/shell/ShellPageHost.h"
+#include "interview/shell/InterviewWindows.h"
 #include "platform/forms/AppState.h"
 #include "platform/grid/SpreadsheetGrid.h"
 #include "platform/richtext/RichTextDocument.h"
@@ -75,7 +74,7 @@ struct InterviewPage : ::testing::Test {
     QString Text() const { return page->Explanation()->PlainText(); }
     PlanRecord& P() { return host.state->Plan; }
 
-    FakePageHost host;
+    FakePageHost host{testing::InterviewFixtureFolder()};
     std::unique_ptr<Launch> page;
 };
 

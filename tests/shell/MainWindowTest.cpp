@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
+#include "pages/PageShell.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpWindow.h"
-#include "interview/shell/PageShell.h"
 #include "shell/PlaceholderWindows.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "interview/shell/QuestionEngine.h"
 #include "model/Codepage.h"
+#include "platform/help/HelpIds.h"
 
 #include <cstdio>
 #include <cstring>
@@ -114,8 +115,19 @@ bool CompanyQuestionApplies(int questionNumber, const PlanRecord& plan, bool uk)
 }
 
 int CompanyHelpId(int questionNumber) {
-    static constexpr int ids[] = {0, 7, 8, 5, 10, 19, 18, 13, 15, 14, 9, 6};
-    return questionNumber >= 1 && questionNumber <= CompanyQuestionCount ? ids[questionNumber] : 0;
+    static constexpr int helpIds[] = {0,
+                                      help::kCompanyWelcome,
+                                      help::kCompanyName,
+                                      help::kContactInformation,
+                                      help::kTaxForm,
+                                      help::kTaxRate,
+                                      help::kOwnerDistribution,
+                                      help::kSalesOnCredit,
+                                      help::kCreditTerms,
+                                      help::kUncollectibleSales,
+                                      help::kStartDate,
+                                      help::kCompanyComplete};
+    return questionNumber >= 1 && questionNumber <= CompanyQuestionCount ? helpIds[questionNumber] : 0;
 }
 
 std::string CompanyGuidanceFile(int questionNumber, int businessType, bool uk) {

@@ -4,6 +4,7 @@
 #include "model/PlanState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/NumberFormat.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/Services.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ CompanyContext ContextOf(PageHost& host) {
 General::General(PageHost& host, QWidget* parent)
     : QuestionPage(host,
                    PageShellOptions{QStringLiteral("General"), QStringLiteral(" Company"), ExplanationStyle::Question,
-                                    PageMenus::Question, true, true, true, 7, 1},
+                                    PageMenus::Question, true, true, true, help::kCompanyWelcome, 1},
                    CompanyQuestionCount, parent),
       contactText_(new QPlainTextEdit(AnswerPane())) {
     contactText_->setObjectName(QStringLiteral("ContactText"));

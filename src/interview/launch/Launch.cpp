@@ -1,5 +1,6 @@
 #include "interview/launch/Launch.h"
 
+#include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextDocument.h"
 
 #include "engine/LoanValidation.h"
@@ -62,7 +63,7 @@ SpreadsheetGrid* MakeGrid(const QString& name, QSize size, QWidget* parent) {
 Launch::Launch(PageHost& host, QWidget* parent)
     : QuestionPage(host,
                    PageShellOptions{QStringLiteral("Launch"), QStringLiteral(" Interview"), ExplanationStyle::Interview,
-                                    PageMenus::Question, true, true, true, 27},
+                                    PageMenus::Question, true, true, true, help::kInterviewWelcome},
                    LaunchPageCount, parent),
       invent_(new QListWidget(AnswerPane())),
       yearBack_(new QWidget(AnswerPane())),

@@ -4,11 +4,11 @@
 #include "platform/grid/SpreadsheetGrid.h"
 
 #include "interview/launch/ListGridRules.h"
-#include "interview/shell/PageHost.h"
 #include "model/LocalWording.h"
 #include "model/PlanState.h"
-#include "platform/forms/EngineWarning.h"
+#include "pages/PageHost.h"
 #include "platform/TextConvert.h"
+#include "platform/forms/EngineWarning.h"
 #include "platform/services/Services.h"
 
 #include <QPushButton>

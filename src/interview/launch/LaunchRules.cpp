@@ -4,6 +4,7 @@
 #include "engine/OpeningBalances.h"
 #include "interview/shell/QuestionEngine.h"
 #include "model/InterviewAnswers.h"
+#include "platform/help/HelpIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,10 +26,39 @@ const std::vector<std::string>& SupplierTermsList() {
 }
 
 int LaunchHelpId(int page) {
-    static constexpr std::array<int, LaunchPageCount + 1> ids = {0,   27,  106, 107, 33,  33, 109, 34, 36, 36,
-                                                                 11,  110, 111, 111, 112, 112, 113, 113, 16, 115,
-                                                                 16,  16,  32,  44,  22,  48, 48,  49, 49, 56};
-    return page >= 1 && page <= LaunchPageCount ? ids[static_cast<std::size_t>(page)] : 0;
+    static constexpr std::array<int, LaunchPageCount + 1> helpIds = {
+        0,
+        help::kInterviewWelcome,      // page 1
+        help::kBeginningAssets,       // page 2
+        help::kMinimumBankBalance,    // page 3
+        help::kMaintainInventory,     // page 4
+        help::kMaintainInventory,     // page 5
+        help::kSupplierTerms,         // page 6
+        help::kFixedInventoryLevel,   // page 7
+        help::kInventoryLevel,        // page 8
+        help::kInventoryLevel,        // page 9
+        help::kAmortizationEstimate,  // page 10
+        help::kDepreciationEstimate,  // page 11
+        help::kBeginningPurchases,    // page 12
+        help::kBeginningPurchases,    // page 13
+        help::kVendorFinancing,       // page 14
+        help::kVendorFinancing,       // page 15
+        help::kBeginningLiabilities,  // page 16
+        help::kBeginningLiabilities,  // page 17
+        help::kLineOfCredit,          // page 18
+        help::kLineOfCreditCards,     // page 19
+        help::kLineOfCredit,          // page 20
+        help::kLineOfCredit,          // page 21
+        help::kLongTermLoans,         // page 22
+        help::kCashInvestment,        // page 23
+        help::kAdditionalLoans,       // page 24
+        help::kProjectionPurchases,   // page 25
+        help::kProjectionPurchases,   // page 26
+        help::kProjectionLoans,       // page 27
+        help::kProjectionLoans,       // page 28
+        help::kInterviewComplete,     // page 29
+    };
+    return page >= 1 && page <= LaunchPageCount ? helpIds[static_cast<std::size_t>(page)] : 0;
 }
 
 int LaunchAnswerKind(int page) {

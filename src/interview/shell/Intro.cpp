@@ -1,6 +1,8 @@
 #include "interview/shell/Intro.h"
 
+#include "interview/shell/WelcomeText.h"
 #include "model/PlanState.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/Services.h"
 
 #include <QKeyEvent>
@@ -12,7 +14,7 @@ namespace cindral {
 Intro::Intro(PageHost& host, QWidget* parent)
     : PageShell(host,
                 PageShellOptions{QStringLiteral("Intro"), QStringLiteral(" Welcome"), ExplanationStyle::Welcome,
-                                 PageMenus::Welcome, false, false, false, 1, 5},
+                                 PageMenus::Welcome, false, false, false, help::kWelcome, 5},
                 parent) {
     PrevButton()->setEnabled(false);
     NextButton()->setDefault(true);

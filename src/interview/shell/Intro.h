@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interview/shell/PageShell.h"
+#include "pages/PageShell.h"
 
 namespace cindral {
 

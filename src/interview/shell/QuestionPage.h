@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interview/shell/PageShell.h"
 #include "interview/shell/QuestionEngine.h"
+#include "pages/PageShell.h"
 
 #include <QList>
 

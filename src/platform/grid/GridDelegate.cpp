@@ -94,15 +94,36 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         QStyle* qstyle = widget ? widget->style() : QApplication::style();
         qstyle->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
     } else {
-        QString text = cell.Type.Display(cell.Value);
+        // The text of this cell, or the share of a neighbour's text that runs over it.
+        QModelIndex source = index;
+        QRect textRect = rect;
+        const GridSheet& sheet = model_.Sheet();
+        if (sheet.TextOverflow()) {
+            const int col = GridModel::ColumnOf(index);
+            const int row = GridModel::RowOf(index);
+            const int from = sheet.OverflowSourceColumn(col, row);
+            if (from > 0) source = index.siblingAtColumn(from - 1);
+            const int to = sheet.OverflowEndColumn(GridModel::ColumnOf(source), row);
+            const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+            if (view != nullptr && (source != index || to > col)) {
+                const QRect first = view->visualRect(source);
+                const QRect last = view->visualRect(index.siblingAtColumn(to - 1));
+                if (first.isValid() && last.isValid()) {
+                    textRect = QRect(QPoint(first.left(), rect.top()), QPoint(last.right(), rect.bottom()));
+                    painter->setClipRect(rect, Qt::IntersectClip);
+                }
+            }
+        }
+        const GridCell& shown = model_.CellOf(source);
+        QString text = shown.Type.Display(shown.Value);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (!text.isEmpty()) {
-            painter->setFont(model_.CellFont(style));
-            QColor color = style.TextColor.isValid() ? style.TextColor : palette.color(QPalette::Text);
+            painter->setFont(model_.CellFont(shown.Style));
+            QColor color = shown.Style.TextColor.isValid() ? shown.Style.TextColor : palette.color(QPalette::Text);
             if (selected) color = palette.color(QPalette::Active, QPalette::HighlightedText);
             painter->setPen(color);
-            const int align = model_.data(index, Qt::TextAlignmentRole).toInt();
-            painter->drawText(rect.adjusted(Padding, 0, -Padding, 0), align | Qt::TextIncludeTrailingSpaces, text);
+            const int align = model_.data(source, Qt::TextAlignmentRole).toInt();
+            painter->drawText(textRect.adjusted(Padding, 0, -Padding, 0), align | Qt::TextIncludeTrailingSpaces, text);
         }
     }
 

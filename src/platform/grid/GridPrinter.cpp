@@ -211,7 +211,8 @@ double GridPrinter::PaintHeaderLines(QPainter* painter, const Layout& layout, co
     return y - top;
 }
 
-void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, int row, const QRectF& rect) const {
+void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, int row, const QRectF& rect,
+                            const QRectF& textRect) const {
     const GridCell& cell = sheet_.At(col, row);
     const CellStyle& style = cell.Style;
     const bool header = col == 0 || row == 0;
@@ -221,6 +222,7 @@ void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, in
         painter.drawRect(rect);
     }
     const QRectF inner = rect.adjusted(layout.Padding, 0, -layout.Padding, 0);
+    const QRectF textInner = textRect.adjusted(layout.Padding, 0, -layout.Padding, 0);
     if (cell.Type.Kind() == CellKind::Check) {
         const double side = std::min(inner.height(), inner.width()) * 0.6;
         const QRectF box(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
@@ -242,7 +244,7 @@ void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, in
             painter.setPen(style.TextColor.isValid() ? style.TextColor : QColor(Qt::black));
             // Column captions wrap onto further lines, as on screen.
             const int wrap = row == 0 ? Qt::TextWordWrap : 0;
-            painter.drawText(inner, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces | wrap, text);
+            painter.drawText(textInner, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces | wrap, text);
         }
     }
     if (style.BorderSides) {
@@ -272,11 +274,18 @@ void GridPrinter::PaintPage(QPainter& painter, const Layout& layout, int pageInd
     auto paintRow = [&](int row, double y, double height) {
         double x = 0;
         if (layout.HeaderColumnWidth > 0) {
-            PaintCell(painter, layout, 0, row, QRectF(x, y, layout.HeaderColumnWidth, height));
+            const QRectF rect(x, y, layout.HeaderColumnWidth, height);
+            PaintCell(painter, layout, 0, row, rect, rect);
             x += layout.HeaderColumnWidth;
         }
         for (std::size_t c = page.FirstColumn; c < page.EndColumn; ++c) {
-            PaintCell(painter, layout, layout.Columns[c], row, QRectF(x, y, layout.ColumnWidths[c], height));
+            const QRectF rect(x, y, layout.ColumnWidths[c], height);
+            // A text running over the empty cells after it, as far as they are on the page.
+            const int end = row > 0 ? sheet_.OverflowEndColumn(layout.Columns[c], row) : layout.Columns[c];
+            double textWidth = rect.width();
+            for (std::size_t n = c + 1; n < page.EndColumn && layout.Columns[n] <= end; ++n)
+                textWidth += layout.ColumnWidths[n];
+            PaintCell(painter, layout, layout.Columns[c], row, rect, QRectF(x, y, textWidth, height));
             x += layout.ColumnWidths[c];
         }
     };

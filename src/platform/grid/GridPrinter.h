@@ -54,7 +54,9 @@ private:
     struct Layout;
     Layout Measure(QPrinter& printer) const;
     void PaintPage(QPainter& painter, const Layout& layout, int pageIndex) const;
-    void PaintCell(QPainter& painter, const Layout& layout, int col, int row, const QRectF& rect) const;
+    // textRect: where the cell's text goes (wider than rect when it runs over empty cells).
+    void PaintCell(QPainter& painter, const Layout& layout, int col, int row, const QRectF& rect,
+                   const QRectF& textRect) const;
     // Paints the lines of a header or footer from top down (only measures them without a
     // painter); returns their height.
     double PaintHeaderLines(QPainter* painter, const Layout& layout, const PageHeaderText& text, int page,

@@ -69,4 +69,37 @@ bool GridSheet::Resolve(const GridRange& range, int& col1, int& row1, int& col2,
     return col1 <= col2 && row1 <= row2;
 }
 
+namespace {
+
+bool HoldsText(const GridCell& cell) {
+    return !cell.Type.Display(cell.Value).isEmpty();
+}
+
+bool LeftAligned(const GridCell& cell) {
+    const Qt::Alignment horizontal = cell.Style.Alignment & Qt::AlignHorizontal_Mask;
+    if (!horizontal) return !cell.Type.IsNumber();
+    return (horizontal & (Qt::AlignLeft | Qt::AlignJustify)) != 0;
+}
+
+}  // namespace
+
+int GridSheet::OverflowEndColumn(int col, int row) const {
+    if (!textOverflow_ || row < 1 || row > rows_ || col < 1 || col > columns_) return col;
+    const GridCell& cell = At(col, row);
+    if (!HoldsText(cell) || !LeftAligned(cell)) return col;
+    int end = col;
+    while (end < columns_ && !ColumnInfo(end + 1).Hidden && !HoldsText(At(end + 1, row))) ++end;
+    return end;
+}
+
+int GridSheet::OverflowSourceColumn(int col, int row) const {
+    if (!textOverflow_ || row < 1 || row > rows_ || col < 2 || col > columns_) return 0;
+    if (HoldsText(At(col, row))) return 0;
+    for (int c = col - 1; c >= 1; --c) {
+        if (ColumnInfo(c).Hidden) return 0;
+        if (HoldsText(At(c, row))) return OverflowEndColumn(c, row) >= col ? c : 0;
+    }
+    return 0;
+}
+
 }  // namespace cindral

@@ -76,6 +76,17 @@ public:
     const GridColumnInfo& ColumnInfo(int col) const { return columnInfo_[static_cast<std::size_t>(col)]; }
     double ColumnWidth(int col) const;
 
+    // Left-aligned text wider than its cell runs on over the empty cells to its right, as in
+    // report layouts with narrow columns; off by default.
+    bool TextOverflow() const { return textOverflow_; }
+    void SetTextOverflow(bool on) { textOverflow_ = on; }
+    // The last column the text of cell (col, row) runs over: col itself unless TextOverflow is
+    // on and the text is left-aligned, else up to the cell before the first one that holds a
+    // text or is hidden.
+    int OverflowEndColumn(int col, int row) const;
+    // For an empty cell: the column of the text that runs over it, 0 for none.
+    int OverflowSourceColumn(int col, int row) const;
+
     // The range's bounds within the sheet: GridAll becomes 1..count, bounds are put in
     // order and clamped. False when nothing of the range lies in the sheet.
     bool Resolve(const GridRange& range, int& col1, int& row1, int& col2, int& row2) const;
@@ -105,6 +116,7 @@ private:
     std::vector<GridCell> cells_;
     std::vector<GridRowInfo> rowInfo_;
     std::vector<GridColumnInfo> columnInfo_;
+    bool textOverflow_ = false;
 };
 
 }  // namespace cindral

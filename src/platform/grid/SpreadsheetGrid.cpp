@@ -508,6 +508,15 @@ void SpreadsheetGrid::SetGridLinesVisible(bool visible) {
     ForEachView([&](GridView& view) { view.setShowGrid(visible); });
 }
 
+void SpreadsheetGrid::SetTextOverflow(bool on) {
+    Sheet().SetTextOverflow(on);
+    ForEachView([](GridView& view) { view.viewport()->update(); });
+}
+
+bool SpreadsheetGrid::TextOverflow() const {
+    return Sheet().TextOverflow();
+}
+
 // ---- Focus ----
 
 bool SpreadsheetGrid::IsInside(const QWidget* widget) const {

@@ -124,6 +124,10 @@ public:
     // Colour of the area around and between the cells.
     void SetBackgroundColor(const QColor& color);
     void SetGridLinesVisible(bool visible);
+    // Left-aligned text wider than its cell runs on over the empty cells to its right, on
+    // screen and in print (off by default).
+    void SetTextOverflow(bool on);
+    bool TextOverflow() const;
 
     // ---- Cells ----
     // Values the new type cannot hold are emptied.

@@ -1,5 +1,7 @@
-// Help context ids: every id a window or page passes to the help window, by name.
-// The help map (data/help/map.txt) gives each its page; a test checks every id here has one.
+// Help context ids: every id a window, page, dialog or table passes to the help window, by
+// name. The help map (data/help/map.txt) gives each its page. The data tests read this list:
+// every id here has a page, every id of the map has a name here, and no help id is written as
+// a number anywhere else in src/ (0, no topic, is not an id). Write one constant a line.
 #pragma once
 
 namespace cindral::help {

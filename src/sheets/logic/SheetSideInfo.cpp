@@ -1,5 +1,7 @@
 #include "sheets/logic/SheetSideInfo.h"
 
+#include "platform/help/HelpIds.h"
+
 namespace cindral {
 
 namespace {
@@ -10,12 +12,32 @@ constexpr int kSalesTab = 3;
 constexpr int kExpensesTab = 4;
 constexpr int kLaunchTab = 5;
 
-constexpr SheetSideInfo kIncome{
-    SheetSide::Income, "Sales",     " Income",    21,    2, "SLS.WTF", "Import Income from Ledgrin",
-    kSalesTab,         kGeneralTab, kExpensesTab, false, 0, 7.7};
-constexpr SheetSideInfo kExpense{
-    SheetSide::Expense, "Expense", " Expenses", 24,   3, "EXP.WTF", "Import Expenses from Ledgrin",
-    kExpensesTab,       kSalesTab, kLaunchTab,  true, 1, 7.75};
+constexpr SheetSideInfo kIncome{.Side = SheetSide::Income,
+                                .WindowName = "Sales",
+                                .Caption = " Income",
+                                .HelpContextId = help::kIncomeSheet,
+                                .TextHostSlot = 2,
+                                .GuidanceFile = "SLS.WTF",
+                                .ImportCaption = "Import Income from Ledgrin",
+                                .TabIndex = kSalesTab,
+                                .PreviousTab = kGeneralTab,
+                                .NextTab = kExpensesTab,
+                                .NextRestartsInterview = false,
+                                .Variant = 0,
+                                .MonthColumnWidth = 7.7};
+constexpr SheetSideInfo kExpense{.Side = SheetSide::Expense,
+                                 .WindowName = "Expense",
+                                 .Caption = " Expenses",
+                                 .HelpContextId = help::kExpenseSheet,
+                                 .TextHostSlot = 3,
+                                 .GuidanceFile = "EXP.WTF",
+                                 .ImportCaption = "Import Expenses from Ledgrin",
+                                 .TabIndex = kExpensesTab,
+                                 .PreviousTab = kSalesTab,
+                                 .NextTab = kLaunchTab,
+                                 .NextRestartsInterview = true,
+                                 .Variant = 1,
+                                 .MonthColumnWidth = 7.75};
 
 }  // namespace
 

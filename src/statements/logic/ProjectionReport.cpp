@@ -3,6 +3,7 @@
 #include "engine/MonthSums.h"
 #include "engine/PlanRules.h"
 #include "model/Codepage.h"
+#include "platform/help/HelpIds.h"
 #include "statements/logic/MonthlyRows.h"
 #include "statements/logic/ReportDesigns.h"
 
@@ -20,7 +21,7 @@ Report BuildProjectionReport(const PlanRecord& plan, int reportVariant, bool lar
     Report report = MakeReportDesign(ReportWindowId::RSales);
     report.Title = expense ? "      Expense Projection (Year 1)" : "      Income Projection (Year 1)";
     report.DocumentTitle = std::string(PlanDocumentTitle({ReportWindowId::RSales, expense ? 1 : 0}));
-    if (expense) report.HelpContextId = kExpenseProjectionHelpId;
+    if (expense) report.HelpContextId = help::kExpenseProjectionReport;
     report.LargeNumbers = largeNumbers;
     report.StartMonth = plan.StartMonth;
     report.StartYear = plan.StartYear;

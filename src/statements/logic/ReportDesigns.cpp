@@ -1,5 +1,6 @@
 #include "statements/logic/ReportDesigns.h"
 
+#include "statements/logic/InputDataDesign.h"
 #include "statements/logic/ReportYearView.h"
 
 #include <stdexcept>
@@ -18,10 +19,8 @@ struct DesignRow {
     CellRule Rule;
 };
 
-// The monthly grid: caption column and value columns, "Year 1 " to "Year 3 " over the year
-// columns, the captions and rules of the rows (rules run over firstRuledColumn to 40), and the
-// Year 1 view.
-Report MonthlyDesign(ReportWindowId window, int rows, const std::vector<DesignRow>& design, int firstRuledColumn) {
+// The window's facts: name, titles, help topic and whether it has year views.
+Report WindowDesign(ReportWindowId window, int columns, int rows) {
     const ReportWindowInfo& info = ReportWindowInfoOf(window);
     Report report;
     report.Window = window;
@@ -29,7 +28,15 @@ Report MonthlyDesign(ReportWindowId window, int rows, const std::vector<DesignRo
     report.DocumentTitle = std::string(PlanDocumentTitle({window, 0}));
     report.HelpContextId = info.HelpContextId;
     report.HasYearViews = info.HasYearViews;
-    report.Table = ReportTable(layout::Columns, rows);
+    report.Table = ReportTable(columns, rows);
+    return report;
+}
+
+// The monthly grid: caption column and value columns, "Year 1 " to "Year 3 " over the year
+// columns, the captions and rules of the rows (rules run over firstRuledColumn to 40), and the
+// Year 1 view.
+Report MonthlyDesign(ReportWindowId window, int rows, const std::vector<DesignRow>& design, int firstRuledColumn) {
+    Report report = WindowDesign(window, layout::Columns, rows);
     ReportTable& table = report.Table;
     table.SetColumnWidth(layout::CaptionColumn, layout::CaptionWidth);
     for (int col = layout::FirstMonthColumn; col <= layout::Columns; ++col) {
@@ -153,6 +160,83 @@ Report ProjectionDesign() {
     return report;
 }
 
+Report RatioDesign() {
+    Report report = MonthlyDesign(ReportWindowId::RRatio, 28,
+                                  {
+                                      {1, nullptr, CellRule::Bottom},
+                                      {2, "Profitability ratios:", CellRule::None},
+                                      {3, "  Gross profit margin", CellRule::None},
+                                      {4, "  Operating profit margin", CellRule::None},
+                                      {5, "  Net profit margin", CellRule::None},
+                                      {6, "  Return on equity", CellRule::None},
+                                      {7, "  Return on assets", CellRule::None},
+                                      {8, "   ", CellRule::None},
+                                      {9, "Liquidity ratios:", CellRule::Top},
+                                      {10, "  Current ratio", CellRule::None},
+                                      {11, "  Quick ratio (Acid-test)", CellRule::None},
+                                      {12, "  Working capital ratio", CellRule::None},
+                                      {14, "Activity ratios:", CellRule::Top},
+                                      {15, "  Accounts receivable days", CellRule::None},
+                                      {16, "  Inventory days", CellRule::None},
+                                      {17, "  Inventory turnover", CellRule::None},
+                                      {18, "  Sales-to-assets", CellRule::None},
+                                      {20, "Leverage ratios:", CellRule::Top},
+                                      {21, "  Debt-to-equity", CellRule::None},
+                                      {22, "  Debt ratio", CellRule::None},
+                                      {24, "  Times-interest (TI) earned:", CellRule::None},
+                                      {25, "    Operating income ", CellRule::None},
+                                      {26, "    Interest expense    (\xc3\xb7)", CellRule::None},
+                                      {27, "    TI earned ratio", CellRule::None},
+                                  },
+                                  layout::CaptionColumn);
+    // Operating income over interest expense: the quotient's line leaves the captions out.
+    report.Table.SetRule(layout::FirstMonthColumn, layout::Columns, 27, CellRule::Top);
+    return report;
+}
+
+Report BeginningBalanceDesign() {
+    Report report = WindowDesign(ReportWindowId::BegBal, 6, 36);
+    ReportTable& t = report.Table;
+    const double widths[] = {1.25, 35.35, 11, 2.87, 11, 1.37};
+    for (int col = 1; col <= 6; ++col) t.SetColumnWidth(col, widths[col - 1]);
+    t.SetAlignment(3, CellAlignment::Right);
+    t.SetAlignment(5, CellAlignment::Right);
+    const std::pair<int, const char*> captions[] = {
+        {2, "Assets:"},
+        {3, "  Current assets:"},
+        {4, "    Cash"},
+        {5, "    Accounts Receivable"},
+        {6, "    Inventory"},
+        {7, "    Other current assets"},
+        {8, "  Total current assets"},
+        {9, "  Fixed assets (net)"},
+        {10, "  Other assets (net)"},
+        {12, "Total assets"},
+        {14, "Liabilities:"},
+        {15, "  Current liabilities:"},
+        {16, "    Accounts payable (inventory)"},
+        {17, "    Line of credit"},
+        {18, "    Notes payable"},
+        {19, "    Current maturities of long-term liabilities"},
+        {20, "    Accrued liabilities"},
+        {21, "  Total current liabilities"},
+        {22, "  Long-term liabilities (net)"},
+        {24, "Total liabilities"},
+        {26, "Equity:"},
+        {27, "    Contributed cash"},
+        {28, "    Assets transferred in"},
+        {29, "    Less debt transferred in"},
+        {31, "Total equity"},
+        {33, "Total liabilities and equity"},
+        {35, "Debt-to-equity ratio"},
+    };
+    for (const auto& [row, caption] : captions) t.SetText(2, row, caption);
+    for (int row : {8, 11, 21, 23, 30}) t.SetRule(3, 3, row, CellRule::Top);
+    for (int row : {13, 32, 34}) t.SetRule(5, 5, row, CellRule::Top);
+    t.SetRule(5, 5, 35, CellRule::Bottom);
+    return report;
+}
+
 }  // namespace
 
 Report MakeReportDesign(ReportWindowId window) {
@@ -165,8 +249,15 @@ Report MakeReportDesign(ReportWindowId window) {
             return ProfitLossDesign();
         case ReportWindowId::RSales:
             return ProjectionDesign();
-        default:
-            break;
+        case ReportWindowId::RRatio:
+            return RatioDesign();
+        case ReportWindowId::BegBal:
+            return BeginningBalanceDesign();
+        case ReportWindowId::RData: {
+            Report report = WindowDesign(ReportWindowId::RData, InputDataLayout::Columns, InputDataLayout::Rows);
+            DesignInputDataTable(report.Table);
+            return report;
+        }
     }
     throw std::invalid_argument("no grid design for report window " + std::string(ReportWindowInfoOf(window).Name));
 }

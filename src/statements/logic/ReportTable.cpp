@@ -10,6 +10,7 @@ ReportTable::ReportTable(int columns, int rows)
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)),
       rowHidden_(static_cast<std::size_t>(rows), 0),
       columnHidden_(static_cast<std::size_t>(columns), 0),
+      rowBreak_(static_cast<std::size_t>(rows), 0),
       widths_(static_cast<std::size_t>(columns), 8.0),
       alignment_(static_cast<std::size_t>(columns), CellAlignment::Left) {}
 
@@ -48,6 +49,22 @@ void ReportTable::SetValue(int col, int row, Currency value, std::string text) {
 
 void ReportTable::SetRule(int col1, int col2, int row, CellRule rule) {
     for (int col = col1; col <= col2; ++col) Cell(col, row).Rule = rule;
+}
+
+void ReportTable::SetCellAlignment(int col1, int col2, int row, CellAlignment alignment) {
+    for (int col = col1; col <= col2; ++col) Cell(col, row).Align = alignment;
+}
+
+CellAlignment ReportTable::AlignmentOf(int col, int row) const {
+    const ReportCell& cell = Cell(col, row);
+    return cell.Align ? *cell.Align : Alignment(col);
+}
+
+bool ReportTable::HasRowPageBreak(int row) const {
+    return rowBreak_[RowIndex(row)] != 0;
+}
+void ReportTable::SetRowPageBreak(int row, bool pageBreak) {
+    rowBreak_[RowIndex(row)] = pageBreak ? 1 : 0;
 }
 
 bool ReportTable::IsRowHidden(int row) const {

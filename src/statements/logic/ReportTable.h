@@ -33,15 +33,24 @@ constexpr int YearColumn(int year) {
 // bottom (8) or both (12).
 enum class CellRule : int { None = 0, Top = 4, Bottom = 8, Both = 12 };
 
-enum class CellAlignment { Left, Right };
+enum class CellAlignment { Left, Right, Center };
 
 // One cell: the text shown (UTF-8, leading and trailing blanks are part of it), the amount
-// behind a value cell, its rules, and whether it is a note drawn in red.
+// behind a value cell, its rules (a boxed cell also has lines along its left and right edges),
+// its own alignment where it differs from its column's, and whether it is a note drawn in red.
 struct ReportCell {
     std::string Text;
     std::optional<Currency> Value;
     CellRule Rule = CellRule::None;
+    bool LeftRule = false;
+    bool RightRule = false;
+    std::optional<CellAlignment> Align;
     bool Note = false;
+
+    // The grid's border type of the cell: left 1, right 2, top 4 and bottom 8 added up.
+    int BorderType() const {
+        return (LeftRule ? 1 : 0) + (RightRule ? 2 : 0) + static_cast<int>(Rule);
+    }
 
     bool operator==(const ReportCell&) const = default;
 };
@@ -66,11 +75,18 @@ public:
     void SetValue(int col, int row, Currency value, std::string text);
     // The same rule on the cells col1 to col2 of a row.
     void SetRule(int col1, int col2, int row, CellRule rule);
+    // The cells' own alignment, over their column's.
+    void SetCellAlignment(int col1, int col2, int row, CellAlignment alignment);
+    // The alignment a cell is shown with: its own, else its column's.
+    CellAlignment AlignmentOf(int col, int row) const;
 
     bool IsRowHidden(int row) const;
     void SetRowHidden(int row, bool hidden = true);
     bool IsColumnHidden(int col) const;
     void SetColumnHidden(int col, bool hidden = true);
+    // A printed page starts with this row.
+    bool HasRowPageBreak(int row) const;
+    void SetRowPageBreak(int row, bool pageBreak = true);
     // The rows and columns that are not hidden, in order.
     std::vector<int> VisibleRows() const;
     std::vector<int> VisibleColumns() const;
@@ -79,6 +95,10 @@ public:
     void SetColumnWidth(int col, double characters);
     CellAlignment Alignment(int col) const;
     void SetAlignment(int col, CellAlignment alignment);
+
+    // One height for every row, in points; 0 leaves the rows sized to the type.
+    double RowHeight() const { return rowHeight_; }
+    void SetRowHeight(double points) { rowHeight_ = points; }
 
     int LeftColumn() const { return leftColumn_; }
     int FrozenColumns() const { return frozenColumns_; }
@@ -96,10 +116,12 @@ private:
     std::vector<ReportCell> cells_;
     std::vector<char> rowHidden_;
     std::vector<char> columnHidden_;
+    std::vector<char> rowBreak_;
     std::vector<double> widths_;
     std::vector<CellAlignment> alignment_;
     int leftColumn_ = 1;
     int frozenColumns_ = 0;
+    double rowHeight_ = 0;
 };
 
 }  // namespace cindral

@@ -9,12 +9,17 @@ namespace cindral {
 
 class ReportTable;
 
-// What the reports take from the system's settings: the abbreviated month names of the
-// system language and the thousands separator. The defaults are the English names and ",".
+// What the reports take from the system's settings: the abbreviated and full month names of
+// the system language, the thousands separator and decimal point, and the currency sign that
+// stands for "$" in amounts. The defaults are the English names, ",", "." and "$".
 struct ReportLocale {
     std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::array<std::string, 12> LongMonthNames{"January", "February", "March",     "April",   "May",      "June",
+                                               "July",    "August",   "September", "October", "November", "December"};
     std::string GroupSeparator = ",";
+    std::string DecimalSeparator = ".";
+    std::string CurrencySign = "$";
 };
 
 // The money format of the monthly statements, "##,###,##0 ;(##,###,##0)": whole units with

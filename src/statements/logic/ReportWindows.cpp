@@ -1,5 +1,7 @@
 #include "statements/logic/ReportWindows.h"
 
+#include "platform/help/HelpIds.h"
+
 #include <array>
 
 namespace cindral {
@@ -7,13 +9,14 @@ namespace cindral {
 namespace {
 
 constexpr std::array<ReportWindowInfo, 7> kWindows{{
-    {ReportWindowId::BegBal, "BegBal", "      Beginning Balance Sheet", 74, false, 1, false},
-    {ReportWindowId::RIncome, "RIncome", "      Profit && Loss Statement (Year 1)", 75, true, 2, true},
-    {ReportWindowId::RSales, "RSales", "      Sales Forecast (Year 1)", 72, true, 2, true},
-    {ReportWindowId::RCash, "RCash", "      Cash Plan (Year 1)", 77, true, 2, true},
-    {ReportWindowId::RBal, "RBal", "      Balance Sheet (Year 1)", 76, true, 2, true},
-    {ReportWindowId::RRatio, "RRatio", "      Ratio Analysis (Year 1)", 188, true, 2, true},
-    {ReportWindowId::RData, "RData", "      User Input Summary", 79, false, 2, false},
+    {ReportWindowId::BegBal, "BegBal", "      Beginning Balance Sheet", help::kBeginningBalanceSheet, false, 1, false},
+    {ReportWindowId::RIncome, "RIncome", "      Profit && Loss Statement (Year 1)", help::kProfitAndLoss, true, 2,
+     true},
+    {ReportWindowId::RSales, "RSales", "      Sales Forecast (Year 1)", help::kIncomeProjectionReport, true, 2, true},
+    {ReportWindowId::RCash, "RCash", "      Cash Plan (Year 1)", help::kCashPlan, true, 2, true},
+    {ReportWindowId::RBal, "RBal", "      Balance Sheet (Year 1)", help::kBalanceSheet, true, 2, true},
+    {ReportWindowId::RRatio, "RRatio", "      Ratio Analysis (Year 1)", help::kRatioAnalysis, true, 2, true},
+    {ReportWindowId::RData, "RData", "      User Input Summary", help::kInputSummary, false, 2, false},
 }};
 
 // Plan-document report objects by ObjectReportCode 0 to 6, appendix pages by

@@ -21,8 +21,6 @@ struct ReportWindowInfo {
 
 const ReportWindowInfo& ReportWindowInfoOf(ReportWindowId id);
 std::optional<ReportWindowId> ReportWindowNamed(std::string_view name);
-// The help topic of the expense projection, which shares the projection window.
-inline constexpr int kExpenseProjectionHelpId = 73;
 
 // Which statement and projection side a plan-document request asks for.
 struct ReportChoice {

@@ -1,4 +1,5 @@
 #include "platform/grid/GridPrintPreview.h"
+#include "platform/grid/GridSheet.h"
 #include "platform/grid/SpreadsheetGrid.h"
 #include "platform/services/PrintService.h"
 
@@ -156,6 +157,52 @@ TEST_F(ReportPrint, PreviewDialogOpensOnTheGridsPages) {
     });
     ShowGridPrintPreviewDialog(grid, printing->Printer(), QStringLiteral("Report Preview"));
     EXPECT_EQ(title, QStringLiteral("Report Preview"));
+}
+
+// A long label in a narrow column runs on over the empty cells after it only when the grid
+// allows it (a PDF keeps clipped text in its text layer, so the screen shows it here).
+TEST_F(ReportPrint, LongTextRunsOverEmptyCellsWhenTheGridAllowsIt) {
+    grid.SetText(2, 5, QStringLiteral("Form 990-PF (Ret of Priv Foundn)"));
+    grid.SetTextOverflow(true);
+    grid.resize(900, 400);
+    grid.show();
+    QApplication::processEvents();
+    const auto inkIn = [this](int col, int row) {
+        const QRect cell = grid.CellRect(col, row).adjusted(2, 2, -2, -2);
+        const QImage image = grid.grab(cell).toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inkIn(3, 5));
+    EXPECT_FALSE(inkIn(3, 6));
+    grid.SetTextOverflow(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(inkIn(3, 5));
+}
+
+TEST(GridSheetOverflow, StopsAtTheNextTextAndAtHiddenColumns) {
+    GridSheet sheet(6, 2);
+    for (int col = 1; col <= 6; ++col) sheet.At(col, 1).Type = CellType::Text(40);
+    sheet.At(2, 1).Value.Text = QStringLiteral("long label");
+    sheet.At(5, 1).Value.Text = QStringLiteral("next");
+    EXPECT_EQ(sheet.OverflowEndColumn(2, 1), 2);  // off by default
+    sheet.SetTextOverflow(true);
+    EXPECT_EQ(sheet.OverflowEndColumn(2, 1), 4);
+    EXPECT_EQ(sheet.OverflowSourceColumn(3, 1), 2);
+    EXPECT_EQ(sheet.OverflowSourceColumn(4, 1), 2);
+    EXPECT_EQ(sheet.OverflowSourceColumn(5, 1), 0);  // holds its own text
+    EXPECT_EQ(sheet.OverflowEndColumn(5, 1), 6);
+    EXPECT_EQ(sheet.OverflowSourceColumn(1, 1), 0);
+    sheet.ColumnInfo(4).Hidden = true;
+    EXPECT_EQ(sheet.OverflowEndColumn(2, 1), 3);
+    EXPECT_EQ(sheet.OverflowSourceColumn(4, 1), 0);
+    sheet.At(2, 1).Style.Alignment = Qt::AlignRight;
+    EXPECT_EQ(sheet.OverflowEndColumn(2, 1), 2);
+    EXPECT_EQ(sheet.OverflowSourceColumn(3, 1), 0);
 }
 
 }  // namespace

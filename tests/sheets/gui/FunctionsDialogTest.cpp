@@ -1,7 +1,7 @@
 #include "sheets/FunctionsDialog.h"
 
 #include "platform/services/fakes/FakeMessageService.h"
-#include "sheets/gui/DialogTesting.h"
+#include "support/WindowTesting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ struct FunctionsDialogTest : ::testing::Test {
     std::unique_ptr<FunctionsDialog> Open(int choice, int percent, bool growthDisabled) {
         auto d = std::make_unique<FunctionsDialog>(
             choice, percent, growthDisabled, messages, [this](int id) { helpAsked = id; }, 21);
-        EXPECT_TRUE(testing::ShowActive(*d));
+        EXPECT_TRUE(testing::ActivateWindow(*d));
         return d;
     }
 };

@@ -3,7 +3,7 @@
 #include "model/PlanRecord.h"
 
 #include "platform/services/fakes/FakeMessageService.h"
-#include "sheets/gui/DialogTesting.h"
+#include "support/WindowTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ struct SalePropTest : ::testing::Test {
     }
     std::unique_ptr<SalePropDialog> Open(const QString& header, const QString& country = QString()) {
         auto d = std::make_unique<SalePropDialog>(row, 7, header, country, messages, HelpOpener());
-        EXPECT_TRUE(testing::ShowActive(*d));
+        EXPECT_TRUE(testing::ActivateWindow(*d));
         return d;
     }
     static void TypeInto(QLineEdit* box, const QString& text) {
@@ -143,7 +143,7 @@ TEST_F(SalePropTest, RowInUnitsAndCancel) {
 
 TEST(ExpProp, DescriptionOnlyAndTheTypeIsKept) {
     ExpPropDialog d(12, QStringLiteral("12. "), HelpOpener());
-    ASSERT_TRUE(testing::ShowActive(d));
+    ASSERT_TRUE(testing::ActivateWindow(d));
     EXPECT_EQ(d.windowTitle(), "Row Properties [12]");
     EXPECT_EQ(d.DescriptionBox()->text(), "");
     QTest::keyClicks(d.DescriptionBox(), "  Retail  ");
@@ -152,7 +152,7 @@ TEST(ExpProp, DescriptionOnlyAndTheTypeIsKept) {
     EXPECT_EQ(d.RowHeaderText(), "12. Retail");
 
     ExpPropDialog cancelled(3, QStringLiteral("03. Rent"), HelpOpener());
-    ASSERT_TRUE(testing::ShowActive(cancelled));
+    ASSERT_TRUE(testing::ActivateWindow(cancelled));
     QTest::keyClicks(cancelled.DescriptionBox(), "Lease");
     QTest::keyClick(&cancelled, Qt::Key_Escape);
     EXPECT_EQ(cancelled.RowHeaderText(), "03. Rent");

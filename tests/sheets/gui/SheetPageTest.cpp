@@ -176,6 +176,20 @@ TEST_P(SheetPageTest, FunctionsDialogGrowsTheSavedBlockByTheWorkedExample) {
     EXPECT_EQ(sheet->Cell(36, 4), 1392);
 }
 
+// F1 on the page opens the sheet's topic; in its dialogs, the dialog's own topic.
+TEST_P(SheetPageTest, HelpKeyInTheDialogsOpensTheirOwnTopics) {
+    auto sheet = Open();
+    const bool income = GetParam() == SheetSide::Income;
+    sheet->Click(2, 5);
+    sheet->answer = [](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        dialog.reject();
+    };
+    sheet->page->EditFunctions(SheetFunctions);
+    sheet->page->EditFunctions(SheetRowProperties);
+    EXPECT_EQ(sheet->frame.helpShown, (std::vector<int>{401, income ? 329 : 4}));
+}
+
 TEST_P(SheetPageTest, RaiseWithoutABlockActsOnTheCellAndAnOverflowChangesNothing) {
     auto sheet = Open();
     sheet->Click(2, 5);
@@ -273,7 +287,8 @@ TEST_P(SheetPageTest, NavigationAndTheMenusOfTheSheet) {
     QTest::mouseClick(sheet->page->PrevButton(), Qt::LeftButton);
     QTest::mouseClick(sheet->page->NextButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(sheet->host.sections, (income ? std::vector<int>{2, 4} : std::vector<int>{3, 5}));
+    EXPECT_EQ(sheet->host.sections, (income ? std::vector{SectionTab::General, SectionTab::Expenses}
+                                          : std::vector{SectionTab::Sales, SectionTab::Launch}));
     EXPECT_EQ(state->Plan.LastInterviewPage, income ? 12 : 1);
 
     // The toolbar's keyed buttons; the wizard's stays hidden.

@@ -1,74 +1,31 @@
 #pragma once
 
-#include "platform/forms/TextPaneScroll.h"
-#include "support/FakeMainFrame.h"
-
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
-#include "interview/shell/PageHost.h"
 #include "model/PlanState.h"
 #include "platform/forms/AppState.h"
-#include "platform/forms/MainFrame.h"
-#include "platform/forms/MainMenus.h"
-#include "platform/forms/TextPaneScroll.h"
-#include "platform/forms/WindowRegistry.h"
-#include "platform/services/fakes/FakeServices.h"
 #include "sheets/SheetPage.h"
+#include "support/FakeMainFrame.h"
+#include "support/FakePageHost.h"
+#include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
-#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace cindral::testing {
 
-// The shipped guidance texts.
-inline QString ShippedTextFolder() {
-    return QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data/text"));
-}
-
-using FakeMainFrame = cindral::testing::FakeMainFrame;
-
-// The page host over a plan the test owns.
-class SheetTestHost : public PageHost {
-public:
-    explicit SheetTestHost(PlanState& plan) : plan_(plan) { env.TextFolder = ShippedTextFolder(); }
-
-    PlanState& Plan() override { return plan_; }
-    const PageEnvironment& Environment() const override { return env; }
-    Services PageServices() override { return fakes.View(); }
-    TextPaneScrollState& TextPanes() override { return panes; }
-    void SelectSection(SectionTab tab) override { sections.push_back(static_cast<int>(tab)); }
-    void SetPageMenus(PageMenus) override {}
-    void UpdateMenuPrint() override {}
-    void OpenGuidanceLink() override {}
-    bool MainWindowMinimized() const override { return false; }
-    void TextOnlyModeChanged(bool) override {}
-    bool IndexWindowOpen() const override { return false; }
-    void OpenQuestionIndex() override {}
-    void CloseQuestionIndex() override {}
-
-    PageEnvironment env;
-    FakeServices fakes;
-    TextPaneScrollState panes;
-    std::vector<int> sections;
-
-private:
-    PlanState& plan_;
-};
-
 // A sheet page on screen over a plan, with the dialogs it opens answered by `answer`.
 struct SheetUnderTest {
-    SheetUnderTest(SheetSide side, PlanState& plan) : host(plan) {
+    SheetUnderTest(SheetSide side, PlanState& plan) : host(ShippedTextFolder(), plan) {
         SheetContext context(app, frame);
         context.RunDialog = [this](QDialog& dialog) {
             dialog.show();
@@ -80,10 +37,7 @@ struct SheetUnderTest {
         };
         page = std::make_unique<SheetPage>(side, host, context);
         page->resize(1000, 640);
-        page->show();
-        page->activateWindow();
-        QApplication::setActiveWindow(page.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        EXPECT_TRUE(ActivateWindow(*page));
         page->Activated();
     }
 
@@ -131,7 +85,7 @@ struct SheetUnderTest {
 
     AppState app;
     FakeMainFrame frame;
-    SheetTestHost host;
+    FakePageHost host;
     std::function<void(QDialog&)> answer;
     std::unique_ptr<SheetPage> page;
 };

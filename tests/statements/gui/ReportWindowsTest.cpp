@@ -9,12 +9,14 @@
 #include "platform/forms/WindowContext.h"
 #include "shell/ReportCommands.h"
 #include "statements/ReportBuilders.h"
+#include "statements/ReportTableExport.h"
 #include "statements/ReportWindow.h"
 #include "statements/logic/Report.h"
 #include "support/EngineFixtures.h"
 #include "support/StatementFixtures.h"
 
 #include <QAbstractItemView>
+#include <QFile>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -278,6 +280,113 @@ TEST_F(ReportWindows, ARebuiltWindowKeepsNothingOfTheEarlierStatement) {
     EXPECT_EQ(window->HelpContextId(), 73);
 }
 
+TEST_F(ReportWindows, TheStatementsWithoutMonthsOpenFromTheReportsMenu) {
+    struct Case {
+        const char* Item;
+        const char* Window;
+        const char* Title;
+        int Rows;
+        int Help;
+        const char* Cell;  // what column 2 or 3 of a row shows
+        int Col;
+        int Row;
+    };
+    const Case cases[] = {
+        {"Report_Begin", "BegBal", "      Beginning Balance Sheet", 36, 74, "32,600 ", 3, 4},
+        {"Report_Ratios", "RRatio", "      Ratio Analysis (Year 1)", 28, 188, "Nov ", 2, 1},
+        {"Report_Inputs", "RData", "      User Input Summary", 150, 79, "November ", 2, 2},
+    };
+    // The input summary is offered as soon as its builder is there.
+    Q_EMIT Main().Menus().Menu("Menu_Reports")->aboutToShow();
+    QAction* inputs = Main().Menus().Item("Report_Inputs");
+    EXPECT_TRUE(inputs->isVisible());
+    EXPECT_EQ(inputs->text(), "&User Input Summary");
+    for (const Case& c : cases) {
+        ReportWindow* window = Open(c.Item);
+        ASSERT_NE(window, nullptr) << c.Item;
+        EXPECT_EQ(window->Name(), c.Window);
+        EXPECT_EQ(window->FormTag(), "REPORT");
+        EXPECT_EQ(window->ShownTitle(), c.Title);
+        EXPECT_EQ(window->HelpContextId(), c.Help);
+        EXPECT_EQ(window->Grid()->RowCount(), c.Rows);
+        EXPECT_EQ(window->Grid()->Text(c.Col, c.Row), c.Cell) << c.Item;
+        EXPECT_EQ(shell->State().Window.CurrentReportForm, c.Window);
+        EXPECT_EQ(Main().Menus().Item("File_Print")->text(), "&Print Report...");
+    }
+    EXPECT_TRUE(Active()->Grid()->HasRowPageBreak(77));
+}
+
+TEST_F(ReportWindows, TheBeginningBalanceSheetHasNoYearViewsWhileItIsOpen) {
+    ReportWindow* window = Open("Report_Begin");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Subtitle(), "For year beginning November, 2026");
+    EXPECT_EQ(shell->State().Shared.BestFitOrientation, 1);
+    EXPECT_FALSE(Main().YearButtonsEnabled());
+    for (int button = 0; button < 6; ++button) {
+        EXPECT_TRUE(Main().ReportButton(button)->isVisibleTo(&Main())) << button;
+        EXPECT_EQ(Main().ReportButton(button)->isEnabled(), button >= 4) << button;
+    }
+    QMenu* view = Main().Menus().Menu("Menu_View");
+    Q_EMIT view->aboutToShow();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Main().Menus().Item(QStringLiteral("View_Year%1").arg(i))->isEnabled());
+
+    Main().ReportButton(5)->click();  // "Close"
+    Settle();
+    EXPECT_FALSE(Main().Windows().IsLoaded("BegBal"));
+    EXPECT_TRUE(Main().YearButtonsEnabled());
+    for (int button = 0; button < 4; ++button) EXPECT_TRUE(Main().ReportButton(button)->isEnabled()) << button;
+}
+
+TEST_F(ReportWindows, TheInputSummaryShowsNoReportButtonsAndGivesTheYearButtonsBack) {
+    ReportWindow* window = Open("Report_Inputs");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Main().YearButtonsEnabled());
+    EXPECT_FALSE(Main().ReportButton(0)->isVisibleTo(&Main()));
+    EXPECT_FALSE(Main().ReportButton(4)->isVisibleTo(&Main()));
+    // Another report in its place gets its year buttons back.
+    ReportWindow* ratios = Open("Report_Ratios");
+    ASSERT_NE(ratios, nullptr);
+    EXPECT_FALSE(Main().Windows().IsLoaded("RData"));
+    EXPECT_TRUE(Main().YearButtonsEnabled());
+    EXPECT_TRUE(Main().ReportButton(0)->isVisibleTo(&Main()));
+}
+
+TEST_F(ReportWindows, TheRatioAnalysisFollowsTheYearButtons) {
+    ReportWindow* window = Open("Report_Ratios");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(2, 13, {38}));
+    Main().ReportButton(1)->click();  // "Year 2"
+    EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(14, 25, {39}));
+    EXPECT_EQ(window->ShownTitle(), "      Ratio Analysis (Year 2)");
+    EXPECT_EQ(window->Subtitle(), "For year ending October, 2028");
+    Main().ReportButton(3)->click();  // "Summary"
+    EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(0, 0, {38, 39, 40}));
+    EXPECT_EQ(window->Grid()->Text(1, 26), QString::fromUtf8("    Interest expense    (\xC3\xB7)"));
+}
+
+TEST_F(ReportWindows, TheNewStatementsComeBackWithAPlanSavedWithThem) {
+    for (const char* name : {"BegBal", "RRatio", "RData"}) {
+        Plan().SavedReportForm = name;
+        Plan().SavedYearButton = 2;
+        Main().BringItAllBack();
+        Settle();
+        ReportWindow* window = Active();
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_EQ(window->Name(), name);
+    }
+}
+
+TEST_F(ReportWindows, APlanTooLargeForTheRatiosGetsAMessageAndNoWindow) {
+    Plan().SalesCategories[1].UnitPrice = Currency::FromWhole(900'000'000'000);
+    for (const auto& [item, window] : {std::pair{"Report_Ratios", "RRatio"}, std::pair{"Report_Begin", "BegBal"}}) {
+        fakes.Messages.Clear();
+        Choose(item);
+        EXPECT_FALSE(Main().Windows().IsLoaded(window)) << item;
+        ASSERT_EQ(fakes.Messages.Count(), 1) << item;
+        EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+    }
+}
+
 // Records what a plan-document build hands over.
 class RecordingOutput : public PlanReportOutput {
 public:
@@ -287,6 +396,7 @@ public:
         shownWhilePrinting = shownWhilePrinting || window.isVisible();
     }
     void ExportReportTable(const Report& report, const QString& title) override {
+        openingModeWhileExporting.push_back(openingMode != nullptr && *openingMode);
         exported.push_back(title);
         exportedCaptions.push_back(QString::fromStdString(report.Table.Text(1, 2)));
     }
@@ -295,6 +405,8 @@ public:
     QStringList exported;
     QStringList exportedCaptions;
     bool shownWhilePrinting = false;
+    const bool* openingMode = nullptr;
+    std::vector<bool> openingModeWhileExporting;
 };
 
 TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
@@ -321,6 +433,49 @@ TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
     EXPECT_EQ(LoadedNames().filter("R").size(), 1);
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
     EXPECT_TRUE(Main().Windows().AutoShowChildren());
+}
+
+TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
+    RecordingOutput output;
+    output.openingMode = &shell->State().Shared.OpeningBalanceExportMode;
+    ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
+    ShowRatioAnalysis(Context(), ReportOutputMode::PlanExport(), &output);
+    ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(2, 0, false), &output);
+    Settle();
+    EXPECT_EQ(output.exported, (QStringList{"Beginning Balance Sheet", "Ratio Analysis"}));
+    EXPECT_EQ(output.openingModeWhileExporting, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(shell->State().Shared.OpeningBalanceExportMode);
+    EXPECT_EQ(output.printed, (QStringList{"RRatio"}));
+    EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
+}
+
+TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
+    long askedWidth = 0;
+    ReportTableExport exporter(shell->State(), fakes.Temp, [&askedWidth](long width) {
+        askedWidth = width;
+        return 1000 - width / 2;
+    });
+    ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanExport(), &exporter);
+    const QString file = fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"));
+    QFile table(file);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QByteArray bytes = table.readAll();
+    table.close();
+    EXPECT_EQ(askedWidth, 6990);
+    EXPECT_TRUE(bytes.contains("\\trleft-2495 "));
+    EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November, 2026"));
+    EXPECT_TRUE(bytes.endsWith("}\r\n"));
+
+    // The profit and loss table replaces it, dated for the three years.
+    ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &exporter);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QByteArray next = table.readAll();
+    EXPECT_EQ(askedWidth, 2500 + 3 * 1080);
+    EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
+    EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
+    // No printing half here: a print request is refused, not lost.
+    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter),
+                 std::logic_error);
 }
 
 TEST_F(ReportWindows, OpeningAPlanRebuildsTheReportWindowSavedWithIt) {

@@ -1,10 +1,12 @@
-// Every number, caption and visible row of the four monthly statements of two fixture plans,
+// Every number, caption and visible row of the statements of two fixture plans,
 // compared with the checked-in tables of tests/statements/golden.
 #include "logic/GoldenReport.h"
 #include "statements/logic/BalanceSheetReport.h"
+#include "statements/logic/BeginningBalanceReport.h"
 #include "statements/logic/CashPlanReport.h"
 #include "statements/logic/ProfitLossReport.h"
 #include "statements/logic/ProjectionReport.h"
+#include "statements/logic/RatioReport.h"
 #include "support/EngineFixtures.h"
 #include "support/StatementFixtures.h"
 
@@ -54,6 +56,12 @@ Report IncomeProjection(const EngineContext& context) {
 Report ExpenseProjection(const EngineContext& context) {
     return BuildProjectionReport(context, 1);
 }
+Report BeginningBalance(const EngineContext& context) {
+    return BuildBeginningBalanceReport(context);
+}
+Report Ratios(const EngineContext& context) {
+    return BuildRatioReport(context);
+}
 
 INSTANTIATE_TEST_SUITE_P(Statements, GoldenReports,
                          ::testing::Values(GoldenCase{"us/cash-plan", false, CashPlan},
@@ -61,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Statements, GoldenReports,
                                            GoldenCase{"us/profit-loss", false, ProfitLoss},
                                            GoldenCase{"us/income-projection", false, IncomeProjection},
                                            GoldenCase{"us/expense-projection", false, ExpenseProjection},
+                                           GoldenCase{"us/beginning-balance", false, BeginningBalance},
+                                           GoldenCase{"us/ratio-analysis", false, Ratios},
                                            GoldenCase{"uk/cash-plan", true, CashPlan},
                                            GoldenCase{"uk/balance-sheet", true, BalanceSheet},
                                            GoldenCase{"uk/profit-loss", true, ProfitLoss},
                                            GoldenCase{"uk/income-projection", true, IncomeProjection},
-                                           GoldenCase{"uk/expense-projection", true, ExpenseProjection}),
+                                           GoldenCase{"uk/expense-projection", true, ExpenseProjection},
+                                           GoldenCase{"uk/beginning-balance", true, BeginningBalance},
+                                           GoldenCase{"uk/ratio-analysis", true, Ratios}),
                          [](const ::testing::TestParamInfo<GoldenCase>& param) {
                              std::string name = param.param.Name;
                              for (char& c : name) {

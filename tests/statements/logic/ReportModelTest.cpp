@@ -141,7 +141,12 @@ TEST(ReportDesigns, StartInTheYearOneViewWithTheDesignedCaptionsAndRules) {
     EXPECT_EQ(projection.Table.Cell(1, 22).Rule, CellRule::Both);
     EXPECT_EQ(projection.HelpContextId, 72);
 
-    EXPECT_THROW(MakeReportDesign(ReportWindowId::BegBal), std::invalid_argument);
+    for (const ReportWindowId id : {ReportWindowId::BegBal, ReportWindowId::RRatio, ReportWindowId::RData}) {
+        const Report design = MakeReportDesign(id);
+        EXPECT_EQ(design.Title, ReportWindowInfoOf(id).DesignTitle);
+        EXPECT_EQ(design.HasYearViews, id == ReportWindowId::RRatio);
+    }
+    EXPECT_EQ(MakeReportDesign(ReportWindowId::RRatio).Table.VisibleColumns(), Join(Range(1, 13), {38}));
 }
 
 TEST(ReportTable, AddressesCountFromOneAndAreChecked) {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "charts/logic/ChartBuilders.h"
+#include "charts/logic/ChartTable.h"
+#include "platform/forms/ChildWindow.h"
+
+#include <QSizeF>
+
+#include <array>
+#include <optional>
+
+class QChartView;
+class QLabel;
+class QToolButton;
+
+namespace cindral {
+
+struct AppState;
+struct WindowContext;
+class MainFrame;
+
+// A chart window over the main window's client area: the title panel "SSPanel1" (chart icon,
+// the caption with its view suffix, a hidden close button "Command1") over four charts
+// "Graph1(0)" to "Graph1(3)" (Year 1, Year 2, Year 3, the summary) stacked in one place, of
+// which the view selection shows one. Tagged "CHART"; Esc closes it; the right mouse button
+// pops up the main window's View menu.
+//
+// While it is the active child the main window shows the View menu, the year buttons and the
+// report button row and hides the section tabs; when it unloads they go back, unless another
+// report or chart window has taken its place.
+class ChartWindow : public ChildWindow {
+    Q_OBJECT
+
+public:
+    // A window as its load leaves it: the window's stored design in all four charts. For the
+    // main window's registry or, for a plan picture, on its own and never shown.
+    ChartWindow(ChartWindowId id, const WindowContext& context, QWidget* parent = nullptr);
+    ~ChartWindow() override;
+
+    ChartWindowId Id() const { return id_; }
+
+    // Fills the window with a built chart: caption (unless the chart keeps the window's own),
+    // help topic and all four charts; a chart on screen is drawn again.
+    void ShowChart(const ChartContent& content);
+    const ChartInfo& Chart() const { return chart_; }
+    // The chart model of Graph1(k) (k 0 to 3), and its view.
+    GraphData& Graph(int k) { return graphs_.at(static_cast<std::size_t>(k)); }
+    const GraphData& Graph(int k) const { return graphs_.at(static_cast<std::size_t>(k)); }
+    QChartView* GraphView(int k) const { return views_.at(static_cast<std::size_t>(k)); }
+    // Draws Graph1(k) now (DrawMode 2).
+    void Draw(int k);
+    // The chart shown (0 to 3), or -1.
+    int ShownGraph() const;
+
+    // The title panel's caption as stored ("&&" for "&"), and as shown.
+    Q_INVOKABLE QString Caption() const { return caption_; }
+    QString ShownCaption() const;
+    void SetCaption(const QString& caption);
+
+    // Shows the chart of the pressed year button (Year 1 when none is), hides the others and
+    // ends the caption in the view's suffix.
+    Q_INVOKABLE void SelectChartView();
+    // The grey and the colour style of Graph1(graph) alone.
+    Q_INVOKABLE void DrawMono(int graph);
+    Q_INVOKABLE void DrawColor(int graph);
+
+    // The window's size in twips: a window never shown (a plan picture) is sized in twips
+    // exactly; one on screen measures its pixels.
+    void SetSizeTwips(double width, double height);
+    double InnerWidthTwips() const;
+    double InnerHeightTwips() const;
+    double TitlePanelHeightTwips() const;
+    // Writes the picture of Graph1(k) at the size of the charts (DrawMode 6).
+    void WritePicture(int k, const QString& path) const;
+
+    void Activated() override;
+    void Unload() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LayoutCharts();
+    void PopUpViewMenu(const QPoint& globalPos);
+    void RestoreFrameAfterHandOver();
+    void Close();
+
+    ChartWindowId id_;
+    AppState& state_;
+    MainFrame& main_;
+    ChartInfo chart_;
+    QString caption_;
+    std::array<GraphData, 4> graphs_;
+    std::array<QChartView*, 4> views_{};
+    std::array<bool, 4> drawn_{};
+    std::optional<QSizeF> sizeTwips_;
+    QWidget* titlePanel_ = nullptr;
+    QLabel* title_ = nullptr;
+    QToolButton* close_ = nullptr;
+};
+
+}  // namespace cindral

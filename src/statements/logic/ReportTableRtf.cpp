@@ -1,0 +1,167 @@
+#include "statements/logic/ReportTableRtf.h"
+
+#include "model/Error.h"
+#include "platform/richtext/rtf/RtfEscape.h"
+#include "statements/logic/ReportYearView.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace cindral {
+
+namespace {
+
+constexpr std::string_view kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0\\fprq2 Arial;}}"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red245\\green245\\blue245;"
+    "\\red240\\green240\\blue240;}\\plain\\f0\\fs16\\li60\\ri30\\sl-240";
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+std::string MarkerOf(const ReportCell& cell) {
+    switch (cell.BorderType()) {
+        case 4:
+            return "^T";
+        case 8:
+            return "^B";
+        case 12:
+            return "^D";
+        default:
+            break;
+    }
+    return {};
+}
+
+void RowStart(std::string& out, long leftEdge) {
+    out += "\\trowd\\trgaph70\\trleft";
+    out += std::to_string(leftEdge);
+    out += ' ';
+}
+
+}  // namespace
+
+Report ExportView(const Report& report, bool openingBalanceMode) {
+    Report view = report;
+    if (openingBalanceMode) {
+        for (int col : {1, 4}) {
+            if (col <= view.Table.ColumnCount()) view.Table.SetColumnHidden(col);
+        }
+    } else {
+        // The Summary view of a monthly statement.
+        ApplyYearView(view, 4);
+    }
+    return view;
+}
+
+ExportTable MakeExportTable(const Report& report, bool openingBalanceMode) {
+    const Report view = ExportView(report, openingBalanceMode);
+    const ReportTable& t = view.Table;
+    const std::vector<int> columns = t.VisibleColumns();
+    ExportTable table;
+    table.Columns = static_cast<int>(columns.size());
+    for (int row : t.VisibleRows()) {
+        std::vector<ExportCell>& cells = table.Rows.emplace_back();
+        cells.reserve(columns.size());
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            const ReportCell& cell = t.Cell(columns[j], row);
+            ExportCell out{MarkerOf(cell), cell.Text};
+            if (j > 0 && !out.Text.empty() && out.Text.back() == ' ') {
+                out.Text.pop_back();
+                out.Text += kNoBreakSpace;
+            }
+            cells.push_back(std::move(out));
+        }
+    }
+    // The spare row closes the frame.
+    table.Rows.emplace_back(columns.size());
+    return table;
+}
+
+ExportWidths ExportWidthsFor(bool largeNumbers, bool openingBalanceMode) {
+    return ExportWidths{openingBalanceMode ? 3750L : 2500L, largeNumbers ? 1440L : 1080L};
+}
+
+long ReportTableWidth(const Report& report, bool openingBalanceMode) {
+    const Report view = ExportView(report, openingBalanceMode);
+    return ExportWidthsFor(report.LargeNumbers, openingBalanceMode)
+        .Table(static_cast<int>(view.Table.VisibleColumns().size()));
+}
+
+std::string WriteReportTableRtf(const Report& report, std::string_view title, std::string_view periodLine,
+                                long leftEdge, bool openingBalanceMode) {
+    return WriteReportTableRtf(MakeExportTable(report, openingBalanceMode),
+                               ExportWidthsFor(report.LargeNumbers, openingBalanceMode), title, periodLine, leftEdge);
+}
+
+std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& widths, std::string_view title,
+                                std::string_view periodLine, long leftEdge) {
+    const int columns = table.Columns;
+    const long right = leftEdge + widths.Table(columns);
+    std::string out(kHeader);
+    out.reserve(out.size() + 256 + table.Rows.size() * static_cast<std::size_t>(columns) * 48);
+
+    RowStart(out, leftEdge);
+    out += "\\clbrdrt \\clbrdrl \\clbrdrr \\cellx";
+    out += std::to_string(right);
+    out += " \\par\\qc\\b ";
+    out += rtf::EscapeRtfText(title);
+    out += "\\b0\\par\\i ";
+    out += rtf::EscapeRtfText(periodLine);
+    out += "\\i0\\par\\cell \\row";
+
+    const std::size_t rowCount = table.Rows.size();
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const std::vector<ExportCell>& row = table.Rows[i];
+        const bool firstOrLast = i == 0 || i + 1 == rowCount;
+        RowStart(out, leftEdge);
+        for (int j = 0; j < columns; ++j) {
+            const std::string& marker = row[static_cast<std::size_t>(j)].Marker;
+            if (marker == "^T" || marker == "^D") out += "\\clbrdrt ";
+            if (firstOrLast || marker == "^B" || marker == "^D") out += "\\clbrdrb ";
+            if (j == 0) out += "\\clbrdrl ";
+            if (j == columns - 1) out += "\\clbrdrr ";
+            out += "\\cellx";
+            out += std::to_string(leftEdge + widths.Label + static_cast<long>(j) * widths.Value);
+            out += ' ';
+        }
+        for (int j = 0; j < columns; ++j) {
+            out += j == 0 ? "\\ql " : "\\qr ";
+            out += rtf::EscapeRtfText(row[static_cast<std::size_t>(j)].Text);
+            out += "\\cell ";
+        }
+        out += "\\row";
+    }
+    out += "}\r\n";
+    return out;
+}
+
+void SaveReportTableFile(const std::filesystem::path& file, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const auto fail = [&file](const std::string& reason) {
+        throw Error("The report table \"" + file.string() + "\" could not be written: " + reason + ".");
+    };
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) fail(error.message());
+    fs::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) fail(std::strerror(errno));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temporary, error);
+            fail("the disk may be full");
+        }
+    }
+    fs::rename(temporary, file, error);
+    if (error) {
+        const std::string reason = error.message();
+        fs::remove(temporary, error);
+        fail(reason);
+    }
+}
+
+}  // namespace cindral

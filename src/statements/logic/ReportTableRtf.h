@@ -1,0 +1,63 @@
+#pragma once
+
+#include "statements/logic/Report.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cindral {
+
+// A report as the plan document takes it: a rich-text table of the report's Summary view (the
+// caption column and the three year columns), or, for the beginning balance sheet, of its
+// caption and two value columns, under a title row with the title and the period line.
+
+// One cell of the exported table: its text and the rule its grid cell carries, as the marker
+// "^T" (top), "^B" (bottom), "^D" (both) or "" (none, also for boxed cells).
+struct ExportCell {
+    std::string Marker;
+    std::string Text;
+
+    bool operator==(const ExportCell&) const = default;
+};
+
+// The cells of every visible row and column of the export view, in order, and one spare empty
+// row that closes the frame. A value cell (any column after the first) whose text ends in a
+// blank ends in a no-break space instead, so that the blank survives in the table.
+struct ExportTable {
+    int Columns = 0;
+    std::vector<std::vector<ExportCell>> Rows;
+};
+
+// The export view: the Summary view of a monthly statement; in the opening-balance mode the
+// report as it is with grid columns 1 and 4 hidden.
+Report ExportView(const Report& report, bool openingBalanceMode);
+ExportTable MakeExportTable(const Report& report, bool openingBalanceMode);
+
+// Widths in twips: the caption column 2500 (3750 in the opening-balance mode), each value
+// column 1080 (1440 when the plan has large numbers).
+struct ExportWidths {
+    long Label = 2500;
+    long Value = 1080;
+    long Table(int columns) const { return Label + static_cast<long>(columns - 1) * Value; }
+};
+ExportWidths ExportWidthsFor(bool largeNumbers, bool openingBalanceMode);
+// The width of the report's table in twips.
+long ReportTableWidth(const Report& report, bool openingBalanceMode);
+
+// The file's bytes: one line of RTF (code page 1252, \uc0) ending in "}" and CR LF, the table
+// starting leftEdge twips from the margin (negative when it is wider than the page). The
+// title, period line (UTF-8) and cell texts are escaped ("\", "{", "}" and characters beyond
+// the code page).
+std::string WriteReportTableRtf(const Report& report, std::string_view title, std::string_view periodLine,
+                                long leftEdge, bool openingBalanceMode);
+std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& widths, std::string_view title,
+                                std::string_view periodLine, long leftEdge);
+
+// Replaces the file with the bytes: the old file is deleted first, the new one written under
+// a temporary name beside it and renamed, so that a failed export never leaves the previous
+// table in place. Throws cindral::Error with the reason.
+void SaveReportTableFile(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace cindral

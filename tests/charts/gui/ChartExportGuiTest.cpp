@@ -1,0 +1,132 @@
+// Chart pictures for the plan document: the hidden window, the picture of the object's period
+// in colour or grey, the block "RPChart.RTF" as another program reads it, and failures that
+// leave nothing half-written.
+#include "ChartFixture.h"
+
+#include "charts/ChartBuilders.h"
+#include "charts/ChartRenderer.h"
+#include "charts/ChartWindow.h"
+#include "model/Error.h"
+#include "model/FileNames.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/WindowContext.h"
+#include "support/StatementFixtures.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+namespace cindral::testing {
+namespace {
+
+class ChartExport : public ChartFixture {
+protected:
+    void SetUp() override {
+        ChartFixture::SetUp();
+        folder = shell->State().Env.TempFolder;
+        ASSERT_TRUE(folder.endsWith('/'));
+    }
+    QString BlockPath() const { return folder + QString::fromLatin1(ChartBlockFile.data()); }
+    QByteArray Block() const {
+        QFile file(BlockPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static bool AllGrey(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return false;
+            }
+        }
+        return true;
+    }
+    QString folder;
+};
+
+TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
+    shell->State().Window.CurrentReportForm = "RCash";
+    shell->State().Opts.PlanChartsInColor = false;
+    ExportChartPicture(Context(), 2, ChartOutputMode::PlanExport(4, 1), PageObjectAlignment{});
+
+    // Nothing on screen, and the user's report window name untouched.
+    EXPECT_TRUE(Main().Windows().LoadedWindows().size() >= 1);
+    EXPECT_FALSE(Main().Windows().IsLoaded("ChtPL"));
+    EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
+    EXPECT_EQ(shell->State().Shared.PlanPictureFile, "KRTWMF0.WMF");
+    EXPECT_EQ(shell->State().Shared.PlanPictureCounter, 1);
+    EXPECT_TRUE(QFile::exists(folder + QString::fromLatin1(ChartProbePictureFile.data())));
+
+    // The picture: PNG content under its name, whose natural size is the charts' 6990 x 3795
+    // twips, grey all over.
+    const QImage picture(folder + "KRTWMF0.WMF");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(932, 506));
+    EXPECT_EQ(picture.dotsPerMeterX(), PictureDotsPerMeter());
+    EXPECT_TRUE(AllGrey(picture));
+
+    const QByteArray block = Block();
+    ASSERT_FALSE(block.isEmpty());
+    EXPECT_TRUE(block.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    EXPECT_TRUE(block.endsWith("\\row}\r\n"));
+    EXPECT_EQ(block.count('\n'), 1);
+    EXPECT_TRUE(block.contains("\\trleft1255 "));  // centred on a letter page, 6920 wide
+    EXPECT_TRUE(block.contains("\\cellx8175 "));
+    EXPECT_TRUE(block.contains("\\par\\qc\\b Profit & Loss\\b0\\par\\i For years ending October - 2027, 2028, 2029"));
+    EXPECT_TRUE(block.contains(("INCLUDEPICTURE \"" + folder + "KRTWMF0.WMF\"").toUtf8()));
+
+    // Another program reads the block: its title and period line.
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), BlockPath()});
+    ASSERT_TRUE(unrtf.waitForFinished(20000));
+    const QString text = QString::fromLocal8Bit(unrtf.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Profit & Loss")) << text.toStdString();
+    EXPECT_TRUE(text.contains("For years ending October - 2027, 2028, 2029")) << text.toStdString();
+}
+
+TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
+    shell->State().Opts.PlanChartsInColor = true;
+    ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(1, 0), PageObjectAlignment{});
+    const QImage colour(folder + "KRTWMF0.WMF");
+    ASSERT_FALSE(colour.isNull());
+    EXPECT_FALSE(AllGrey(colour));
+    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October, 2027"));
+    EXPECT_TRUE(Block().contains("\\trleft70 "));
+
+    shell->State().Opts.PlanChartsInColor = false;
+    ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(2, 2), PageObjectAlignment{});
+    EXPECT_EQ(shell->State().Shared.PlanPictureFile, "KRTWMF1.WMF");
+    EXPECT_TRUE(AllGrey(QImage(folder + "KRTWMF1.WMF")));
+    EXPECT_TRUE(Block().contains("For year ending October, 2028"));
+    EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
+}
+
+TEST_F(ChartExport, TheUsersOpenChartWindowIsNeverUsed) {
+    shell->State().Window.ChartVariant = 1;
+    Main().Menus().Item("Chart_CashSum")->trigger();
+    Settle();
+    auto* open = qobject_cast<ChartWindow*>(Main().Windows().Find("ChtBar1"));
+    ASSERT_NE(open, nullptr);
+    ExportChartPicture(Context(), 3, ChartOutputMode::PlanExport(4, 1), {});
+    EXPECT_EQ(Main().Windows().Find("ChtBar1"), open);
+    EXPECT_EQ(open->Graph(3).Legend(1), "Change in cash  ");
+    EXPECT_EQ(open->ShownCaption(), "      Cash Summary (Year 1)");
+    EXPECT_EQ(shell->State().Window.ChartVariant, 1);
+    EXPECT_EQ(shell->State().Window.CurrentReportForm, "ChtBar1");
+    EXPECT_TRUE(Block().contains("Financial Position"));
+}
+
+TEST_F(ChartExport, APictureThatCannotBeWrittenIsReportedAndNoBlockIsWritten) {
+    QFile stale(BlockPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("earlier block");
+    stale.close();
+    ASSERT_TRUE(QDir(folder).mkdir("KRTWMF0.WMF"));  // the picture's name is taken by a folder
+    EXPECT_THROW(ExportChartPicture(Context(), 0, ChartOutputMode::PlanExport(4, 1), {}), Error);
+    EXPECT_EQ(Block(), "earlier block");
+    EXPECT_FALSE(Main().Windows().IsLoaded("ChtLine1"));
+}
+
+}  // namespace
+}  // namespace cindral::testing

@@ -1,0 +1,272 @@
+// The chart windows in the running program: opened from the Graphs menu and the sheets,
+// switched between the year views, closed with Esc, kept working through any hand-over of the
+// report frame, reopened with a plan, and exported as pictures for the plan document.
+#include "ChartFixture.h"
+
+#include "charts/ChartBuilders.h"
+#include "charts/ChartWindow.h"
+#include "model/FileNames.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/WindowContext.h"
+#include "support/StatementFixtures.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace cindral::testing {
+namespace {
+
+class ChartWindows : public ChartFixture {
+protected:
+    void Choose(const char* item) {
+        Main().Menus().Item(QLatin1String(item))->trigger();
+        Settle();
+    }
+    ChartWindow* Active() { return qobject_cast<ChartWindow*>(Main().Windows().ActiveWindow()); }
+    ChartWindow* Open(const char* item) {
+        Choose(item);
+        return Active();
+    }
+    int LoadedOfTag(const QString& tag) {
+        int count = 0;
+        for (ChildWindow* w : Main().Windows().LoadedWindows()) count += w->FormTag() == tag ? 1 : 0;
+        return count;
+    }
+    // The report frame of the main window is up: buttons, year toolbar and View menu, no tabs.
+    void ExpectFrame(const std::string& step) {
+        EXPECT_TRUE(Main().ReportButton(0)->isVisibleTo(&Main())) << step;
+        EXPECT_TRUE(Main().ReportButton(5)->isVisibleTo(&Main())) << step;
+        EXPECT_TRUE(Main().YearToolbarVisible()) << step;
+        EXPECT_TRUE(Main().Menus().Menu("Menu_View")->menuAction()->isVisible()) << step;
+        EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main())) << step;
+    }
+};
+
+TEST_F(ChartWindows, EachGraphsMenuItemOpensItsChart) {
+    struct Case {
+        const char* Item;
+        const char* Window;
+        const char* Caption;
+        int Help;
+    };
+    const Case cases[] = {
+        {"Chart_MSales", "ChtLine1", "       Income Projection (Year 1)", 101},
+        {"Chart_OpExpense", "ChtLine1", "      Expense Projection (Year 1)", 82},
+        {"Chart_ProfitLoss", "ChtPL", "      Profit & Loss (Year 1)", 83},
+        {"Chart_FinPos", "ChtBar1", "      Financial Position (Year 1)", 84},
+        {"Chart_CashSum", "ChtBar1", "      Cash Summary (Year 1)", 87},
+        {"Chart_BreakSales", "ChtBrk1", "      Break-even Income Analysis (Year 1)", 86},
+        {"Chart_BreakCash", "ChtBrk1", "      Break-even Cash Analysis (Year 1)", 121},
+        {"Chart_Sales", "ChtPie1", "      Income by Category (Year 1)", 88},
+        {"Chart_Expenses", "ChtPie1", "      Expenses by Category (Year 1)", 89},
+    };
+    for (const Case& c : cases) {
+        ChartWindow* window = Open(c.Item);
+        ASSERT_NE(window, nullptr) << c.Item;
+        EXPECT_EQ(window->Name(), c.Window);
+        EXPECT_EQ(window->FormTag(), "CHART");
+        EXPECT_EQ(window->ShownCaption(), c.Caption);
+        EXPECT_EQ(window->HelpContextId(), c.Help);
+        EXPECT_EQ(window->ShownGraph(), 0);
+        if (window->Name() != "ChtPie1") {
+            EXPECT_EQ(window->Graph(0).Label(1), "Nov");
+        }
+        EXPECT_FALSE(window->GraphView(0)->chart()->series().isEmpty()) << c.Item;
+        EXPECT_EQ(shell->State().Window.CurrentReportForm, c.Window);
+        EXPECT_EQ(LoadedOfTag("CHART"), 1) << c.Item;
+        ExpectFrame(c.Item);
+        EXPECT_EQ(Main().Menus().Item("File_Print")->text(), "&Print Graph...");
+    }
+    EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
+    // The print heading reads the stored caption.
+    EXPECT_EQ(Active()->Caption(), "      Expenses by Category (Year 1)");
+}
+
+TEST_F(ChartWindows, YearButtonsAndTheViewMenuSwitchTheChartShown) {
+    ChartWindow* window = Open("Chart_ProfitLoss");
+    ASSERT_NE(window, nullptr);
+    Main().ReportButton(1)->click();  // "Year 2"
+    EXPECT_EQ(window->ShownGraph(), 1);
+    EXPECT_EQ(window->ShownCaption(), "      Profit & Loss (Year 2)");
+    EXPECT_TRUE(window->GraphView(1)->isVisible());
+    EXPECT_FALSE(window->GraphView(0)->isVisible());
+    Main().Menus().Item("View_Year3")->trigger();  // "&Summary"
+    EXPECT_EQ(window->ShownGraph(), 3);
+    EXPECT_EQ(window->ShownCaption(), "      Profit & Loss (Summary)");
+    EXPECT_EQ(window->Graph(3).Label(2), "Year 2");
+    Main().YearToolbar()->actions().at(2)->trigger();  // "YEAR3"
+    EXPECT_EQ(window->ShownGraph(), 2);
+    EXPECT_EQ(window->Caption(), "      Profit && Loss (Year 3)");
+    // A chart built while Summary is pressed opens on the summary.
+    Main().ReportButton(3)->click();
+    ChartWindow* bars = Open("Chart_FinPos");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->ShownGraph(), 3);
+    EXPECT_EQ(bars->ShownCaption(), "      Financial Position (Summary)");
+}
+
+TEST_F(ChartWindows, EscClosesTheChartAndBringsTheTabsBack) {
+    ChartWindow* window = Open("Chart_BreakSales");
+    ASSERT_NE(window, nullptr);
+    QChartView* view = window->GraphView(0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Main().Windows().IsLoaded("ChtBrk1"));
+    EXPECT_TRUE(Main().TabStrip()->isVisibleTo(&Main()));
+    EXPECT_FALSE(Main().ReportButton(0)->isVisibleTo(&Main()));
+    EXPECT_FALSE(Main().YearToolbarVisible());
+    EXPECT_FALSE(Main().Menus().Menu("Menu_View")->menuAction()->isVisible());
+    EXPECT_TRUE(Main().Menus().Menu("Menu_View2")->menuAction()->isVisible());
+}
+
+TEST_F(ChartWindows, AnySequenceOfChartAndReportCommandsKeepsTheFrameWorking) {
+    const std::vector<const char*> sequence{
+        "Chart_ProfitLoss", "Chart_CashSum",  "Chart_BreakSales", "Chart_BreakCash", "Report_Cash",
+        "Chart_Sales",      "Chart_FinPos",   "Report_Income",    "Report_Balance",  "Chart_MSales",
+        "Chart_MSales",     "Chart_Expenses", "Chart_ProfitLoss",
+    };
+    for (const char* item : sequence) {
+        Choose(item);
+        ExpectFrame(item);
+        EXPECT_EQ(LoadedOfTag("CHART") + LoadedOfTag("REPORT"), 1) << item;
+        EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram) << item;
+    }
+    // The year buttons and Esc still act on the chart shown last.
+    ChartWindow* window = Active();
+    ASSERT_NE(window, nullptr);
+    Main().ReportButton(2)->click();
+    EXPECT_EQ(window->ShownGraph(), 2);
+    QTest::keyClick(window->GraphView(2), Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(LoadedOfTag("CHART"), 0);
+    EXPECT_TRUE(Main().TabStrip()->isVisibleTo(&Main()));
+    EXPECT_FALSE(Main().ReportButton(0)->isVisibleTo(&Main()));
+}
+
+TEST_F(ChartWindows, TheRightMouseButtonPopsUpTheViewMenu) {
+    ChartWindow* window = Open("Chart_CashSum");
+    ASSERT_NE(window, nullptr);
+    QMenu* view = Main().Menus().Menu("Menu_View");
+    QTest::mouseClick(window->GraphView(0)->viewport(), Qt::RightButton, {}, QPoint(40, 40));
+    EXPECT_TRUE(view->isVisible());
+    view->hide();
+    Main().Menus().Item("View_Year1")->trigger();  // "Year &2"
+    EXPECT_EQ(window->ShownGraph(), 1);
+    QTest::mouseClick(window->GraphView(1)->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(ChartWindows, AChartReopensWithThePlanSavedOnIt) {
+    ASSERT_NE(Open("Chart_Expenses"), nullptr);
+    Main().ReportButton(2)->click();
+    Main().UpdatePlanFormInfo();
+    EXPECT_EQ(Plan().SavedChartVariant, 1);
+    Main().Windows().UnloadAll();
+    shell->State().Window.ChartVariant = 0;
+    Main().BringItAllBack();
+    Settle();
+    ChartWindow* window = Active();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Name(), "ChtPie1");
+    EXPECT_EQ(window->ShownCaption(), "      Expenses by Category (Year 3)");
+    // A saved variant of 2 on the bar chart window builds the financial position.
+    Main().Windows().UnloadAll();
+    Plan().SavedReportForm = "ChtBar1";
+    Plan().SavedChartVariant = 2;
+    Main().BringItAllBack();
+    Settle();
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->HelpContextId(), 84);
+    EXPECT_EQ(Active()->Graph(0).Legend(1), "Assets  ");
+}
+
+TEST_F(ChartWindows, TheSheetsViewGraphOpensTheProjectionOfTheirSide) {
+    for (const auto& [tab, caption] :
+         {std::pair{3, "       Income Projection (Year 1)"}, std::pair{4, "      Expense Projection (Year 1)"}}) {
+        Main().SelectSectionTab(tab);
+        Settle();
+        ChildWindow* sheet = Main().Windows().ActiveWindow();
+        ASSERT_NE(sheet, nullptr);
+        QAction* chart = sheet->findChild<QAction*>(QStringLiteral("CHART"));
+        ASSERT_NE(chart, nullptr);
+        ASSERT_TRUE(chart->isEnabled());
+        chart->trigger();
+        Settle();
+        ChartWindow* window = Active();
+        ASSERT_NE(window, nullptr) << tab;
+        EXPECT_EQ(window->Name(), "ChtLine1");
+        EXPECT_EQ(window->ShownCaption(), caption);
+        Main().Windows().Unload(window);
+        Settle();
+    }
+}
+
+TEST_F(ChartWindows, ARefilledWindowKeepsNothingOfTheOtherChart) {
+    ChartWindow* window = Open("Chart_CashSum");
+    ASSERT_NE(window, nullptr);
+    const QPointer<ChartWindow> first = window;
+    EXPECT_EQ(window->Graph(3).Legend(1), "Change in cash  ");
+    shell->State().Window.ChartVariant = 0;
+    ShowBalanceChart(Context());
+    EXPECT_EQ(Active(), first.data());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(window->Graph(k).Legend(1), "Assets  ");
+    EXPECT_EQ(window->ShownCaption(), "      Financial Position (Year 1)");
+    EXPECT_EQ(window->HelpContextId(), 84);
+}
+
+TEST_F(ChartWindows, DrawMonoAndDrawColorActOnOneChartOnly) {
+    ChartWindow* window = Open("Chart_Sales");
+    ASSERT_NE(window, nullptr);
+    window->GraphView(0)->setFocus();
+    ASSERT_GT(window->Graph(2).PointCount(), 1);
+    const GraphData before0 = window->Graph(0);
+    window->DrawMono(2);
+    EXPECT_EQ(window->Graph(2).SlotColorOf(1), ChartColors::LightGrey);
+    EXPECT_EQ(window->Graph(2).SlotColorOf(2), ChartColors::White);
+    EXPECT_EQ(window->Graph(0), before0);
+    window->DrawColor(2);
+    EXPECT_EQ(window->Graph(2).SlotColorOf(1), ChartColors::OwnSlotColor(1));
+    EXPECT_EQ(window->ShownGraph(), 0);
+}
+
+TEST_F(ChartWindows, BreakEvenAndProfitLossChartsSizeTheirTextByWidth) {
+    ChartWindow* window = Open("Chart_ProfitLoss");
+    ASSERT_NE(window, nullptr);
+    window->resize(800, 400);  // 12,000 twips
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(window->Graph(k).TextScale(), 76.245, 1e-9);
+    window->resize(1220, 400);  // 18,300 twips
+    EXPECT_DOUBLE_EQ(window->Graph(0).TextScale(), 50.0);
+    window->resize(500, 400);
+    EXPECT_DOUBLE_EQ(window->Graph(3).TextScale(), 102.0);
+    EXPECT_EQ(window->GraphView(1)->y(), window->findChild<QWidget*>("SSPanel1")->height());
+}
+
+TEST_F(ChartWindows, TheTitlePanelTakesFixedColoursOnA256ColourDisplay) {
+    shell->State().Env.DisplayColors = 256;
+    ChartWindow* window = Open("Chart_OpExpense");
+    ASSERT_NE(window, nullptr);
+    const auto* panel = window->findChild<QWidget*>("SSPanel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(panel->height(), 26);  // 390 twips at 15 twips a pixel
+    EXPECT_FALSE(window->findChild<QWidget*>("Command1")->isVisible());
+}
+
+TEST_F(ChartWindows, APlanTooLargeForTheMoneyTypeGetsAMessageAndNoWindow) {
+    Plan().SalesCategories[1].UnitPrice = Currency::FromWhole(900'000'000'000);
+    fakes.Messages.Clear();
+    Choose("Chart_BreakSales");
+    EXPECT_FALSE(Main().Windows().IsLoaded("ChtBrk1"));
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+}
+
+}  // namespace
+}  // namespace cindral::testing

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the window tests of every subsystem share: showing a window as the active one and
+// letting queued work run. Qt; for the GUI tests only.
+#include <QApplication>
+#include <QSize>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace cindral::testing {
+
+// Shows a window offscreen and makes it the active one, so that focus changes happen as they
+// do on a desktop; false when it never became active.
+[[nodiscard]] inline bool ActivateWindow(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Shows a page as the active window, at the size of a main window's client area.
+inline void ShowActive(QWidget& page, QSize size = QSize(900, 620)) {
+    page.resize(size);
+    ASSERT_TRUE(ActivateWindow(page));
+}
+
+// Lets queued work run (a section switch is selected once the click is handled).
+inline void RunPendingEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace cindral::testing
