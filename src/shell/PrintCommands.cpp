@@ -1,5 +1,6 @@
 #include "shell/PrintCommands.h"
 
+#include "charts/ChartPrinting.h"
 #include "platform/forms/WindowContext.h"
 #include "shell/MainWindow.h"
 #include "statements/PrintOptionsDialog.h"
@@ -12,6 +13,7 @@ void ConnectPrintCommands(PGMStart& main, const WindowContext& context) {
         RunPrintOptions(context, caption, main.RunDialog);
     };
     main.RunReportPrinting = [&main, context] { RunReportPrinting(context, main.RunDialog); };
+    main.RunChartPrinting = [&main, context] { RunChartPrinting(context, main.RunDialog); };
 }
 
 }  // namespace cindral

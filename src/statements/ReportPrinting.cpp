@@ -18,9 +18,6 @@
 #include "statements/logic/PrintValues.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 
 #include <optional>
 
@@ -28,45 +25,17 @@ namespace cindral {
 
 namespace {
 
-// Design sizes in pixels of a standard display (15 twips a pixel).
-constexpr int kWidth = 230;   // 3450 twips
 constexpr int kHeight = 109;  // 1635 twips
-
-void CentreOn(QWidget& dialog, const QWidget* main) {
-    if (main == nullptr) return;
-    const QRect frame = main->frameGeometry();
-    dialog.move(frame.left() + (frame.width() - dialog.width()) / 2, frame.top() + (frame.height() - dialog.height()) / 2);
-}
 
 }  // namespace
 
 PrtReport::PrtReport(const WindowContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context) {
-    setObjectName(QStringLiteral("PrtReport"));
+    : PrintingDialog(QStringLiteral("PrtReport"), QStringLiteral("Printing report..."), kHeight, parent),
+      context_(context) {
     setWindowTitle(context.State.Env.ProductName);
-    setFixedSize(kWidth, kHeight);
-    auto* label = new QLabel(QStringLiteral("Printing report..."), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    QFont font = label->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    label->setFont(font);
-    label->setGeometry(56, 24, 137, 25);  // 840, 360, 2055 x 375 twips
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command1"));
-    cancel_->setGeometry(72, 72, 89, 25);  // 1080, 1080, 1335 x 375 twips
-    connect(cancel_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
-    CentreOn(*this, context.Main.Widget());
 }
 
 PrtReport::~PrtReport() = default;
-
-void PrtReport::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (started_) return;
-    started_ = true;
-    QTimer::singleShot(0, this, &PrtReport::PrintActiveReport);
-}
 
 void PrtReport::ShowPrinterError(const QString& text) {
     context_.Svc.Messages.Show(text, MessageIcon::Critical, context_.State.Env.ProductName);
@@ -79,8 +48,7 @@ void PrtReport::PrintActiveReport() {
     // However the run ends, the dialog closes and the printer is back in portrait.
     const ScopeGuard close([this, &printer] {
         printer.SetOrientation(PageOrientation::Portrait);
-        accept();
-        QCoreApplication::processEvents();
+        Finish();
     });
     if (const std::optional<QString> problem = PrinterProblem(printer)) {
         ShowPrinterError(*problem);
@@ -108,7 +76,7 @@ void PrtReport::PrintActiveReport() {
             });
             for (const int view : ViewsOfPrintRange(range, shownView)) {
                 QCoreApplication::processEvents();
-                if (cancelRequested_) break;
+                if (CancelRequested()) break;
                 main.PressYearButton(view);
                 ApplyReportYearView(main, state, true, window);
                 if (!PrintView(*window, view, pageNumber)) {
@@ -125,7 +93,7 @@ void PrtReport::PrintActiveReport() {
                                         "again. - 482"));
         return;
     }
-    if (state.Shared.NumberPages && !cancelRequested_) state.Shared.StartPage = pageNumber + 1;
+    if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber + 1;
 }
 
 bool PrtReport::PrintView(ReportWindow& window, int view, int pageNumber) {

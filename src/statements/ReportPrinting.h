@@ -2,10 +2,7 @@
 
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
-
-#include <QDialog>
-
-class QPushButton;
+#include "statements/PrintingDialog.h"
 
 namespace cindral {
 
@@ -18,7 +15,7 @@ class ReportWindow;
 // (one number a view; StartPage then moves on past the last). "Cancel" is seen between views.
 // While it prints, the report's painting is held back; the view the user had comes back at
 // the end, and the printer is left in portrait.
-class PrtReport final : public QDialog {
+class PrtReport final : public PrintingDialog {
     Q_OBJECT
 
 public:
@@ -26,11 +23,9 @@ public:
     ~PrtReport() override;
 
     void PrintActiveReport();
-    bool CancelRequested() const { return cancelRequested_; }
-    QPushButton* CancelButton() const { return cancel_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Run() override { PrintActiveReport(); }
 
 private:
     // One view of the window as one job; false when the printer failed it.
@@ -38,9 +33,6 @@ private:
     void ShowPrinterError(const QString& text);
 
     WindowContext context_;
-    QPushButton* cancel_ = nullptr;
-    bool cancelRequested_ = false;
-    bool started_ = false;
 };
 
 // Prints the active report window through PrtReport shown modal over the main window.

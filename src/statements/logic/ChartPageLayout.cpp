@@ -20,12 +20,17 @@ ChartPageLayout LayOutChartPage(const ChartPageInput& input) {
         layout.Lines[i] = {(width - lineWidth) / 2, y, lineWidth, input.LineHeights[i]};
         y += input.LineHeights[i];
     }
-    const double pictureWidth = kPictureShare * width;
+    double pictureWidth = kPictureShare * width;
     const double shape = input.GraphWidth > 0 ? input.GraphHeight / input.GraphWidth : 0;
-    layout.Picture = {(width - pictureWidth) / 2, y + kPictureGap, pictureWidth, pictureWidth * shape};
+    const double pictureTop = y + kPictureGap;
     layout.PageNumber = {width - input.PageNumberWidth - kCornerPixels * input.TwipsPerPixelX,
                          input.PageHeight - input.PageNumberHeight - kCornerPixels * input.TwipsPerPixelY,
                          input.PageNumberWidth, input.PageNumberHeight};
+    // A picture too tall for the page (a tall window printed in landscape) is made smaller,
+    // keeping its shape, so that it ends above the page number's line.
+    const double room = layout.PageNumber.Top - pictureTop;
+    if (shape > 0 && room > 0 && pictureWidth * shape > room) pictureWidth = room / shape;
+    layout.Picture = {(width - pictureWidth) / 2, pictureTop, pictureWidth, pictureWidth * shape};
     return layout;
 }
 

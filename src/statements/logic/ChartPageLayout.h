@@ -41,7 +41,8 @@ struct ChartPageLayout {
 
 // Lays out one chart page: the header lines one below the other from 540 twips, each centred;
 // the picture 0.9 times the page's width wide, as high as the chart's shape on screen
-// gives, centred, its top 540 below the period line; the page number right-aligned with its
+// gives, centred, its top 540 below the period line (smaller, in the same shape, where it
+// would run past the page number's line); the page number right-aligned with its
 // right edge 3 printer pixels in from the width and its bottom 3 printer pixels above the
 // height.
 ChartPageLayout LayOutChartPage(const ChartPageInput& input);

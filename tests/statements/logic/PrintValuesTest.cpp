@@ -97,6 +97,22 @@ TEST(ChartPage, LinesPictureAndPageNumber) {
     EXPECT_DOUBLE_EQ(layout.PageNumber.Top, 15000 - 276 - 7.2);
 }
 
+TEST(ChartPage, APictureTooTallForThePageIsMadeSmallerInItsShape) {
+    ChartPageInput input;
+    input.PageWidth = 15000;  // landscape
+    input.PageHeight = 10000;
+    input.LineHeights = {250, 250, 250, 250};
+    input.GraphWidth = 4;
+    input.GraphHeight = 3;
+    input.PageNumberHeight = 260;
+    const ChartPageLayout layout = LayOutChartPage(input);
+    // 0.9 of the width would be 13500 by 10125: it ends above the number's line instead.
+    EXPECT_DOUBLE_EQ(layout.Picture.Top, 540 + 1000 + 540);
+    EXPECT_DOUBLE_EQ(layout.Picture.Top + layout.Picture.Height, layout.PageNumber.Top);
+    EXPECT_DOUBLE_EQ(layout.Picture.Height / layout.Picture.Width, 0.75);
+    EXPECT_DOUBLE_EQ(layout.Picture.Left, (15000 - layout.Picture.Width) / 2);
+}
+
 TEST(ChartPage, AnEmptyCompanyStillTakesItsLine) {
     ChartPageInput input;
     input.PageWidth = 8000;
