@@ -119,6 +119,21 @@ TEST_F(PrintOptions, WindowsWithoutYearViewsPrintTheirOnePage) {
     Main().SetYearButtonsEnabled(true);
 }
 
+TEST_F(PrintOptions, TheBeginningBalanceSheetHasNoRangeAndTheInputReportNoNumbering) {
+    ASSERT_NE(Open("Report_Begin"), nullptr);
+    {
+        SetPrt dialog(Context());
+        EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
+        EXPECT_TRUE(dialog.NumberingFrame()->isEnabled());
+        EXPECT_TRUE(dialog.RangeOption(0)->isChecked());
+    }
+    ASSERT_NE(Open("Report_Inputs"), nullptr);
+    SetPrt dialog(Context());
+    EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
+    EXPECT_FALSE(dialog.NumberingFrame()->isEnabled());
+    EXPECT_FALSE(dialog.ColorCheck()->isEnabled());
+}
+
 TEST_F(PrintOptions, AChartMayPrintInColour) {
     // No report window active: the options of a chart.
     State().Opts.PrintColor = true;

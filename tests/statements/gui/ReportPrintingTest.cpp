@@ -193,6 +193,47 @@ TEST_F(ReportPrinting, APrintedPageReadsBackWithItsHeaderAndNumber) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\s3\\s*$")).match(page).hasMatch()) << page.toStdString();
 }
 
+TEST_F(ReportPrinting, TheBeginningBalanceSheetPrintsItsOnePageAtItsOwnSize) {
+    ReportWindow* window = Open("Report_Begin");
+    ASSERT_NE(window, nullptr);
+    const double size = window->Grid()->GridFont().pointSizeF();
+    fakes.Printing.SetRefuseOrientation(true);
+    Print(2, true, 4);  // the range does not apply: the one page
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].Header[1], "Beginning Balance Sheet");
+    EXPECT_TRUE(pages[0].Header[2].startsWith("For year beginning ")) << pages[0].Header[2].toStdString();
+    EXPECT_EQ(pages[0].Orientation, PageOrientation::Portrait);
+    EXPECT_EQ(pages[0].FontSize, size);  // portrait, yet its own size
+    EXPECT_EQ(pages[0].Footer, QStringList{"4"});
+    EXPECT_EQ(State().Shared.StartPage, 5);
+}
+
+TEST_F(ReportPrinting, TheInputDataReportNamesThePlanFileAndNumbersItsOwnPages) {
+    State().Plan().CurrentPlanFile = "/home/owner/Documents/Shop.bp1";
+    ReportWindow* window = Open("Report_Inputs");
+    ASSERT_NE(window, nullptr);
+    ASSERT_GE(window->Grid()->RowCount(), 102);
+    State().Opts.PrintOrientation = 3;  // landscape
+    Print(0, false, 7);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].Header[1], "User Input Summary");
+    EXPECT_EQ(pages[0].Header[2], "From plan file [Shop.bp1]");
+    EXPECT_TRUE(window->Grid()->HasRowPageBreak(102));
+    // The grid's own page numbers, whatever the numbering option says.
+    EXPECT_EQ(window->Grid()->PrintOptions().Footer, PageHeaderText::FromCodes("/fn\"Arial\"/r/fz\"12\"/p"));
+    EXPECT_EQ(HeaderLinesOf(window->Grid()->PrintOptions().Footer), QStringList{"1"});
+    EXPECT_EQ(State().Shared.StartPage, 7);
+
+    // In portrait the report runs on without a break of its own.
+    Main().Menus().Item("Report_Cash")->trigger();
+    Settle();
+    window = Open("Report_Inputs");
+    ASSERT_NE(window, nullptr);
+    State().Opts.PrintOrientation = 2;
+    Print(0, false, 7);
+    EXPECT_FALSE(window->Grid()->HasRowPageBreak(102));
+}
+
 TEST_F(ReportPrinting, FilePrintAsksForTheOptionsAndPrints) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     QStringList captions;
