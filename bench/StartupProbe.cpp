@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char* argv[]) {
     QElapsedTimer clock;
@@ -60,7 +61,8 @@ int main(int argc, char* argv[]) {
             if (!file.open(QIODevice::ReadOnly)) QApplication::exit(3);
             const std::string description = file.readAll().toStdString();
             cindral::samples::SamplePlan plan =
-                cindral::samples::BuildSamplePlan(description, sample.toStdString());
+                cindral::samples::BuildSamplePlan(description, sample.toStdString(),
+                                                  std::filesystem::path(sample.toStdString()).parent_path());
             cindral::PlanState& state = shell->State().Plan();
             state.Plan = plan.State->Plan;
             state.Accounts = plan.State->Accounts;

@@ -14,6 +14,8 @@ block are joined with a single blank):
     - item               a bulleted item (a block may hold several, one a line)
     1. item              a numbered item (the number is kept as written)
     > text               an example paragraph (indented)
+    ^^ text              a centred display line in large bold type (the title page's company name)
+    ^ text               a centred line (the lines of the title page and the notice's heading)
     anything else        a plain paragraph
 Inside a line, **text** is bold, and in help topics [text](page.html) is a link. Everything else,
 placeholders and link marks included, is copied as it stands.
@@ -52,7 +54,11 @@ def blocks(source: str, where: str):
         lines = [line.strip() for line in block.splitlines() if line.strip()]
         here = f"{where}, block {n + 1}"
         first = lines[0]
-        if first.startswith("== "):
+        if first.startswith("^^ "):
+            out.append(("display", " ".join(lines)[3:], here))
+        elif first.startswith("^ "):
+            out.append(("centred", " ".join(lines)[2:], here))
+        elif first.startswith("== "):
             out.append(("heading", " ".join(lines)[3:], here))
         elif first.startswith("= "):
             out.append(("title", " ".join(lines)[2:], here))
@@ -124,6 +130,10 @@ def to_rtf(source: str, name: str) -> str:
                 after = r"\sa120" if i == len(content) - 1 else r"\sa40"
                 mark = r"\'95" if mark == "-" else mark
                 rtf.append(rtf_par(r"\fi-280\li560\tx560" + after, mark + r"\tab " + rtf_inline(text, where)))
+        elif kind == "display":
+            rtf.append(rtf_par(r"\qc\sb2400\sa480\b\fs48", rtf_inline(content, where) + r"\b0" + RTF_BODY))
+        elif kind == "centred":
+            rtf.append(rtf_par(r"\qc\sa60\fs24", rtf_inline(content, where) + RTF_BODY))
         elif kind == "example":
             # Lines of an example stay lines: an address keeps its shape.
             text = r"\line ".join(rtf_inline(line, where) for line in content)
@@ -211,6 +221,8 @@ def build_help():
         for kind, content, here in blocks(t["body"], where):
             if kind == "title":
                 sys.exit(f"{here}: a help topic takes its title from its header")
+            elif kind in ("display", "centred"):
+                sys.exit(f"{here}: centred lines belong to the plan's front-page templates")
             elif kind == "heading":
                 body.append(f"<h2>{html_inline(content, here, pages)}</h2>\n")
             elif kind == "items":

@@ -175,12 +175,15 @@ void PGMStart::BuildTopPanel() {
     row->addWidget(tbToolBar_, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    QPixmap ret(DesignPixels(780) - 8, DesignPixels(780) - 8);
-    ret.fill(Qt::transparent);
-    ledgrinReturn_ = ClickablePicture(topPanel_, ret, QStringLiteral("LedgrinReturn"));
+    ledgrinReturn_ = ClickablePicture(topPanel_, LedgrinReturnPixmap(DesignPixels(780) - 8), QStringLiteral("LedgrinReturn"));
     ledgrinReturn_->setToolTip(QStringLiteral("Return to Ledgrin"));
+    ledgrinReturn_->setVisible(false);
     row->addWidget(ledgrinReturn_, 0, Qt::AlignVCenter);
     topPanel_->setVisible(false);
+}
+
+void PGMStart::SetLedgrinReturnVisible(bool visible) {
+    ledgrinReturn_->setVisible(visible);
 }
 
 void PGMStart::BuildBanner() {

@@ -127,6 +127,11 @@ public:
     QFrame* BannerPanel() const { return adPanel_; }
     QLabel* BannerPictureLabel() const { return adPic_; }
     QTimer* BannerTimer() const { return timer_; }
+    // The "Return to Ledgrin" picture: shown once a session with the accounting package was
+    // opened in this run. Our request processor has no window to bring to the front, so a
+    // click on it does nothing.
+    QLabel* LedgrinReturnPicture() const { return ledgrinReturn_; }
+    void SetLedgrinReturnVisible(bool visible);
     QPushButton* ReportButton(int index) const;
     QToolBar* WorksheetToolbar() const { return toolbar2_; }
     QToolBar* YearToolbar() const { return toolbar3_; }

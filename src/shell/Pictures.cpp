@@ -57,6 +57,29 @@ QPixmap BannerPicture(int index) {
     return pixmap;
 }
 
+QPixmap LedgrinReturnPixmap(int size) {
+    QPixmap pixmap = Canvas(size, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 128, 64));
+    p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
+    // A white arrow pointing back to the left.
+    QPainterPath arrow;
+    arrow.moveTo(s * 0.22, s * 0.5);
+    arrow.lineTo(s * 0.48, s * 0.26);
+    arrow.lineTo(s * 0.48, s * 0.40);
+    arrow.lineTo(s * 0.78, s * 0.40);
+    arrow.lineTo(s * 0.78, s * 0.60);
+    arrow.lineTo(s * 0.48, s * 0.60);
+    arrow.lineTo(s * 0.48, s * 0.74);
+    arrow.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+    return pixmap;
+}
+
 QPixmap LogoPicture() {
     QPixmap pixmap = Canvas(89, 57);
     QPainter p(&pixmap);

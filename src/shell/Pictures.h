@@ -8,6 +8,7 @@ namespace cindral {
 
 // The shell's pictures, drawn at run time: nothing to ship or load.
 QPixmap BannerPicture(int index);   // 0, 1, 2: the banner's three pictures
+QPixmap LedgrinReturnPixmap(int size);  // the "Return to Ledgrin" arrow, size x size
 QPixmap LogoPicture();              // the maker's logo beside the banner
 QPixmap SplashPicture(const QString& productName);
 QIcon ProgramIcon();

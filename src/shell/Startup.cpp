@@ -7,6 +7,9 @@
 #include "platform/services/TempFolderService.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
+#include "shell/LedgrinLinks.h"
+#include "import/LedgrinSession.h"
+#include "import/LocalProcessor.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/Options.h"
@@ -110,10 +113,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         QCoreApplication::processEvents();
     }
 
-    // The chart component is part of the program; the accounting package is probed by the
-    // import when it connects.
+    // The chart component is part of the program. The accounting package is answered by our
+    // request processor from the company file named in the options: available when it is there.
     env.ChartsUnavailable = false;
-    env.LedgrinAvailable = false;
+    const std::string companyFile = CompanyFileOption(*shell->settings_).toStdString();
+    env.LedgrinAvailable = ProbeLedgrinAvailable(LocalProcessorFactory(companyFile), env.ProductName.toStdString());
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
     const SpellingLexicons lexicons = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
     env.MainLexicon = lexicons.Main;
@@ -151,6 +155,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    // A session shows the way back to the package and brings the country's spelling words.
+    ConnectImportLinks(main.Windows(), WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
+        main.SetLedgrinReturnVisible(true);
+        const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
+                                                              s.Env.UserDataFolder);
+        s.Env.MainLexicon = words.Main;
+        s.Env.UserLexicon = words.User;
+        s.Env.CorrectionLexicon = words.Corrections;
+    });
     ConnectReportCommands(main, WindowContext{s, main, svc});
     ConnectPrintCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);

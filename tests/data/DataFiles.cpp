@@ -1,5 +1,9 @@
 #include "DataFiles.h"
 
+#include "model/DefaultOutline.h"
+#include "model/Error.h"
+#include "platform/richtext/rtf/RtfReader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +103,43 @@ std::string GuidanceText(const rtf::Document& document) {
         }
     }
     return text;
+}
+
+std::filesystem::path TextFolder() { return DataFolder() / "text"; }
+
+ReadText ReadGuidance(const std::string& name) {
+    ReadText result;
+    try {
+        const rtf::Document document = rtf::ReadRtf(ReadBytes(TextFolder() / name));
+        result.Read = true;
+        result.Text = GuidanceText(document);
+        result.Fields = document.fields.size();
+    } catch (const Error& error) {
+        ADD_FAILURE() << name << ": " << error.what();
+    }
+    return result;
+}
+
+namespace {
+
+std::vector<std::string> TopicFileNames(char prefix) {
+    std::vector<std::string> names;
+    for (const OutlineSection& section : DefaultOutline()) {
+        for (const OutlineNode& topic : section.Topics) names.push_back(prefix + topic.Key.substr(1) + ".wtf");
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> GuideFileNames() { return TopicFileNames('I'); }
+std::vector<std::string> ExampleFileNames() { return TopicFileNames('E'); }
+
+std::vector<std::string> PlanTextNames() {
+    std::vector<std::string> names = GuideFileNames();
+    for (std::string& name : ExampleFileNames()) names.push_back(std::move(name));
+    for (const char* name : {"BPINTRO.WTF", "BPITips.WTF", "BPTitle.wtf", "NonDisc.wtf"}) names.emplace_back(name);
+    return names;
 }
 
 std::vector<std::string> AnchorsOf(const std::string& html) {

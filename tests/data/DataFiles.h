@@ -37,6 +37,27 @@ std::vector<PageLink> LocalLinks(const std::string& html);
 // each followed by "\n", pictures left out.
 std::string GuidanceText(const rtf::Document& document);
 
+// The folder of the guidance texts, data/text.
+std::filesystem::path TextFolder();
+
+// The text of a guidance file as a pane gets it from the RTF reader; a file the reader refuses
+// fails the running test and gives nothing.
+struct ReadText {
+    bool Read = false;
+    std::string Text;
+    std::size_t Fields = 0;
+};
+ReadText ReadGuidance(const std::string& name);
+
+// The guide and example files of the built-in topics of the default outline, "I2.wtf" …
+// "I52.wtf" and "E2.wtf" … "E52.wtf", in outline order.
+std::vector<std::string> GuideFileNames();
+std::vector<std::string> ExampleFileNames();
+
+// Every text of the plan document: the guides and examples, "BPINTRO.WTF", "BPITips.WTF",
+// "BPTitle.wtf" and "NonDisc.wtf". The question pages never show them.
+std::vector<std::string> PlanTextNames();
+
 // The anchors a page defines with name="..." or id="...".
 std::vector<std::string> AnchorsOf(const std::string& html);
 

@@ -1,9 +1,6 @@
-// The guidance texts the explanation panes load: every name the pages can ask for exists with its
+// The guidance texts the explanation panes and the plan editor load: every name the pages can ask for exists with its
 // exact spelling, and each text carries the marks its page fills in, and no others.
 #include "DataFiles.h"
-
-#include "model/Error.h"
-#include "platform/richtext/rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +17,22 @@ enum class Pane {
     Company,    // "$" becomes the currency sign; a link closes the page, so no links
     Interview,  // "$" becomes the currency sign; links open the web page
     Sheet,      // no currency replacement; links do nothing, so no links
+    TopicGuide, // the plan editor's guide pane: "$" becomes the currency sign; no links
+    Example,    // inserted into the plan as written: no currency replacement, no links
+    PlanIntro,  // the plan introduction: links are made, nothing else is replaced
+    Tips,       // the tips dialog: no replacement, no links
+    Template,   // the bound plan's front pages: only their own placeholders are filled
 };
+
+bool MakesLinks(Pane pane) { return pane == Pane::Interview || pane == Pane::PlanIntro; }
+bool ReplacesCurrency(Pane pane) { return pane == Pane::Company || pane == Pane::Interview || pane == Pane::TopicGuide; }
 
 struct GuidanceFile {
     Pane pane;
     bool table = false;   // the page inserts the account table at "<TABLE>"
     bool amount = false;  // the page puts an amount in place of "????"
     bool dollarOnly = true;  // shown only with the dollar sign (may write "$" without replacement)
+    std::size_t minText = 400;  // shorter than this, the text is a stub
 };
 
 std::string TwoDigits(int n) {
@@ -54,30 +60,14 @@ std::map<std::string, GuidanceFile> RequiredFiles() {
 
     files["SLS.WTF"] = {Pane::Sheet, false, false, false};
     files["EXP.WTF"] = {Pane::Sheet, false, false, false};
+
+    for (const std::string& name : GuideFileNames()) files[name] = {Pane::TopicGuide};
+    for (const std::string& name : ExampleFileNames()) files[name] = {Pane::Example, false, false, false};
+    files["BPINTRO.WTF"] = {Pane::PlanIntro, false, false, false};
+    files["BPITips.WTF"] = {Pane::Tips, false, false, false};
+    files["BPTitle.wtf"] = {Pane::Template, false, false, false, 20};
+    files["NonDisc.wtf"] = {Pane::Template, false, false, false};
     return files;
-}
-
-std::filesystem::path TextFolder() { return DataFolder() / "text"; }
-
-// The text of a guidance file as the pane gets it from the RTF reader; a file the reader
-// refuses fails the running test and gives nothing.
-struct ReadText {
-    bool Read = false;
-    std::string Text;
-    std::size_t Fields = 0;
-};
-
-ReadText ReadGuidance(const std::string& name) {
-    ReadText result;
-    try {
-        const rtf::Document document = rtf::ReadRtf(ReadBytes(TextFolder() / name));
-        result.Read = true;
-        result.Text = GuidanceText(document);
-        result.Fields = document.fields.size();
-    } catch (const Error& error) {
-        ADD_FAILURE() << name << ": " << error.what();
-    }
-    return result;
 }
 
 TEST(GuidanceFiles, EveryFileThePagesLoadExistsUnderItsExactName) {
@@ -127,7 +117,7 @@ TEST(GuidanceFiles, EachLoadsThroughTheRtfReaderAsTextWithoutFields) {
         // The pane makes the links itself; a field in the file would be a link nobody asked for.
         EXPECT_EQ(read.Fields, 0u);
         // A title, then what the question means: a text of a line or two is a stub.
-        EXPECT_GT(read.Text.size(), 400u);
+        EXPECT_GT(read.Text.size(), file.minText);
     }
 }
 
@@ -151,13 +141,13 @@ TEST(GuidanceFiles, LinkMarksComeInPairsAndOnlyWhereALinkOpensThePage) {
         SCOPED_TRACE(name);
         const int marks = CountOf(rtf, "#");
         EXPECT_EQ(marks % 2, 0);
-        if (file.pane != Pane::Interview) {
+        if (!MakesLinks(file.pane)) {
             EXPECT_EQ(marks, 0);
         }
         const std::string text = ReadGuidance(name).Text;
         const int shown = CountOf(text, "#");
         EXPECT_EQ(shown % 2, 0) << "the last mark would stay in the text";
-        if (file.pane != Pane::Interview) {
+        if (!MakesLinks(file.pane)) {
             EXPECT_EQ(shown, 0);
         }
         // A mark at the very start of the text ends the link search before any link is made.
@@ -169,7 +159,7 @@ TEST(GuidanceFiles, MoneyUsesTheCurrencySignOnlyWhereThePageReplacesIt) {
     for (const auto& [name, file] : RequiredFiles()) {
         const std::string rtf = ReadBytes(TextFolder() / name);
         SCOPED_TRACE(name);
-        const bool replaced = file.pane == Pane::Company || file.pane == Pane::Interview;
+        const bool replaced = ReplacesCurrency(file.pane);
         if (!replaced && !file.dollarOnly) {
             EXPECT_EQ(CountOf(rtf, "$"), 0) << "a dollar sign nobody replaces";
         }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace cindral::testing {
 namespace {
 
@@ -21,7 +23,7 @@ using samples::SamplePlan;
 const std::vector<std::string> kDescriptions = {"bakery-cafe.ini", "consulting-practice.ini", "online-retailer.ini"};
 
 SamplePlan Build(const std::string& name) {
-    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name);
+    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name, DataFolder() / "samples" / "src");
 }
 
 // Reads a plan file as File > Sample Plans does and compares it with the plan built here.
@@ -40,7 +42,14 @@ void ExpectReadsBackAs(const std::filesystem::path& file, const SamplePlan& buil
     const auto outline = files.ReadOutlineBlock();
     ASSERT_TRUE(outline.has_value());
     EXPECT_EQ(outline->Sections.size(), 10u);
-    EXPECT_TRUE(outline->Topics.empty());
+    // The plan document's texts as the editor will load them.
+    std::map<std::string, std::string> stored, expected;
+    for (const TopicText& topic : outline->Topics) stored[topic.Key] = topic.Rtf;
+    for (const TopicText& topic : built.Topics) expected[topic.Key] = topic.Rtf;
+    EXPECT_EQ(stored.size(), outline->Topics.size()) << "a topic stored twice";
+    EXPECT_TRUE(stored == expected);
+    EXPECT_EQ(outline->AppendixText, built.State->AppendixText);
+    EXPECT_EQ(outline->TitlePageInfo, built.State->TitlePageInfo);
 }
 
 TEST(SamplePlanFiles, WrittenSamplesReadBackAsTheirDescriptions) {

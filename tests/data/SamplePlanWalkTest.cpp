@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <optional>
 #include <set>
@@ -26,8 +28,6 @@
 
 namespace cindral::testing {
 namespace {
-
-std::filesystem::path TextFolder() { return DataFolder() / "text"; }
 
 std::vector<std::filesystem::path> SamplePlanFiles() {
     std::vector<std::filesystem::path> files;
@@ -289,7 +289,12 @@ TEST_F(SampleWalk, EveryPageOfEverySampleShowsItsOwnText) {
             WalkEveryPage();
         }
     }
-    for (const auto& name : FileNamesIn(TextFolder())) EXPECT_TRUE(filesShown.count(name)) << name << " was never shown";
+    // The plan document's texts belong to the plan editor, the tips and the binder.
+    const auto planTexts = PlanTextNames();
+    for (const auto& name : FileNamesIn(TextFolder())) {
+        if (std::find(planTexts.begin(), planTexts.end(), name) != planTexts.end()) continue;
+        EXPECT_TRUE(filesShown.count(name)) << name << " was never shown";
+    }
 }
 
 }  // namespace

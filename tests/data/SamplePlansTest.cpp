@@ -2,15 +2,20 @@
 // and a description the builder cannot take is refused with the line at fault.
 #include "DataFiles.h"
 
+#include "PlanObject.h"
 #include "SamplePlan.h"
 
 #include "engine/LoanMath.h"
 #include "model/AccountRows.h"
+#include "model/DefaultOutline.h"
 #include "model/Error.h"
+#include "platform/richtext/rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 namespace cindral::testing {
 namespace {
@@ -18,7 +23,7 @@ namespace {
 using samples::BuildSamplePlan;
 
 samples::SamplePlan Build(const std::string& name) {
-    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name);
+    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name, DataFolder() / "samples" / "src");
 }
 
 const std::vector<std::string> kDescriptions = {"bakery-cafe.ini", "consulting-practice.ini", "online-retailer.ini"};
@@ -159,6 +164,117 @@ TEST(SamplePlans, BalancesBroughtInBecomeAccountRowsAndSummaryLines) {
     EXPECT_TRUE(otherAssets);
 }
 
+// The topic keys of the default outline from first to last, or of its first section only.
+std::vector<std::string> TopicKeys(bool firstSectionOnly) {
+    std::vector<std::string> keys;
+    for (const OutlineSection& section : DefaultOutline()) {
+        for (const OutlineNode& topic : section.Topics) keys.push_back(topic.Key);
+        if (firstSectionOnly) break;
+    }
+    return keys;
+}
+
+// An inserted object as the editor keeps it: a table of one cell, 5760 twips wide, whose only
+// text is the object's caption, red and unchangeable, carrying a descriptor that decodes to a
+// report, graph or picture the plan can show.
+void ExpectObjectField(const rtf::Document& document, const rtf::Field& field) {
+    SCOPED_TRACE(field.data);
+    EXPECT_FALSE(field.editable);
+    const samples::PlanObject object = samples::DecodeObjectDescriptor(field.data);
+    EXPECT_EQ(samples::EncodeObjectDescriptor(object), field.data);
+    EXPECT_GE(object.Kind, 0);
+    EXPECT_LE(object.Kind, 2);
+    EXPECT_LE(object.Alignment, 2);
+    if (object.Kind == 2) {
+        EXPECT_EQ(object.Period, 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(object.PicturePath)) << object.PicturePath;
+    } else {
+        EXPECT_EQ(field.data.size(), 24u);
+        EXPECT_LT(object.Item, object.Kind == 0 ? 7 : 9);
+        EXPECT_GE(object.Period, 1);
+        EXPECT_LE(object.Period, 4);
+    }
+    int found = 0;
+    for (const rtf::Block& block : document.blocks) {
+        const auto* table = std::get_if<rtf::Table>(&block);
+        if (table == nullptr) continue;
+        ASSERT_EQ(table->rows.size(), 1u);
+        ASSERT_EQ(table->rows[0].cells.size(), 1u);
+        const rtf::Cell& cell = table->rows[0].cells[0];
+        EXPECT_EQ(cell.width, 5760);
+        std::string text;
+        for (const rtf::Paragraph& paragraph : cell.paragraphs) {
+            for (const rtf::Inline& piece : paragraph.content) {
+                const auto* run = std::get_if<std::string>(&piece.content);
+                const auto fieldNumber = static_cast<std::size_t>(piece.field);
+                if (run == nullptr || fieldNumber == 0 || document.fields.at(fieldNumber - 1).data != field.data) continue;
+                text += *run;
+                EXPECT_EQ(piece.format.color, (rtf::Color{255, 0, 0}));
+            }
+        }
+        if (text.empty()) continue;
+        ++found;
+        std::string caption(1, ' ');  // the blank that follows the editor's placeholder picture
+        caption += samples::ObjectCaption(object);
+        EXPECT_EQ(text, caption);
+    }
+    EXPECT_GE(found, 1) << "no object table shows this field";
+}
+
+TEST(SamplePlans, TheBakeryCafeHasItsWholePlanDocumentTheOthersAnExecutiveSummary) {
+    for (const auto& name : kDescriptions) {
+        SCOPED_TRACE(name);
+        const auto sample = Build(name);
+        std::vector<std::string> keys;
+        std::map<int, int> objects;  // kind -> count
+        for (const TopicText& topic : sample.Topics) {
+            keys.push_back(topic.Key);
+            SCOPED_TRACE(topic.Key);
+            // Each topic is rich text the editor's reader loads: black text, with the company
+            // written about and no mark that the bound plan would fill in.
+            const rtf::Document document = rtf::ReadRtf(topic.Rtf);
+            const std::string text = GuidanceText(document);
+            EXPECT_GT(text.size(), 300u);
+            EXPECT_EQ(text.find("<COMPANYNAME>"), std::string::npos);
+            EXPECT_EQ(text.find("????"), std::string::npos);
+            for (const rtf::Field& field : document.fields) {
+                ExpectObjectField(document, field);
+                ++objects[samples::DecodeObjectDescriptor(field.data).Kind];
+            }
+        }
+        EXPECT_EQ(objects.size(), name == "bakery-cafe.ini" ? 3u : 0u) << "reports, graphs and a picture";
+        const bool full = name == "bakery-cafe.ini";
+        EXPECT_EQ(keys, TopicKeys(!full));
+        const PlanRecord& p = sample.State->Plan;
+        for (int option = 1; option <= 4; ++option) EXPECT_EQ(p.PlanOptions[option], Currency::FromWhole(-1)) << option;
+        if (!full) continue;
+        // Profit & Loss, Balance Sheet and Cash Plan for three years and Ratio Analysis for one.
+        for (int entry = 1; entry <= 18; ++entry) EXPECT_EQ(p.AppendixReports[entry], (entry >= 7 && entry <= 16) ? 1 : 0) << entry;
+        EXPECT_EQ(CountOf(sample.State->AppendixText, "\r\n"), 5);
+        EXPECT_NE(GuidanceText(rtf::ReadRtf(sample.Topics.front().Rtf)).find("Hearthstone Bakery Cafe"), std::string::npos);
+    }
+}
+
+TEST(SamplePlans, TopicTextsKeepTheirBlocksAndEmphasis) {
+    const std::string description =
+        "[plan]\nfile = X\ncompany = X\n[interview]\nminimum_cash = 0\n[topic I9]\n"
+        "text = == Our **own** bakery\ntext =\ntext = First line\ntext = joined, {braced} \u00e9t\u00e9.\ntext =\n"
+        "text = - one\ntext = 2. two\n";
+    const auto sample = BuildSamplePlan(description, "t.ini", DataFolder() / "samples" / "src");
+    ASSERT_EQ(sample.Topics.size(), 1u);
+    EXPECT_EQ(sample.Topics[0].Key, "I9");
+    const rtf::Document document = rtf::ReadRtf(sample.Topics[0].Rtf);
+    EXPECT_EQ(GuidanceText(document), "Our own bakery\nFirst line joined, {braced} \u00e9t\u00e9.\n\u2022\tone\n2.\ttwo\n");
+    // The heading is bold throughout, "own" included; the paragraph is not.
+    for (std::size_t block = 0; block < 2; ++block) {
+        for (const rtf::Inline& piece : std::get<rtf::Paragraph>(document.blocks.at(block)).content) {
+            const auto* text = std::get_if<std::string>(&piece.content);
+            if (text == nullptr || text->find_first_not_of(' ') == std::string::npos) continue;
+            EXPECT_EQ(piece.format.bold, block == 0) << *text;
+        }
+    }
+}
+
 TEST(SamplePlans, DescriptionsTheBuilderCannotTakeAreRefusedWithTheirLine) {
     const std::string plan = "[plan]\nfile = X\ncompany = X\n[interview]\nminimum_cash = 0\n";
     struct Case {
@@ -183,11 +299,30 @@ TEST(SamplePlans, DescriptionsTheBuilderCannotTakeAreRefusedWithTheirLine) {
         {"[plan]\nfile = X\ncompany = An unusually long company name that runs past fifty characters\n", "t.ini, line 3: \"An unusually long company name that runs past fifty characters\" is longer than 50 characters"},
         {"[plan]\nfile = X\ntax_form = Form 1120 (C Corporation)\nowner_distribution = 500\n", "t.ini, line 1: this tax form takes no owner distribution"},
         {plan + "minimum_cash = -5\n", "t.ini, line 6: \"-5\" is negative"},
+        {plan + "[document]\ntitle_page = maybe\n", "t.ini, line 7: \"title_page\" is yes or no"},
+        {plan + "[document]\nappendix_report = Sales | 1\n", "t.ini, line 7: an appendix report reads \"report | years\""},
+        {plan + "[document]\nappendix_report = Cash Plan | 1 4\n", "t.ini, line 7: the years of an appendix report are 1, 2 and 3"},
+        {plan + "[document]\ntopic = I53 | a.txt\n", "t.ini, line 7: \"I53\" is not a topic of the default outline"},
+        {plan + "[document]\ntopic = R1 | a.txt\n", "t.ini, line 7: \"R1\" is not a topic of the default outline"},
+        {plan + "[document]\ntopic = I9 | no such file.txt\n", "t.ini, line 7: the topic file \"no such file.txt\" cannot be read"},
+        {plan + "[topic I2]\ntext = a\n[topic I2]\ntext = b\n", "t.ini, line 8: topic I2 is given twice"},
+        {plan + "[topic I2]\ntext = = Title\n", "t.ini, line 7: a topic's text has no \"= \" lines"},
+        {plan + "[topic I2]\ntext = **bold\n", "t.ini, line 7: a ** without its closing **"},
+        {plan + "[topic I2]\nwords = a\n", "t.ini, line 7: [topic I2] holds \"text = ...\" lines"},
+        {plan + "[topic I2]\n", "t.ini, line 6: [topic I2] has no text"},
+        {plan + "[document]\nobject = I6 | graph | Sales Pie | Summary | center\n", "t.ini, line 7: \"Sales Pie\" is not a graph a plan can show"},
+        {plan + "[document]\nobject = I6 | report | Break-even Income Analysis | Summary | center\n", "t.ini, line 7: \"Break-even Income Analysis\" is not a report a plan can show"},
+        {plan + "[document]\nobject = I6 | report | Cash Plan | Year 4 | center\n", "t.ini, line 7: the period of a report or graph is"},
+        {plan + "[document]\nobject = I6 | report | Cash Plan | Summary | middle\n", "t.ini, line 7: an object's alignment is left, center or right"},
+        {plan + "[document]\nobject = I36 | picture | no-such-shop.bmp | 100% | center\n", "t.ini, line 7: the picture \"no-such-shop.bmp\" does not exist"},
+        {plan + "[document]\nobject = I36 | picture | bakery-cafe.ini | 100% | center\n", "t.ini, line 7: a picture is a .bmp or a .wmf file"},
+        {plan + "[document]\nobject = I36 | picture | hearthstone-storefront.bmp | 15% | center\n", "t.ini, line 7: a picture's scale is 10% to 100%"},
+        {plan + "[document]\nobject = I6 | table | Cash Plan | Summary | center\n", "t.ini, line 7: an object is a report, a graph or a picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            BuildSamplePlan(c.text, "t.ini");
+            BuildSamplePlan(c.text, "t.ini", DataFolder() / "samples" / "src");
             ADD_FAILURE() << "accepted";
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();

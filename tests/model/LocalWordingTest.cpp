@@ -19,6 +19,9 @@ TEST(LocalizeWording, ByCountry) {
              Case{"Labor, Amortization", " UK ", "Labour, Amortisation"},
              Case{"LABOR stays", "UK", "LABOR stays"},
              Case{"labor", "US", "labor"},
+             Case{"Labor and amortization", "UK", "Labour and amortisation"},
+             Case{"Labor and amortization", "CA", "Labour and amortization"},
+             Case{"laboratory", "UK", "labouratory"},  // no regard to word boundaries
          }) {
         EXPECT_EQ(LocalizeWording(c.text, c.country), c.expected) << c.text << " / " << c.country;
     }

@@ -3,6 +3,7 @@
 #include "SampleWorkspace.h"
 
 #include "model/Error.h"
+#include "model/OutlineBlock.h"
 #include "model/PlanFile.h"
 #include "model/TempFolder.h"
 
@@ -20,6 +21,10 @@ FileResult WriteSamplePlanFile(SamplePlan& sample, const std::filesystem::path& 
     try {
         TempFolder temp;
         SampleWorkspace workspace;
+        // The save takes the topic texts from their files, as it does from the plan editor's.
+        OutlineBlock document;
+        document.Topics = sample.Topics;
+        StoreTopicFiles(document, temp);
         PlanFiles files(*sample.State, workspace, temp);
         sample.State->CurrentPlanFile = target.string();
         return files.SavePlanFile();

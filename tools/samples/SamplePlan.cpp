@@ -1,6 +1,7 @@
 #include "SamplePlan.h"
 
 #include "IniText.h"
+#include "SampleDocument.h"
 #include "SampleValues.h"
 
 #include "model/AccountRows.h"
@@ -20,10 +21,12 @@ const FixedClock kSampleClock({2025, 12, 31});
 
 class Builder {
 public:
-    Builder(std::string_view sourceName, PlanState& state) : source_(sourceName), state_(state), plan_(state.Plan) {}
+    Builder(std::string_view sourceName, PlanState& state, const std::filesystem::path& folder)
+        : source_(sourceName), state_(state), plan_(state.Plan), document_(source_, folder) {}
 
     void Build(const std::vector<IniSection>& sections);
     std::string FileName() const { return fileName_; }
+    std::vector<TopicText> Topics() const { return document_.Topics(); }
 
 private:
     [[noreturn]] void Fail(int line, const std::string& why) const {
@@ -57,6 +60,7 @@ private:
     std::map<const void*, int> loanCounts_;
     std::map<std::string, int> sectionLines_;
     bool estimatesGiven_[2] = {false, false};
+    SampleDocument document_;
 };
 
 void Builder::Build(const std::vector<IniSection>& sections) {
@@ -64,7 +68,7 @@ void Builder::Build(const std::vector<IniSection>& sections) {
     int lastLine = 1;
     for (const IniSection& s : sections) {
         lastLine = s.Entries.empty() ? s.Line : s.Entries.back().Line;
-        const bool category = s.Name.rfind("income ", 0) == 0 || s.Name.rfind("expense ", 0) == 0;
+        const bool category = s.Name.rfind("income ", 0) == 0 || s.Name.rfind("expense ", 0) == 0 || s.Name.rfind("topic ", 0) == 0;
         if (!category && !seen.insert(s.Name).second) Fail(s.Line, "section [" + s.Name + "] appears twice");
         sectionLines_.emplace(s.Name, s.Line);
         if (s.Name == "plan") ReadPlan(s);
@@ -78,6 +82,8 @@ void Builder::Build(const std::vector<IniSection>& sections) {
         else if (s.Name == "loans during projection") ReadProjectionLoans(s);
         else if (s.Name.rfind("income ", 0) == 0) ReadIncome(s, Trim(s.Name.substr(7)));
         else if (s.Name.rfind("expense ", 0) == 0) ReadExpense(s, Trim(s.Name.substr(8)));
+        else if (s.Name == "document") document_.ReadDocument(s, state_);
+        else if (s.Name.rfind("topic ", 0) == 0) document_.ReadTopic(s, Trim(s.Name.substr(6)));
         else Fail(s.Line, "unknown section [" + s.Name + "]");
     }
     if (!seen.count("plan")) Fail(lastLine, "the description has no [plan] section");
@@ -268,13 +274,14 @@ void Builder::Finish(int lastLine) {
 
 }  // namespace
 
-SamplePlan BuildSamplePlan(std::string_view description, std::string_view sourceName) {
+SamplePlan BuildSamplePlan(std::string_view description, std::string_view sourceName, const std::filesystem::path& folder) {
     SamplePlan sample;
     sample.State = MakePlanState();
     ResetPlanToDefaults(*sample.State, "", kSampleClock);
-    Builder builder(sourceName, *sample.State);
+    Builder builder(sourceName, *sample.State, folder);
     builder.Build(ParseIni(description, sourceName));
     sample.FileName = builder.FileName();
+    sample.Topics = builder.Topics();
     sample.State->Snapshot = sample.State->Plan;
     return sample;
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -152,6 +153,10 @@ void General::PlaceExtraControls(int, int rightEdge) {
 
 void General::PlaceLabelBesideExtras(QLabel* label) {
     if (!contactText_->isHidden()) PlaceLabelBeside(label, contactText_, contactText_->y());
+}
+
+void General::ImportLinkClicked() {
+    if (importCompany_ && importCompany_()) NextButton()->click();
 }
 
 bool General::PreviewKey(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "interview/shell/QuestionPage.h"
 
+#include <functional>
 #include <string>
 
 class QPlainTextEdit;
@@ -24,6 +25,10 @@ public:
 
     QPlainTextEdit* ContactText() const { return contactText_; }
 
+    // The import behind the link on question 1 (given by the shell): true when the company data
+    // was imported, which moves the page on to the company name.
+    void SetImportCommand(std::function<bool()> command) { importCompany_ = std::move(command); }
+
 protected:
     int TallAnswerHeight() const override { return 158; }
     bool EnterMovesOn(int questionNumber) const override { return questionNumber != 3; }
@@ -37,12 +42,14 @@ protected:
     void SaveAnswer(int questionNumber) override;
     void LeaveForward() override { SelectSectionLater(SectionTab::Sales); }
     void LeaveBackward() override { SelectSectionLater(SectionTab::Welcome); }
+    void ImportLinkClicked() override;
 
 private:
     void ShowView(const CompanyQuestionView& view);
 
     QPlainTextEdit* contactText_;
     std::string guidanceFile_;
+    std::function<bool()> importCompany_;
 };
 
 }  // namespace cindral

@@ -181,6 +181,18 @@ void Launch::RebuildAnswers() {
     RebuildInterviewAnswers(state);
 }
 
+void Launch::ImportLinkClicked() {
+    if (!importBalances_) return;
+    const std::unique_ptr<AccountRowTable> fetched = importBalances_();
+    if (!fetched) return;
+    RebuildInterviewAnswers(Host().Plan(), [&fetched](AccountRowTable& table) {
+        for (int r = AccountRowTable::FirstBalanceRow; r <= AccountRowTable::LastBalanceRow; ++r) {
+            table.Rows[r] = fetched->Rows[r];
+        }
+    });
+    NextButton()->click();
+}
+
 bool Launch::ShowQuestionContent(int questionNumber) {
     if (InterviewRebuildDue(Host().Plan().Plan, questionNumber)) RebuildAnswers();
     std::optional<LaunchPageView> view = ShowLaunchPage(questionNumber, Host().Plan(), Context(), session_);

@@ -5,6 +5,8 @@
 #include "interview/shell/QuestionPage.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -46,6 +48,12 @@ public:
     QWidget* StuffAnchor() const { return stuffAnchor_; }
     QFrame* PollMessage() const { return pollMessage_; }
 
+    // The import behind the link on page 1 (given by the shell): the balance rows 1 to 100
+    // fetched from the accounting package, or nothing when nothing is imported. The page then
+    // sets the interview's answers back, puts the rows in place and moves on to page 2.
+    using BalanceImport = std::function<std::unique_ptr<AccountRowTable>()>;
+    void SetImportCommand(BalanceImport command) { importBalances_ = std::move(command); }
+
 protected:
     int TallAnswerHeight() const override { return 180; }
     void PlaceExtraControls(int nextTop, int rightEdge) override;
@@ -62,6 +70,7 @@ protected:
     void ArrangeAnswerArea() override;
     void SaveAnswer(int questionNumber) override;
     bool HoldsOnQuestion() override;
+    void ImportLinkClicked() override;
     void LeaveForward() override;
     void LeaveBackward() override;
 
@@ -86,6 +95,7 @@ private:
     QFrame* pollMessage_;
     std::optional<LaunchPageView> view_;
     LaunchSession session_;
+    BalanceImport importBalances_;
 };
 
 }  // namespace cindral

@@ -1,0 +1,28 @@
+#include "import/ImportLists.h"
+
+#include "import/ImportText.h"
+
+namespace cindral {
+
+void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceSheetDate) {
+    row.Total = Currency();
+    const CalendarDate cut{balanceSheetDate.Year, balanceSheetDate.Month, 1};
+    std::size_t last = 0;
+    CalendarDate d = start;
+    for (std::size_t i = 0; i < row.Month.size(); ++i) {
+        if (IsBefore(d, cut)) {
+            last = i;
+        } else {
+            row.Month[i] = row.Month[last];
+        }
+        d = AddMonths(d, 1);
+    }
+}
+
+void SumRowMonths(HistoryRow& row) {
+    Currency total;
+    for (const Currency& month : row.Month) total += month;
+    row.Total = total;
+}
+
+}  // namespace cindral

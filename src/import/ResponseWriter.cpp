@@ -1,0 +1,238 @@
+#include "import/ResponseWriter.h"
+
+#include "import/ImportText.h"
+#include "import/LedgrinRequests.h"
+#include "model/AccountRows.h"
+
+#include "import/XmlOut.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace cindral {
+namespace {
+
+// Money as the package writes it: plain, two decimals at least.
+std::string Amount(Currency value) {
+    std::string text = value.ToString();  // four decimals
+    while (text.size() > 1 && text.back() == '0' && text[text.size() - 3] != '.') text.pop_back();
+    return text;
+}
+
+std::string ColumnTitle(CalendarDate date) {
+    static constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %d, %02d", months[static_cast<std::size_t>(date.Month - 1)], date.Day,
+                  date.Year % 100);
+    return text;
+}
+
+using AccountNumbers = std::unordered_map<std::string, std::string>;  // full name -> number
+
+AccountNumbers NumbersOf(const CompanyFileData& file) {
+    AccountNumbers numbers;
+    for (const CompanyAccount& account : file.Accounts) {
+        if (!account.Number.empty()) numbers.emplace(account.FullName, account.Number);
+    }
+    return numbers;
+}
+
+// The path the reports write: each level with its account's number in front when it has one.
+std::string ReportPath(const AccountNumbers& numbers, const std::string& fullName) {
+    std::string out, prefix;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t colon = fullName.find(':', from);
+        const std::string part = fullName.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+        prefix += (prefix.empty() ? "" : ":") + part;
+        if (!out.empty()) out += ':';
+        if (const auto number = numbers.find(prefix); number != numbers.end()) out += number->second + " \xC2\xB7 ";
+        out += part;
+        if (colon == std::string::npos) break;
+        from = colon + 1;
+    }
+    return out;
+}
+
+class Writer {
+public:
+    Writer() {
+        xml_.Start("LedgrinXML");
+        xml_.Start("LedgrinXMLMsgsRs");
+    }
+    std::string Finish() { return xml_.Finish(); }
+    XmlOut& Xml() { return xml_; }
+    void Field(const std::string& name, const std::string& value) { xml_.TextElement(name, value); }
+    void Column(int id, const std::string& value) {
+        xml_.Start("ColData");
+        xml_.Attribute("colID", std::to_string(id));
+        xml_.Attribute("value", value);
+        xml_.End();
+    }
+
+private:
+    XmlOut xml_;
+};
+
+bool IsBalanceSheetType(const CompanyAccount& account) {
+    const Integer code = AccountTypeFromPackageName(account.Type);
+    return code >= AccountCheckingBank && code <= AccountEquity;
+}
+
+bool IsProfitAndLossType(const CompanyAccount& account) {
+    return AccountTypeFromPackageName(account.Type) >= AccountIncome;
+}
+
+void WriteAccounts(Writer& w, const CompanyFileData& file) {
+    int id = 0;
+    for (const CompanyAccount& account : file.Accounts) {
+        XmlOut& xml = w.Xml();
+        xml.Start("AccountRet");
+        w.Field("ListID", std::to_string(++id) + "0000-1071500000");
+        const std::size_t colon = account.FullName.rfind(':');
+        w.Field("Name", colon == std::string::npos ? account.FullName : account.FullName.substr(colon + 1));
+        w.Field("FullName", account.FullName);
+        w.Field("IsActive", account.Active ? "true" : "false");
+        std::size_t level = 0;
+        for (char c : account.FullName) level += c == ':' ? 1 : 0;
+        w.Field("Sublevel", std::to_string(level));
+        w.Field("AccountType", account.Type);
+        if (!account.Number.empty()) w.Field("AccountNumber", account.Number);
+        w.Field("TotalBalance", Amount(account.Balance));
+        xml.End();
+    }
+}
+
+void WriteReportHead(Writer& w, const std::string& title, const std::vector<std::string>& columns) {
+    XmlOut& xml = w.Xml();
+    xml.Start("ReportRet");
+    w.Field("ReportTitle", title);
+    w.Field("NumRows", "0");
+    w.Field("NumColumns", std::to_string(columns.size() + 1));
+    xml.Start("ColDesc");
+    xml.Attribute("colID", "1");
+    xml.End();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        xml.Start("ColDesc");
+        xml.Attribute("colID", std::to_string(i + 2));
+        xml.Start("ColTitle");
+        xml.Attribute("titleRow", "1");
+        xml.Attribute("value", columns[i]);
+        xml.End();
+        w.Field("ColType", "Amount");
+        xml.End();
+    }
+    xml.Start("ReportData");
+}
+
+void WriteDataRow(Writer& w, int rowNumber, const std::string& path) {
+    XmlOut& xml = w.Xml();
+    xml.Start("DataRow");
+    xml.Attribute("rowNumber", std::to_string(rowNumber));
+    xml.Start("RowData");
+    xml.Attribute("rowType", "account");
+    xml.Attribute("value", path);
+    xml.End();
+    w.Column(1, path);
+}
+
+void WriteBalanceSheet(Writer& w, const CompanyFileData& file) {
+    WriteReportHead(w, "Balance Sheet", {ColumnTitle(file.AsOf)});
+    const AccountNumbers numbers = NumbersOf(file);
+    int row = 0;
+    for (const CompanyAccount& account : file.Accounts) {
+        if (!IsBalanceSheetType(account)) continue;
+        WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
+        w.Column(2, Amount(account.Balance));
+        w.Xml().End();
+    }
+    w.Xml().End();  // ReportData
+    w.Xml().End();  // ReportRet
+}
+
+void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinRequest& request) {
+    std::vector<std::string> columns;
+    std::vector<CalendarDate> months;
+    for (CalendarDate d{request.From.Year, request.From.Month, 1}; !IsBefore(request.To, d) && months.size() < 12;
+         d = AddMonths(d, 1)) {
+        months.push_back(d);
+        columns.push_back(ColumnTitle(CalendarDate{d.Year, d.Month, DaysInMonth(d.Year, d.Month)}));
+    }
+    WriteReportHead(w, "Profit & Loss", columns);
+    const AccountNumbers numbers = NumbersOf(file);
+    int row = 0;
+    for (const CompanyAccount& account : file.Accounts) {
+        if (!IsProfitAndLossType(account)) continue;
+        WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
+        Currency total;
+        for (std::size_t i = 0; i < months.size(); ++i) {
+            const auto found = account.Months.find({months[i].Year, months[i].Month});
+            const Currency amount = found == account.Months.end() ? Currency() : found->second;
+            total += amount;
+            w.Column(static_cast<int>(i) + 2, Amount(amount));
+        }
+        w.Column(static_cast<int>(months.size()) + 2, Amount(total));
+        w.Xml().End();
+    }
+    w.Xml().End();
+    w.Xml().End();
+}
+
+const RehearsedStatus* StatusFor(const CompanyFileData& file, const std::string& element) {
+    for (const RehearsedStatus& status : file.Statuses) {
+        if (status.Request == element) return &status;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string WriteResponse(const CompanyFileData& file, const LedgrinRequest& request) {
+    Writer w;
+    XmlOut& xml = w.Xml();
+    std::string name = request.Element;
+    name.replace(name.size() - 2, 2, "Rs");
+    xml.Start(name);
+    const RehearsedStatus* status = StatusFor(file, request.Element);
+    const bool known =
+        request.Element == "HostQueryRq" || request.Element == "AccountQueryRq" ||
+        request.Element == "CompanyQueryRq" ||
+        (request.Element == "GeneralSummaryReportQueryRq" &&
+         (request.ReportType == "BalanceSheetStandard" || request.ReportType == "ProfitAndLossStandard"));
+    xml.Attribute("statusCode", status ? status->Code : known ? "0" : "3250");
+    xml.Attribute("statusSeverity", status ? status->Severity : known ? "Info" : "Error");
+    xml.Attribute("statusMessage", status ? status->Message : known ? "Status OK" : "This request is not supported.");
+    if (known && !(status && status->Severity == "Error")) {
+        if (request.Element == "HostQueryRq") {
+            xml.Start("HostRet");
+            if (!file.Product.empty()) w.Field("ProductName", file.Product);
+            w.Field("MajorVersion", "2");
+            w.Field("MinorVersion", "0");
+            for (const std::string& version : file.Versions) w.Field("SupportedLedgrinXMLVersion", version);
+            xml.End();
+        } else if (request.Element == "AccountQueryRq") {
+            WriteAccounts(w, file);
+        } else if (request.Element == "CompanyQueryRq") {
+            xml.Start("CompanyRet");
+            for (const XmlElement& field : file.Company.Children) {
+                if (field.Children.empty()) {
+                    w.Field(field.Name, field.Text());
+                    continue;
+                }
+                xml.Start(field.Name);
+                for (const XmlElement& line : field.Children) w.Field(line.Name, line.Text());
+                xml.End();
+            }
+            xml.End();
+        } else if (request.ReportType == "BalanceSheetStandard") {
+            WriteBalanceSheet(w, file);
+        } else {
+            WriteProfitAndLoss(w, file, request);
+        }
+    }
+    xml.End();
+    return w.Finish();
+}
+
+}  // namespace cindral

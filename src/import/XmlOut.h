@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cindral {
+
+// A small XML writer into UTF-8 text: elements, attributes and text, escaped as they go.
+class XmlOut {
+public:
+    XmlOut() { out_ = "<?xml version=\"1.0\" ?>"; }
+
+    void Start(std::string_view name) {
+        CloseTag();
+        out_ += '<';
+        out_ += name;
+        open_.emplace_back(name);
+        tagOpen_ = true;
+    }
+    void Attribute(std::string_view name, std::string_view value) {
+        out_ += ' ';
+        out_ += name;
+        out_ += "=\"";
+        Escape(value);
+        out_ += '"';
+    }
+    void End() {
+        if (tagOpen_) {
+            out_ += "/>";
+            tagOpen_ = false;
+        } else {
+            out_ += "</";
+            out_ += open_.back();
+            out_ += '>';
+        }
+        open_.pop_back();
+    }
+    void Text(std::string_view text) {
+        CloseTag();
+        Escape(text);
+    }
+    void TextElement(std::string_view name, std::string_view text) {
+        Start(name);
+        Text(text);
+        End();
+    }
+    std::string Finish() {
+        while (!open_.empty()) End();
+        return std::move(out_);
+    }
+
+private:
+    void CloseTag() {
+        if (!tagOpen_) return;
+        out_ += '>';
+        tagOpen_ = false;
+    }
+    void Escape(std::string_view text) {
+        for (const char c : text) {
+            switch (c) {
+                case '&':
+                    out_ += "&amp;";
+                    break;
+                case '<':
+                    out_ += "&lt;";
+                    break;
+                case '>':
+                    out_ += "&gt;";
+                    break;
+                case '"':
+                    out_ += "&quot;";
+                    break;
+                default:
+                    out_ += c;
+                    break;
+            }
+        }
+    }
+
+    std::string out_;
+    std::vector<std::string> open_;
+    bool tagOpen_ = false;
+};
+
+}  // namespace cindral

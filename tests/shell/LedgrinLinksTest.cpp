@@ -1,0 +1,153 @@
+#include "CommandsFixture.h"
+
+#include "interview/company/General.h"
+#include "interview/launch/Launch.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace cindral::testing {
+namespace {
+
+// The company file shipped with the program, copied into the test's own folder.
+class LedgrinLinks : public CommandsFixture {
+protected:
+    QString CompanyFile() {
+        const QString copy = Folder(QStringLiteral("books/clearpath-advisory.xml"));
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile::copy(QString::fromUtf8(qgetenv("CINDRAL_SOURCE_DIR")) + "/data/ledgrin/clearpath-advisory.xml", copy);
+        return copy;
+    }
+    void StartWithCompanyFile(const QString& path) {
+        {
+            const auto settings = Store().Open();
+            settings->setValue(QStringLiteral("Options/CompanyFile"), path);
+        }
+        Start();
+    }
+    template <class Page>
+    Page* Show(int tab, const char* name) {
+        Main().SelectSectionTab(tab);
+        Settle();
+        return qobject_cast<Page*>(Main().Windows().Find(QLatin1String(name)));
+    }
+    static void ClickLink(QuestionPage& page) {
+        QLabel* link = page.LedgrinImport();
+        EXPECT_TRUE(link->isVisibleTo(&page));
+        QTest::mouseClick(link, Qt::LeftButton);
+        Settle();
+    }
+    bool ReturnPictureShown() { return !Main().LedgrinReturnPicture()->isHidden(); }
+};
+
+TEST_F(LedgrinLinks, TheCompanyLinkImportsTheNameAndMovesToQuestionTwo) {
+    const QString books = CompanyFile();
+    StartWithCompanyFile(books);
+    EXPECT_TRUE(State().Env.LedgrinAvailable);
+    EXPECT_FALSE(ReturnPictureShown());
+    General* page = Show<General>(2, "General");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->QuestionNumber(), 1);
+    EXPECT_EQ(page->LedgrinImport()->text(), "Import company information from Ledgrin");
+
+    fakes.Messages.Script({MessageAnswer::No});
+    ClickLink(*page);
+    EXPECT_EQ(page->QuestionNumber(), 1);
+    EXPECT_TRUE(Plan().Plan.CompanyName.IsBlank());
+
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    EXPECT_EQ(fakes.Messages.Last().Title, "Import from Ledgrin?");
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    EXPECT_EQ(page->Text1()->text(), "Clearpath Advisory Group, Inc.");
+    EXPECT_EQ(Plan().TitlePageInfo,
+              "Renee Caldwell, President\r\n900 Commerce Street, Suite 1210\r\nLakeport IL 60000\r\n(555) 017-8820\r\n"
+              "rcaldwell@clearpathadvisory.example");
+    EXPECT_TRUE(ReturnPictureShown());
+    EXPECT_EQ(Main().LedgrinReturnPicture()->toolTip(), "Return to Ledgrin");
+    EXPECT_EQ(State().Env.LedgrinProductName, "Ledgrin Pro 2025");
+
+    // Back Up proposes the company file's folder and name.
+    SaveAs(Doc("Clearpath"));
+    fakes.FileDialogs.ScriptPath(QString());
+    File().FileBackup();
+    EXPECT_EQ(fakes.FileDialogs.Last().InitialFolder, Folder("books"));
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName, "clearpath-advisory.bpb");
+}
+
+TEST_F(LedgrinLinks, TheInterviewLinkImportsTheBalancesAndShowsPageTwo) {
+    StartWithCompanyFile(CompanyFile());
+    Plan().Plan.MaintainInventory = 1;
+    Launch* page = Show<Launch>(5, "Launch");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->QuestionNumber(), 1);
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              "Cindral is about to import account information from Ledgrin. This operation will reset the Interview "
+              "Section. Do you wish to continue?");
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    ASSERT_TRUE(page->ShownPage().has_value());
+    const std::vector<AccountListLine>& accounts = page->ShownPage()->Accounts;
+    ASSERT_FALSE(accounts.empty());
+    EXPECT_EQ(accounts.front().Name, "Operating checking");
+    EXPECT_EQ(accounts.front().Balance, 48500);
+    EXPECT_EQ(Plan().Plan.MaintainInventory, 0);
+    EXPECT_EQ(Plan().Accounts.Rows[1].Name.Trimmed(), "Operating checking");
+    EXPECT_TRUE(ReturnPictureShown());
+}
+
+TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
+    const QString books = Folder(QStringLiteral("books/uk.xml"));
+    QDir().mkpath(Folder(QStringLiteral("books")));
+    QFile file(books);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<CompanyFile asOf=\"2025-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>Tea &amp; Cake Ltd"
+        "</CompanyName></Company></CompanyFile>");
+    file.close();
+    StartWithCompanyFile(books);
+    EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_US"));
+    General* page = Show<General>(2, "General");
+    ASSERT_NE(page, nullptr);
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    EXPECT_EQ(page->Text1()->text(), "Tea & Cake Ltd");
+    EXPECT_EQ(State().Engine.CountryCode(), "UK");
+    EXPECT_EQ(Plan().Plan.BusinessType, 4);
+    EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_GB"));
+    EXPECT_EQ(State().Env.LedgrinProductName, "Ledgrin Premier Edition 2003");
+}
+
+TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
+    const QString books = CompanyFile();
+    StartWithCompanyFile(books);
+    QFile::remove(books);
+    General* page = Show<General>(2, "General");
+    ASSERT_NE(page, nullptr);
+    ClickLink(*page);
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Title, "Please open a Ledgrin company file.");
+    EXPECT_EQ(page->QuestionNumber(), 1);
+    EXPECT_FALSE(ReturnPictureShown());
+}
+
+TEST_F(LedgrinLinks, WithoutACompanyFileNoLinkAndNoReturnPictureShow) {
+    for (const QString& option : {QString(), Folder("nowhere.xml")}) {
+        shell.reset();
+        StartWithCompanyFile(option);
+        EXPECT_FALSE(State().Env.LedgrinAvailable);
+        General* page = Show<General>(2, "General");
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->LedgrinImport()->isVisibleTo(page));
+        Launch* launch = Show<Launch>(5, "Launch");
+        ASSERT_NE(launch, nullptr);
+        EXPECT_FALSE(launch->LedgrinImport()->isVisibleTo(launch));
+        EXPECT_FALSE(ReturnPictureShown());
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing
