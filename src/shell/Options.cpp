@@ -57,14 +57,15 @@ void SelectStoredPrinter(const SettingsStore& store, AppState& state, PrintServi
     const QString name = ReadText(*settings, "PrinterName", kNone);
     const QString port = ReadText(*settings, "PrinterPort", kNone);
     settings->endGroup();
-    if (name != kNone && !name.isEmpty()) {
-        // Every installed printer is compared; the last with this name and port is chosen.
-        const QList<PrinterDescription> printers = printer.InstalledPrinters();
-        for (auto it = printers.crbegin(); it != printers.crend(); ++it) {
-            if (it->DeviceName == name && it->Port == port) {
-                printer.SelectPrinter(name, port);
-                break;
-            }
+    // Nothing stored: the printers are not asked for at start-up, and the system's default
+    // printer is the one stored at exit unless a print dialog chooses another.
+    if (name == kNone || name.isEmpty()) return;
+    // Every installed printer is compared; the last with this name and port is chosen.
+    const QList<PrinterDescription> printers = printer.InstalledPrinters();
+    for (auto it = printers.crbegin(); it != printers.crend(); ++it) {
+        if (it->DeviceName == name && it->Port == port) {
+            printer.SelectPrinter(name, port);
+            break;
         }
     }
     RememberCurrentPrinter(state, printer);

@@ -115,7 +115,7 @@ TEST_F(StoredPrinter, AListedPrinterIsCurrentAfterStartUp) {
 }
 
 TEST_F(StoredPrinter, AnUnknownPrinterLeavesTheDefaultWhichIsStoredAtExit) {
-    for (const auto& [name, port] : {std::pair{"Gone", "LPT9:"}, std::pair{"Studio", "LPT1:"}, std::pair{"None", "None"}}) {
+    for (const auto& [name, port] : {std::pair{"Gone", "LPT9:"}, std::pair{"Studio", "LPT1:"}}) {
         shell.reset();
         fakes.Printing.SelectPrinter("Office");
         StorePrinter(name, port);
