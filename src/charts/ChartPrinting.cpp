@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <exception>
+
 namespace cindral {
 
 namespace {
@@ -52,6 +54,15 @@ PrtChart::PrtChart(const WindowContext& context, QWidget* parent)
 }
 
 PrtChart::~PrtChart() = default;
+
+void PrtChart::Run() {
+    try {
+        PrintChartPages();
+    } catch (const std::exception& error) {
+        context_.Svc.Messages.Show(PrinterFailureText(QString::fromUtf8(error.what())), MessageIcon::Critical,
+                                   context_.State.Env.ProductName);
+    }
+}
 
 void PrtChart::PrintChartPages() {
     AppState& state = context_.State;

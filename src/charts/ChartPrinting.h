@@ -25,7 +25,8 @@ public:
     void PrintChartPages();
 
 protected:
-    void Run() override { PrintChartPages(); }
+    // PrintChartPages; anything it throws is reported, and the dialog is closed all the same.
+    void Run() override;
 
 private:
     // One page of the view as one job; false when it failed (the job dropped).

@@ -69,7 +69,12 @@ int ReportLeftMargin(AppState& state, const PrintService& printer) {
 
 std::optional<QString> PrinterProblem(const PrintService& printer) {
     if (!printer.InstalledPrinters().isEmpty() && !printer.CurrentPrinter().DeviceName.isEmpty()) return std::nullopt;
-    return QStringLiteral("No printer is installed, or the printer chosen cannot be reached. - %1")
+    return PrinterFailureText(QStringLiteral("No printer is installed, or the printer chosen cannot be reached."));
+}
+
+QString PrinterFailureText(const QString& description) {
+    return QStringLiteral("%1 Please check the printer and its settings, then try again. - %2")
+        .arg(description)
         .arg(kPrinterErrorNumber);
 }
 

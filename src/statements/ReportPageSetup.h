@@ -48,6 +48,9 @@ int ReportLeftMargin(AppState& state, const PrintService& printer);
 // The printer is usable: it lists printers and has a current one with a name. Otherwise the
 // text of the box that says so ("description - number").
 std::optional<QString> PrinterProblem(const PrintService& printer);
+// The text of the box that says what failed: the description, a request to check the
+// printer, " - " and the printer error's number.
+QString PrinterFailureText(const QString& description);
 
 // Prints the grid with its print options as one job on the printer; false when the printer
 // could not start or finish it (nothing of an unstarted job is printed).

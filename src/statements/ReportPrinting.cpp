@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <optional>
 
 namespace cindral {
@@ -41,6 +42,14 @@ void PrtReport::ShowPrinterError(const QString& text) {
     context_.Svc.Messages.Show(text, MessageIcon::Critical, context_.State.Env.ProductName);
 }
 
+void PrtReport::Run() {
+    try {
+        PrintActiveReport();
+    } catch (const std::exception& error) {
+        ShowPrinterError(PrinterFailureText(QString::fromUtf8(error.what())));
+    }
+}
+
 void PrtReport::PrintActiveReport() {
     AppState& state = context_.State;
     MainFrame& main = context_.Main;
@@ -60,6 +69,7 @@ void PrtReport::PrintActiveReport() {
 
     bool failed = false;
     const int shownView = main.YearView();
+    // The number of the next page: one a view.
     int pageNumber = state.Shared.StartPage;
     {
         const UpdateLock lock(*window);
@@ -67,7 +77,7 @@ void PrtReport::PrintActiveReport() {
         QCoreApplication::processEvents();
         const int range = state.Shared.PrintRange;
         if (range == 0 || !window->Shown().HasYearViews) {
-            failed = !PrintView(*window, shownView, pageNumber);
+            failed = !PrintView(*window, shownView, pageNumber++);
         } else {
             // The view the user had comes back whatever happens on the way.
             const ScopeGuard back([&] {
@@ -79,21 +89,18 @@ void PrtReport::PrintActiveReport() {
                 if (CancelRequested()) break;
                 main.PressYearButton(view);
                 ApplyReportYearView(main, state, true, window);
-                if (!PrintView(*window, view, pageNumber)) {
+                if (!PrintView(*window, view, pageNumber++)) {
                     failed = true;
                     break;
                 }
-                ++pageNumber;
             }
-            --pageNumber;  // the last page printed; one is added below, as for a single view
         }
     }
     if (failed) {
-        ShowPrinterError(QStringLiteral("The printer could not print the report. Please check its settings and try "
-                                        "again. - 482"));
+        ShowPrinterError(PrinterFailureText(QStringLiteral("The printer could not print the report.")));
         return;
     }
-    if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber + 1;
+    if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber;
 }
 
 bool PrtReport::PrintView(ReportWindow& window, int view, int pageNumber) {

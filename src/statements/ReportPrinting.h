@@ -25,7 +25,8 @@ public:
     void PrintActiveReport();
 
 protected:
-    void Run() override { PrintActiveReport(); }
+    // PrintActiveReport; anything it throws is reported, and the dialog is closed all the same.
+    void Run() override;
 
 private:
     // One view of the window as one job; false when the printer failed it.
