@@ -126,10 +126,15 @@ bool PrtChart::PrintPage(ChartWindow& window, int view, int startingView, int pa
         if (!color) window.DrawColor(graph);
     });
 
+    // The page is laid out over the printable area, whatever an earlier printout left set.
+    QPrinter& device = printer.Printer();
+    const bool fullPage = device.fullPage();
+    device.setFullPage(false);
+    const ScopeGuard area([&device, fullPage] { device.setFullPage(fullPage); });
     QPainter painter;
     if (!printer.BeginDocument(painter)) return false;
     // One job a page, printed PrintCopies times where the printer cannot make copies itself.
-    const int copies = printer.Printer().supportsMultipleCopies() ? 1 : std::max(1, printer.Copies());
+    const int copies = device.supportsMultipleCopies() ? 1 : std::max(1, printer.Copies());
     for (int copy = 0; copy < copies; ++copy) {
         if ((copy > 0 && !printer.NewPage()) || !PaintPage(window, painter, view, pageNumber)) {
             printer.AbortDocument(painter);

@@ -13,10 +13,16 @@ namespace cindral {
 
 namespace {
 
+// Paints from the paper's corner, as the grid prints, and leaves the printer as it was for
+// the jobs that follow.
 void PaintGrid(const SpreadsheetGrid& grid, QPrinter* printer) {
+    const bool fullPage = printer->fullPage();
     printer->setFullPage(true);
-    QPainter painter(printer);
-    grid.Printout().PaintPages(*printer, painter);
+    {
+        QPainter painter(printer);
+        grid.Printout().PaintPages(*printer, painter);
+    }
+    printer->setFullPage(fullPage);
 }
 
 }  // namespace
