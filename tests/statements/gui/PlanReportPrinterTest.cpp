@@ -118,8 +118,10 @@ TEST_F(PlanReportPages, ThePreviewWindowZoomsAndGoesBack) {
         EXPECT_FALSE(preview->isVisible());
         return preview->result();
     });
+    const bool fullPage = fakes.Printing.Printer().fullPage();
     BuildCashPlan(Context(), ReportOutputMode::PlanPrint(1, 0, true), &previewing);
     EXPECT_TRUE(shown);
+    EXPECT_EQ(fakes.Printing.Printer().fullPage(), fullPage);  // later jobs lay out as before
 }
 
 TEST_F(PlanReportPages, APortraitPrinterSetsYearViewsInSmallerType) {
