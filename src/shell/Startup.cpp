@@ -22,6 +22,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/SubsystemWindows.h"
 #include "platform/forms/WindowContext.h"
+#include "shell/PrintCommands.h"
 #include "shell/ReportCommands.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     LoadOptions(*shell->settings_, s);
+    SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder = options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
     env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
     env.PlanFolder = env.DocumentsFolder + u'/';
@@ -166,6 +168,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         s.Env.CorrectionLexicon = words.Corrections;
     });
     ConnectReportCommands(main, WindowContext{s, main, svc});
+    ConnectPrintCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
     shell->fileCommands_ =
