@@ -81,6 +81,7 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.ChartsUnavailable = state.Env.ChartsUnavailable;
     input.Page = BinderPageFor(context.Svc.Printing, state.Engine.IsUk());
     input.TempFolder = context.Svc.Temp.Folder();
+    input.TopicFolder = state.Env.TempFolder;
     input.TextFolder = state.Env.TextFolder;
     input.DataFolder = state.Env.DataFolder;
     input.ProgramFolder = state.Env.ProgramFolder;

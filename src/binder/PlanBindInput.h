@@ -36,6 +36,7 @@ struct PlanBindInput {
 
     PageLayout Page;         // the printer's page with the binder's margins
     QString TempFolder;      // topic files, block files and the bound plan
+    QString TopicFolder;     // where the plan's topic files are, when not in TempFolder
     QString TextFolder;      // "BPTitle.wtf", "NonDisc.wtf"
     QString DataFolder;      // "RPTINS.WBM"
     QString ProgramFolder;   // where a picture stored without a findable path is looked for

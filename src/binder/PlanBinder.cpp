@@ -145,7 +145,8 @@ void PlanBinder::AppendSections(const Progress& progress, bool& cancelled) {
             lastTopicInSection_ = i + 1 == section.Topics.size();
             QString file;
             try {
-                file = TempPath(TopicFileName(topic.Key));
+                const QString& topics = input_.TopicFolder.isEmpty() ? input_.TempFolder : input_.TopicFolder;
+                file = QDir(topics).filePath(binder::Utf8(TopicFileName(topic.Key)));
             } catch (const Error&) {
                 file.clear();  // a key that names no file: the topic has no text
             }
