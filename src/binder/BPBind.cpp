@@ -10,6 +10,7 @@
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/ShellOpen.h"
+#include "platform/forms/TextPaneScroll.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 
@@ -34,6 +35,7 @@ namespace cindral {
 namespace {
 
 constexpr int kPanelHeight = 41;  // 615 twips
+constexpr int kTextHostSlot = 7;
 constexpr int kPageMargin = 6;    // the gap around the page: a quarter of a button's height
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
@@ -74,10 +76,11 @@ BPBind::BPBind(const WindowContext& context, PlanEditorLink* editor, PdfDriver& 
         area_->hide();
         setStyleSheet(QStringLiteral("BPBind { background: white; }"));
     }
+    HookTextWindow(context_.State.Shared.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
     buildInProgress_ = true;
 }
 
-BPBind::~BPBind() = default;
+BPBind::~BPBind() { UnhookTextWindow(context_.State.Shared.TextPanes, kTextHostSlot); }
 
 void BPBind::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));

@@ -21,7 +21,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -52,6 +54,22 @@ bool PrintableFamily(const QString& name) {
 }
 
 constexpr int kGreyLine = 128;
+constexpr int kGreyLineRole = Qt::UserRole + 1;
+
+// Draws a grey line under the rows that close a group (the front pages, each section, the
+// Appendix).
+class GreyLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(kGreyLineRole).toBool()) return;
+        painter->save();
+        painter->setPen(QColor(kGreyLine, kGreyLine, kGreyLine));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -162,6 +180,7 @@ void PrtPlan::BuildContentsPage(QWidget* page) {
     contents_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     contents_->setSelectionMode(QAbstractItemView::SingleSelection);
     contents_->setShowGrid(false);
+    contents_->setItemDelegate(new GreyLineDelegate(contents_));
     left->addWidget(contents_, 1);
     layout->addLayout(left, 3);
     connect(contents_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -269,17 +288,10 @@ void PrtPlan::FillRows() {
         QFont font = contents_->font();
         font.setBold(row.Bold());
         text->setFont(font);
-        if (row.GreyLine) {
-            text->setData(Qt::AccessibleDescriptionRole, QStringLiteral("grey line"));
-            text->setForeground(QColor(0, 0, 0));
-        }
+        box->setData(kGreyLineRole, row.GreyLine);
+        text->setData(kGreyLineRole, row.GreyLine);
         contents_->setItem(r - 1, 0, box);
         contents_->setItem(r - 1, 1, text);
-    }
-    contents_->setStyleSheet(QStringLiteral("QTableWidget::item { border-bottom: 0px; }"));
-    for (int r = 1; r <= selection_->RowCount(); ++r) {
-        if (!selection_->Row(r).GreyLine) continue;
-        for (int c = 0; c < 2; ++c) contents_->item(r - 1, c)->setBackground(QColor(kGreyLine, kGreyLine, kGreyLine, 40));
     }
     checkBusy_ = false;
 }

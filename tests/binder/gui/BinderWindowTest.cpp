@@ -62,6 +62,17 @@ TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
     ASSERT_LE(firstReport, count);
     while (binder->CurrentPage() < firstReport) binder->NextButton()->click();
     EXPECT_TRUE(binder->ViewReportButton()->isEnabled());
+    // View Report previews the real report of that page, numbered as printed.
+    QString preview;
+    binder->RunDialog = [&](QDialog& dialog) {
+        preview = dialog.objectName() + u'|' + dialog.windowTitle();
+        return QDialog::Rejected;
+    };
+    binder->ViewReportButton()->click();
+    const binder::AppendixPage* entry = binder->Binder()->Facts().ReportOnPage(firstReport);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(preview.startsWith(QStringLiteral("RPTPreview|"))) << preview.toStdString();
+    EXPECT_TRUE(preview.contains(QString::fromUtf8(binder::ReportTitle(entry->Kind).data()))) << preview.toStdString();
     binder->ZoomButton()->click();
     EXPECT_TRUE(binder->WholePageView());
 }
