@@ -1,11 +1,13 @@
 // Saves a picture of the binder previewing the bakery cafe sample plan on its first body page,
 // with a throw-away profile:
 //   xvfb-run -a build/release/bench/cindral_binder_screenshot docs/screenshots/plan-binder.png
+// With --print-selection after the file name it saves the "Print Business Plan" dialog instead.
 #include "ThrowAwayProfile.h"
 
 #include "binder/BPBind.h"
 #include "binder/BinderSession.h"
 #include "binder/PlanBinder.h"
+#include "binder/PrtPlan.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowRegistry.h"
@@ -45,6 +47,15 @@ int main(int argc, char* argv[]) {
         auto* session = shell->MainWindow().findChild<cindral::BinderSession*>();
         auto* editor =
             dynamic_cast<cindral::PlanEditorLink*>(shell->MainWindow().Windows().Find(QStringLiteral("BPLAN")));
+        if (args.size() > 2 && args[2] == QLatin1String("--print-selection")) {
+            cindral::PrtPlan dialog({shell->State(), shell->MainWindow(), shell->Svc()}, editor, *session,
+                                    &shell->MainWindow());
+            dialog.show();
+            for (int i = 0; i < 10; ++i) QApplication::processEvents();
+            status = dialog.grab().save(args[1]) ? 0 : 2;
+            QApplication::exit(status);
+            return;
+        }
         cindral::BPBind binder({shell->State(), shell->MainWindow(), shell->Svc()}, editor, session->Pdf(), false,
                                &shell->MainWindow());
         binder.show();

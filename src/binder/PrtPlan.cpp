@@ -175,6 +175,7 @@ void PrtPlan::BuildContentsPage(QWidget* page) {
     contents_->setObjectName(QStringLiteral("Contents"));
     contents_->horizontalHeader()->hide();
     contents_->verticalHeader()->hide();
+    contents_->verticalHeader()->setDefaultSectionSize(contents_->fontMetrics().height() + 6);
     contents_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     contents_->horizontalHeader()->setStretchLastSection(true);
     contents_->setEditTriggers(QAbstractItemView::NoEditTriggers);
