@@ -145,8 +145,7 @@ void PlanBinder::AppendSections(const Progress& progress, bool& cancelled) {
             lastTopicInSection_ = i + 1 == section.Topics.size();
             QString file;
             try {
-                const QString& topics = input_.TopicFolder.isEmpty() ? input_.TempFolder : input_.TopicFolder;
-                file = QDir(topics).filePath(binder::Utf8(TopicFileName(topic.Key)));
+                file = TempPath(TopicFileName(topic.Key));
             } catch (const Error&) {
                 file.clear();  // a key that names no file: the topic has no text
             }

@@ -70,15 +70,16 @@ private:
     void ApplyStyleTo(int start, const std::function<void()>& style);
 
     void OnTableCreated(int* id);
-    void RenderObject(int tableId, int topicStart);
-    bool RenderBlock(const ObjectDescriptor& object, const QString& caption);
+    void RenderObject(int tableId);
+    bool RenderBlock(const ObjectDescriptor& object);
     void WritePictureRtf(ObjectDescriptor& object);
     void InsertBlockFile(const QString& path, bool withPictures);
     void InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption);
     binder::ObjectPlacement Placement() const;
     QString TempPath(std::string_view name) const;
-    void ReplaceEverywhere(const QString& placeholder, const QString& replacement);
-    int InsertTemplateAtStart(const QString& path);
+    // Puts a front page before the document with a page break after it; the position after it.
+    int PutInFront(const RichTextDocument& page);
+    bool LoadTemplate(const QString& name, RichTextDocument& page) const;
 
     PlanBindInput input_;
     PlanObjectBuilders& builders_;

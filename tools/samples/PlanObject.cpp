@@ -1,5 +1,6 @@
 #include "PlanObject.h"
 
+#include "model/ObjectDescriptor.h"
 #include "platform/richtext/rtf/RtfEscape.h"
 #include "platform/richtext/rtf/RtfFieldCode.h"
 
@@ -8,25 +9,15 @@
 
 namespace cindral::samples {
 
+// The plan editor's descriptor codec (model/ObjectDescriptor.h).
 std::string EncodeObjectDescriptor(const PlanObject& object) {
-    std::string descriptor;
-    for (int value : {object.Kind, object.Item, object.Period, object.Alignment}) descriptor += static_cast<char>('0' + value % 10);
-    descriptor.append(20, '0');
-    descriptor += object.PicturePath;
-    return descriptor;
+    return cindral::EncodeObjectDescriptor(
+        ObjectDescriptor{object.Kind, object.Item, object.Period, object.Alignment, object.PicturePath});
 }
 
 PlanObject DecodeObjectDescriptor(std::string_view descriptor) {
-    auto digit = [&](std::size_t at) {
-        return at < descriptor.size() && std::isdigit(static_cast<unsigned char>(descriptor[at])) ? descriptor[at] - '0' : 0;
-    };
-    PlanObject object;
-    object.Kind = digit(0);
-    object.Item = digit(1);
-    object.Period = digit(2);
-    object.Alignment = digit(3);
-    object.PicturePath = descriptor.size() > 24 ? std::string(descriptor.substr(24)) : std::string();
-    return object;
+    const ObjectDescriptor decoded = cindral::DecodeObjectDescriptor(descriptor);
+    return PlanObject{decoded.Kind, decoded.Item, decoded.Period, decoded.Alignment, decoded.PicturePath};
 }
 
 std::string ObjectCaption(const PlanObject& object) {
