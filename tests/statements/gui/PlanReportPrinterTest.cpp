@@ -8,6 +8,8 @@
 #include "statements/ReportBuilders.h"
 #include "support/PdfText.h"
 
+#include <QPrinter>
+
 #include <functional>
 #include <optional>
 
