@@ -1,6 +1,7 @@
 // Reading and saving a full plan: the rich fixture plan with an outline of 60 topics of 20 KB.
 #include "model/PlanFile.h"
 #include "model/PlanFileFormat.h"
+#include "model/PlanFileHandle.h"
 #include "support/PlanFileSession.h"
 #include "support/PlanFixtures.h"
 
@@ -65,6 +66,16 @@ void SaveFullPlan(benchmark::State& state) {
                             static_cast<std::int64_t>(std::filesystem::file_size(plan.file)));
 }
 BENCHMARK(SaveFullPlan)->Unit(benchmark::kMillisecond);
+
+// The floor of a save: the same bytes written to a new file, flushed to disk and renamed over
+// the plan, as ReplaceFile does, with nothing else.
+void WriteFsyncRename(benchmark::State& state) {
+    FullPlan plan;
+    const std::string bytes = ReadWholeFile(plan.file);
+    for (auto _ : state) benchmark::DoNotOptimize(ReplaceFile(plan.file, bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(WriteFsyncRename)->Unit(benchmark::kMillisecond);
 
 // Checking and decoding the same file from memory, without any file work.
 void DecodeFullPlan(benchmark::State& state) {

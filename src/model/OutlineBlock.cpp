@@ -8,6 +8,8 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <system_error>
 
 namespace cindral {
@@ -75,9 +77,14 @@ std::string ReadTopicFile(const fs::path& file) {
 
 OutlineBlock ParseOutlineBlock(std::string_view block) {
     OutlineBlock outline;
+    std::set<std::string> keys;
     for (PlanChunkEntry& entry : DecodePlanChunks(block)) {
         switch (entry.Header.ChunkType) {
             case NodeChunk:
+                if (!keys.insert(entry.Key()).second) {
+                    throw Error("The plan document's outline in this file is damaged: the key \"" + entry.Key() +
+                                "\" is used twice.");
+                }
                 if (entry.Key()[0] == 'R') {
                     outline.Sections.push_back(OutlineSection{NodeOf(entry), {}});
                 } else if (outline.Sections.empty()) {
@@ -120,8 +127,11 @@ std::string EncodeOutlineBlock(const OutlineBlock& outline) {
 
 std::vector<TopicText> ReadTopicFiles(const TempFolder& temp) {
     std::vector<TopicText> topics;
-    for (const std::string& key : temp.TopicKeys())
-        topics.push_back(TopicText{key, ReadTopicFile(temp.TopicFile(key))});
+    for (const std::string& key : temp.TopicKeys()) {
+        const fs::path file = temp.TopicFile(key);
+        std::optional<std::string> bytes = temp.Topics().Recall(file);
+        topics.push_back(TopicText{key, bytes ? std::move(*bytes) : ReadTopicFile(file)});
+    }
     return topics;
 }
 
@@ -132,6 +142,7 @@ void StoreTopicFiles(const OutlineBlock& outline, const TempFolder& temp) {
         out.write(topic.Rtf.data(), static_cast<std::streamsize>(topic.Rtf.size()));
         out.close();
         if (!out) throw Error("The plan text \"" + file.filename().string() + "\" cannot be written.");
+        temp.Topics().Remember(file, topic.Rtf);
     }
 }
 

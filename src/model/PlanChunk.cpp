@@ -5,7 +5,6 @@
 #include "model/FileNames.h"
 #include "model/RecordIO.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace cindral {
@@ -16,9 +15,9 @@ namespace {
     throw Error("The plan document's outline in this file is damaged: " + what + ".");
 }
 
-char FlagDigit(Integer flag) {
-    return std::to_string(std::abs(static_cast<int>(flag)))[0];
-}
+// A stored flag is -1 when set; any other value but 0 (a 1 written by hand, say) reads as set
+// too, so that the tag and the save agree on it.
+char FlagDigit(Integer flag) { return flag != 0 ? '1' : '0'; }
 
 Integer FlagOf(std::string_view tag, std::size_t place) {
     if (tag.size() <= place) return 0;
@@ -67,6 +66,12 @@ void ParseSectionTag(std::string_view tag, PlanChunk& header) {
     header.PrintFlag = FlagOf(tag, 0);
     header.SpellFlag = FlagOf(tag, 1);
 }
+
+std::string DefaultSectionTag() { return "10000"; }
+
+bool IsSectionPrinted(std::string_view tag) { return !tag.empty() && tag[0] == '1'; }
+
+bool IsSpellCheckPending(std::string_view tag) { return tag.size() > 1 && tag[1] == '1'; }
 
 std::string BuildSectionTag(const PlanChunk& header) {
     std::string tag = "00000";

@@ -70,7 +70,14 @@ std::vector<PlanChunkEntry> DecodePlanChunks(std::string_view block);
 
 // The flags of a node's SectionTag: -1 when the digit at that place is not 0.
 void ParseSectionTag(std::string_view tag, PlanChunk& header);
-// "00000" with the print and spelling flags as the digits of their absolute values.
+// "00000" with character 1 "1" when the print flag is set (not 0), character 2 "1" when the
+// spelling flag is.
 std::string BuildSectionTag(const PlanChunk& header);
+// The tag of a new node: selected for printing, no spell check pending ("10000").
+std::string DefaultSectionTag();
+// Character 1 of a tag is "1": the node goes into the bound plan.
+bool IsSectionPrinted(std::string_view tag);
+// Character 2 of a tag is "1": the node's text changed since its last spell check.
+bool IsSpellCheckPending(std::string_view tag);
 
 }  // namespace cindral

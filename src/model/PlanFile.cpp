@@ -42,6 +42,7 @@ FileResult PlanFiles::ReadPlanFile(std::string_view countryCode, PlanFileLock lo
     state_.Accounts = *content.Accounts;
     state_.AppendixText = content.Outline ? content.Outline->AppendixText : std::string();
     state_.TitlePageInfo = content.Outline ? content.Outline->TitlePageInfo : std::string();
+    readOutline_ = std::move(content.Outline);
 
     workspace_.DeleteTempFiles();
     workspace_.HideSheetToolbars();
@@ -72,11 +73,13 @@ FileResult PlanFiles::SavePlanFile() {
         // editor is not loaded, and any bytes beyond the new end.
         CheckNotLockedByOthers(target, file_);
         std::error_code ec;
-        if (fs::exists(target, ec)) {
+        const std::uintmax_t oldSize = fs::file_size(target, ec);
+        if (!ec && oldSize > image.size()) {
             const std::string old = file_.Refers(target) ? file_.ReadAll() : ReadWholeFile(target);
             if (old.size() > image.size()) image.append(old, image.size());
         }
         file_ = ReplaceFile(target, image, PlanFileLock::Exclusive);
+        readOutline_.reset();
     } catch (const Error& e) {
         return FileResult::Failure(e.what());
     }
@@ -89,6 +92,11 @@ FileResult PlanFiles::SavePlanFile() {
 
 std::optional<OutlineBlock> PlanFiles::ReadOutlineBlock() const {
     if (!file_.IsOpen()) return std::nullopt;
+    if (readOutline_) {
+        std::optional<OutlineBlock> block = std::move(readOutline_);
+        readOutline_.reset();
+        return block;
+    }
     const std::string bytes = file_.ReadAll();
     if (bytes.size() <= OutlineBlockOffset) return std::nullopt;
     return ParseOutlineBlock(std::string_view(bytes).substr(OutlineBlockOffset));

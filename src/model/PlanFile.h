@@ -40,14 +40,18 @@ public:
 
     // Closes the open plan file and releases its lock (File Close and New, and Restore before it
     // replaces the file).
-    void ClosePlanFile() { file_.Close(); }
+    void ClosePlanFile() {
+        file_.Close();
+        readOutline_.reset();
+    }
     const PlanFileHandle& OpenFile() const { return file_; }
 
-    // The outline block of the open plan file, read from it again: what the plan editor builds
-    // its outline from when it loads. Empty when no plan file is open or the file has no outline
-    // block (the editor then builds the default outline). Throws cindral::Error for a block that
-    // is damaged (the file was checked when it was read, so only a change behind the lock can
-    // cause that).
+    // The outline block of the open plan file: what the plan editor builds its outline from
+    // when it loads. The first call after ReadPlanFile hands over the block that read checked;
+    // later calls read it from the file again. Empty when no plan file is open or the file has
+    // no outline block (the editor then builds the default outline). Throws cindral::Error for a
+    // block that is damaged (the file was checked when it was read, so only a change behind the
+    // lock can cause that).
     std::optional<OutlineBlock> ReadOutlineBlock() const;
 
     // The folder the last plan was read from; the Open dialog starts there.
@@ -64,6 +68,8 @@ private:
     const TempFolder& temp_;
     PlanFileHandle file_;
     std::filesystem::path currentFolder_;
+    // The outline block checked by the last ReadPlanFile, until the editor takes it.
+    mutable std::optional<OutlineBlock> readOutline_;
 };
 
 }  // namespace cindral

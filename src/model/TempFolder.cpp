@@ -76,6 +76,7 @@ std::vector<std::string> TempFolder::TopicKeys() const {
 }
 
 void TempFolder::DeleteTempFiles() const {
+    topics_.Clear();
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (const auto& entry : fs::directory_iterator(path_, ec)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TopicFileCache.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,8 +38,12 @@ public:
     // matched without regard to case. Run on New, Open and exit.
     void DeleteTempFiles() const;
 
+    // What the topic files held when they were last written from a plan file (OutlineBlock.h).
+    TopicFileCache& Topics() const { return topics_; }
+
 private:
     std::filesystem::path path_;
+    mutable TopicFileCache topics_;
 };
 
 }  // namespace cindral

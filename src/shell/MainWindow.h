@@ -153,8 +153,6 @@ public:
     // the user closed it without asking for a preview or a publication) and the binder.
     std::function<void()> ShowPrintPlan;
     std::function<void()> ShowBinder;
-    // File > Print: prints what the active window shows (also called by the plan editor).
-    std::function<void()> FilePrint;
     // How the main window's own modal dialogs are shown (tests answer them).
     DialogRunner RunDialog = ExecDialog();
     // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).

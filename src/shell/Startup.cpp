@@ -154,7 +154,10 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     PGMStart& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
-    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc});
+    // The plan editor reads the outline block of the plan file open when it loads.
+    Shell* owner = shell.get();
+    PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources);
     // A session shows the way back to the package and brings the country's spelling words.
     ConnectImportLinks(main.Windows(), WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
         main.SetLedgrinReturnVisible(true);

@@ -2,6 +2,7 @@
 
 #include "charts/ChartWindows.h"
 #include "interview/shell/InterviewWindows.h"
+#include "plan/PlanWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
@@ -11,7 +12,8 @@
 
 namespace cindral {
 
-void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context) {
+void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
+                              const PlanEditorSources& planSources) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     SheetCommandHooks sheetCommands;
@@ -25,6 +27,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     // The chart builders go into the main window's table of report builders.
     auto* pgm = dynamic_cast<PGMStart*>(&main);
     RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
+    RegisterPlanWindows(registry, context, planSources);
 }
 
 }  // namespace cindral

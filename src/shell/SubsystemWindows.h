@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/PlanEditor.h"
+
 namespace cindral {
 
 struct WindowContext;
@@ -9,6 +11,9 @@ class WindowRegistry;
 // placeholders (RegisterPlaceholderWindows registers those first). A subsystem adds its line
 // here, e.g.
 //     registry.Register(QStringLiteral("General"), [context] { return MakeCompanyPage(context); });
-void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context);
+// planSources: what the plan editor reads the open plan's outline from and keeps its topic
+// files in.
+void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
+                              const PlanEditorSources& planSources = {});
 
 }  // namespace cindral

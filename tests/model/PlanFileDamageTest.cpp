@@ -80,6 +80,20 @@ std::vector<DamageCase> DamageCases() {
                          WritePlanChunk(out, end, {});
                          b += out.Bytes();
                      }});
+    cases.push_back({"two nodes with one key", [](std::string& b) {
+                         b.resize(OutlineBlockOffset);
+                         ByteWriter out;
+                         PlanChunk node;
+                         node.ChunkType = NodeChunk;
+                         for (const char* key : {"R1", "I2", "I2"}) {
+                             node.ChunkKey = key;
+                             WritePlanChunk(out, node, "twice");
+                         }
+                         PlanChunk end;
+                         end.ChunkType = EndChunk;
+                         WritePlanChunk(out, end, {});
+                         b += out.Bytes();
+                     }});
     cases.push_back({"plan mark 0", [](std::string& b) { b[Plan] = 0; }});
     cases.push_back({"plan mark 2", [](std::string& b) { b[Plan] = 2; }});
     cases.push_back({"asset class 18", [](std::string& b) { b[Plan + 432 + 38] = 18; }});

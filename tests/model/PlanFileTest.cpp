@@ -120,7 +120,8 @@ TEST(PlanFile, SectionTagsAndFlags) {
         const char* tag;
     };
     for (const Case& c : {Case{-1, 0, "10000"}, Case{0, -1, "01000"}, Case{0, 0, "00000"}, Case{-1, -1, "11000"},
-                          Case{7, 0, "70000"}, Case{-32768, 0, "30000"}}) {
+                          Case{1, 0, "10000"}, Case{2, 0, "10000"}, Case{0, 7, "01000"},
+                          Case{-32768, 0, "10000"}}) {
         PlanChunk header;
         header.PrintFlag = c.print;
         header.SpellFlag = c.spell;
@@ -135,6 +136,26 @@ TEST(PlanFile, SectionTagsAndFlags) {
     EXPECT_EQ(header.SpellFlag, 0);
     ParseSectionTag("", header);
     EXPECT_EQ(header.PrintFlag, 0);
+    // A flag of 2 reads as printed and is written back as printed.
+    header.PrintFlag = 2;
+    const std::string tag = BuildSectionTag(header);
+    EXPECT_TRUE(IsSectionPrinted(tag));
+    ParseSectionTag(tag, header);
+    EXPECT_EQ(header.PrintFlag, -1);
+}
+
+TEST(PlanFile, SectionTagQueries) {
+    EXPECT_EQ(DefaultSectionTag(), "10000");
+    struct Case {
+        const char* tag;
+        bool printed, pending;
+    };
+    for (const Case& c : {Case{"", false, false}, Case{"1", true, false}, Case{"10000", true, false},
+                          Case{"01000", false, true}, Case{"11000", true, true}, Case{"20000", false, false},
+                          Case{"x1", false, true}}) {
+        EXPECT_EQ(IsSectionPrinted(c.tag), c.printed) << c.tag;
+        EXPECT_EQ(IsSpellCheckPending(c.tag), c.pending) << c.tag;
+    }
 }
 
 TEST(PlanFile, FileWithoutOutlineBlockGetsTheDefaultOutline) {

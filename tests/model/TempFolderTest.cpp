@@ -1,5 +1,6 @@
 #include "model/Error.h"
 #include "model/FileNames.h"
+#include "model/OutlineBlock.h"
 #include "model/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,36 @@ TEST(TempFolder, DeleteTempFilesRemovesOnlyTheProgramsFiles) {
     temp.DeleteTempFiles();
     for (const char* name : doomed) EXPECT_FALSE(fs::exists(temp.File(name))) << name;
     for (const char* name : kept) EXPECT_TRUE(fs::exists(temp.File(name))) << name;
+}
+
+// A save copies the topic texts written at the open from memory only while their files are the
+// ones written: a file replaced, rewritten in place or deleted since is read (or left out) again.
+TEST(TempFolder, TopicTextsWrittenAtTheOpenAreRecalledOnlyWhileUntouched) {
+    TempFolder temp;
+    OutlineBlock outline;
+    outline.Topics = {{"I2", "{\\rtf1 two}"}, {"I3", "{\\rtf1 three}"}, {"I4", "{\\rtf1 four}"}, {"I5", "five"}};
+    StoreTopicFiles(outline, temp);
+    EXPECT_EQ(ReadTopicFiles(temp), outline.Topics);
+
+    // I3 replaced by a new file of the same size (as the editor stores a topic).
+    const auto replace = [&](const char* key, const std::string& bytes) {
+        const auto staged = temp.Path() / "staged";
+        std::ofstream(staged, std::ios::binary) << bytes;
+        std::filesystem::rename(staged, temp.TopicFile(key));
+    };
+    replace("I3", "{\\rtf1 THREE}");
+    // I4 rewritten in place with other bytes of another length.
+    std::ofstream(temp.TopicFile("I4"), std::ios::binary | std::ios::trunc) << "{\\rtf1 four, longer}";
+    std::filesystem::remove(temp.TopicFile("I5"));
+    const std::vector<TopicText> read = ReadTopicFiles(temp);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].Rtf, "{\\rtf1 two}");
+    EXPECT_EQ(read[1].Rtf, "{\\rtf1 THREE}");
+    EXPECT_EQ(read[2].Rtf, "{\\rtf1 four, longer}");
+
+    // After DeleteTempFiles nothing is recalled, even for a file of the same name and size.
+    temp.DeleteTempFiles();
+    EXPECT_FALSE(temp.Topics().Recall(temp.TopicFile("I2")));
 }
 
 TEST(FileNames, TopicFileNamesAndKeys) {

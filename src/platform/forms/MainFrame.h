@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPixmap;
 class QWidget;
 
@@ -50,6 +52,10 @@ public:
     // current ReportVariant or ChartVariant, without closing the window shown before (the
     // sheets' toolbar buttons "View report" and "View graph").
     virtual void ShowReportWindow(const QString& name) { (void)name; }
+
+    // File > Print: prints what the active window shows (the plan editor's print button calls it
+    // too). Set by the main window's commands; empty in windows' tests.
+    std::function<void()> FilePrint;
 
     // Sets File > Print's caption for the active window's tag.
     virtual void UpdateMenuPrint() = 0;

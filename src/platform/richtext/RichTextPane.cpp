@@ -53,6 +53,14 @@ void RichTextPane::SetBackground(const QColor& color) {
     edit_->setPalette(palette);
 }
 
+void RichTextPane::SetDefaultTextColor(const QColor& color) {
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Text, color.isValid() ? color : edit_->style()->standardPalette().color(QPalette::Text));
+    edit_->setPalette(palette);
+}
+
+QColor RichTextPane::DefaultTextColor() const { return edit_->palette().color(QPalette::Text); }
+
 void RichTextPane::SetFieldCursor(Qt::CursorShape shape) { edit_->SetFieldCursor(shape); }
 void RichTextPane::FocusText() { edit_->setFocus(); }
 bool RichTextPane::HasTextFocus() const { return edit_->hasFocus(); }

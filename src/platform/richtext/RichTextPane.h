@@ -33,6 +33,9 @@ public:
     bool OverwriteMode() const;
     void SetScrollBarMode(ScrollBarMode mode);
     void SetBackground(const QColor& color);  // an invalid colour gives the style's own back
+    // The colour of text that has no colour of its own (an invalid colour: the style's own).
+    void SetDefaultTextColor(const QColor& color);
+    QColor DefaultTextColor() const;
     void SetFieldCursor(Qt::CursorShape shape);  // the pointer over a field; a pointing hand at first
     void FocusText();
     bool HasTextFocus() const;

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "plan/VerticalSplitter.h"
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/WindowContext.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+
+// The model's headers are plain C++20, which the meta-object compiler does not read; it needs
+// nothing of them.
+#ifndef Q_MOC_RUN
+#include "model/Outline.h"
+#include "model/Workspace.h"
+#include "plan/logic/PlanOutline.h"
+#endif
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+
+namespace cindral {
+
+namespace plan {
+struct WalkStep;
+}
+class RichTextPane;
+
+class TempFolder;
+
+// What the editor reads and writes besides its window: the outline block of the open plan
+// file (nothing when there is none, as for a new plan; cindral::Error when it is damaged) and
+// the temporary folder that holds the topic files.
+struct PlanEditorSources {
+    std::function<std::optional<OutlineBlock>()> ReadOutline;
+    const TempFolder* Temp = nullptr;
+};
+
+// The plan editor "BPLAN": the outline of sections and topics on the left with Previous and
+// Next, and on the right the guide and example pane over the editor toolbar and the topic
+// editor, divided by a splitter bar. Every topic's text lives in its topic file in the
+// temporary folder while the plan is open; the editor holds the shown one.
+//
+// The tools of later work plug in by name on this window (CallByName.h): the toolbar and the
+// Edit menu call InsertReport, InsertChart, InsertPic, InsertExample, FindText and SpellCheck;
+// the topic walks call NextButton_Click and wait for TopicSwitchDone().
+class PlanEditor final : public ChildWindow, public PlanEditorLink {
+    Q_OBJECT
+
+public:
+    PlanEditor(const WindowContext& context, PlanEditorSources sources);
+    ~PlanEditor() override;
+
+    // ---- PlanEditorLink
+    // Stores the shown topic's text into its topic file, or deletes the file when the text is
+    // empty; a text unchanged since it was loaded or stored is left as its file holds it.
+    // Throws cindral::Error when the file cannot be written.
+    void SaveCurrentRTF() override;
+    std::vector<OutlineSection> Outline() const override;
+
+    // ---- ChildWindow
+    void Activated() override;
+    void Deactivated() override;
+
+    // ---- Operations the main window calls by name
+    Q_INVOKABLE void SetViewState(int newViewState);
+    Q_INVOKABLE void SyncToOutline();
+    Q_INVOKABLE void OutlineEdit(int code);
+    Q_INVOKABLE bool CanEdit() const;
+    Q_INVOKABLE void NextButton_Click();
+    Q_INVOKABLE void PrevButton_Click();
+
+    // ---- Topics
+    // Switches the panes to a topic (a section's first topic); a switch asked for while one
+    // runs is carried out after it, the latest request winning.
+    void ShowTopic(const QString& key);
+    QString CurrentTopicKey() const { return currentTopicKey_; }
+    bool TopicSwitchDone() const { return topicSwitchDone_; }
+    void ClearTopicSwitchDone() { topicSwitchDone_ = false; }
+    // The key of the selected node ("" when none).
+    QString SelectedKey() const;
+    // Selects a node by key (the select timer then shows its topic).
+    void SelectNode(const QString& key);
+    // What the select timer does on its tick: shows the selected node's topic unless it is
+    // shown already.
+    void ShowSelectedTopic();
+    const plan::PlanOutline& Model() const { return outline_; }
+    int ViewState() const { return viewState_; }
+    QString PaneCaption() const { return paneCaption_; }
+    // The caption as fitted into the caption panel.
+    QString FittedCaption() const;
+
+    RichTextPane* Editor() const { return editor_; }
+    RichTextPane* GuidePane() const { return guide_; }
+    QTreeView* OutlineView() const { return tree_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction (PlanEditor.cpp)
+    void BuildControls();
+    void BuildToolbar();
+    void ToolbarClicked(const QString& key);
+
+    // Outline (PlanEditorOutline.cpp)
+    void BuildOutline();
+    void FillTree();
+    QStandardItem* ItemOf(const QString& key) const;
+    QStandardItem* AddTreeNode(const OutlineNode& node, plan::NodeRef place);
+    plan::NodeRef Selected() const;
+    void SetImage(plan::NodeRef ref, int image);
+    void AddOutlineItem();
+    bool RemoveOutlineItem();  // true when something was removed
+    void StartLabelEdit();
+    void InsertTreeNode(plan::NodeRef place);
+    void OutlineFocusChanged(bool gained);
+    void OutlineMousePressed(QMouseEvent* event);
+    void LabelEdited(QStandardItem* item);
+    void NodeClicked(const QModelIndex& index);
+    void SectionExpanded(const QModelIndex& index, bool expanded);
+    void ApplyWalk(const plan::WalkStep& step);
+    void UpdateNavButtons();
+    void MarkChanged();
+
+    // Topics (PlanEditorTopics.cpp)
+    void SelectTimerTick();
+    QString TopicPath(const QString& key) const;
+    void SwitchTopic(const QString& key);
+    bool LoadTopicText(const QString& key);
+    void FillGuidePane(const QString& key);
+    void GuideTabClicked(int index);
+    void UpdatePaneCaption();
+    void EditorTextChanged();
+    void UpdateFormatButtons();
+
+    // Layout (PlanEditorLayout.cpp)
+    void LayoutAll();
+    void LayoutRightPane(bool showPanes);
+    void LayoutLeftPane();
+    void LayoutNavButtons();
+    void FitPaneCaption();
+    void BarMouse(QEvent* event);
+    void CaptionPanelPressed(Qt::MouseButton button);
+
+    const WindowContext context_;
+    PlanEditorSources sources_;
+    plan::PlanOutline outline_;
+
+    // Controls, by their design names.
+    QFrame* titleStrip_ = nullptr;      // SSPanel1
+    QWidget* container_ = nullptr;      // picVContainer
+    QWidget* bar_ = nullptr;            // picVSplitter
+    QWidget* leftPane_ = nullptr;       // sptLeft
+    QWidget* rightPane_ = nullptr;      // sptRight
+    QTreeView* tree_ = nullptr;         // Outline
+    QStandardItemModel* treeModel_ = nullptr;
+    QFrame* separator_ = nullptr;       // Frame1
+    QPushButton* prevButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QTabBar* tabs_ = nullptr;           // TabStrip2
+    QWidget* guideBox_ = nullptr;       // GuideBox
+    RichTextPane* guide_ = nullptr;     // TXTextControl2
+    QToolBar* toolbar_ = nullptr;       // Toolbar5
+    RichTextPane* editor_ = nullptr;    // TXTextControl1
+    QLabel* captionPanel_ = nullptr;    // SSPanel2
+    QToolButton* viewButton_ = nullptr; // QMAX, on the caption panel
+    QTimer* selectTimer_ = nullptr;
+    CVerticalSplitter splitter_;
+    QPointer<QMenu> editMenu_;     // the main window's Edit menu and its outline variant
+    QPointer<QMenu> outlineMenu_;
+
+    QString currentTopicKey_;
+    QString paneCaption_;
+    QString pendingTopicKey_;  // a switch asked for while one runs
+    bool topicLoading_ = false;
+    bool editorChanged_ = false;  // the shown text changed since it was loaded or stored
+    bool topicSwitchDone_ = false;
+    bool focusOutlineAfterLoad_ = false;
+    bool onFirstTopic_ = false;
+    bool editorActivated_ = false;
+    bool fillingTree_ = false;
+    int viewState_ = 0;
+    int navButtonWidth_ = 0;
+    int barPressX_ = 0;
+    int captionPresses_ = 0;
+};
+
+}  // namespace cindral
