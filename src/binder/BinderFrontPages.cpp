@@ -1,7 +1,7 @@
 // The front pages of the bound plan: contents, title page and non-disclosure page, each put
 // in front of what is there. Each page is made in a document of its own on the binder's page
-// (where it paginates as it will at the front) and then put in front in one step, so the body
-// is laid out again once per page rather than once per change.
+// (where it paginates as it will at the front); PutFrontPagesInFront then puts them all before
+// the body in one step, so the body is laid out again once rather than once per change.
 #include "binder/PlanBinder.h"
 
 #include "binder/BinderText.h"
@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace cindral {
 
@@ -28,17 +30,39 @@ void ReplaceFrom(RichTextDocument& document, int from, const QString& placeholde
 
 }  // namespace
 
-int PlanBinder::PutInFront(const RichTextDocument& page) {
+void PlanBinder::ReplaceInFrontAndBody(const QString& placeholder, const QString& replacement) {
+    for (const std::unique_ptr<RichTextDocument>& page : frontPages_) ReplaceFrom(*page, 0, placeholder, replacement);
+    ReplaceFrom(document_, 0, placeholder, replacement);
+}
+
+void PlanBinder::PutFrontPagesInFront() {
+    if (frontPages_.empty()) return;
+    // Each page made goes in front of those made before it, with a page break after it (the
+    // break belongs to the paragraph after it, which the page's own paragraphs leave alone).
+    RichTextDocument front;
+    front.SetUndoEnabled(false);
+    front.SetLayout(input_.Page);
+    BinderCaret caret(front);
+    for (const std::unique_ptr<RichTextDocument>& page : frontPages_) {
+        front.SetSelectionStart(0);
+        if (front.Length() > 0) {
+            caret.Insert(QStringLiteral("\f"));
+            front.SetSelectionStart(0);
+        }
+        front.InsertRtf(page->ToRtf());
+    }
+    frontPages_.clear();
     document_.SetSelectionStart(0);
     caret_.Insert(QStringLiteral("\f"));
     document_.SetSelectionStart(0);
-    document_.InsertRtf(page.ToRtf());
-    return document_.SelectionStart();
+    document_.InsertRtf(front.ToRtf());
+    document_.SetSelectionStart(1);
 }
 
 void PlanBinder::InsertTableOfContents() {
     if (!input_.ContentsPage) return;
-    RichTextDocument page;
+    auto made = std::make_unique<RichTextDocument>();
+    RichTextDocument& page = *made;
     page.SetUndoEnabled(false);
     page.SetLayout(input_.Page);
     BinderCaret caret(page);
@@ -81,8 +105,7 @@ void PlanBinder::InsertTableOfContents() {
             }
         }
     }
-    PutInFront(page);
-    document_.SetSelectionStart(1);
+    frontPages_.push_back(std::move(made));
 }
 
 // A template read whole (nothing changes when it is missing or unreadable) in the plan's font;
@@ -105,35 +128,35 @@ bool PlanBinder::LoadTemplate(const QString& name, RichTextDocument& page) const
 
 void PlanBinder::InsertTitlePage() {
     if (!input_.TitlePage) return;
-    RichTextDocument page;
+    auto made = std::make_unique<RichTextDocument>();
+    RichTextDocument& page = *made;
     if (!LoadTemplate(QStringLiteral("BPTitle.wtf"), page)) return;
     const QString company = binder::Utf8(binder::FrontPageCompanyName(input_.CompanyName));
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
     ReplaceFrom(page, 0, placeholder, company);
+    ReplaceInFrontAndBody(placeholder, company);
     const std::vector<std::string> lines = binder::TitleLines(input_.TitlePageInfo);
     for (int n = 1; n <= binder::kTitleLineCount; ++n) {
         if (page.Find(binder::Utf8(binder::InfoPlaceholder(n)), 0, FindOptions{true, false}) < 0) continue;
         const std::size_t index = static_cast<std::size_t>(n - 1);
         page.ReplaceSelection(index < lines.size() ? binder::Utf8(lines[index]) : QString());
     }
-    const int bodyStart = PutInFront(page);
-    ReplaceFrom(document_, bodyStart, placeholder, company);
+    frontPages_.push_back(std::move(made));
 }
 
 void PlanBinder::InsertNonDisclosurePage() {
     if (!input_.NonDisclosurePage) return;
-    RichTextDocument page;
+    auto made = std::make_unique<RichTextDocument>();
+    RichTextDocument& page = *made;
     if (!LoadTemplate(QStringLiteral("NonDisc.wtf"), page)) return;
     const std::string name = binder::FrontPageCompanyName(input_.CompanyName);
     const QString company = binder::Utf8(name);
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
     // A name ending in a full stop takes the sentence's full stop with the placeholder.
     const bool fullStop = binder::EndsWithFullStop(name);
-    if (fullStop) ReplaceFrom(page, 0, placeholder + QLatin1Char('.'), company);
-    ReplaceFrom(page, 0, placeholder, company);
-    const int bodyStart = PutInFront(page);
-    if (fullStop) ReplaceFrom(document_, bodyStart, placeholder + QLatin1Char('.'), company);
-    ReplaceFrom(document_, bodyStart, placeholder, company);
+    frontPages_.push_back(std::move(made));
+    if (fullStop) ReplaceInFrontAndBody(placeholder + QLatin1Char('.'), company);
+    ReplaceInFrontAndBody(placeholder, company);
 }
 
 }  // namespace cindral

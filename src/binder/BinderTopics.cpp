@@ -67,7 +67,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         SetTopicHeadingStyle();
         caret_.Insert(binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title)));
         caret_.SetPlainStyle();
-        if (input_.DoubleSpace) document_.SetLineSpacing(150);
+        if (input_.DoubleSpace) caret_.SetLineSpacing(150);
         caret_.Insert(QStringLiteral("\n"));
         int offset = 1;
         caret_.InsertPageAnchor(offset);
@@ -75,7 +75,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         contents_.AddTopic(title);
     } else if (input_.DoubleSpace) {
         caret_.SetPlainStyle();
-        document_.SetLineSpacing(50);
+        caret_.SetLineSpacing(50);
         caret_.Insert(QStringLiteral("\n"));
         SetBodyStyle();
     }

@@ -146,6 +146,21 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     EXPECT_EQ(reread.Pictures().size(), 1);
 }
 
+TEST(BinderObjectsTest, ALinkedPictureTakesTheSizeItsFileRecords) {
+    ObjectFixture fixture;
+    const QString path = QDir(fixture.Folder()).filePath(QStringLiteral("Chart.png"));
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(7559);  // 192 to the inch: 200 pixels are 1500 twips
+    image.setDotsPerMeterY(7559);
+    ASSERT_TRUE(image.save(path, "PNG"));
+    fixture.Topics({Object(2, 9, 0, 1, "Chart.png", path.toStdString())});
+    const auto binder = fixture.Bind();
+    const QByteArray rtf = binder->Document().ToRtf();
+    EXPECT_TRUE(rtf.contains("\\picwgoal1500")) << rtf.left(400).toStdString();
+    EXPECT_TRUE(rtf.contains("\\pichgoal750"));
+}
+
 TEST(BinderObjectsTest, APictureFoundBesideTheProgramUnderItsStoredName) {
     ObjectFixture fixture;
     WritePicture(fixture, QStringLiteral("Logo.png"));
