@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
         while ((binder.BuildInProgress() || binder.Binder() == nullptr) && clock.elapsed() < 60000) {
             QApplication::processEvents();
         }
-        while (binder.CurrentPage() < binder.Binder()->Facts().FirstBodyPage + 2) binder.NextButton()->click();
+        while (binder.CurrentPage() < binder.Binder()->Facts().FirstBodyPage) binder.NextButton()->click();
         for (int i = 0; i < 10; ++i) QApplication::processEvents();
         status = binder.grab().save(args[1]) ? 0 : 2;
         QApplication::exit(status);
