@@ -41,17 +41,11 @@ void PdfPublishService::SetPaper(const PageLayout& page) {
 }
 
 void PdfDriver::InitPdfDriver(const QString& tempFolder) {
-    // A one-page trial document: the PDF writer works and the temporary folder takes files.
-    const QString trial = QDir(tempFolder).filePath(QStringLiteral("PdfProbe.pdf"));
-    bool ready = false;
-    {
-        PdfPrintService probe(trial);
-        QPainter painter;
-        ready = probe.BeginDocument(painter) && probe.EndDocument(painter);
-    }
-    ready = ready && QFileInfo(trial).size() > 0;
-    QFile::remove(trial);
-    shared_.PdfDriverReady = ready;
+    // The PDF writer is part of the program; what can fail is the folder it needs. The printer
+    // itself is set up only when publishing starts, so the start of the program does not load
+    // the print support.
+    const QFileInfo folder(tempFolder);
+    shared_.PdfDriverReady = folder.isDir() && folder.isWritable();
 }
 
 PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path) {

@@ -30,7 +30,7 @@ class PdfDriver {
 public:
     explicit PdfDriver(SharedValues& shared) : shared_(shared) {}
 
-    // Ready when a trial PDF can be written in the temporary folder.
+    // Ready when the temporary folder takes files (the PDF writer is built in).
     void InitPdfDriver(const QString& tempFolder);
     enum class Begin { Ready, NotReady, CannotCreate };
     // The file is written beside the target under a passing name and renamed over it when
