@@ -229,6 +229,22 @@ int PictureDotsPerMeter() {
     return static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
 }
 
+void PaintGraph(const GraphData& graph, QPainter& painter, const QRectF& target, QSizeF sizeTwips) {
+    constexpr double kScreenTwipsPerPixel = 15.0;
+    const QSizeF pixels(std::max(1.0, sizeTwips.width() / kScreenTwipsPerPixel),
+                        std::max(1.0, sizeTwips.height() / kScreenTwipsPerPixel));
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), pixels));
+    DrawGraph(graph, *chart, ChartTextMetrics{96.0 / 72.0, sizeTwips.width()});
+    chart->layout()->activate();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, target, QRectF(QPointF(0, 0), pixels));
+    painter.restore();
+}
+
 void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& path) {
     const double twipsPerDot = 1440.0 / kPictureDotsPerInch;
     const QSize pixels(std::max(1, static_cast<int>(std::lround(sizeTwips.width() / twipsPerDot))),

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QChart;
+class QPainter;
+class QRectF;
 
 namespace cindral {
 
@@ -20,6 +22,10 @@ struct ChartTextMetrics {
 
 // Replaces everything the chart shows by the graph's data.
 void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& metrics);
+
+// Paints the graph into a rectangle of a painter (a printed page) as a chart of sizeTwips
+// drawn on a standard display would look, scaled to the rectangle.
+void PaintGraph(const GraphData& graph, QPainter& painter, const QRectF& target, QSizeF sizeTwips);
 
 // The resolution of chart pictures: 192 dots an inch, recorded in the file, so that a
 // picture's natural size in twips is the size it was drawn for.

@@ -9,6 +9,7 @@
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/UpdateLock.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/forms/WindowUtilities.h"
 #include "shell/EditMenu.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
@@ -299,7 +300,10 @@ void MenuCommands::PrintBrowserPage() {
     const ChildWindow* active = Active();
     auto* browser = active != nullptr ? active->findChild<QTextBrowser*>(QStringLiteral("WebBrowser1")) : nullptr;
     if (browser == nullptr) return;
-    if (svc_.Printing.ChoosePrinter(&main_)) browser->document()->print(&svc_.Printing.Printer());
+    const bool chosen = svc_.Printing.ChoosePrinter(&main_);
+    // The printer chosen is the one stored at exit.
+    RememberCurrentPrinter(state_, svc_.Printing);
+    if (chosen) browser->document()->print(&svc_.Printing.Printer());
 }
 
 void MenuCommands::FilePrint() {

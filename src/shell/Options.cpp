@@ -1,5 +1,7 @@
 #include "shell/Options.h"
 
+#include "platform/forms/WindowUtilities.h"
+#include "platform/services/PrintService.h"
 #include "shell/SettingsStore.h"
 
 #include <QPrinterInfo>
@@ -37,8 +39,6 @@ void LoadOptions(const SettingsStore& store, AppState& state) {
     ReadBoolean(*settings, "Banner", false, o.ShowBanner);
     ReadBoolean(*settings, "TipsAtStartup", true, o.TipsAtStartup);
     ReadInteger(*settings, "TipNumber", 1, o.TipNumber);
-    const QString printerName = ReadText(*settings, "PrinterName", kNone);
-    const QString printerPort = ReadText(*settings, "PrinterPort", kNone);
     o.PlanFontName = ReadText(*settings, "PlanFontName", QStringLiteral("Times New Roman"));
     ReadBoolean(*settings, "PlanChartsInColor", false, o.PlanChartsInColor);
     ReadBoolean(*settings, "DoubleSpace", false, o.DoubleSpace);
@@ -47,15 +47,28 @@ void LoadOptions(const SettingsStore& store, AppState& state) {
     ReadBoolean(*settings, "NoWebWarning", false, o.NoWebWarning);
     settings->endGroup();
 
-    // Printers here have no port of their own: the stored name alone selects one.
-    o.PrinterName.clear();
-    o.PrinterPort.clear();
-    if (printerName != kNone && !QPrinterInfo::printerInfo(printerName).isNull()) {
-        o.PrinterName = printerName;
-        o.PrinterPort = printerPort;
-    }
     o.ShowBanner = true;
     o.TipsAtStartup = false;
+}
+
+void SelectStoredPrinter(const SettingsStore& store, AppState& state, PrintService& printer) {
+    const auto settings = store.Open();
+    settings->beginGroup(SettingsStore::kOptionsSection);
+    const QString name = ReadText(*settings, "PrinterName", kNone);
+    const QString port = ReadText(*settings, "PrinterPort", kNone);
+    settings->endGroup();
+    // Nothing stored: the printers are not asked for at start-up, and the system's default
+    // printer is the one stored at exit unless a print dialog chooses another.
+    if (name == kNone || name.isEmpty()) return;
+    // Every installed printer is compared; the last with this name and port is chosen.
+    const QList<PrinterDescription> printers = printer.InstalledPrinters();
+    for (auto it = printers.crbegin(); it != printers.crend(); ++it) {
+        if (it->DeviceName == name && it->Port == port) {
+            printer.SelectPrinter(name, port);
+            break;
+        }
+    }
+    RememberCurrentPrinter(state, printer);
 }
 
 void SaveOptions(const SettingsStore& store, const AppState& state) {

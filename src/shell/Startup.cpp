@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "binder/BinderSession.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
@@ -23,6 +24,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/SubsystemWindows.h"
 #include "platform/forms/WindowContext.h"
+#include "shell/PrintCommands.h"
 #include "shell/ReportCommands.h"
 
 #include <QApplication>
@@ -101,6 +103,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     LoadOptions(*shell->settings_, s);
+    SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder = options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
     env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
     env.PlanFolder = env.DocumentsFolder + u'/';
@@ -171,6 +174,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
     ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});
+    ConnectPrintCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
     shell->fileCommands_ =
@@ -185,6 +189,16 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan file is closed (and its lock released) when the main window unloads.
     QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
+    // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
+    auto* binder = new BinderSession(WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
+    main.ShowPrintPlan = [binder] { binder->ShowPrintPlan(); };
+    main.ShowBinder = [binder] { binder->ShowBinder(); };
+    // "Review Plan..." of the print selection shows the plan review.
+    binder->ShowReview = [&main] {
+        if (main.ShowPlanReview) main.ShowPlanReview();
+    };
+    main.EndPdfDriver = [binder] { binder->Pdf().EndPdfDriver(); };
+    binder->Pdf().InitPdfDriver(svc.Temp.Folder());
     s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
 
     WindowRegistry& windows = main.Windows();

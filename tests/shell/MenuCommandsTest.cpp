@@ -528,6 +528,17 @@ TEST_F(Menus, ThePlanPrintLoopRunsUntilThePrintDialogIsClosed) {
     EXPECT_EQ(dialogs, 3);
 }
 
+TEST_F(Menus, PrintingAResourcePageKeepsThePrinterChosenForTheNextStart) {
+    State().Opts.NoWebWarning = true;
+    Commands().ResourcesItem(0);
+    fakes.Printing.SetInstalledPrinters({{"Office", "LPT1:", "Laser"}});
+    State().Opts.PrinterName = "Old";
+    Commands().FilePrint();
+    EXPECT_EQ(fakes.Printing.Calls().count("ChoosePrinter"), 1);
+    EXPECT_EQ(State().Opts.PrinterName, "Office");
+    EXPECT_EQ(State().Opts.PrinterPort, "LPT1:");
+}
+
 TEST_F(Menus, TheResourcesWindowShowsTheLocalPages) {
     State().Opts.NoWebWarning = true;
     Commands().ResourcesItem(0);

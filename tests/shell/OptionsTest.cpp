@@ -3,6 +3,9 @@
 #include "platform/forms/AppState.h"
 #include "shell/Options.h"
 
+#include <QComboBox>
+#include <QPushButton>
+
 namespace cindral::testing {
 namespace {
 
@@ -85,6 +88,60 @@ TEST_F(OptionsStore, AStoredTextThatDoesNotConvertLeavesTheValueUnset) {
     EXPECT_FALSE(state.Opts.DoubleSpace);
     EXPECT_EQ(state.Opts.FontSizing, 2);  // halves to even
     EXPECT_EQ(state.Opts.PrinterName, "");
+}
+
+// The printer last used: selected at start-up when it is still installed, stored at exit.
+class StoredPrinter : public ShellFixture {
+protected:
+    void SetUp() override {
+        fakes.Printing.SetInstalledPrinters({{"Office", "LPT1:", "Laser"}, {"Studio", "usb://studio", "Inkjet"}});
+    }
+    void StorePrinter(const QString& name, const QString& port) {
+        const auto settings = Store().Open();
+        settings->setValue(QStringLiteral("Options/PrinterName"), name);
+        settings->setValue(QStringLiteral("Options/PrinterPort"), port);
+    }
+    QString Stored(const char* key) { return Store().Open()->value(QStringLiteral("Options/") + key).toString(); }
+};
+
+TEST_F(StoredPrinter, AListedPrinterIsCurrentAfterStartUp) {
+    StorePrinter("Studio", "usb://studio");
+    Start();
+    EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Studio");
+    EXPECT_EQ(shell->State().Opts.PrinterName, "Studio");
+    SaveOptions(Store(), shell->State());
+    EXPECT_EQ(Stored("PrinterName"), "Studio");
+    EXPECT_EQ(Stored("PrinterPort"), "usb://studio");
+}
+
+TEST_F(StoredPrinter, AnUnknownPrinterLeavesTheDefaultWhichIsStoredAtExit) {
+    for (const auto& [name, port] : {std::pair{"Gone", "LPT9:"}, std::pair{"Studio", "LPT1:"}}) {
+        shell.reset();
+        fakes.Printing.SelectPrinter("Office");
+        StorePrinter(name, port);
+        Start();
+        EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Office") << name;
+        SaveOptions(Store(), shell->State());
+        EXPECT_EQ(Stored("PrinterName"), "Office");
+        EXPECT_EQ(Stored("PrinterPort"), "LPT1:");
+    }
+}
+
+TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
+    Start();
+    shell->State().Shared.DialogCancelled = true;
+    shell->MainWindow().RunDialog = [](QDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("List1"));
+        if (printers == nullptr) return 0;
+        printers->setCurrentIndex(1);
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        return dialog.result();
+    };
+    shell->MainWindow().RunPrintOptions(QStringLiteral("Print - Cash Plan"));
+    EXPECT_FALSE(shell->State().Shared.DialogCancelled);
+    SaveOptions(Store(), shell->State());
+    EXPECT_EQ(Stored("PrinterName"), "Studio");
+    EXPECT_EQ(Stored("PrinterPort"), "usb://studio");
 }
 
 TEST(StoredValues, BooleansAndWholeNumbers) {

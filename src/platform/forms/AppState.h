@@ -106,6 +106,8 @@ struct SharedValues {
     TextPaneScrollState TextPanes;     // the guidance panes' scroll services
     bool NumberPages = false;          // print options of reports and charts
     int StartPage = 1;
+    int PrintCopies = 1;
+    int PrintRange = 0;                // 0 the view shown, 1 years 1 to 3, 2 years 1 to 3 and the summary
     bool OpeningBalanceExportMode = false;
 };
 

@@ -81,6 +81,14 @@ void ReadPrinterOffsets(AppState& state, const PrintService& printer) {
     state.Shared.PrinterOffsetY = static_cast<long>(std::lround(offsets.top()));
 }
 
+void RememberCurrentPrinter(AppState& state, const PrintService& printer) {
+    if (printer.InstalledPrinters().isEmpty()) return;
+    const PrinterDescription current = printer.CurrentPrinter();
+    if (current.DeviceName.isEmpty()) return;
+    state.Opts.PrinterName = current.DeviceName;
+    state.Opts.PrinterPort = current.Port;
+}
+
 void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {
     switch (state.Opts.PrintOrientation) {
         case 0:

@@ -55,6 +55,10 @@ QString FormatDateRange(const AppState& state, const MainFrame& main, int period
 // PrinterOffsetY (report printing moves its left margin by the first).
 void ReadPrinterOffsets(AppState& state, const PrintService& printer);
 
+// Keeps the options' printer (PrinterName, PrinterPort, stored at exit) the print service's
+// current printer; left as it is while the service lists no printer at all.
+void RememberCurrentPrinter(AppState& state, const PrintService& printer);
+
 // Sets the printer's orientation by the option PrintOrientation: best fit (0) takes
 // BestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's own
 // setting (1) is left as it is.

@@ -2,6 +2,7 @@
 
 #include "platform/grid/SpreadsheetGrid.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -12,10 +13,16 @@ namespace cindral {
 
 namespace {
 
+// Paints from the paper's corner, as the grid prints, and leaves the printer as it was for
+// the jobs that follow.
 void PaintGrid(const SpreadsheetGrid& grid, QPrinter* printer) {
+    const bool fullPage = printer->fullPage();
     printer->setFullPage(true);
-    QPainter painter(printer);
-    grid.Printout().PaintPages(*printer, painter);
+    {
+        QPainter painter(printer);
+        grid.Printout().PaintPages(*printer, painter);
+    }
+    printer->setFullPage(fullPage);
 }
 
 }  // namespace
@@ -27,6 +34,13 @@ GridPrintPreview::GridPrintPreview(const SpreadsheetGrid& grid, QPrinter& printe
     layout->addWidget(preview_);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) { PaintGrid(grid_, target); });
     preview_->fitInView();
+    // The pages are drawn in the preview's viewport: its double clicks are the preview's.
+    for (QWidget* child : preview_->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool GridPrintPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) Q_EMIT doubleClicked();
+    return QWidget::eventFilter(watched, event);
 }
 
 void GridPrintPreview::ToggleZoom() {

@@ -25,6 +25,13 @@ public:
     // Lays the pages out again after the grid or the printer changed.
     void Refresh();
 
+Q_SIGNALS:
+    // The user double-clicked the pages.
+    void doubleClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const SpreadsheetGrid& grid_;
     QPrintPreviewWidget* preview_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -71,6 +72,28 @@ QMarginsF QPrinterPrintService::PhysicalOffsetsTwips() const {
 }
 
 QPrinter& QPrinterPrintService::Printer() { return printer(); }
+
+bool QPrinterPrintService::SetPrintQuality(int dotsPerInch) {
+    if (dotsPerInch <= 0 || printer_->printerState() == QPrinter::Active) return false;
+    printer_->setResolution(dotsPerInch);
+    return printer_->resolution() == dotsPerInch;
+}
+
+int QPrinterPrintService::PrintQuality() const { return printer_->resolution(); }
+
+bool QPrinterPrintService::BeginDocument(QPainter& painter) { return painter.begin(printer_.get()); }
+
+bool QPrinterPrintService::NewPage() { return printer_->newPage(); }
+
+bool QPrinterPrintService::EndDocument(QPainter& painter) {
+    if (!painter.isActive()) return false;
+    return painter.end() && printer_->printerState() != QPrinter::Error;
+}
+
+void QPrinterPrintService::AbortDocument(QPainter& painter) {
+    printer_->abort();
+    if (painter.isActive()) painter.end();
+}
 
 // ---- QtPrintService ----
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QPainter;
 class QPrinter;
 
 namespace cindral {
@@ -54,11 +55,25 @@ public:
     virtual int FromPage() const = 0;
     virtual int ToPage() const = 0;
 
+    // The print quality as the printer's resolution in dots per inch; false when the printer
+    // refuses it (the quality is then unchanged). Set between jobs, never during one.
+    virtual bool SetPrintQuality(int dotsPerInch) = 0;
+    virtual int PrintQuality() const = 0;
+
     // The printer's unprintable left (x) and top (y) margins in twips.
     virtual QMarginsF PhysicalOffsetsTwips() const = 0;
 
-    // The device to paint a job on; begin a QPainter on it, end it to send the job.
+    // The device to paint a job on.
     virtual QPrinter& Printer() = 0;
+
+    // One print job on Printer(): BeginDocument opens the painter on the printer and starts the
+    // first page (false when the printer cannot start it; nothing is open then); NewPage ends
+    // a page and starts the next (false when the printer failed); EndDocument sends the job
+    // (false when it failed); AbortDocument drops the job, nothing of it is printed.
+    virtual bool BeginDocument(QPainter& painter) = 0;
+    virtual bool NewPage() = 0;
+    virtual bool EndDocument(QPainter& painter) = 0;
+    virtual void AbortDocument(QPainter& painter) = 0;
 };
 
 // The settings half of a print service kept on a QPrinter; the printer lists are the
@@ -76,8 +91,14 @@ public:
     void SetPageRange(int fromPage, int toPage) override;
     int FromPage() const override;
     int ToPage() const override;
+    bool SetPrintQuality(int dotsPerInch) override;
+    int PrintQuality() const override;
     QMarginsF PhysicalOffsetsTwips() const override;
     QPrinter& Printer() override;
+    bool BeginDocument(QPainter& painter) override;
+    bool NewPage() override;
+    bool EndDocument(QPainter& painter) override;
+    void AbortDocument(QPainter& painter) override;
 
 protected:
     QPrinterPrintService();

@@ -59,4 +59,40 @@ void FakePrintService::SetPageRange(int fromPage, int toPage) {
     PdfPrintService::SetPageRange(fromPage, toPage);
 }
 
+bool FakePrintService::SetPrintQuality(int dotsPerInch) {
+    calls_.append(QStringLiteral("SetPrintQuality(%1)").arg(dotsPerInch));
+    if (refuseQuality_) return false;
+    return PdfPrintService::SetPrintQuality(dotsPerInch);
+}
+
+QMarginsF FakePrintService::PhysicalOffsetsTwips() const { return offsets_; }
+
+bool FakePrintService::StartPage() {
+    ++pages_;
+    if (pageHook_) pageHook_(pages_);
+    return pages_ != failPage_;
+}
+
+bool FakePrintService::BeginDocument(QPainter& painter) {
+    calls_.append(QStringLiteral("BeginDocument"));
+    if (!StartPage()) return false;
+    return PdfPrintService::BeginDocument(painter);
+}
+
+bool FakePrintService::NewPage() {
+    calls_.append(QStringLiteral("NewPage"));
+    if (!StartPage()) return false;
+    return PdfPrintService::NewPage();
+}
+
+bool FakePrintService::EndDocument(QPainter& painter) {
+    calls_.append(QStringLiteral("EndDocument"));
+    return PdfPrintService::EndDocument(painter);
+}
+
+void FakePrintService::AbortDocument(QPainter& painter) {
+    calls_.append(QStringLiteral("AbortDocument"));
+    PdfPrintService::AbortDocument(painter);
+}
+
 }  // namespace cindral

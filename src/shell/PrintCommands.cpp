@@ -1,0 +1,19 @@
+#include "shell/PrintCommands.h"
+
+#include "charts/ChartPrinting.h"
+#include "platform/forms/WindowContext.h"
+#include "shell/MainWindow.h"
+#include "statements/PrintOptionsDialog.h"
+#include "statements/ReportPrinting.h"
+
+namespace cindral {
+
+void ConnectPrintCommands(PGMStart& main, const WindowContext& context) {
+    main.RunPrintOptions = [&main, context](const QString& caption) {
+        RunPrintOptions(context, caption, main.RunDialog);
+    };
+    main.RunReportPrinting = [&main, context] { RunReportPrinting(context, main.RunDialog); };
+    main.RunChartPrinting = [&main, context] { RunChartPrinting(context, main.RunDialog); };
+}
+
+}  // namespace cindral
