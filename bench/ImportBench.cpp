@@ -10,10 +10,10 @@
 #include "import/ResponseReaders.h"
 #include "import/ResponseWriter.h"
 
+#include "TempCompanyFile.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace cindral {
@@ -45,12 +45,8 @@ std::string CompanyText() {
     return text + "</CompanyFile>";
 }
 
-struct BenchFile {
-    BenchFile() : path((std::filesystem::temp_directory_path() / "cindral-bench-company.xml").string()) {
-        std::ofstream(path, std::ios::binary) << CompanyText();
-    }
-    ~BenchFile() { std::filesystem::remove(path); }
-    std::string path;
+struct BenchFile : TempCompanyFile {
+    BenchFile() : TempCompanyFile("cindral-bench-company.xml", CompanyText()) {}
 };
 
 void BM_BeginningBalanceImport(benchmark::State& state) {

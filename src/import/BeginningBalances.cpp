@@ -1,50 +1,22 @@
 #include "import/BeginningBalances.h"
 
+#include "import/AccountMatching.h"
+#include "import/ImportText.h"
 #include "import/LedgrinQueries.h"
+#include "import/SelectionSort.h"
 #include "model/Codepage.h"
 #include "model/Error.h"
 
-#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 
 namespace cindral {
-namespace {
-
-std::string UpperTrimmed(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
-    std::string out = text.substr(begin, end - begin);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-Currency Magnitude(Currency value) {
-    if (value.Raw() == std::numeric_limits<std::int64_t>::min())
-        return Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
-    return value < Currency() ? -value : value;
-}
-
-}  // namespace
 
 void SortAccountsByBalance(std::vector<LedgrinAccount>& accounts) {
-    // A selection sort, whose exchanges decide the order of equal balances.
-    std::vector<Currency> size;
-    size.reserve(accounts.size());
-    for (const LedgrinAccount& account : accounts) size.push_back(Magnitude(account.TotalBalance));
-    for (std::size_t i = 0; i + 1 < accounts.size(); ++i) {
-        std::size_t largest = i;
-        for (std::size_t j = i + 1; j < accounts.size(); ++j) {
-            if (size[j] > size[largest]) largest = j;
-        }
-        if (largest != i) {
-            std::swap(accounts[i], accounts[largest]);
-            std::swap(size[i], size[largest]);
-        }
-    }
+    SelectionSortBy(
+        accounts, [](const LedgrinAccount& a) { return AbsoluteAmount(a.TotalBalance); },
+        [](Currency a, Currency b) { return a > b; });
 }
 
 std::string AccountKey(const std::string& name) {
@@ -65,16 +37,7 @@ void CollapseBalanceRows(std::vector<BalanceRow>& rows) {
 }
 
 void MatchBalanceRows(std::vector<BalanceRow>& rows, const std::vector<LedgrinAccount>& accounts) {
-    // The first account of each key, in the list's order.
-    std::unordered_map<std::string, std::size_t> first;
-    first.reserve(accounts.size());
-    for (std::size_t a = 0; a < accounts.size(); ++a) first.emplace(UpperTrimmed(AccountKey(accounts[a].FullName)), a);
-    for (BalanceRow& row : rows) {
-        const auto match = first.find(UpperTrimmed(AccountKey(row.Name)));
-        if (match == first.end()) continue;
-        row.AccountIndex = static_cast<std::int32_t>(match->second);
-        row.AccountType = accounts[match->second].AccountType;
-    }
+    MatchRowsByAccountKey(rows, accounts);
 }
 
 void FillBalanceAccountRows(const std::vector<BalanceRow>& rows, const std::vector<LedgrinAccount>& accounts,

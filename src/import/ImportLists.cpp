@@ -2,7 +2,16 @@
 
 #include "import/ImportText.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace cindral {
+
+Currency AbsoluteAmount(Currency value) {
+    if (value.Raw() == std::numeric_limits<std::int64_t>::min())
+        return Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+    return value < Currency() ? -value : value;
+}
 
 void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceSheetDate) {
     row.Total = Currency();

@@ -64,6 +64,9 @@ enum ImportErrorFlag : std::int32_t {
     kFlagErrorResponse = 70,
 };
 
+// The amount without its sign; the most negative amount gives the largest.
+Currency AbsoluteAmount(Currency value);
+
 // Months of a history row from the balance sheet's month on repeat the last month before it;
 // when even the first month is not before it, every month takes month 1's amount. Total := 0.
 void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceSheetDate);

@@ -54,6 +54,15 @@ bool LeadingParts(std::string_view text, bool& negative, std::string& whole, std
 
 }  // namespace
 
+std::string UpperTrimmed(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    std::string out(text.substr(begin, end - begin));
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
 bool operator==(const CalendarDate& a, const CalendarDate& b) {
     return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
 }

@@ -33,6 +33,10 @@ double LeadingValue(std::string_view text);
 // cindral::Error when it does not fit.
 Currency LeadingAmount(std::string_view text);
 
+// The text without leading and trailing blanks, letters a to z upper-cased: how account names
+// are compared.
+std::string UpperTrimmed(std::string_view text);
+
 // Dates.
 int DaysInMonth(int year, int month);
 // Year, month and day with carry: month 0 is December of the year before, day 0 the last day

@@ -75,7 +75,8 @@ std::string XmlElement::Text() const {
 
 std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes) {
     if (text.empty() || text.size() > maxBytes) return std::nullopt;
-    QXmlStreamReader reader(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    // The reader works on the caller's bytes, which outlive it: no copy of a large response.
+    QXmlStreamReader reader(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     std::optional<XmlElement> root;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {

@@ -57,6 +57,8 @@ PlanEditor::PlanEditor(const WindowContext& context, PlanEditorSources sources)
     outlineMenu_ = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit2"));
     BuildControls();
     BuildToolbar();
+    ConnectEditorEvents();
+    SetDisplayTwipsPerPixel(ScreenTwipsPerPixel(screen()).X);
     // Load.
     editorActivated_ = false;
     viewState_ = plan::SplitView;
@@ -243,7 +245,7 @@ void PlanEditor::ToolbarClicked(const QString& key) {
         }
         if (button == nullptr) return;
         if (!CanEdit()) {
-            QApplication::beep();
+            Beep();
             button->setChecked(!button->isChecked());
             return;
         }
@@ -269,17 +271,6 @@ void PlanEditor::ToolbarClicked(const QString& key) {
             CallByName(this, operation);
         }
     }
-}
-
-bool PlanEditor::CanEdit() const {
-    const RichTextDocument& text = editor_->Document();
-    const int start = text.SelectionStart();
-    const int end = start + text.SelectionLength();
-    for (int field : text.Fields()) {
-        const int at = text.FieldStart(field);
-        if (at >= start && at < std::max(end, start + 1)) return false;
-    }
-    return true;
 }
 
 void PlanEditor::Activated() {

@@ -2,6 +2,7 @@
 
 #include "plan/VerticalSplitter.h"
 #include "platform/forms/ChildWindow.h"
+#include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 
 #include <QMenu>
@@ -11,8 +12,10 @@
 // The model's headers are plain C++20, which the meta-object compiler does not read; it needs
 // nothing of them.
 #ifndef Q_MOC_RUN
+#include "model/ObjectDescriptor.h"
 #include "model/Outline.h"
 #include "model/Workspace.h"
+#include "plan/logic/PlanObjects.h"
 #include "plan/logic/PlanOutline.h"
 #endif
 
@@ -36,7 +39,9 @@ namespace cindral {
 namespace plan {
 struct WalkStep;
 }
+class FrmObjectAdd;
 class RichTextPane;
+struct KeyStroke;
 
 class TempFolder;
 
@@ -81,6 +86,30 @@ public:
     Q_INVOKABLE bool CanEdit() const;
     Q_INVOKABLE void NextButton_Click();
     Q_INVOKABLE void PrevButton_Click();
+
+    // ---- Inserted objects (PlanEditorObjects.cpp)
+    // Insert a summary report, a graph or a picture at the caret through the object dialog.
+    Q_INVOKABLE void InsertReport();
+    Q_INVOKABLE void InsertChart();
+    Q_INVOKABLE void InsertPic();
+    // Inserts the shown topic's example text at the caret.
+    Q_INVOKABLE void InsertExample();
+    // Opens the object dialog for the object at the caret.
+    void EditObject();
+    // The object being inserted, edited or rendered.
+    ObjectDescriptor& CurrentObject() { return currentObject_; }
+    // The id of the caption field of the object table with this id (0: none), and the last
+    // table id given out in the shown topic.
+    int ObjectFieldId(int tableId) const { return objects_.FieldOf(tableId); }
+    int LastObjectTableId() const { return objects_.LastId(); }
+    // The display's twips a pixel, which sets the scale of the pictures of a loaded topic
+    // (15 on a standard display, 12 with large fonts).
+    void SetDisplayTwipsPerPixel(double twipsPerPixel);
+    int ImageScale() const { return imageScaleX_; }
+    // How the object dialog is shown (tests put their own in place).
+    DialogRunner RunDialog = ExecDialog();
+    // Beeps sounded by refused actions, counted for the tests.
+    int BeepCount() const { return beeps_; }
 
     // ---- Topics
     // Switches the panes to a topic (a section's first topic); a switch asked for while one
@@ -147,6 +176,27 @@ private:
     void EditorTextChanged();
     void UpdateFormatButtons();
 
+    // Objects (PlanEditorObjects.cpp)
+    void InsertObject(ObjectKind kind);
+    void InsertObjectField(const QString& caption);
+    bool ShowObjectDialog(FrmObjectAdd& dialog);
+    void SkipLeadingObject();
+    void ScaleTopicImages();
+    void NumberLoadedObjects();
+    void TableCreated(int* id);
+    std::vector<plan::TextSpan> ObjectTableSpans() const;
+    void Beep();
+    void ForgetUndoSteps();
+
+    // Editor events (PlanEditorEvents.cpp)
+    void ConnectEditorEvents();
+    void EditorKeyPressed(KeyStroke* stroke);
+    void EditorCaretMoved();
+    void EditorFieldHovered();
+    void EditorMouseReleased(Qt::MouseButton button, QPoint point);
+    void GuideKeyPressed(KeyStroke* stroke);
+    bool CaretOnFirstLine() const;
+
     // Layout (PlanEditorLayout.cpp)
     void LayoutAll();
     void LayoutRightPane(bool showPanes);
@@ -197,6 +247,16 @@ private:
     int navButtonWidth_ = 0;
     int barPressX_ = 0;
     int captionPresses_ = 0;
+
+    // Objects and editor events
+    ObjectDescriptor currentObject_;
+    plan::ObjectNumbering objects_;
+    int lastEditorKey_ = 0;
+    int fieldHoverPosition_ = 0;
+    bool caretFixSuspended_ = false;
+    int imageScaleX_ = 100;
+    int imageScaleY_ = 100;
+    int beeps_ = 0;
 };
 
 }  // namespace cindral

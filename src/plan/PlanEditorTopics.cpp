@@ -105,6 +105,8 @@ void PlanEditor::SwitchTopic(const QString& key) {
     {
         const UpdateLock lock(*this);
         const bool loaded = LoadTopicText(key);
+        NumberLoadedObjects();
+        ScaleTopicImages();
         // A topic whose text could not be read is not made current: its file stays as it is.
         currentTopicKey_ = loaded ? key : QString();
         editor_->SetReadOnly(!loaded);
@@ -120,15 +122,16 @@ void PlanEditor::SwitchTopic(const QString& key) {
     context_.State.Shared.EditorUndoBlocked = true;
     if (focusOutlineAfterLoad_) {
         if (tree_->isVisible()) tree_->setFocus(Qt::OtherFocusReason);
-    } else if (editor_->isVisible()) {
-        editor_->FocusText();
-        editor_->Document().SetSelectionStart(0);
+    } else {
+        SkipLeadingObject();
     }
     focusOutlineAfterLoad_ = false;
 }
 
 bool PlanEditor::LoadTopicText(const QString& key) {
     ClearPane(*editor_, true);
+    // The tables read in are numbered from 11 on (TableCreated).
+    objects_.Restart();
     const QString path = TopicPath(key);
     if (!QFile::exists(path)) return true;
     try {

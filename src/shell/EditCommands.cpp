@@ -82,24 +82,7 @@ void MenuCommands::EditPaste() {
         CallByName(active, "EditFunctions", SheetPaste);
         return;
     }
-    if (tag == ControlTags::Editor && ClipboardHasText()) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        const QString text = clipboard->text();
-        if (!text.isEmpty()) {
-            // Pasted into the plan text as plain text in Arial 9.
-            if (auto* editor = qobject_cast<QTextEdit*>(TextWidgetOf(FocusedWidget(active), control))) {
-                QTextCharFormat plain;
-                plain.setFontFamilies({QStringLiteral("Arial")});
-                plain.setFontPointSize(9);
-                plain.setFontWeight(QFont::Normal);
-                plain.setFontItalic(false);
-                plain.setFontUnderline(false);
-                editor->setCurrentCharFormat(plain);
-            }
-            clipboard->clear();
-            clipboard->setText(text);
-        }
-    }
+    // The plan editor makes a paste plain itself (its Ctrl+V rule).
     SendKeys(FocusedWidget(active), Qt::Key_V, Qt::ControlModifier);
 }
 

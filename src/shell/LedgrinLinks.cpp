@@ -19,11 +19,15 @@ QString CompanyFileOption(const SettingsStore& store) {
     return path;
 }
 
-void ConnectImportLinks(WindowRegistry& registry, const WindowContext& context, ProcessorFactory factory,
-                        std::function<void()> sessionOpened) {
+std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, ProcessorFactory factory,
+                                             std::function<void()> sessionOpened) {
     auto links =
         std::make_shared<ImportLinks>(context.State, context.Svc.Messages, context.Svc.Today, std::move(factory));
     links->SessionOpened = std::move(sessionOpened);
+    return links;
+}
+
+void ConnectImportLinks(WindowRegistry& registry, std::shared_ptr<ImportLinks> links) {
     QObject::connect(&registry, &WindowRegistry::WindowLoaded, &registry, [links](ChildWindow* window) {
         if (auto* company = qobject_cast<General*>(window)) {
             company->SetImportCommand([links] { return links->ImportCompanyInformation(); });

@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace cindral {
 
+class ImportLinks;
 class SettingsStore;
 class WindowRegistry;
 struct WindowContext;
@@ -16,10 +18,13 @@ struct WindowContext;
 // "Options" section; empty when none is named.
 QString CompanyFileOption(const SettingsStore& store);
 
-// Gives the company page ("General") and the interview page ("Launch") the imports behind
-// their links, each time one is loaded: sessions over processors made by `factory`;
+// The frame of the import commands: sessions over processors made by `factory`;
 // `sessionOpened` runs after every opening that succeeded.
-void ConnectImportLinks(WindowRegistry& registry, const WindowContext& context, ProcessorFactory factory,
-                        std::function<void()> sessionOpened);
+std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, ProcessorFactory factory,
+                                             std::function<void()> sessionOpened);
+
+// Gives the company page ("General") and the interview page ("Launch") the imports behind
+// their links, each time one is loaded.
+void ConnectImportLinks(WindowRegistry& registry, std::shared_ptr<ImportLinks> links);
 
 }  // namespace cindral

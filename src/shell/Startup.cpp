@@ -157,9 +157,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
-    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources);
     // A session shows the way back to the package and brings the country's spelling words.
-    ConnectImportLinks(main.Windows(), WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
+    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
         main.SetLedgrinReturnVisible(true);
         const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
                                                               s.Env.UserDataFolder);
@@ -167,6 +166,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         s.Env.UserLexicon = words.User;
         s.Env.CorrectionLexicon = words.Corrections;
     });
+    RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
+    ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});
     ConnectPrintCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);

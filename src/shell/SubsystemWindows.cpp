@@ -1,11 +1,13 @@
 #include "shell/SubsystemWindows.h"
 
 #include "charts/ChartWindows.h"
+#include "import/ProjectionWizard.h"
 #include "interview/shell/InterviewWindows.h"
 #include "plan/PlanWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/grid/SpreadsheetGrid.h"
 #include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
 #include "statements/StatementWindows.h"
@@ -13,7 +15,7 @@
 namespace cindral {
 
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
-                              const PlanEditorSources& planSources) {
+                              const PlanEditorSources& planSources, std::shared_ptr<ImportLinks> imports) {
     // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     SheetCommandHooks sheetCommands;
@@ -22,6 +24,15 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     MainFrame& main = context.Main;
     sheetCommands.ShowProjectionReport = [&main] { main.ShowReportWindow(QStringLiteral("RSales")); };
     sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
+    // The sheets' import link and first activation run the projection wizard for their side.
+    auto wizard = std::make_shared<ProjectionWizard>(context.State, context.Svc.Messages, context.Svc.Today,
+                                                     [&main](int id) { main.ShowHelp(id); }, std::move(imports));
+    sheetCommands.RunProjectionWizard = [wizard](SheetPage& page) {
+        page.Explanation()->setFocus();
+        wizard->Run(page.IsExpenseSheet() ? HistorySide::Expense : HistorySide::Income, &page,
+                    [&page] { page.UnLoadSheet(); }, [&page] { page.ReloadSheet(); });
+        page.Grid()->setFocus();
+    };
     RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);
     // The chart builders go into the main window's table of report builders.

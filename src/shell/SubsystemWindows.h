@@ -2,8 +2,11 @@
 
 #include "plan/PlanEditor.h"
 
+#include <memory>
+
 namespace cindral {
 
+class ImportLinks;
 struct WindowContext;
 class WindowRegistry;
 
@@ -12,8 +15,10 @@ class WindowRegistry;
 // here, e.g.
 //     registry.Register(QStringLiteral("General"), [context] { return MakeCompanyPage(context); });
 // planSources: what the plan editor reads the open plan's outline from and keeps its topic
-// files in.
+// files in. imports: the accounting-package import's frame, which the sheets' projection wizard
+// fetches its history through.
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
-                              const PlanEditorSources& planSources = {});
+                              const PlanEditorSources& planSources = {},
+                              std::shared_ptr<ImportLinks> imports = nullptr);
 
 }  // namespace cindral

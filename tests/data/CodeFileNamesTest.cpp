@@ -18,11 +18,13 @@ std::set<std::string> ShippedNames() {
     for (const char* folder : {"text", "help", "resources"}) {
         for (const auto& name : FileNamesIn(DataFolder() / folder)) names.insert(name);
     }
+    // The pictures in the data folder itself (the editor's object placeholders).
+    for (const auto& name : FileNamesIn(DataFolder())) names.insert(name);
     return names;
 }
 
 TEST(CodeFileNames, EveryShippedFileTheCodeNamesExistsUnderItsExactName) {
-    const std::regex literal(R"re("([A-Za-z0-9_-]+\.(?:WTF|UKF|wtf|ukf|HTM|htm|html|HTML))")re");
+    const std::regex literal(R"re("([A-Za-z0-9_-]+\.(?:WTF|UKF|wtf|ukf|HTM|htm|html|HTML|WBM))")re");
     const std::set<std::string> shipped = ShippedNames();
     std::set<std::string> named;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder().parent_path() / "src")) {
@@ -40,7 +42,7 @@ TEST(CodeFileNames, EveryShippedFileTheCodeNamesExistsUnderItsExactName) {
     // The scan finds the names it is meant for: the welcome text, the sheets' texts, the
     // resource pages and the help window's start pages.
     for (const char* name : {"INTRO.WTF", "INTRO.UKF", "SLS.WTF", "EXP.WTF", "RESOURCE.HTM", "SBALOANS.HTM", "index.html",
-                             "contents.html"}) {
+                             "contents.html", "InpRPT.WBM", "InpCHART.WBM", "InpPic.WBM"}) {
         EXPECT_TRUE(named.count(name)) << name << " was not found in the code";
     }
 }

@@ -2,13 +2,14 @@
 // and a description the builder cannot take is refused with the line at fault.
 #include "DataFiles.h"
 
-#include "PlanObject.h"
 #include "SamplePlan.h"
 
 #include "engine/LoanMath.h"
 #include "model/AccountRows.h"
 #include "model/DefaultOutline.h"
 #include "model/Error.h"
+#include "model/ObjectDescriptor.h"
+#include "plan/logic/PlanObjects.h"
 #include "platform/richtext/rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
@@ -174,14 +175,15 @@ std::vector<std::string> TopicKeys(bool firstSectionOnly) {
     return keys;
 }
 
-// An inserted object as the editor keeps it: a table of one cell, 5760 twips wide, whose only
-// text is the object's caption, red and unchangeable, carrying a descriptor that decodes to a
-// report, graph or picture the plan can show.
+// An inserted object as the editor keeps it: a table of one cell, 5760 twips wide, holding the
+// placeholder picture, a blank and the caption, red and unchangeable, one field carrying a
+// descriptor that decodes to a report, graph or picture the plan can show.
 void ExpectObjectField(const rtf::Document& document, const rtf::Field& field) {
     SCOPED_TRACE(field.data);
     EXPECT_FALSE(field.editable);
-    const samples::PlanObject object = samples::DecodeObjectDescriptor(field.data);
-    EXPECT_EQ(samples::EncodeObjectDescriptor(object), field.data);
+    const ObjectDescriptor object = DecodeObjectDescriptor(field.data);
+    EXPECT_TRUE(IsRenderableObject(object));
+    EXPECT_EQ(EncodeObjectDescriptor(object), field.data);
     EXPECT_GE(object.Kind, 0);
     EXPECT_LE(object.Kind, 2);
     EXPECT_LE(object.Alignment, 2);
@@ -203,19 +205,27 @@ void ExpectObjectField(const rtf::Document& document, const rtf::Field& field) {
         const rtf::Cell& cell = table->rows[0].cells[0];
         EXPECT_EQ(cell.width, 5760);
         std::string text;
+        int pictures = 0;
         for (const rtf::Paragraph& paragraph : cell.paragraphs) {
             for (const rtf::Inline& piece : paragraph.content) {
-                const auto* run = std::get_if<std::string>(&piece.content);
                 const auto fieldNumber = static_cast<std::size_t>(piece.field);
-                if (run == nullptr || fieldNumber == 0 || document.fields.at(fieldNumber - 1).data != field.data) continue;
+                if (fieldNumber == 0 || document.fields.at(fieldNumber - 1).data != field.data) continue;
+                const auto* run = std::get_if<std::string>(&piece.content);
+                if (run == nullptr) {
+                    ++pictures;  // the placeholder picture, inside the field
+                    continue;
+                }
                 text += *run;
                 EXPECT_EQ(piece.format.color, (rtf::Color{255, 0, 0}));
             }
         }
         if (text.empty()) continue;
         ++found;
-        std::string caption(1, ' ');  // the blank that follows the editor's placeholder picture
-        caption += samples::ObjectCaption(object);
+        EXPECT_EQ(pictures, 1);
+        std::string caption(1, ' ');  // the blank that follows the placeholder picture
+        caption += object.Kind == PictureObject
+                       ? plan::PictureCaption(std::filesystem::path(object.PicturePath).filename().string())
+                       : plan::ReportOrGraphCaption(object);
         EXPECT_EQ(text, caption);
     }
     EXPECT_GE(found, 1) << "no object table shows this field";
@@ -239,7 +249,7 @@ TEST(SamplePlans, TheBakeryCafeHasItsWholePlanDocumentTheOthersAnExecutiveSummar
             EXPECT_EQ(text.find("????"), std::string::npos);
             for (const rtf::Field& field : document.fields) {
                 ExpectObjectField(document, field);
-                ++objects[samples::DecodeObjectDescriptor(field.data).Kind];
+                ++objects[DecodeObjectDescriptor(field.data).Kind];
             }
         }
         EXPECT_EQ(objects.size(), name == "bakery-cafe.ini" ? 3u : 0u) << "reports, graphs and a picture";

@@ -317,24 +317,18 @@ TEST_F(Menus, EditCommandsGoToTheSheetOrAsKeysToTheControl) {
     EXPECT_EQ(page.Calls.size(), 5);
 }
 
-TEST_F(Menus, PastingIntoThePlanTextInsertsPlainArial9) {
+TEST_F(Menus, PastingIntoThePlanTextIsTheEditorsPasteKeyAndLeavesTheClipboard) {
     ProbeWindow& editor = ProbeEditor();
     auto* rich = new QMimeData;
     rich->setHtml("<b><i>Strong</i></b> words");
     rich->setText("Strong words");
     QGuiApplication::clipboard()->setMimeData(rich);
     editor.Editor->setFocus();
+    // The plan editor's Ctrl+V rule makes the text plain (its own tests); the menu only presses
+    // the key, and the clipboard stays as it was.
     Commands().EditPaste();
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Strong words");
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
     EXPECT_EQ(editor.Editor->toPlainText(), "Strong words");
-    QTextCursor at(editor.Editor->document());
-    at.setPosition(3);
-    const QTextCharFormat format = at.charFormat();
-    EXPECT_EQ(format.fontFamilies().toStringList().value(0), "Arial");
-    EXPECT_EQ(format.fontPointSize(), 9);
-    EXPECT_FALSE(format.fontItalic());
-    EXPECT_NE(format.fontWeight(), QFont::Bold);
 
     Commands().EditUndo();
     EXPECT_EQ(editor.Editor->toPlainText(), "");

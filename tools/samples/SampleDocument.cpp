@@ -1,10 +1,11 @@
 #include "SampleDocument.h"
 
-#include "PlanObject.h"
 #include "TopicMarkup.h"
 
 #include "model/DefaultOutline.h"
 #include "model/Error.h"
+#include "model/ObjectDescriptor.h"
+#include "plan/logic/PlanObjects.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,33 @@ const std::map<std::string, int> kPlanOptions = {
 // The appendix report kinds in the order of `AppendixReports` (entry (kind - 1) x 3 + year).
 const std::vector<std::string> kAppendixKinds = {"Income Projection", "Expense Projection", "Profit & Loss",
                                                   "Balance Sheet", "Cash Plan", "Ratio Analysis"};
+
+// The placeholder picture of an object kind, from the data folder above the descriptions'
+// folder (data/samples/src), with its size in twips at 15 twips a pixel.
+struct Placeholder {
+    std::string Png;
+    int Width = 0;
+    int Height = 0;
+};
+
+Placeholder ReadPlaceholder(const std::filesystem::path& descriptionFolder, int kind) {
+    const std::filesystem::path file =
+        descriptionFolder.parent_path().parent_path() / std::string(plan::PlaceholderPictureName(kind));
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    Placeholder placeholder{bytes.str()};
+    const std::string& png = placeholder.Png;
+    if (!in || png.size() < 24 || png.compare(1, 3, "PNG") != 0) throw Error("the placeholder picture " + file.string() + " is missing or not a PNG picture");
+    const auto big = [&png](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(png[at + i]);
+        return static_cast<int>(value);
+    };
+    placeholder.Width = big(16) * 15;
+    placeholder.Height = big(20) * 15;
+    return placeholder;
+}
 
 }  // namespace
 
@@ -91,13 +119,13 @@ void SampleDocument::ReadObject(const IniEntry& entry) {
     const auto f = SplitFields(entry.Value);
     if (f.size() != 5) Fail(entry.Line, "an object reads \"topic | report, graph or picture | name or file | period or scale | alignment\"");
     if (!IsOutlineTopic(f[0])) Fail(entry.Line, "\"" + f[0] + "\" is not a topic of the default outline (I2 to I52)");
-    PlanObject object;
+    ObjectDescriptor object = plan::NewObject(ReportObject);
     const std::vector<std::string> alignments = {"left", "center", "right"};
     object.Alignment = IndexIn(alignments, f[4]);
     if (object.Alignment < 0) Fail(entry.Line, "an object's alignment is left, center or right");
     if (f[1] == "report" || f[1] == "graph") {
         object.Kind = f[1] == "report" ? 0 : 1;
-        object.Item = object.Kind == 0 ? IndexIn(kObjectReports, f[2]) : IndexIn(kObjectGraphs, f[2]);
+        object.Item = IndexIn(plan::ObjectListNames(object.Kind), f[2]);
         if (object.Item < 0) Fail(entry.Line, "\"" + f[2] + "\" is not a " + f[1] + " a plan can show");
         const std::vector<std::string> periods = {"Year 1", "Year 2", "Year 3", "Summary"};
         object.Period = IndexIn(periods, f[3]) + 1;
@@ -118,7 +146,12 @@ void SampleDocument::ReadObject(const IniEntry& entry) {
     } else {
         Fail(entry.Line, "an object is a report, a graph or a picture");
     }
-    topics_[f[0]].Objects.push_back(ObjectTableRtf(object));
+    const std::string caption = object.Kind == PictureObject
+                                    ? plan::PictureCaption(std::filesystem::path(object.PicturePath).filename().string())
+                                    : plan::ReportOrGraphCaption(object);
+    const Placeholder placeholder = ReadPlaceholder(folder_, object.Kind);
+    topics_[f[0]].Objects.push_back(
+        plan::ObjectTableRtf(object, caption, placeholder.Png, placeholder.Width, placeholder.Height));
 }
 
 void SampleDocument::ReadDocument(const IniSection& section, PlanState& state) {

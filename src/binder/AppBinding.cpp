@@ -1,0 +1,92 @@
+#include "binder/AppBinding.h"
+
+#include "charts/ChartBuilders.h"
+#include "model/Codepage.h"
+#include "model/Workspace.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowUtilities.h"
+#include "platform/services/PrintService.h"
+#include "statements/ReportBuilders.h"
+#include "statements/ReportTableExport.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace cindral {
+
+namespace {
+
+// Letter and A4 in twips.
+constexpr int kLetterWidth = 12240, kLetterHeight = 15840;
+constexpr int kA4Width = 11906, kA4Height = 16838;
+
+}  // namespace
+
+void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
+    const std::optional<ReportChoice> choice = ReportForObjectCode(reportCode);
+    if (!choice) throw std::invalid_argument("no report of that code");
+    int& variant = context_.State.Window.ReportVariant;
+    const int saved = variant;
+    variant = choice->ReportVariant;
+    ReportTableExport output(context_.State, context_.Svc.Temp,
+                             [&leftEdge](long width) { return static_cast<long>(leftEdge(static_cast<std::int32_t>(width))); });
+    try {
+        ShowStatement(choice->Window, context_, ReportOutputMode::PlanExport(), &output);
+    } catch (...) {
+        variant = saved;
+        throw;
+    }
+    variant = saved;
+}
+
+void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
+    ExportChartPicture(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
+                       [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
+}
+
+PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
+    int width = ukPlan ? kA4Width : kLetterWidth;
+    int height = ukPlan ? kA4Height : kLetterHeight;
+    printer.SetOrientation(PageOrientation::Portrait);
+    const QRectF paper = printer.Printer().pageLayout().fullRect(QPageLayout::Point);
+    if (paper.width() > 1 && paper.height() > 1) {
+        const int a = static_cast<int>(std::lround(paper.width() * 20));
+        const int b = static_cast<int>(std::lround(paper.height() * 20));
+        width = std::min(a, b);
+        height = std::max(a, b);
+    }
+    return BinderPageLayout(width, height);
+}
+
+PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* editor) {
+    AppState& state = context.State;
+    PlanBindInput input;
+    if (editor != nullptr) {
+        editor->SaveCurrentRTF();
+        input.Outline = editor->Outline();
+    }
+    const PlanRecord& plan = state.Plan().Plan;
+    input.NonDisclosurePage = plan.PlanOptions[1].RoundToWhole() == -1;
+    input.TitlePage = plan.PlanOptions[2].RoundToWhole() == -1;
+    input.ContentsPage = plan.PlanOptions[3].RoundToWhole() == -1;
+    input.Appendix = plan.PlanOptions[4].Raw() != 0;
+    input.AppendixReports = plan.AppendixReports;
+    input.AppendixText = state.Plan().AppendixText;
+    input.TitlePageInfo = state.Plan().TitlePageInfo;
+    input.CompanyName = Windows1252ToUtf8(plan.CompanyName.Trimmed());
+    input.FontName = state.Opts.PlanFontName;
+    input.FontSizing = state.Opts.FontSizing;
+    input.DoubleSpace = state.Opts.DoubleSpace;
+    input.ChartsUnavailable = state.Env.ChartsUnavailable;
+    input.Page = BinderPageFor(context.Svc.Printing, state.Engine.IsUk());
+    input.TempFolder = context.Svc.Temp.Folder();
+    input.TextFolder = state.Env.TextFolder;
+    input.DataFolder = state.Env.DataFolder;
+    input.ProgramFolder = state.Env.ProgramFolder;
+    input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
+    state.Shared.PlanPictureCounter = 0;
+    return input;
+}
+
+}  // namespace cindral

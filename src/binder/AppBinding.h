@@ -1,0 +1,36 @@
+#pragma once
+
+#include "binder/PlanBindInput.h"
+#include "binder/PlanObjectBuilders.h"
+
+namespace cindral {
+
+struct WindowContext;
+class PlanEditorLink;
+class PrintService;
+
+// The report and chart builders of the running program, for the objects of a build: reports
+// through the statement builders in their plan-export mode (each in a hidden window of its own,
+// with ReportVariant set for the call and put back), graphs through the charts' export entry.
+class AppObjectBuilders final : public PlanObjectBuilders {
+public:
+    explicit AppObjectBuilders(const WindowContext& context) : context_(context) {}
+
+    void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
+    void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
+
+private:
+    const WindowContext& context_;
+};
+
+// The page the plan is bound on: the current printer's paper turned portrait (its orientation
+// set to portrait, failures ignored), else Letter, or A4 for a UK plan; the binder's margins.
+PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
+
+// What a build reads of the running program: the plan editor's outline (after it has stored
+// the topic being edited; the default outline's tags when no editor is loaded is the caller's
+// affair: an empty outline binds no section), the plan's document options, the plan font
+// options and the folders. Resets the plan picture counter for the build.
+PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* editor);
+
+}  // namespace cindral

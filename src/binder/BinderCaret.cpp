@@ -1,0 +1,83 @@
+#include "binder/BinderCaret.h"
+
+#include "platform/richtext/RichTextDocument.h"
+
+namespace cindral {
+
+void BinderCaret::SetPlainStyle() {
+    document_.SetBold(false);
+    document_.SetItalic(false);
+    document_.SetUnderline(false);
+    document_.SetLineSpacing(100);
+}
+
+void BinderCaret::MarkCaretPage() {
+    markedPosition_ = document_.SelectionStart();
+    markedPage_ = document_.LocateCaret().page;
+}
+
+void BinderCaret::InsertPageAnchor(int& offset) {
+    QChar breakCharacter = QLatin1Char('\f');
+    if (offset > 0) {
+        offset = -offset;
+        breakCharacter = QLatin1Char('\n');
+    }
+    if (document_.LocateCaret().page == markedPage_) return;
+    PutBreakAt(markedPosition_ + offset, breakCharacter);
+}
+
+void BinderCaret::PutBreakAt(int position, QChar breakCharacter) {
+    const int caret = document_.SelectionStart();
+    document_.SetSelectionStart(caret);
+    if (position < 0 || position > document_.Length()) return;
+    document_.SetSelectionStart(position);
+    document_.ReplaceSelection(QString(breakCharacter));
+    document_.SetSelectionStart(position <= caret ? caret + 1 : caret);
+}
+
+bool BinderCaret::IsLineFeedAt(const QString& text, int position) const {
+    return position >= 0 && position < text.size() && text[position] == QLatin1Char('\n') &&
+           document_.TableAt(position) == 0;
+}
+
+void BinderCaret::SkipBackLineFeeds() {
+    const QString text = document_.Text();
+    const int caret = document_.SelectionStart();
+    int at = caret;
+    if (at >= text.size()) {
+        at = caret - 1;
+        if (!IsLineFeedAt(text, at)) {
+            document_.SetSelectionStart(caret);
+            return;
+        }
+    }
+    bool moved = false;
+    while (IsLineFeedAt(text, at)) {
+        --at;
+        moved = true;
+    }
+    document_.SetSelectionStart(moved ? at + 1 : caret);
+}
+
+void BinderCaret::StartNewPage() {
+    SkipBackLineFeeds();
+    document_.SetSelectionStart(std::min(document_.SelectionStart() + 1, document_.Length()));
+    if (document_.LocateCaret().line != 1) Insert(QStringLiteral("\f"));
+}
+
+void BinderCaret::DeleteBlankLines() {
+    const QString text = document_.Text();
+    const int caret = document_.SelectionStart();
+    int end = caret;
+    while (IsLineFeedAt(text, end)) ++end;
+    if (end == caret) return;
+    document_.Select(caret, end - caret);
+    document_.ReplaceSelection(QString());
+}
+
+void BinderCaret::Insert(const QString& text) {
+    document_.SetSelectionStart(document_.SelectionStart());
+    document_.ReplaceSelection(text);
+}
+
+}  // namespace cindral

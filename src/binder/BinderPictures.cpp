@@ -1,0 +1,42 @@
+// The picture block of a picture object ("RPChart.RTF").
+#include "binder/PlanBinder.h"
+
+#include "binder/BinderText.h"
+
+#include "binder/logic/PictureBlock.h"
+#include "model/Error.h"
+#include "model/FileNames.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+namespace cindral {
+
+void PlanBinder::WritePictureRtf(ObjectDescriptor& object) {
+    object.PicturePath = ResolvePicturePath(object.PicturePath, input_.ProgramFolder.toStdString());
+    QString path = QString::fromStdString(object.PicturePath);
+    const bool found = !path.isEmpty() && binder::IsPathNameable(object.PicturePath) && QFileInfo(path).isFile();
+    if (found && path.toUpper().endsWith(QStringLiteral("WMF")) && object.Item != 9) {
+        // A metafile below full size is redrawn at its scale as a bitmap; one that cannot be
+        // read here is included from its own file.
+        const double scale = (object.Item + 1) / 10.0;
+        QImage image(path);
+        if (!image.isNull()) {
+            const QImage scaled = image.scaled(std::max(1, static_cast<int>(image.width() * scale)),
+                                               std::max(1, static_cast<int>(image.height() * scale)),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QString scaledPath = TempPath(ScaledPictureFile);
+            if (scaled.save(scaledPath, "BMP")) path = scaledPath;
+        }
+    }
+    const binder::PictureGeometry geometry = binder::PictureBlockGeometry(Placement(), object.Alignment, found);
+    const std::string rtf = binder::PictureBlockRtf(geometry, object.Alignment, found, path.toStdString());
+    QSaveFile file(TempPath(ChartBlockFile));
+    const QByteArray bytes = QByteArray::fromStdString(rtf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw Error("The picture block could not be written: " + file.errorString().toStdString() + ".");
+    }
+}
+
+}  // namespace cindral

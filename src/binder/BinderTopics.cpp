@@ -1,0 +1,230 @@
+// Topics of the bound plan and the objects in them: report tables, chart blocks and picture
+// blocks rendered in place of the editor's object tables.
+#include "binder/PlanBinder.h"
+
+#include "binder/BinderText.h"
+
+#include "binder/logic/PictureBlock.h"
+#include "model/Error.h"
+#include "model/FileNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace cindral {
+
+namespace {
+
+const QString kSyncMarker = QStringLiteral("^#SYNC#");
+
+
+bool FileHasContent(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
+}
+
+}  // namespace
+
+binder::ObjectPlacement PlanBinder::Placement() const {
+    const PageLayout page = document_.Layout();
+    return binder::ObjectPlacement{page.width, page.marginLeft, page.marginRight, bodyIndent_, document_.RightIndent()};
+}
+
+std::int32_t PlanBinder::ObjectAlignment(int alignment, bool& indent, std::int32_t width) const {
+    return binder::ObjectAlignment(Placement(), alignment, indent, width);
+}
+
+void PlanBinder::CheckPageAnchor2(int& offset) {
+    QChar breakCharacter = QLatin1Char('\f');
+    if (offset > 0) {
+        offset = -offset;
+        breakCharacter = QLatin1Char('\n');
+    }
+    const int page = document_.LocateCaret().page;
+    const int distance = caret_.MarkedPosition() - headingPosition_;
+    int position = -1;
+    if (page != caret_.MarkedPage()) {
+        position = distance < 50 ? headingPosition_ + offset : caret_.MarkedPosition() + offset;
+    } else if (distance < 50 && document_.PageOfPosition(headingPosition_ + offset) < page) {
+        position = headingPosition_ + offset;
+    }
+    // A break at the very start of the document would only leave an empty first page.
+    if (position > 0) caret_.PutBreakAt(position, breakCharacter);
+}
+
+void PlanBinder::OnTableCreated(int* id) {
+    if (!loadingTopicFile_ || id == nullptr) return;
+    *id = ++lastTableId_;
+}
+
+void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile) {
+    ++topicNumber_;
+    if (!underSectionHeading_) {
+        caret_.MarkCaretPage();
+        headingPosition_ = caret_.MarkedPosition();
+        SetTopicHeadingStyle();
+        caret_.Insert(binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title)));
+        caret_.SetPlainStyle();
+        if (input_.DoubleSpace) document_.SetLineSpacing(150);
+        caret_.Insert(QStringLiteral("\n"));
+        int offset = 1;
+        caret_.InsertPageAnchor(offset);
+        SetBodyStyle();
+        contents_.AddTopic(title);
+    } else if (input_.DoubleSpace) {
+        caret_.SetPlainStyle();
+        document_.SetLineSpacing(50);
+        caret_.Insert(QStringLiteral("\n"));
+        SetBodyStyle();
+    }
+
+    const int start = document_.SelectionStart();
+    bool loaded = false;
+    if (!topicFile.isEmpty() && QFileInfo(topicFile).isFile()) {
+        loadingTopicFile_ = true;
+        try {
+            document_.InsertFile(topicFile);
+            loaded = true;
+        } catch (const Error&) {
+            // A topic file that cannot be read binds as a topic without text.
+        }
+        loadingTopicFile_ = false;
+    }
+    if (!loaded) {
+        caret_.Insert(QStringLiteral("\n"));
+        underSectionHeading_ = false;
+        return;
+    }
+    caret_.SkipBackLineFeeds();
+    const int end = document_.SelectionStart();
+    if (end - start < 1) {
+        document_.SetSelectionStart(std::min(end + 1, document_.Length()));
+        caret_.Insert(QStringLiteral("\n"));
+        underSectionHeading_ = false;
+        return;
+    }
+    caret_.SetPlainStyle();
+    document_.Select(start, end - start);
+    SetBodyStyle();
+    document_.SetSelectionStart(end);
+    caret_.Insert(kSyncMarker);
+
+    while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1, start);
+
+    if (document_.Find(kSyncMarker, start, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
+    caret_.Insert(QStringLiteral("\n"));
+    if (!lastTopicInSection_) {
+        const int pageBefore = document_.LocateCaret().page;
+        caret_.Insert(QStringLiteral("\n"));
+        // A line feed that opened a page stays after the caret; the next topic goes before it.
+        if (document_.LocateCaret().page != pageBefore) document_.SetSelectionStart(document_.SelectionStart() - 1);
+    }
+    underSectionHeading_ = false;
+}
+
+void PlanBinder::RenderObject(int tableId, int topicStart) {
+    (void)topicStart;
+    lastRenderedTableId_ = tableId;
+    const int tableStart = document_.CellStart(tableId, 1, 1);
+    if (tableStart < 0) return;  // the table is gone
+    int field = 0;
+    for (int candidate : document_.Fields()) {
+        if (document_.TableAt(document_.FieldStart(candidate)) == tableId) {
+            field = candidate;
+            break;
+        }
+    }
+    if (field == 0) return;  // not an object: the table stays as it is
+    const ObjectDescriptor object = DecodeObjectDescriptor(document_.FieldData(field).toStdString());
+    if (!IsRenderableObject(object)) return;  // a descriptor naming nothing known stays unrendered
+    const QString caption =
+        document_.Text().mid(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
+
+    document_.RemoveField(field, true);
+    const int tablePosition = std::max(0, document_.CellStart(tableId, 1, 1) - 1);
+    document_.DeleteTable(tableId);
+    document_.SetSelectionStart(tablePosition);
+
+    if (!(object.Kind == GraphObject && input_.ChartsUnavailable)) {
+        if (!RenderBlock(object, caption)) InsertUnavailableBlock(object, caption);
+        int offset = -1;
+        CheckPageAnchor2(offset);
+        if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));
+    }
+    caret_.SetPlainStyle();
+    SetBodyStyle();
+}
+
+// Runs the object's builder and loads its block at the caret; false when the builder failed
+// or wrote nothing, with nothing inserted.
+bool PlanBinder::RenderBlock(const ObjectDescriptor& object, const QString& caption) {
+    (void)caption;
+    const QString reportFile = TempPath(ReportTableFile);
+    const QString chartFile = TempPath(ChartBlockFile);
+    try {
+        switch (object.Kind) {
+            case ReportObject: {
+                QFile::remove(reportFile);
+                const binder::ObjectPlacement placement = Placement();
+                const int alignment = object.Alignment;
+                builders_.WriteReportTable(object.Item, [placement, alignment](std::int32_t width) {
+                    bool indent = false;
+                    return binder::ObjectAlignment(placement, alignment, indent, width);
+                });
+                if (!FileHasContent(reportFile)) return false;
+                caret_.MarkCaretPage();
+                InsertBlockFile(reportFile, false);
+                return true;
+            }
+            case GraphObject: {
+                QFile::remove(chartFile);
+                const binder::ObjectPlacement placement = Placement();
+                builders_.WriteChartBlock(object.Item, object.Period, object.Alignment,
+                                          [placement](int alignment, std::int32_t width) {
+                                              bool indent = false;
+                                              return binder::ObjectAlignment(placement, alignment, indent, width);
+                                          });
+                if (!FileHasContent(chartFile)) return false;
+                caret_.MarkCaretPage();
+                InsertBlockFile(chartFile, true);
+                return true;
+            }
+            case PictureObject: {
+                QFile::remove(chartFile);
+                ObjectDescriptor picture = object;
+                WritePictureRtf(picture);
+                caret_.MarkCaretPage();
+                InsertBlockFile(chartFile, true);
+                return true;
+            }
+            default:
+                return true;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void PlanBinder::InsertBlockFile(const QString& path, bool withPictures) {
+    document_.SetLinkedPicturesAllowed(withPictures);
+    try {
+        document_.InsertFile(path);
+    } catch (...) {
+        document_.SetLinkedPicturesAllowed(false);
+        throw;
+    }
+    document_.SetLinkedPicturesAllowed(false);
+}
+
+void PlanBinder::InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption) {
+    bool indent = false;
+    const std::int32_t left = ObjectAlignment(object.Alignment, indent, binder::kMissingPictureWidth);
+    const std::string rtf =
+        binder::UnavailableBlockRtf(binder::PictureGeometry{left, binder::kMissingPictureWidth}, caption.toStdString());
+    caret_.MarkCaretPage();
+    document_.InsertRtf(QByteArray::fromStdString(rtf));
+}
+
+}  // namespace cindral

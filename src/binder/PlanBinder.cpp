@@ -1,0 +1,250 @@
+// The build of the bound plan: sections and topics, the Appendix, the page facts, the save.
+#include "binder/PlanBinder.h"
+
+#include "binder/BinderText.h"
+
+#include "binder/logic/Appendix.h"
+#include "model/Error.h"
+#include "model/FileNames.h"
+#include "model/PlanChunk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cindral {
+
+PageLayout BinderPageLayout(int pageWidth, int pageHeight) {
+    return PageLayout{pageWidth, pageHeight, 1440, 1440, 1440, 1455};
+}
+
+PlanBinder::PlanBinder(PlanBindInput input, PlanObjectBuilders& builders)
+    : input_(std::move(input)), builders_(builders) {
+    document_.SetUndoEnabled(false);
+    document_.SetLayout(input_.Page);
+    QObject::connect(&document_, &RichTextDocument::TableCreated, [this](int* id) { OnTableCreated(id); });
+}
+
+QString PlanBinder::TempPath(std::string_view name) const { return QDir(input_.TempFolder).filePath(binder::Utf8(name)); }
+
+QString PlanBinder::BoundPlanPath() const { return TempPath(BoundPlanFile); }
+
+// ---- Styles
+
+void PlanBinder::SetSectionHeadingStyle() {
+    document_.SetLineSpacing(100);
+    document_.SetBold(false);
+    document_.SetUnderline(false);
+    document_.SetItalic(false);
+    document_.SetFontName(input_.FontName);
+    document_.SetFontSize(16 + input_.FontSizing);
+    document_.SetBold(true);
+    document_.SetLeftIndent(0);
+    document_.SetLineSpacing(120);
+}
+
+void PlanBinder::SetTopicHeadingStyle() {
+    document_.SetLineSpacing(100);
+    document_.SetBold(false);
+    document_.SetUnderline(false);
+    document_.SetItalic(false);
+    document_.SetFontName(input_.FontName);
+    document_.SetFontSize(12 + input_.FontSizing);
+    document_.SetBold(true);
+    document_.SetLeftIndent(360);
+    document_.SetLineSpacing(120);
+}
+
+void PlanBinder::SetBodyStyle() {
+    document_.SetFontName(input_.FontName);
+    document_.SetFontSize(12 + input_.FontSizing);
+    document_.SetLeftIndent(underSectionHeading_ ? 360 : 720);
+    document_.SetLineSpacing(input_.DoubleSpace ? 150 : 100);
+    bodyIndent_ = document_.LeftIndent();
+}
+
+// Remembers the caret, inserts, applies the style to what was inserted with single spacing and
+// leaves the caret after it.
+void PlanBinder::InsertStyled(const QString& text, const std::function<void()>& style) {
+    const int start = document_.SelectionStart();
+    caret_.Insert(text);
+    ApplyStyleTo(start, style);
+}
+
+void PlanBinder::ApplyStyleTo(int start, const std::function<void()>& style) {
+    const int end = document_.SelectionStart();
+    document_.Select(start, end - start);
+    style();
+    document_.SetLineSpacing(100);
+    document_.SetSelectionStart(end);
+}
+
+// ---- Section headings
+
+// When the caret is not on the last page (a line feed left after it opened a page of its
+// own), the text from the start of the last page on goes, provided it is only line feeds.
+void PlanBinder::TrimTrailingPage() {
+    document_.SetSelectionStart(-1);
+    const int end = document_.SelectionStart();
+    const int lastPage = document_.LocateCaret().page;
+    int start = end;
+    while (start > 0 && document_.PageOfPosition(start - 1) == lastPage) --start;
+    const QString tail = document_.Text().mid(start, end - start);
+    for (QChar c : tail) {
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\f')) return;
+    }
+    if (start < end) {
+        document_.Select(start, end - start);
+        document_.ReplaceSelection(QString());
+    }
+}
+
+void PlanBinder::AppendSectionHeading(const std::string& title) {
+    if (document_.LocateCaret().page != document_.PageCount()) TrimTrailingPage();
+    ++sectionNumber_;
+    if (!atDocumentStart_) {
+        const CaretLocation where = document_.LocateCaret();
+        if (where.line != 1 || where.column != 0) {
+            caret_.Insert(QStringLiteral("\f"));
+            TrimTrailingPage();
+        }
+    }
+    atDocumentStart_ = false;
+    SetSectionHeadingStyle();
+    caret_.Insert(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)) + QLatin1Char('\n'));
+    underSectionHeading_ = true;
+    topicNumber_ = -1;
+    contents_.AddSection(sectionNumber_, title, document_.LocateCaret().page);
+}
+
+// ---- The build
+
+bool PlanBinder::Step(const Progress& progress) {
+    ++visitedNodes_;
+    if (!progress) return true;
+    return progress(visitedNodes_ * 100 / totalNodes_, document_.PageCount());
+}
+
+void PlanBinder::AppendSections(const Progress& progress, bool& cancelled) {
+    if (input_.Outline.empty()) return;
+    if (!Step(progress)) {  // the first section found
+        cancelled = true;
+        return;
+    }
+    for (const OutlineSection& section : input_.Outline) {
+        const bool printed = IsSectionPrinted(section.Node.Tag);
+        bool loneTopic = true;
+        if (printed) AppendSectionHeading(section.Node.Text);
+        for (std::size_t i = 0; i < section.Topics.size(); ++i) {
+            if (!Step(progress)) {
+                cancelled = true;
+                return;
+            }
+            const OutlineNode& topic = section.Topics[i];
+            if (!printed || (i != 0 && !IsSectionPrinted(topic.Tag))) continue;
+            lastTopicInSection_ = i + 1 == section.Topics.size();
+            QString file;
+            try {
+                file = TempPath(TopicFileName(topic.Key));
+            } catch (const Error&) {
+                file.clear();  // a key that names no file: the topic has no text
+            }
+            AppendTopic(topic.Text, file);
+            if (i != 0) loneTopic = false;
+        }
+        if (printed) {
+            if (loneTopic) contents_.AddLoneTopicSpacer();
+            contents_.AddSectionEnd();
+        }
+    }
+}
+
+void PlanBinder::AppendAppendix() {
+    AppendSectionHeading("Appendix");
+    caret_.SetPlainStyle();
+    const std::vector<binder::AppendixPage> pages = binder::AppendixPages(input_.AppendixReports);
+    const std::vector<std::string> items = binder::AppendixItems(input_.AppendixReports, input_.AppendixText);
+    QString bullets;
+    for (const std::string& item : items) {
+        contents_.AddTopic(item);
+        bullets += binder::Utf8(binder::kBullet) + binder::Utf8(item) + QLatin1Char('\n');
+    }
+    const auto body = [this] { SetBodyStyle(); };
+    if (!items.empty()) {
+        underSectionHeading_ = true;
+        InsertStyled(binder::Utf8(binder::AppendixIntroduction(!pages.empty())) + QStringLiteral("\n\n"), body);
+        underSectionHeading_ = false;
+        InsertStyled(bullets, body);
+    } else {
+        underSectionHeading_ = true;
+        InsertStyled(binder::Utf8(binder::kNoItemsText) + QLatin1Char('\n'), body);
+    }
+    caret_.DeleteBlankLines();
+    facts_.FirstReportPage = 0;
+    facts_.AppendixPageTable.clear();
+    for (const binder::AppendixPage& page : pages) AppendAppendixReportPage(page);
+}
+
+void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
+    facts_.AppendixPageTable.push_back(page);
+    caret_.StartNewPage();
+    caret_.SetPlainStyle();
+    const QString period = input_.DateRange ? input_.DateRange(page.Year) : QString();
+    const int start = document_.SelectionStart();
+    caret_.Insert(binder::Utf8(binder::ReportTitle(page.Kind)) + QStringLiteral(" - ") + period + QStringLiteral("\n\n\n"));
+    try {
+        document_.InsertPicture(QDir(input_.DataFolder).filePath(QStringLiteral("RPTINS.WBM")), 200, 200);
+    } catch (const Error&) {
+        // The placeholder is decoration: the page keeps its title and its text without it.
+    }
+    ApplyStyleTo(start, [this] {
+        underSectionHeading_ = true;
+        SetBodyStyle();
+        document_.SetBold(true);
+        document_.SetAlignment(TextAlignment::Center);
+        document_.SetLeftIndent(0);
+    });
+    InsertStyled(QStringLiteral("\n\n\n") + binder::Utf8(binder::kViewReportText) + QStringLiteral("\n\n") +
+                     binder::Utf8(binder::kActualReportText) + QLatin1Char('\n'),
+                 [this] {
+                     underSectionHeading_ = true;
+                     SetBodyStyle();
+                     document_.SetBold(false);
+                 });
+    if (facts_.FirstReportPage == 0) facts_.FirstReportPage = document_.PageCount();
+}
+
+bool PlanBinder::BuildPlanDocument(const Progress& progress) {
+    facts_ = binder::PageFacts{};
+    QFile::remove(BoundPlanPath());
+    document_.SetText(QString());
+    document_.SetLayout(input_.Page);
+    totalNodes_ = 0;
+    for (const OutlineSection& section : input_.Outline) totalNodes_ += 1 + static_cast<int>(section.Topics.size());
+    totalNodes_ = std::max(totalNodes_, 1);
+    if (progress && !progress(0, document_.PageCount())) return false;
+
+    bool cancelled = false;
+    AppendSections(progress, cancelled);
+    if (cancelled) return false;
+    if (input_.Appendix) AppendAppendix();
+    caret_.DeleteBlankLines();
+    const int bodyPages = document_.PageCount();
+
+    InsertTableOfContents();
+    InsertTitlePage();
+    InsertNonDisclosurePage();
+    const int firstReportBodyPage = facts_.FirstReportPage;
+    std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
+    const int totalPages = document_.PageCount();
+    if (progress && !progress(100, totalPages)) return false;
+
+    document_.Save(BoundPlanPath());
+    document_.SetText(QString());
+    document_.Load(BoundPlanPath());
+    document_.SetLayout(input_.Page);
+    facts_ = binder::FinishPageFacts(bodyPages, totalPages, firstReportBodyPage, std::move(table));
+    return true;
+}
+
+}  // namespace cindral

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "binder/BinderCaret.h"
+#include "binder/PlanBindInput.h"
+#include "binder/PlanObjectBuilders.h"
+#include "binder/logic/ContentsText.h"
+#include "binder/logic/ObjectAlignment.h"
+#include "binder/logic/PageFacts.h"
+#include "model/ObjectDescriptor.h"
+#include "platform/richtext/RichTextDocument.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace cindral {
+
+// Binds the plan into one rich-text document: the numbered sections and topics marked for
+// printing with their reports, graphs and pictures rendered in place, the Appendix with its
+// list and report pages, then the contents, title and non-disclosure pages in front. Records
+// the page facts and saves the document as the bound plan ("KRTView.RTF") and reads it back.
+// One build per binder; it runs on the caller's thread and reports through the progress
+// callback, which may cancel it.
+class PlanBinder {
+public:
+    // Percent done (counting outline nodes) and the page count so far; false cancels the build.
+    using Progress = std::function<bool(int percent, int pageCount)>;
+
+    PlanBinder(PlanBindInput input, PlanObjectBuilders& builders);
+
+    // False when cancelled: then the document is incomplete and no bound plan file exists.
+    // Failures to write or read the bound plan throw cindral::Error.
+    bool BuildPlanDocument(const Progress& progress = {});
+
+    RichTextDocument& Document() { return document_; }
+    const binder::PageFacts& Facts() const { return facts_; }
+    const std::string& ContentsText() const { return contents_.Text(); }
+    QString BoundPlanPath() const;
+
+    // The left edge of an object's table (see binder::ObjectAlignment) at the caret.
+    std::int32_t ObjectAlignment(int alignment, bool& indent, std::int32_t width) const;
+    // After an object block: keeps the block with its topic heading on one page (a form feed
+    // for the offset -1 the binder passes).
+    void CheckPageAnchor2(int& offset);
+
+    // The pieces of the build, public for the tests that drive them one by one.
+    void AppendSectionHeading(const std::string& title);
+    void AppendTopic(const std::string& title, const QString& topicFile);
+    void SetSectionHeadingStyle();
+    void SetTopicHeadingStyle();
+    void SetBodyStyle();
+    void InsertTableOfContents();
+    void InsertTitlePage();
+    void InsertNonDisclosurePage();
+    BinderCaret& Caret() { return caret_; }
+    void SetUnderSectionHeading(bool on) { underSectionHeading_ = on; }
+    void SetLastTopicInSection(bool on) { lastTopicInSection_ = on; }
+    int SectionNumber() const { return sectionNumber_; }
+    int TopicNumber() const { return topicNumber_; }
+    void SetHeadingPosition(int position) { headingPosition_ = position; }
+
+private:
+    bool Step(const Progress& progress);
+    void AppendSections(const Progress& progress, bool& cancelled);
+    void AppendAppendix();
+    void AppendAppendixReportPage(const binder::AppendixPage& page);
+    void TrimTrailingPage();
+    void InsertStyled(const QString& text, const std::function<void()>& style);
+    void ApplyStyleTo(int start, const std::function<void()>& style);
+
+    void OnTableCreated(int* id);
+    void RenderObject(int tableId, int topicStart);
+    bool RenderBlock(const ObjectDescriptor& object, const QString& caption);
+    void WritePictureRtf(ObjectDescriptor& object);
+    void InsertBlockFile(const QString& path, bool withPictures);
+    void InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption);
+    binder::ObjectPlacement Placement() const;
+    QString TempPath(std::string_view name) const;
+    void ReplaceEverywhere(const QString& placeholder, const QString& replacement);
+    int InsertTemplateAtStart(const QString& path);
+
+    PlanBindInput input_;
+    PlanObjectBuilders& builders_;
+    RichTextDocument document_;
+    BinderCaret caret_{document_};
+    binder::ContentsText contents_;
+    binder::PageFacts facts_;
+
+    // Build state.
+    int sectionNumber_ = 0;
+    int topicNumber_ = 0;
+    bool underSectionHeading_ = false;
+    bool lastTopicInSection_ = false;
+    bool atDocumentStart_ = true;
+    int bodyIndent_ = 0;
+    int headingPosition_ = 0;
+    int visitedNodes_ = 0;
+    int totalNodes_ = 1;
+    // Object numbering: the ids given to object tables while topic files load.
+    int lastTableId_ = 9;
+    int lastRenderedTableId_ = 9;
+    bool loadingTopicFile_ = false;
+};
+
+}  // namespace cindral

@@ -1,0 +1,121 @@
+#include "BinderFixture.h"
+
+#include "model/FileNames.h"
+#include "platform/richtext/rtf/RtfEscape.h"
+#include "platform/richtext/rtf/RtfFieldCode.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace cindral::testing {
+
+namespace {
+
+void WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + path.toStdString());
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string TableBlock(std::int32_t left, int rows, const std::string& title) {
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl{\\f0 Arial;}}\\plain\\f0\\fs16\r\n";
+    for (int row = 0; row < rows; ++row) {
+        rtf += "\\trowd\\trgaph0\\trleft" + std::to_string(left) + "\\cellx" + std::to_string(left + 2500) +
+               "\\cellx" + std::to_string(left + 3580) + "\\pard\\intbl " + (row == 0 ? title : std::string("Row ") + std::to_string(row)) +
+               "\\cell " + std::to_string(row * 100) + "\\cell\\row\r\n";
+    }
+    rtf += "}";
+    return rtf;
+}
+
+}  // namespace
+
+std::string TopicRtf(const std::vector<TopicPart>& parts) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n";
+    for (const TopicPart& part : parts) {
+        if (!part.Object) {
+            rtf += "\\pard\\plain\\f0\\fs24 " + rtf::EscapeRtfText(part.Text) + "\\par\n";
+            continue;
+        }
+        rtf::FieldCode code;
+        code.data = EncodeObjectDescriptor(*part.Object);
+        code.editable = false;
+        rtf += "\\trowd\\cellx5760\\pard\\intbl\\plain\\f0\\fs24\\cf2 {\\field{\\*\\fldinst ";
+        rtf += rtf::EscapeRtfText(rtf::OwnFieldInstruction(code));
+        rtf += "}{\\fldrslt  " + rtf::EscapeRtfText(part.Caption) + "}}\\cell\\row\n\\pard\\plain\\f0\\fs24\\par\n";
+    }
+    rtf += "}";
+    return rtf;
+}
+
+void FakeObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
+    std::string call = "report ";
+    call += std::to_string(reportCode);
+    Calls.push_back(call);
+    if (ReportMode == Mode::Throw) throw std::runtime_error("the engine failed");
+    if (ReportMode == Mode::WriteNothing) return;
+    WriteFile(QDir(temp_).filePath(QStringLiteral("RPTable.RTF")),
+              TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode)));
+}
+
+void FakeObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
+    std::string call = "chart ";
+    call += std::to_string(chartCode) + "/" + std::to_string(period) + "/" + std::to_string(alignment);
+    Calls.push_back(call);
+    if (ChartMode == Mode::Throw) throw std::runtime_error("no chart");
+    if (ChartMode == Mode::WriteNothing) return;
+    WriteFile(QDir(temp_).filePath(QStringLiteral("RPChart.RTF")),
+              TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode)));
+}
+
+BinderFixture::BinderFixture() : Builders(dir_.path()) {
+    Input.TempFolder = dir_.path();
+    Input.TextFolder = dir_.path();
+    Input.DataFolder = QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data"));
+    Input.ProgramFolder = dir_.path();
+    Input.Page = BinderPageLayout(12240, 15840);
+    Input.AppendixReports.Fill(0);
+    Input.DateRange = [](int year) { return QStringLiteral("For year ending December, %1").arg(2025 + year); };
+}
+
+void BinderFixture::AddSection(const std::string& title, bool printed,
+                               const std::vector<std::pair<std::string, std::string>>& topics,
+                               const std::vector<bool>& topicPrinted) {
+    OutlineSection section;
+    std::string sectionKey = "R";
+    sectionKey += std::to_string(nextKey_++);
+    section.Node = OutlineNode{sectionKey, title, 1, printed ? "10000" : "00000"};
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        const bool mark = i < topicPrinted.size() ? topicPrinted[i] : true;
+        std::string topicKey = "I";
+        topicKey += std::to_string(nextKey_++);
+        OutlineNode topic{topicKey, topics[i].first, 3, mark ? "10000" : "00000"};
+        if (!topics[i].second.empty()) {
+            WriteFile(QDir(dir_.path()).filePath(QString::fromStdString(TopicFileName(topic.Key))), topics[i].second);
+        }
+        section.Topics.push_back(topic);
+    }
+    Input.Outline.push_back(section);
+}
+
+void BinderFixture::WriteTemplate(const QString& name, const std::string& rtf) {
+    WriteFile(QDir(dir_.path()).filePath(name), rtf);
+}
+
+std::unique_ptr<PlanBinder> BinderFixture::Bind(const PlanBinder::Progress& progress) {
+    auto binder = std::make_unique<PlanBinder>(Input, Builders);
+    binder->BuildPlanDocument(progress);
+    return binder;
+}
+
+std::string Words(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += i == 0 ? "word" : " word";
+    return text;
+}
+
+void NoFrontPagesNoAppendix(PlanBindInput& input) {
+    input.NonDisclosurePage = input.TitlePage = input.ContentsPage = input.Appendix = false;
+}
+
+}  // namespace cindral::testing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "binder/PlanBinder.h"
+#include "model/ObjectDescriptor.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cindral::testing {
+
+// One topic's text for a fixture: paragraphs of plain text and, between them, objects as the
+// editor keeps them (a one-cell table holding the caption field that carries the descriptor).
+struct TopicPart {
+    std::string Text;                       // a paragraph, when no object
+    std::optional<ObjectDescriptor> Object;  // an object table
+    std::string Caption = "Object";
+};
+std::string TopicRtf(const std::vector<TopicPart>& parts);
+
+// Report and chart builders that write fixed block files, count their calls and can be told
+// to fail or to write nothing.
+class FakeObjectBuilders final : public PlanObjectBuilders {
+public:
+    explicit FakeObjectBuilders(QString tempFolder) : temp_(std::move(tempFolder)) {}
+
+    void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
+    void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
+
+    enum class Mode { Write, Throw, WriteNothing };
+    Mode ReportMode = Mode::Write;
+    Mode ChartMode = Mode::Write;
+    std::vector<std::string> Calls;  // "report 5", "chart 2/4/1"
+    int TableRows = 3;
+
+private:
+    QString temp_;
+};
+
+// A temporary folder with topic files and templates, and the input of a build over it.
+class BinderFixture {
+    QTemporaryDir dir_;  // first: the builders write into it
+
+public:
+    BinderFixture();
+
+    // A section with topics (keys R1.., I1..), each topic given its text (empty: no file).
+    void AddSection(const std::string& title, bool printed, const std::vector<std::pair<std::string, std::string>>& topics,
+                    const std::vector<bool>& topicPrinted = {});
+    void WriteTemplate(const QString& name, const std::string& rtf);
+    QString Folder() const { return dir_.path(); }
+
+    PlanBindInput Input;
+    FakeObjectBuilders Builders;
+
+    std::unique_ptr<PlanBinder> Bind(const PlanBinder::Progress& progress = {});
+
+private:
+    int nextKey_ = 1;
+};
+
+// A paragraph of n words, for filling pages.
+std::string Words(int count);
+// The default front and appendix options off, so a test switches on what it looks at.
+void NoFrontPagesNoAppendix(PlanBindInput& input);
+
+}  // namespace cindral::testing

@@ -1,0 +1,190 @@
+#include "BinderFixture.h"
+
+#include "binder/BinderText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace cindral::testing {
+namespace {
+
+TopicPart Text(const std::string& text) { return {text, std::nullopt}; }
+TopicPart Object(int kind, int item, int period, int alignment, const std::string& caption, const std::string& path = "") {
+    return {"", ObjectDescriptor{kind, item, period, alignment, path}, caption};
+}
+
+struct ObjectFixture : BinderFixture {
+    ObjectFixture() { NoFrontPagesNoAppendix(Input); }
+    void Topics(const std::vector<TopicPart>& first, const std::vector<TopicPart>& second = {}) {
+        if (second.empty()) {
+            AddSection("Section", true, {{"Topic", TopicRtf(first)}});
+        } else {
+            AddSection("Section", true, {{"First", TopicRtf(first)}, {"Second", TopicRtf(second)}});
+        }
+    }
+};
+
+void ExpectNoMarkers(const QString& text) {
+    EXPECT_FALSE(text.contains(QStringLiteral("^#"))) << text.toStdString();
+}
+
+TEST(BinderObjectsTest, TwoObjectsOfOneTopicAreRenderedInTextOrder) {
+    ObjectFixture fixture;
+    fixture.Topics({Text("before"), Object(0, 5, 4, 1, "Cash Plan, Summary"), Text("between"),
+                    Object(1, 2, 3, 2, "Profit & Loss, Year 3"), Text("after")});
+    const auto binder = fixture.Bind();
+    const QString text = binder->Document().Text();
+    EXPECT_EQ(fixture.Builders.Calls, (std::vector<std::string>{"report 5", "chart 2/3/2"}));
+    const auto at = [&](const char* what) { return text.indexOf(QString::fromUtf8(what)); };
+    EXPECT_LT(at("before"), at("Report 5"));
+    EXPECT_LT(at("Report 5"), at("between"));
+    EXPECT_LT(at("between"), at("Chart 2"));
+    EXPECT_LT(at("Chart 2"), at("after"));
+    EXPECT_EQ(at("Cash Plan, Summary"), -1);  // the editor's caption went with its table
+    EXPECT_TRUE(binder->Document().Fields().isEmpty());
+    EXPECT_EQ(binder->Document().Tables().size(), 2);  // the report table and the chart block
+    ExpectNoMarkers(text);
+    // A report in a section's first topic is followed by a line holding one blank.
+    EXPECT_TRUE(text.contains(QStringLiteral("200\n \n\nbetween"))) << text.toStdString();
+}
+
+TEST(BinderObjectsTest, ObjectsOfSeveralTopicsAreFoundAgainByTheirIds) {
+    ObjectFixture fixture;
+    fixture.Topics({Object(0, 0, 4, 0, "a"), Text("one")}, {Text("two"), Object(1, 8, 1, 1, "b"), Object(0, 6, 4, 2, "c")});
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(fixture.Builders.Calls, (std::vector<std::string>{"report 0", "chart 8/1/1", "report 6"}));
+    const QString text = binder->Document().Text();
+    EXPECT_LT(text.indexOf(QStringLiteral("Chart 8")), text.indexOf(QStringLiteral("Report 6")));
+    ExpectNoMarkers(text);
+}
+
+TEST(BinderObjectsTest, AFailingBuilderLeavesANotAvailableCellNeverTheOldBlock) {
+    for (const auto mode : {FakeObjectBuilders::Mode::Throw, FakeObjectBuilders::Mode::WriteNothing}) {
+        ObjectFixture fixture;
+        fixture.Topics({Text("before"), Object(0, 3, 4, 1, "Profit & Loss, Summary"), Text("after")});
+        // A block left by an earlier build.
+        QFile stale(QDir(fixture.Folder()).filePath(QStringLiteral("RPTable.RTF")));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("{\\rtf1 STALE TABLE}");
+        stale.close();
+        fixture.Builders.ReportMode = mode;
+        const auto binder = fixture.Bind();
+        const QString text = binder->Document().Text();
+        EXPECT_FALSE(text.contains(QStringLiteral("STALE")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Profit & Loss, Summary\nNot Available"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("after")));
+        ExpectNoMarkers(text);
+    }
+}
+
+TEST(BinderObjectsTest, GraphsAreDroppedWhenChartsAreUnavailable) {
+    ObjectFixture fixture;
+    fixture.Input.ChartsUnavailable = true;
+    fixture.Topics({Text("before"), Object(1, 4, 4, 1, "Cash Summary, Summary"), Text("after")});
+    const auto binder = fixture.Bind();
+    EXPECT_TRUE(fixture.Builders.Calls.empty());
+    const QString text = binder->Document().Text();
+    EXPECT_FALSE(text.contains(QStringLiteral("Cash Summary")));
+    EXPECT_TRUE(binder->Document().Tables().isEmpty());
+    ExpectNoMarkers(text);
+}
+
+TEST(BinderObjectsTest, ADescriptorNamingNothingKnownSelectsNothing) {
+    ObjectFixture fixture;
+    fixture.Topics({Object(0, 9, 4, 1, "odd report"), Object(7, 0, 4, 1, "odd kind"), Text("after")});
+    const auto binder = fixture.Bind();
+    EXPECT_TRUE(fixture.Builders.Calls.empty());
+    // The tables stay as the editor left them.
+    EXPECT_EQ(binder->Document().Tables().size(), 2);
+    EXPECT_TRUE(binder->Document().Text().contains(QStringLiteral("odd kind")));
+}
+
+TEST(BinderObjectsTest, PicturesFoundAndMissing) {
+    ObjectFixture fixture;
+    const QString picture = QDir(fixture.Folder()).filePath(QStringLiteral("Shop.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    fixture.Topics({Object(2, 9, 0, 1, "Shop.png", picture.toStdString()), Text("middle"),
+                    Object(2, 9, 0, 2, "Gone.bmp", "/nowhere/Gone.bmp"), Text("end")});
+    const auto binder = fixture.Bind();
+    RichTextDocument& document = binder->Document();
+    const QString text = document.Text();
+    EXPECT_EQ(document.Pictures().size(), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Image file /nowhere/Gone.bmp\nNot Found"))) << text.toStdString();
+    ExpectNoMarkers(text);
+    // The bound plan embeds the picture: it stands alone once the picture file is gone.
+    QFile::remove(picture);
+    RichTextDocument reread;
+    reread.Load(binder->BoundPlanPath());
+    EXPECT_EQ(reread.Pictures().size(), 1);
+}
+
+TEST(BinderObjectsTest, APictureFoundBesideTheProgramUnderItsStoredName) {
+    ObjectFixture fixture;
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QDir(fixture.Folder()).filePath(QStringLiteral("Logo.png")), "PNG"));
+    fixture.Topics({Object(2, 9, 0, 0, "Logo.png", "C:\\Old\\Pictures\\Logo.png")});
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(binder->Document().Pictures().size(), 1);
+}
+
+TEST(BinderObjectsTest, APathHoldingADoubleQuoteCountsAsMissing) {
+    ObjectFixture fixture;
+    const QString picture = QDir(fixture.Folder()).filePath(QStringLiteral("a\"b.png"));
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    fixture.Topics({Object(2, 9, 0, 1, "x", picture.toStdString())});
+    const auto binder = fixture.Bind();
+    EXPECT_TRUE(binder->Document().Pictures().isEmpty());
+    EXPECT_TRUE(binder->Document().Text().contains(QStringLiteral("Not Found")));
+}
+
+// A heading, then an object block beginning `distance` characters after it that does not fit
+// on the rest of the page.
+struct AnchorCase {
+    int distance;
+    bool headingMoves;
+};
+
+TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Characters) {
+    for (const AnchorCase c : {AnchorCase{49, true}, AnchorCase{50, false}}) {
+        bool tried = false;
+        for (int filler = 30; filler < 80 && !tried; ++filler) {
+            ObjectFixture fixture;
+            PlanBinder binder(fixture.Input, fixture.Builders);
+            RichTextDocument& document = binder.Document();
+            QString text;
+            for (int i = 0; i < filler; ++i) text += QStringLiteral("filler\n");
+            const int heading = static_cast<int>(text.size());
+            text += QStringLiteral("Heading\n");
+            text += QString(c.distance - 8 - 1, QLatin1Char('a')) + QLatin1Char('\n');
+            document.SetText(text);
+            document.SetSelectionStart(-1);
+            if (document.PageOfPosition(heading) != 1 || document.PageCount() != 1) break;
+            binder.SetHeadingPosition(heading);
+            binder.Caret().MarkCaretPage();
+            ASSERT_EQ(binder.Caret().MarkedPosition() - heading, c.distance);
+            binder.Caret().Insert(QStringLiteral("block 1\nblock 2\nblock 3\nblock 4\nblock 5\nblock 6\n"));
+            if (document.PageOfPosition(document.SelectionStart()) == 1) continue;  // the block still fits
+            tried = true;
+            int offset = -1;
+            binder.CheckPageAnchor2(offset);
+            const QString after = document.Text();
+            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("Heading")))), c.headingMoves ? 2 : 1)
+                << c.distance;
+            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("block 1")))), 2) << c.distance;
+            EXPECT_EQ(after.count(QLatin1Char('\f')), 1);
+            EXPECT_EQ(document.SelectionStart(), document.Length());  // the caret stays after the block
+        }
+        EXPECT_TRUE(tried) << c.distance;
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing

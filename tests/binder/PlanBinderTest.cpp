@@ -1,0 +1,227 @@
+#include "BinderFixture.h"
+
+#include "binder/BinderText.h"
+#include "binder/logic/Appendix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace cindral::testing {
+namespace {
+
+std::string Para(const std::string& text) { return TopicRtf({{text, std::nullopt}}); }
+
+// The page the document shows a text on.
+int PageOfText(PlanBinder& binder, const QString& text) {
+    const int at = binder.Document().Text().indexOf(text);
+    return at < 0 ? -1 : binder.Document().PageOfPosition(at);
+}
+
+TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.AddSection("Summary", true, {{"Intro", Para("intro text")}, {"Goals", Para("goals text")}, {"Keys", Para("keys text")}});
+    fixture.AddSection("Company", true, {{"Owners", Para("owners text")}, {"Hidden", Para("hidden text")}, {"Place", Para("place text")}},
+                       {true, false, true});
+    const auto binder = fixture.Bind();
+    const QString text = binder->Document().Text();
+
+    // A blank line after each topic but a section's last; a page break before the next section.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1. Summary\nintro text\n\n1.1 Goals\ngoals text\n\n1.2 Keys\nkeys text\n\f")))
+        << QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).replace(QLatin1Char('\f'), QLatin1Char('#')).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\f2. Company\nowners text\n\n2.1 Place\nplace text"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("hidden")));
+    EXPECT_EQ(binder->ContentsText(), "1. Summary\t 1\n       Goals\n       Keys\n \n2. Company\t 2\n       Place\n \n");
+    EXPECT_EQ(PageOfText(*binder, QStringLiteral("2. Company")), 2);
+    EXPECT_EQ(binder->Facts().FrontPageCount, 0);
+    EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
+}
+
+TEST(PlanBinderTest, SectionNotPrintedLeavesNoTraceAndLoneTopicsGetTheSpacer) {
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.AddSection("One", true, {{"First", Para("first text")}, {"Second", Para("second")}}, {false, false});
+    fixture.AddSection("Skipped", false, {{"A", Para("skipped a")}, {"B", Para("skipped b")}});
+    fixture.AddSection("Three", true, {{"Only", ""}});
+    const auto binder = fixture.Bind();
+    const QString text = binder->Document().Text();
+    // The first topic is always written, even unmarked.
+    EXPECT_TRUE(text.contains(QStringLiteral("1. One\nfirst text"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("skipped")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Skipped")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2. Three")));
+    const std::string spacer(11, ' ');
+    EXPECT_EQ(binder->ContentsText(), "1. One\t 1\n" + spacer + "\n \n2. Three\t 2\n" + spacer + "\n \n");
+}
+
+TEST(PlanBinderTest, ExtraLargeGivesTwentyAndSixteenPoints) {
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.Input.FontSizing = 4;
+    fixture.Input.FontName = QStringLiteral("Liberation Serif");
+    fixture.AddSection("Big", true, {{"First", Para("body one")}, {"Next", Para("body two")}});
+    const auto binder = fixture.Bind();
+    RichTextDocument& document = binder->Document();
+    const QString text = document.Text();
+    auto sizeAt = [&](const QString& what) {
+        document.Select(static_cast<int>(text.indexOf(what)), 1);
+        return document.FontSize();
+    };
+    EXPECT_EQ(sizeAt(QStringLiteral("1. Big")), 20);
+    EXPECT_EQ(sizeAt(QStringLiteral("1.1 Next")), 16);
+    EXPECT_EQ(sizeAt(QStringLiteral("body two")), 16);
+    document.Select(static_cast<int>(text.indexOf(QStringLiteral("body two"))), 1);
+    EXPECT_EQ(document.FontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(document.LeftIndent(), 720);
+    document.Select(static_cast<int>(text.indexOf(QStringLiteral("body one"))), 1);
+    EXPECT_EQ(document.LeftIndent(), 360);
+}
+
+struct AppendixCase {
+    std::vector<int> entries;
+    std::string documents;
+    std::vector<binder::AppendixPage> table;
+    std::string introduction;
+    std::vector<std::string> items;
+};
+
+TEST(PlanBinderTest, AppendixCases) {
+    const AppendixCase cases[] = {
+        {{13, 15}, "", {{5, 1}, {5, 3}}, std::string(binder::kReportsIntroduction), {"Cash Plan"}},
+        {{}, "Lease\r\n  \r\nPermits", {}, std::string(binder::kDocumentsIntroduction), {"Lease", "Permits"}},
+        {{}, "", {}, std::string(binder::kNoItemsText), {}},
+    };
+    for (const AppendixCase& c : cases) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        fixture.Input.Appendix = true;
+        fixture.Input.FontSizing = 4;  // each report page stays one page even at "Extra large"
+        for (int entry : c.entries) fixture.Input.AppendixReports[entry] = 1;
+        fixture.Input.AppendixText = c.documents;
+        fixture.AddSection("Body", true, {{"Topic", Para("text")}});
+        const auto binder = fixture.Bind();
+        const QString text = binder->Document().Text();
+        const binder::PageFacts& facts = binder->Facts();
+
+        EXPECT_EQ(facts.AppendixPageTable, c.table);
+        EXPECT_TRUE(text.contains(QStringLiteral("\f2. Appendix\n") + binder::Utf8(c.introduction))) << text.toStdString();
+        std::string contents = "1. Body\t 1\n" + std::string(11, ' ') + "\n \n2. Appendix\t 2\n";
+        for (const std::string& item : c.items) {
+            contents += "       " + item + "\n";
+            EXPECT_TRUE(text.contains(QStringLiteral("\u2022  ") + binder::Utf8(item) + QLatin1Char('\n')));
+        }
+        EXPECT_EQ(binder->ContentsText(), contents);
+        if (c.table.empty()) {
+            EXPECT_EQ(facts.FirstReportPage, binder->Document().PageCount() + 100);
+            EXPECT_FALSE(text.contains(QString::fromUtf8(binder::kViewReportText.data())));
+            continue;
+        }
+        EXPECT_EQ(facts.FirstReportPage, 3);
+        EXPECT_EQ(binder->Document().PageCount(), 4);
+        EXPECT_EQ(PageOfText(*binder, QStringLiteral("Cash Plan - For year ending December, 2026")), 3);
+        EXPECT_EQ(PageOfText(*binder, QStringLiteral("Cash Plan - For year ending December, 2028")), 4);
+        EXPECT_EQ(text.count(QString::fromUtf8(binder::kActualReportText.data())), 2);
+        EXPECT_EQ(binder->Document().Pictures().size(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+void FillPlan(BinderFixture& fixture, int sections) {
+    for (int s = 0; s < sections; ++s) {
+        std::vector<std::pair<std::string, std::string>> topics;
+        for (int t = 0; t < 4; ++t) {
+            topics.emplace_back(QStringLiteral("Topic %1-%2").arg(s).arg(t).toStdString(),
+                                TopicRtf({{Words(60 + 25 * t), std::nullopt}, {Words(40), std::nullopt}}));
+        }
+        fixture.AddSection(QStringLiteral("Section %1").arg(s).toStdString(), true, topics);
+    }
+}
+
+TEST(PlanBinderSaveTest, TheBoundPlanReadBackPaginatesAsBuilt) {
+    BinderFixture fixture;
+    fixture.Input.NonDisclosurePage = fixture.Input.TitlePage = false;
+    for (int entry = 1; entry <= 18; ++entry) fixture.Input.AppendixReports[entry] = 1;
+    FillPlan(fixture, 6);
+    const auto binder = fixture.Bind();
+    ASSERT_TRUE(QFileInfo::exists(binder->BoundPlanPath()));
+    EXPECT_TRUE(binder->BoundPlanPath().endsWith(QStringLiteral("/KRTView.RTF")));
+    RichTextDocument& document = binder->Document();
+    const binder::PageFacts& facts = binder->Facts();
+    EXPECT_EQ(document.PageCount(), facts.PageCount);
+    EXPECT_EQ(facts.AppendixPageTable.size(), 18U);
+    EXPECT_EQ(facts.FirstReportPage + 17, document.PageCount());  // one page each, the last at the end
+    // Every section line's page, counted on the body, is where its heading stands after the
+    // read-back.
+    const QString text = document.Text();
+    const int bodyStart = static_cast<int>(text.indexOf(QStringLiteral("1. Section 0\n")));
+    for (const std::string& line : binder::ContentsLines(binder->ContentsText())) {
+        if (!binder::IsContentsSectionLine(line)) continue;
+        const QString entry = binder::Utf8(line);
+        const QString heading = entry.left(entry.indexOf(QLatin1Char('\t'))) + QLatin1Char('\n');
+        const int page = entry.mid(entry.indexOf(QLatin1Char('\t')) + 2).toInt();
+        const int at = static_cast<int>(text.indexOf(heading, bodyStart));
+        ASSERT_GE(at, 0) << line;
+        EXPECT_EQ(document.PageOfPosition(at) - facts.FrontPageCount, page) << line;
+    }
+    // The report pages sit where the facts say.
+    for (int p = 0; p < 18; ++p) {
+        const binder::AppendixPage* report = facts.ReportOnPage(facts.FirstReportPage + p);
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->Kind, p / 3 + 1);
+    }
+}
+
+TEST(PlanBinderSaveTest, CancelLeavesNoBoundPlan) {
+    for (int cancelAt : {0, 1, 5, -1}) {  // -1: at the end, after the front pages
+        BinderFixture fixture;
+        FillPlan(fixture, 3);
+        // A bound plan of an earlier build goes as well.
+        QFile old(QDir(fixture.Folder()).filePath(QStringLiteral("KRTView.RTF")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        int calls = 0;
+        std::vector<int> percents;
+        PlanBinder binder(fixture.Input, fixture.Builders);
+        const bool built = binder.BuildPlanDocument([&](int percent, int) {
+            percents.push_back(percent);
+            return cancelAt < 0 ? percent < 100 : calls++ < cancelAt;
+        });
+        EXPECT_FALSE(built) << cancelAt;
+        EXPECT_FALSE(QFileInfo::exists(binder.BoundPlanPath())) << cancelAt;
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    }
+}
+
+TEST(PlanBinderSaveTest, ProgressCountsOutlineNodesAndEndsAt100) {
+    BinderFixture fixture;
+    FillPlan(fixture, 2);  // 2 sections of 4 topics: 10 nodes
+    std::vector<int> percents;
+    PlanBinder binder(fixture.Input, fixture.Builders);
+    EXPECT_TRUE(binder.BuildPlanDocument([&](int percent, int) {
+        percents.push_back(percent);
+        return true;
+    }));
+    EXPECT_EQ(percents, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+}
+
+TEST(PlanBinderSaveTest, NothingPrintedAndNoAppendixLeavesOnlyTheFrontPages) {
+    BinderFixture fixture;
+    fixture.Input.NonDisclosurePage = fixture.Input.TitlePage = false;
+    fixture.Input.Appendix = false;
+    fixture.AddSection("Off", false, {{"A", TopicRtf({{"a", std::nullopt}})}});
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(binder->Document().Text().trimmed(), QStringLiteral("Table of Contents"));
+}
+
+}  // namespace
+}  // namespace cindral::testing

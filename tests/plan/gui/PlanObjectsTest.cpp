@@ -1,0 +1,386 @@
+// Reports, graphs and pictures inserted into a topic: the insert commands, the object dialog,
+// the editor's rules for objects, and objects kept through save and reopen.
+#include "PlanEditorFixture.h"
+
+#include "model/ObjectDescriptor.h"
+#include "plan/ObjectDialog.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdlib>
+#include <functional>
+
+namespace cindral::testing {
+namespace {
+
+class PlanObjects : public PlanEditorFixture {
+protected:
+    void SetUp() override {
+        PlanEditorFixture::SetUp();
+        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR")) State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
+        State().Env.ProgramFolder = Folder(QStringLiteral("program"));
+        QDir().mkpath(State().Env.ProgramFolder);
+        NewPlanInEditor();
+    }
+
+    RichTextDocument& Text() { return Editor().Editor()->Document(); }
+
+    // The next object dialog is handled by this function instead of the user.
+    void OnDialog(std::function<void(FrmObjectAdd&)> handle) {
+        Editor().RunDialog = [handle](QDialog& dialog) {
+            auto& objectDialog = dynamic_cast<FrmObjectAdd&>(dialog);
+            handle(objectDialog);
+            return objectDialog.result();
+        };
+    }
+    static void Ok(FrmObjectAdd& dialog) { dialog.OkButton()->click(); }
+
+    // Inserts a report with the dialog's defaults, or a graph chosen by its code.
+    void InsertReport() {
+        OnDialog(Ok);
+        Editor().InsertReport();
+    }
+    void InsertGraph(int code, int period) {
+        OnDialog([code, period](FrmObjectAdd& dialog) {
+            dialog.Combo1()->setCurrentIndex(code);
+            dialog.Period(period - 1)->setChecked(true);
+            dialog.OkButton()->click();
+        });
+        Editor().InsertChart();
+    }
+    int FieldOf(int table) { return Editor().ObjectFieldId(table); }
+    QString Descriptor(int table) { return Text().FieldData(FieldOf(table)); }
+    QString Caption(int table) {
+        const int field = FieldOf(table);
+        return Text().Text().mid(Text().FieldStart(field) + 2, Text().FieldLength(field) - 2);
+    }
+    // Writes a small picture file; a ".bmp" through Qt.
+    QString Picture(const QString& name, int width = 40, int height = 20) {
+        const QString path = Folder(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        image.save(path, "BMP");
+        return path;
+    }
+};
+
+TEST_F(PlanObjects, AReportAtTheStartOfAnEmptyTopicIsTableElevenWithARedCaption) {
+    ASSERT_EQ(Text().Length(), 0);
+    InsertReport();
+    ASSERT_EQ(Text().Tables(), QList<int>{11});
+    EXPECT_EQ(Text().CellStart(11, 1, 1), 1) << "no line feed before the table";
+    EXPECT_EQ(Text().ColumnWidth(11, 1), 5760);
+    EXPECT_EQ(Descriptor(11), "0041" + QString(20, u'0'));
+    EXPECT_EQ(Caption(11), "Income Projection, Summary");
+    const int field = FieldOf(11);
+    EXPECT_FALSE(Text().FieldEditable(field));
+    EXPECT_EQ(Text().FieldStart(field), Text().CellStart(11, 1, 1));
+    EXPECT_GT(Text().PictureAt(Text().FieldStart(field)), 0) << "the placeholder picture opens the field";
+    Text().Select(Text().FieldStart(field) + 2, 5);
+    EXPECT_EQ(Text().TextColor(), QColor(255, 0, 0));
+    EXPECT_FALSE(Text().Bold());
+    EXPECT_FALSE(Text().CanUndo()) << "no step of the insertion can be undone alone";
+    // The caret stands behind the caption, inside the cell: no second table goes there.
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + Text().CellLength(11, 1, 1));
+    const int beeps = Editor().BeepCount();
+    InsertReport();
+    EXPECT_EQ(Editor().BeepCount(), beeps + 1);
+    EXPECT_EQ(Text().Tables().size(), 1);
+    // After the table the next object is number 12, its field kept under 12.
+    Text().SetSelectionStart(-1);
+    InsertGraph(4, 2);
+    ASSERT_EQ(Text().Tables(), (QList<int>{11, 12}));
+    EXPECT_EQ(Editor().LastObjectTableId(), 12);
+    EXPECT_EQ(Descriptor(12), "1421" + QString(20, u'0'));
+    EXPECT_EQ(Caption(12), "Cash Summary, Year 2");
+    EXPECT_TRUE(Plan().PlanChanged);
+    EXPECT_TRUE(State().Shared.EditorUndoBlocked);
+}
+
+TEST_F(PlanObjects, CancelInsertsNothingAndALineFeedSeparatesTextFromTheTable) {
+    OnDialog([](FrmObjectAdd& dialog) { dialog.CancelButton()->click(); });
+    Editor().InsertReport();
+    EXPECT_TRUE(Text().Tables().isEmpty());
+    Type(QStringLiteral("Our sales"));
+    Text().SetSelectionStart(-1);
+    InsertReport();
+    ASSERT_EQ(Text().Tables().size(), 1);
+    EXPECT_TRUE(Text().Text().startsWith(QStringLiteral("Our sales")));
+    EXPECT_EQ(Caption(Text().Tables().first()), "Income Projection, Summary");
+}
+
+TEST_F(PlanObjects, CanEditRefusesEverySelectionThatTakesPartOfAnObject) {
+    Type(QStringLiteral("Before"));
+    Text().SetSelectionStart(-1);
+    InsertReport();
+    const int cell = Text().CellStart(11, 1, 1);
+    const int cellEnd = cell + Text().CellLength(11, 1, 1);
+    Text().SetSelectionStart(-1);
+    Text().ReplaceSelection(QStringLiteral("After"));
+    struct Case {
+        int start, length;
+        bool canEdit;
+    };
+    const Case cases[] = {
+        {0, 0, true},                  // no selection
+        {0, 3, true},                  // ordinary text
+        {0, cell + 1, false},          // holds the cell's first character
+        {cell + 3, 4, false},          // begins inside the cell after its first character
+        {cellEnd, 1, false},           // the table's own end
+        {cellEnd + 2, 3, true},        // the text after it
+    };
+    for (const Case& c : cases) {
+        Text().Select(c.start, c.length);
+        EXPECT_EQ(Editor().CanEdit(), c.canEdit) << c.start << "+" << c.length;
+    }
+    // The Edit menu enables Cut, Copy and Delete by it.
+    Editor().Editor()->FocusText();
+    Text().Select(0, cell + 1);
+    Main().Menus().Menu(QStringLiteral("Menu_Edit"))->aboutToShow();
+    EXPECT_FALSE(Enabled("Edit_Cut"));
+    EXPECT_FALSE(Enabled("Edit_Copy"));
+    EXPECT_FALSE(Enabled("Edit_Delete"));
+    Text().Select(0, 3);
+    Main().Menus().Menu(QStringLiteral("Menu_Edit"))->aboutToShow();
+    EXPECT_TRUE(Enabled("Edit_Cut"));
+    EXPECT_TRUE(Enabled("Edit_Copy"));
+    EXPECT_TRUE(Enabled("Edit_Delete"));
+}
+
+TEST_F(PlanObjects, ObjectsAreNumberedAgainAtEveryLoadAndTheCaretSkipsALeadingObject) {
+    InsertReport();
+    Text().SetSelectionStart(-1);
+    InsertGraph(7, 4);
+    Text().SetSelectionStart(-1);
+    Text().ReplaceSelection(QStringLiteral("Closing words"));
+    Go("I3");
+    Go("I2");
+    ASSERT_EQ(Text().Tables(), (QList<int>{11, 12}));
+    EXPECT_EQ(Descriptor(11), "0041" + QString(20, u'0'));
+    EXPECT_EQ(Descriptor(12), "1741" + QString(20, u'0'));
+    EXPECT_EQ(Caption(12), "Income by Category, Summary");
+    EXPECT_EQ(Text().SelectionStart(), Text().CellStart(11, 1, 1) + Text().CellLength(11, 1, 1));
+}
+
+TEST_F(PlanObjects, PicturesOfALoadedTopicAreScaledOnALargeFontDisplay) {
+    InsertReport();
+    Go("I3");
+    Editor().SetDisplayTwipsPerPixel(12);
+    Go("I2");
+    const int picture = Text().NextPicture(0);
+    ASSERT_GT(picture, 0);
+    EXPECT_EQ(Text().PictureScaleX(picture), 80);
+    EXPECT_EQ(Text().PictureScaleY(picture), 80);
+    Go("I3");
+    Editor().SetDisplayTwipsPerPixel(15);
+    Go("I2");
+    EXPECT_EQ(Text().PictureScaleX(Text().NextPicture(0)), 100) << "left as stored at 15 twips a pixel";
+}
+
+TEST_F(PlanObjects, ExampleTextGoesInAfterALineFeedInTheCaretsFontBlackAndIndented) {
+    Type(QStringLiteral("Our words"));
+    Text().SetSelectionStart(-1);
+    Text().Select(0, 9);
+    Text().SetFontName(QStringLiteral("Courier New"));
+    Text().SetFontSize(14);
+    Text().SetTextColor(Qt::green);
+    Text().SetSelectionStart(-1);
+    Editor().InsertExample();
+    const QString all = Text().Text();
+    EXPECT_TRUE(all.startsWith(QStringLiteral("Our words\nExample of an introduction."))) << all.toStdString();
+    const int at = all.indexOf(QStringLiteral("Example"));
+    // The caret ends behind the inserted text.
+    EXPECT_GE(Text().SelectionStart(), at + QStringLiteral("Example of an introduction.").size());
+    EXPECT_EQ(Text().SelectionLength(), 0);
+    Text().Select(at, 7);
+    EXPECT_EQ(Text().FontName(), "Courier New");
+    EXPECT_EQ(Text().FontSize(), 14);
+    EXPECT_EQ(Text().TextColor(), QColor(Qt::black));
+    EXPECT_EQ(Text().LeftIndent(), 30);
+    EXPECT_EQ(Text().RightIndent(), 30);
+}
+
+TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
+    const QString bmp = Picture(QStringLiteral("LOGO.BMP"));
+    bool checked = false;
+    OnDialog([&](FrmObjectAdd& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Insert Picture");
+        EXPECT_FALSE(dialog.OkButton()->isEnabled());
+        EXPECT_EQ(dialog.Combo2()->currentText(), "100%");
+        EXPECT_FALSE(dialog.Combo2()->isEnabled());
+        EXPECT_FALSE(dialog.RemoveButton()->isEnabled());
+        // Another extension is refused and the file dialog opens again.
+        fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("notes.txt")));
+        fakes.FileDialogs.ScriptPath(bmp);
+        dialog.BrowseButton()->click();
+        EXPECT_EQ(fakes.Messages.Last().Text, "The file selected is not a valid picture file.  Extension must be .bmp or wmf");
+        EXPECT_EQ(fakes.Messages.Last().Title, "Insert Picture");
+        EXPECT_EQ(fakes.FileDialogs.Count(), 2);
+        EXPECT_EQ(dialog.Label2()->text(), bmp);
+        EXPECT_TRUE(dialog.OkButton()->isEnabled());
+        EXPECT_FALSE(dialog.Combo2()->isEnabled());
+        EXPECT_FALSE(dialog.Image1()->isHidden());
+        EXPECT_TRUE(dialog.Label4()->isHidden());
+        EXPECT_EQ(dialog.Image1()->size(), QSize(40, 20)) << "smaller than the box: natural size";
+        checked = true;
+        dialog.OkButton()->click();
+    });
+    Editor().InsertPic();
+    ASSERT_TRUE(checked);
+    ASSERT_EQ(Text().Tables().size(), 1);
+    EXPECT_EQ(Caption(11), "Logo.bmp");
+    const ObjectDescriptor object = DecodeObjectDescriptor(Descriptor(11).toStdString());
+    EXPECT_EQ(object.Kind, PictureObject);
+    EXPECT_EQ(object.Item, 9);
+    EXPECT_EQ(object.Period, 1);
+    EXPECT_EQ(QString::fromStdString(object.PicturePath), bmp);
+
+    // A metafile enables the scale list; an empty one cannot be read.
+    Text().SetSelectionStart(-1);
+    OnDialog([&](FrmObjectAdd& dialog) {
+        fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("chart.wmf")));
+        QFile(Folder(QStringLiteral("chart.wmf"))).open(QIODevice::WriteOnly);
+        dialog.BrowseButton()->click();
+        EXPECT_TRUE(dialog.Combo2()->isEnabled());
+        EXPECT_TRUE(dialog.Label4()->isVisibleTo(&dialog)) << "an unreadable picture shows File not found";
+        EXPECT_FALSE(dialog.OkButton()->isEnabled()) << "and a new object cannot be made of it";
+        dialog.CancelButton()->click();
+    });
+    Editor().InsertPic();
+    EXPECT_EQ(Text().Tables().size(), 1);
+}
+
+TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTheObject) {
+    InsertReport();
+    Text().SetSelectionStart(-1);
+    Text().ReplaceSelection(QStringLiteral("Tail"));
+    // Opened again with the caret in the object: the report keeps its stored period.
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 3);
+    OnDialog([](FrmObjectAdd& dialog) {
+        EXPECT_TRUE(dialog.RemoveButton()->isEnabled());
+        EXPECT_EQ(dialog.windowTitle(), "Insert Summary Report");
+        EXPECT_FALSE(dialog.Frame3()->isVisibleTo(&dialog));
+        dialog.Combo1()->setCurrentIndex(5);
+        dialog.Align1(2)->setChecked(true);
+        dialog.OkButton()->click();
+    });
+    Editor().EditObject();
+    ASSERT_EQ(Text().Tables(), QList<int>{11});
+    EXPECT_EQ(Descriptor(11), "0542" + QString(20, u'0'));
+    EXPECT_EQ(Caption(11), "Cash Plan, Summary");
+    EXPECT_FALSE(Text().FieldEditable(FieldOf(11)));
+    EXPECT_TRUE(Text().Text().endsWith(QStringLiteral("Tail")));
+
+    // Cancel puts the caret back where it was.
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
+    OnDialog([this](FrmObjectAdd& dialog) {
+        Text().SetSelectionStart(0);
+        dialog.CancelButton()->click();
+    });
+    Editor().EditObject();
+    EXPECT_EQ(Descriptor(11), "0542" + QString(20, u'0'));
+
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
+    OnDialog([](FrmObjectAdd& dialog) { dialog.RemoveButton()->click(); });
+    Editor().EditObject();
+    EXPECT_TRUE(Text().Tables().isEmpty());
+    EXPECT_TRUE(Text().Text().contains(QStringLiteral("Tail")));
+}
+
+TEST_F(PlanObjects, AnUnreadableObjectGoesOnlyWhenTheUserAgrees) {
+    InsertReport();
+    Text().SetFieldData(FieldOf(11), QStringLiteral("9999"));
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
+    bool shown = false;
+    OnDialog([&shown](FrmObjectAdd&) { shown = true; });
+    fakes.Messages.Script({MessageAnswer::No});
+    Editor().EditObject();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Text().Tables().size(), 1);
+    fakes.Messages.Script({MessageAnswer::Yes});
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
+    Editor().EditObject();
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(Text().Tables().isEmpty());
+}
+
+TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatPath) {
+    const QString bmp = Picture(QStringLiteral("shop.bmp"));
+    OnDialog([&](FrmObjectAdd& dialog) {
+        fakes.FileDialogs.ScriptPath(bmp);
+        dialog.BrowseButton()->click();
+        dialog.OkButton()->click();
+    });
+    Editor().InsertPic();
+    // A picture moved into the program folder is found there.
+    const QString moved = QDir(State().Env.ProgramFolder).filePath(QStringLiteral("shop.bmp"));
+    ASSERT_TRUE(QFile::rename(bmp, moved));
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
+    OnDialog([&](FrmObjectAdd& dialog) {
+        EXPECT_EQ(dialog.Combo2()->currentText(), "100%");
+        EXPECT_EQ(dialog.Label2()->text(), moved);
+        dialog.OkButton()->click();
+    });
+    Editor().EditObject();
+    EXPECT_EQ(QString::fromStdString(DecodeObjectDescriptor(Descriptor(11).toStdString()).PicturePath), moved);
+    EXPECT_EQ(Caption(11), "Shop.bmp");
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// Topics with 3 and with 120 objects: every descriptor survives a plan save and reopen.
+TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
+    const auto fill = [this](int count) {
+        QStringList descriptors;
+        for (int i = 0; i < count; ++i) {
+            Text().SetSelectionStart(-1);
+            Text().ReplaceSelection(QStringLiteral("Paragraph %1 ").arg(i));
+            if (i % 3 == 1) {
+                InsertGraph(i % 9, i % 4 + 1);
+            } else {
+                OnDialog([i](FrmObjectAdd& dialog) {
+                    dialog.Combo1()->setCurrentIndex(i % 7);
+                    dialog.Align1(i % 3)->setChecked(true);
+                    dialog.OkButton()->click();
+                });
+                Editor().InsertReport();
+            }
+        }
+        for (int table : Text().Tables()) descriptors << Descriptor(table);
+        return descriptors;
+    };
+    const QStringList three = fill(3);
+    ASSERT_EQ(three.size(), 3);
+    Go("I3");
+    const QStringList many = fill(120);
+    ASSERT_EQ(many.size(), 120);
+    EXPECT_EQ(Editor().LastObjectTableId(), 130);
+
+    SaveAs(Doc(QStringLiteral("Objects.bp1")));
+    ASSERT_TRUE(Main().OpenPlanFile(Doc(QStringLiteral("Objects.bp1"))));
+    Settle();
+    OpenPlanTab();
+    const auto descriptors = [this] {
+        QStringList found;
+        for (int table : Text().Tables()) found << Descriptor(table);
+        return found;
+    };
+    Go("I2");
+    EXPECT_EQ(descriptors(), three);
+    Go("I3");
+    EXPECT_EQ(descriptors(), many);
+    EXPECT_EQ(Text().Tables().last(), 130);
+    EXPECT_EQ(Caption(130), QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
