@@ -2,6 +2,7 @@
 
 #include "charts/ChartBuilders.h"
 #include "model/Codepage.h"
+#include "model/FileNames.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
@@ -10,6 +11,7 @@
 #include "statements/ReportBuilders.h"
 #include "statements/ReportTableExport.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -22,6 +24,16 @@ constexpr int kLetterWidth = 12240, kLetterHeight = 15840;
 constexpr int kA4Width = 11906, kA4Height = 16838;
 
 }  // namespace
+
+QString AppObjectBuilders::ReportTablePath() const {
+    return context_.Svc.Temp.FilePath(QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
+}
+
+// The charts write into the plan's temporary folder.
+QString AppObjectBuilders::ChartBlockPath() const {
+    return QDir(context_.State.Env.TempFolder)
+        .filePath(QString::fromLatin1(ChartBlockFile.data(), static_cast<qsizetype>(ChartBlockFile.size())));
+}
 
 void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
     const std::optional<ReportChoice> choice = ReportForObjectCode(reportCode);
@@ -48,7 +60,8 @@ void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     int width = ukPlan ? kA4Width : kLetterWidth;
     int height = ukPlan ? kA4Height : kLetterHeight;
-    printer.SetOrientation(PageOrientation::Portrait);
+    if (printer.InstalledPrinters().isEmpty()) return BinderPageLayout(width, height);
+    printer.SetOrientation(PageOrientation::Portrait);  // refused: the paper is turned below
     const QRectF paper = printer.Printer().pageLayout().fullRect(QPageLayout::Point);
     if (paper.width() > 1 && paper.height() > 1) {
         const int a = static_cast<int>(std::lround(paper.width() * 20));
@@ -80,7 +93,7 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.DoubleSpace = state.Opts.DoubleSpace;
     input.ChartsUnavailable = state.Env.ChartsUnavailable;
     input.Page = BinderPageFor(context.Svc.Printing, state.Engine.IsUk());
-    input.TempFolder = context.Svc.Temp.Folder();
+    input.TempFolder = state.Env.TempFolder;  // the topic files are there
     input.TextFolder = state.Env.TextFolder;
     input.DataFolder = state.Env.DataFolder;
     input.ProgramFolder = state.Env.ProgramFolder;

@@ -2,10 +2,10 @@
 
 #include "binder/PlanBindInput.h"
 #include "binder/PlanObjectBuilders.h"
+#include "platform/forms/WindowContext.h"
 
 namespace cindral {
 
-struct WindowContext;
 class PlanEditorLink;
 class PrintService;
 
@@ -16,15 +16,18 @@ class AppObjectBuilders final : public PlanObjectBuilders {
 public:
     explicit AppObjectBuilders(const WindowContext& context) : context_(context) {}
 
+    QString ReportTablePath() const override;
+    QString ChartBlockPath() const override;
     void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
     void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
 
 private:
-    const WindowContext& context_;
+    WindowContext context_;
 };
 
 // The page the plan is bound on: the current printer's paper turned portrait (its orientation
-// set to portrait, failures ignored), else Letter, or A4 for a UK plan; the binder's margins.
+// set to portrait, failures ignored); with no printer installed Letter, or A4 for a UK plan.
+// The binder's margins.
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
 
 // What a build reads of the running program: the plan editor's outline (after it has stored

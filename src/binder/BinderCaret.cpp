@@ -8,7 +8,17 @@ void BinderCaret::SetPlainStyle() {
     document_.SetBold(false);
     document_.SetItalic(false);
     document_.SetUnderline(false);
-    document_.SetLineSpacing(100);
+    SetLineSpacing(100);
+}
+
+void BinderCaret::SetLineSpacing(int percent) {
+    if (document_.SelectionLength() == 0 && document_.LineSpacing() == percent) return;
+    document_.SetLineSpacing(percent);
+}
+
+void BinderCaret::SetLeftIndent(int twips) {
+    if (document_.SelectionLength() == 0 && document_.LeftIndent() == twips) return;
+    document_.SetLeftIndent(twips);
 }
 
 void BinderCaret::MarkCaretPage() {

@@ -35,6 +35,10 @@ public:
     void StartNewPage();
     // Deletes the run of line feeds that begins at the caret.
     void DeleteBlankLines();
+    // Paragraph formats of the selection, or of the paragraph at the caret; a paragraph that
+    // has the value already is left alone (each change lays the document out again).
+    void SetLineSpacing(int percent);
+    void SetLeftIndent(int twips);
     // Inserts text at the caret (collapsing the selection first).
     void Insert(const QString& text);
 

@@ -1,129 +1,162 @@
 // The front pages of the bound plan: contents, title page and non-disclosure page, each put
-// in front of what is there.
+// in front of what is there. Each page is made in a document of its own on the binder's page
+// (where it paginates as it will at the front); PutFrontPagesInFront then puts them all before
+// the body in one step, so the body is laid out again once rather than once per change.
 #include "binder/PlanBinder.h"
 
 #include "binder/BinderText.h"
-
 #include "binder/logic/FrontPageText.h"
 #include "model/Error.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace cindral {
 
 namespace {
 
-// Puts a page break at the start and leaves the caret before it, on an empty paragraph of its
-// own, so the page goes in front without touching the formats of what follows.
-void OpenFrontPage(RichTextDocument& document, BinderCaret& caret) {
-    document.SetSelectionStart(0);
-    caret.Insert(QStringLiteral("\f"));
-    document.SetSelectionStart(0);
+// Every occurrence from `from` on, searching on after the text just put in, so a replacement
+// that holds the placeholder itself is not taken up again.
+void ReplaceFrom(RichTextDocument& document, int from, const QString& placeholder, const QString& replacement) {
+    for (;;) {
+        const int found = document.Find(placeholder, from, FindOptions{true, false});
+        if (found < 0) break;
+        document.ReplaceSelection(replacement);
+        from = found + static_cast<int>(replacement.size());
+    }
 }
 
 }  // namespace
 
+void PlanBinder::ReplaceInFrontAndBody(const QString& placeholder, const QString& replacement) {
+    for (const std::unique_ptr<RichTextDocument>& page : frontPages_) ReplaceFrom(*page, 0, placeholder, replacement);
+    ReplaceFrom(document_, 0, placeholder, replacement);
+}
+
+void PlanBinder::PutFrontPagesInFront() {
+    if (frontPages_.empty()) return;
+    // Each page made goes in front of those made before it, with a page break after it (the
+    // break belongs to the paragraph after it, which the page's own paragraphs leave alone).
+    RichTextDocument front;
+    front.SetUndoEnabled(false);
+    front.SetLayout(input_.Page);
+    BinderCaret caret(front);
+    for (const std::unique_ptr<RichTextDocument>& page : frontPages_) {
+        front.SetSelectionStart(0);
+        if (front.Length() > 0) {
+            caret.Insert(QStringLiteral("\f"));
+            front.SetSelectionStart(0);
+        }
+        front.InsertRtf(page->ToRtf());
+    }
+    frontPages_.clear();
+    document_.SetSelectionStart(0);
+    caret_.Insert(QStringLiteral("\f"));
+    document_.SetSelectionStart(0);
+    document_.InsertRtf(front.ToRtf());
+    document_.SetSelectionStart(1);
+}
+
 void PlanBinder::InsertTableOfContents() {
     if (!input_.ContentsPage) return;
-    OpenFrontPage(document_, caret_);
-    document_.SetLineSpacing(100);
-    document_.SetFontName(input_.FontName);
-    document_.SetFontSize(12 + input_.FontSizing);
-    document_.SetBold(true);
-    document_.SetItalic(false);
-    document_.SetUnderline(false);
-    document_.SetLeftIndent(0);
-    document_.SetFrame({});
-    document_.SetAlignment(TextAlignment::Center);
-    caret_.Insert(binder::Utf8(binder::kContentsTitle) + QStringLiteral("\n\n"));
-    document_.SetFontSize(12 + input_.FontSizing);
-    document_.SetBold(false);
-    document_.SetUnderline(false);
-    document_.SetAlignment(TextAlignment::Left);
-    for (int stop = 14; stop >= 1; --stop) document_.SetTabStop(stop, TabKind::Left, 13000);
-    const PageLayout page = document_.Layout();
-    document_.SetTabStop(1, TabKind::Right, page.width - page.marginLeft - page.marginRight - 1);
-    caret_.Insert(binder::Utf8(contents_.Text()));
+    auto made = std::make_unique<RichTextDocument>();
+    RichTextDocument& page = *made;
+    page.SetUndoEnabled(false);
+    page.SetLayout(input_.Page);
+    BinderCaret caret(page);
+    page.SetLineSpacing(100);
+    page.SetFontName(input_.FontName);
+    page.SetFontSize(12 + input_.FontSizing);
+    page.SetBold(true);
+    page.SetAlignment(TextAlignment::Center);
+    caret.Insert(binder::Utf8(binder::kContentsTitle) + QStringLiteral("\n\n"));
+    page.SetFontSize(12 + input_.FontSizing);
+    page.SetBold(false);
+    page.SetUnderline(false);
+    page.SetAlignment(TextAlignment::Left);
+    for (int stop = 14; stop >= 1; --stop) page.SetTabStop(stop, TabKind::Left, 13000);
+    const PageLayout layout = page.Layout();
+    page.SetTabStop(1, TabKind::Right, layout.width - layout.marginLeft - layout.marginRight - 1);
+    caret.Insert(binder::Utf8(contents_.Text()));
 
     // Each line is looked for after the one before it, so a topic title that occurs twice is
     // found where it stands.
     int sinceSection = 0;
     int from = 0;
     for (const std::string& line : binder::ContentsLines(contents_.Text())) {
-        const int found = document_.Find(binder::Utf8(line), from, FindOptions{true, false});
+        const int found = page.Find(binder::Utf8(line), from, FindOptions{true, false});
         if (found < 0) continue;
         from = found + 1;
         if (!binder::IsContentsSectionLine(line)) {
             ++sinceSection;
             if (binder::HoldsMoreThanBlanks(line) && found > 0 && sinceSection == 1) {
                 int offset = 1;
-                caret_.InsertPageAnchor(offset);
-                from = document_.SelectionStart();
+                caret.InsertPageAnchor(offset);
+                from = page.SelectionStart();
             }
         } else {
             sinceSection = 0;
             if (found > 0) {
-                document_.SetFrame(ParagraphFrame{kFrameTop, 3});
-                document_.SetBold(true);
-                caret_.MarkCaretPage();
+                page.SetFrame(ParagraphFrame{kFrameTop, 3});
+                page.SetBold(true);
+                caret.MarkCaretPage();
             }
         }
     }
-    document_.SetSelectionStart(1);
+    frontPages_.push_back(std::move(made));
 }
 
-// Loads a template at the start of the document, in front of a page break, in the plan's font;
-// the caret ends after it. False when the template is missing or unreadable (nothing changes).
-int PlanBinder::InsertTemplateAtStart(const QString& path) {
-    if (!QFileInfo(path).isFile()) return -1;
-    RichTextDocument probe;
+// A template read whole (nothing changes when it is missing or unreadable) in the plan's font;
+// false when there is none.
+bool PlanBinder::LoadTemplate(const QString& name, RichTextDocument& page) const {
+    const QString path = QDir(input_.TextFolder).filePath(name);
+    if (!QFileInfo(path).isFile()) return false;
     try {
-        probe.Load(path);  // read it whole first: a damaged template leaves the document alone
+        page.Load(path);
     } catch (const Error&) {
-        return -1;
+        return false;
     }
-    OpenFrontPage(document_, caret_);
-    document_.InsertFile(path);
-    const int end = document_.SelectionStart();
-    document_.Select(0, end);
-    document_.SetFontName(input_.FontName);
-    document_.SetSelectionStart(end);
-    return end;
-}
-
-// Replaces every occurrence, searching on after the text just put in, so a replacement that
-// holds the placeholder itself is not taken up again.
-void PlanBinder::ReplaceEverywhere(const QString& placeholder, const QString& replacement) {
-    int from = 0;
-    for (;;) {
-        const int found = document_.Find(placeholder, from, FindOptions{true, false});
-        if (found < 0) break;
-        document_.ReplaceSelection(replacement);
-        from = found + static_cast<int>(replacement.size());
-    }
+    page.SetUndoEnabled(false);
+    page.SetLayout(input_.Page);
+    page.Select(0, page.Length());
+    page.SetFontName(input_.FontName);
+    page.SetSelectionStart(-1);
+    return true;
 }
 
 void PlanBinder::InsertTitlePage() {
     if (!input_.TitlePage) return;
+    auto made = std::make_unique<RichTextDocument>();
+    RichTextDocument& page = *made;
+    if (!LoadTemplate(QStringLiteral("BPTitle.wtf"), page)) return;
+    const QString company = binder::Utf8(binder::FrontPageCompanyName(input_.CompanyName));
+    const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
+    ReplaceFrom(page, 0, placeholder, company);
+    ReplaceInFrontAndBody(placeholder, company);
     const std::vector<std::string> lines = binder::TitleLines(input_.TitlePageInfo);
-    if (InsertTemplateAtStart(QDir(input_.TextFolder).filePath(QStringLiteral("BPTitle.wtf"))) < 0) return;
-    ReplaceEverywhere(binder::Utf8(binder::kCompanyPlaceholder),
-                      binder::Utf8(binder::FrontPageCompanyName(input_.CompanyName)));
     for (int n = 1; n <= binder::kTitleLineCount; ++n) {
-        if (document_.Find(binder::Utf8(binder::InfoPlaceholder(n)), 0, FindOptions{true, false}) < 0) continue;
+        if (page.Find(binder::Utf8(binder::InfoPlaceholder(n)), 0, FindOptions{true, false}) < 0) continue;
         const std::size_t index = static_cast<std::size_t>(n - 1);
-        document_.ReplaceSelection(index < lines.size() ? binder::Utf8(lines[index]) : QString());
+        page.ReplaceSelection(index < lines.size() ? binder::Utf8(lines[index]) : QString());
     }
+    frontPages_.push_back(std::move(made));
 }
 
 void PlanBinder::InsertNonDisclosurePage() {
     if (!input_.NonDisclosurePage) return;
+    auto made = std::make_unique<RichTextDocument>();
+    RichTextDocument& page = *made;
+    if (!LoadTemplate(QStringLiteral("NonDisc.wtf"), page)) return;
     const std::string name = binder::FrontPageCompanyName(input_.CompanyName);
-    if (InsertTemplateAtStart(QDir(input_.TextFolder).filePath(QStringLiteral("NonDisc.wtf"))) < 0) return;
+    const QString company = binder::Utf8(name);
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
-    if (binder::EndsWithFullStop(name)) ReplaceEverywhere(placeholder + QLatin1Char('.'), binder::Utf8(name));
-    ReplaceEverywhere(placeholder, binder::Utf8(name));
+    // A name ending in a full stop takes the sentence's full stop with the placeholder.
+    const bool fullStop = binder::EndsWithFullStop(name);
+    frontPages_.push_back(std::move(made));
+    if (fullStop) ReplaceInFrontAndBody(placeholder + QLatin1Char('.'), company);
+    ReplaceInFrontAndBody(placeholder, company);
 }
 
 }  // namespace cindral

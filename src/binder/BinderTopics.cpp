@@ -67,7 +67,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         SetTopicHeadingStyle();
         caret_.Insert(binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title)));
         caret_.SetPlainStyle();
-        if (input_.DoubleSpace) document_.SetLineSpacing(150);
+        if (input_.DoubleSpace) caret_.SetLineSpacing(150);
         caret_.Insert(QStringLiteral("\n"));
         int offset = 1;
         caret_.InsertPageAnchor(offset);
@@ -75,7 +75,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         contents_.AddTopic(title);
     } else if (input_.DoubleSpace) {
         caret_.SetPlainStyle();
-        document_.SetLineSpacing(50);
+        caret_.SetLineSpacing(50);
         caret_.Insert(QStringLiteral("\n"));
         SetBodyStyle();
     }
@@ -111,7 +111,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     document_.SetSelectionStart(end);
     caret_.Insert(kSyncMarker);
 
-    while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1, start);
+    while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1);
 
     if (document_.Find(kSyncMarker, start, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
     caret_.Insert(QStringLiteral("\n"));
@@ -124,21 +124,18 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     underSectionHeading_ = false;
 }
 
-void PlanBinder::RenderObject(int tableId, int topicStart) {
-    (void)topicStart;
+// The object of an object table: its table gives way to what its builder renders. A table
+// without a field, or whose descriptor names nothing known, stays as the editor left it.
+void PlanBinder::RenderObject(int tableId) {
     lastRenderedTableId_ = tableId;
     const int tableStart = document_.CellStart(tableId, 1, 1);
     if (tableStart < 0) return;  // the table is gone
     int field = 0;
-    for (int candidate : document_.Fields()) {
-        if (document_.TableAt(document_.FieldStart(candidate)) == tableId) {
-            field = candidate;
-            break;
-        }
-    }
-    if (field == 0) return;  // not an object: the table stays as it is
+    const int cellEnd = tableStart + document_.CellLength(tableId, 1, 1);
+    for (int position = tableStart; position < cellEnd && field == 0; ++position) field = document_.FieldAt(position);
+    if (field == 0) return;
     const ObjectDescriptor object = DecodeObjectDescriptor(document_.FieldData(field).toStdString());
-    if (!IsRenderableObject(object)) return;  // a descriptor naming nothing known stays unrendered
+    if (!IsRenderableObject(object)) return;
     const QString caption =
         document_.Text().mid(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
 
@@ -148,7 +145,7 @@ void PlanBinder::RenderObject(int tableId, int topicStart) {
     document_.SetSelectionStart(tablePosition);
 
     if (!(object.Kind == GraphObject && input_.ChartsUnavailable)) {
-        if (!RenderBlock(object, caption)) InsertUnavailableBlock(object, caption);
+        if (!RenderBlock(object)) InsertUnavailableBlock(object, caption);
         int offset = -1;
         CheckPageAnchor2(offset);
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));
@@ -159,10 +156,10 @@ void PlanBinder::RenderObject(int tableId, int topicStart) {
 
 // Runs the object's builder and loads its block at the caret; false when the builder failed
 // or wrote nothing, with nothing inserted.
-bool PlanBinder::RenderBlock(const ObjectDescriptor& object, const QString& caption) {
-    (void)caption;
-    const QString reportFile = TempPath(ReportTableFile);
-    const QString chartFile = TempPath(ChartBlockFile);
+bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
+    const QString reportFile = builders_.ReportTablePath();
+    const QString chartFile = builders_.ChartBlockPath();
+    const QString pictureFile = TempPath(ChartBlockFile);
     try {
         switch (object.Kind) {
             case ReportObject: {
@@ -192,11 +189,11 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object, const QString& capt
                 return true;
             }
             case PictureObject: {
-                QFile::remove(chartFile);
+                QFile::remove(pictureFile);
                 ObjectDescriptor picture = object;
                 WritePictureRtf(picture);
                 caret_.MarkCaretPage();
-                InsertBlockFile(chartFile, true);
+                InsertBlockFile(pictureFile, true);
                 return true;
             }
             default:

@@ -35,7 +35,7 @@ struct PlanBindInput {
     bool ChartsUnavailable = false;  // graph objects are left out
 
     PageLayout Page;         // the printer's page with the binder's margins
-    QString TempFolder;      // topic files, block files and the bound plan
+    QString TempFolder;      // the topic files, the picture block and the bound plan
     QString TextFolder;      // "BPTitle.wtf", "NonDisc.wtf"
     QString DataFolder;      // "RPTINS.WBM"
     QString ProgramFolder;   // where a picture stored without a findable path is looked for

@@ -31,35 +31,29 @@ QString PlanBinder::BoundPlanPath() const { return TempPath(BoundPlanFile); }
 
 // ---- Styles
 
-void PlanBinder::SetSectionHeadingStyle() {
-    document_.SetLineSpacing(100);
+// Single spacing, plain, the plan's font at base size + FontSizing, bold, the indent, then
+// 120 % spacing.
+void PlanBinder::ApplyHeadingStyle(int baseSize, int leftIndent) {
+    caret_.SetLineSpacing(100);
     document_.SetBold(false);
     document_.SetUnderline(false);
     document_.SetItalic(false);
     document_.SetFontName(input_.FontName);
-    document_.SetFontSize(16 + input_.FontSizing);
+    document_.SetFontSize(baseSize + input_.FontSizing);
     document_.SetBold(true);
-    document_.SetLeftIndent(0);
-    document_.SetLineSpacing(120);
+    caret_.SetLeftIndent(leftIndent);
+    caret_.SetLineSpacing(120);
 }
 
-void PlanBinder::SetTopicHeadingStyle() {
-    document_.SetLineSpacing(100);
-    document_.SetBold(false);
-    document_.SetUnderline(false);
-    document_.SetItalic(false);
-    document_.SetFontName(input_.FontName);
-    document_.SetFontSize(12 + input_.FontSizing);
-    document_.SetBold(true);
-    document_.SetLeftIndent(360);
-    document_.SetLineSpacing(120);
-}
+void PlanBinder::SetSectionHeadingStyle() { ApplyHeadingStyle(16, 0); }
+
+void PlanBinder::SetTopicHeadingStyle() { ApplyHeadingStyle(12, 360); }
 
 void PlanBinder::SetBodyStyle() {
     document_.SetFontName(input_.FontName);
     document_.SetFontSize(12 + input_.FontSizing);
-    document_.SetLeftIndent(underSectionHeading_ ? 360 : 720);
-    document_.SetLineSpacing(input_.DoubleSpace ? 150 : 100);
+    caret_.SetLeftIndent(underSectionHeading_ ? 360 : 720);
+    caret_.SetLineSpacing(input_.DoubleSpace ? 150 : 100);
     bodyIndent_ = document_.LeftIndent();
 }
 
@@ -75,7 +69,7 @@ void PlanBinder::ApplyStyleTo(int start, const std::function<void()>& style) {
     const int end = document_.SelectionStart();
     document_.Select(start, end - start);
     style();
-    document_.SetLineSpacing(100);
+    caret_.SetLineSpacing(100);
     document_.SetSelectionStart(end);
 }
 
@@ -202,7 +196,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
         SetBodyStyle();
         document_.SetBold(true);
         document_.SetAlignment(TextAlignment::Center);
-        document_.SetLeftIndent(0);
+        caret_.SetLeftIndent(0);
     });
     InsertStyled(QStringLiteral("\n\n\n") + binder::Utf8(binder::kViewReportText) + QStringLiteral("\n\n") +
                      binder::Utf8(binder::kActualReportText) + QLatin1Char('\n'),
@@ -234,6 +228,7 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     InsertTableOfContents();
     InsertTitlePage();
     InsertNonDisclosurePage();
+    PutFrontPagesInFront();
     const int firstReportBodyPage = facts_.FirstReportPage;
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     const int totalPages = document_.PageCount();

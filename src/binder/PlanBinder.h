@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace cindral {
 
@@ -53,6 +55,8 @@ public:
     void InsertTableOfContents();
     void InsertTitlePage();
     void InsertNonDisclosurePage();
+    // Puts the front pages made by the three above before the body, the last made first.
+    void PutFrontPagesInFront();
     BinderCaret& Caret() { return caret_; }
     void SetUnderSectionHeading(bool on) { underSectionHeading_ = on; }
     void SetLastTopicInSection(bool on) { lastTopicInSection_ = on; }
@@ -66,19 +70,21 @@ private:
     void AppendAppendix();
     void AppendAppendixReportPage(const binder::AppendixPage& page);
     void TrimTrailingPage();
+    void ApplyHeadingStyle(int baseSize, int leftIndent);
     void InsertStyled(const QString& text, const std::function<void()>& style);
     void ApplyStyleTo(int start, const std::function<void()>& style);
 
     void OnTableCreated(int* id);
-    void RenderObject(int tableId, int topicStart);
-    bool RenderBlock(const ObjectDescriptor& object, const QString& caption);
+    void RenderObject(int tableId);
+    bool RenderBlock(const ObjectDescriptor& object);
     void WritePictureRtf(ObjectDescriptor& object);
     void InsertBlockFile(const QString& path, bool withPictures);
     void InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption);
     binder::ObjectPlacement Placement() const;
     QString TempPath(std::string_view name) const;
-    void ReplaceEverywhere(const QString& placeholder, const QString& replacement);
-    int InsertTemplateAtStart(const QString& path);
+    // The front pages made so far, and the placeholders replaced in them and in the body.
+    void ReplaceInFrontAndBody(const QString& placeholder, const QString& replacement);
+    bool LoadTemplate(const QString& name, RichTextDocument& page) const;
 
     PlanBindInput input_;
     PlanObjectBuilders& builders_;
@@ -86,6 +92,7 @@ private:
     BinderCaret caret_{document_};
     binder::ContentsText contents_;
     binder::PageFacts facts_;
+    std::vector<std::unique_ptr<RichTextDocument>> frontPages_;
 
     // Build state.
     int sectionNumber_ = 0;

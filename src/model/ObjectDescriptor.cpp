@@ -1,5 +1,8 @@
 #include "model/ObjectDescriptor.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace cindral {
 
 namespace {
@@ -10,6 +13,11 @@ int DigitAt(std::string_view text, std::size_t at) {
     if (at >= text.size()) return 0;
     const char c = text[at];
     return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+bool IsExistingFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && !error;
 }
 
 }  // namespace
@@ -45,22 +53,6 @@ bool IsRenderableObject(const ObjectDescriptor& object) {
             return false;
     }
 }
-
-}  // namespace cindral
-
-#include <filesystem>
-#include <system_error>
-
-namespace cindral {
-
-namespace {
-
-bool IsExistingFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && !error;
-}
-
-}  // namespace
 
 std::string ResolvePicturePath(std::string_view storedPath, std::string_view programFolder) {
     const std::string stored(storedPath);

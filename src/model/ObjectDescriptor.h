@@ -40,10 +40,6 @@ ObjectDescriptor DecodeObjectDescriptor(std::string_view descriptor);
 // not checked here: their readers treat other values in a defined way.
 bool IsRenderableObject(const ObjectDescriptor& object);
 
-}  // namespace cindral
-
-namespace cindral {
-
 // The picture file to use for a stored path: the path itself when that file exists; else a
 // file of the same name (the part after the last "\", "/" or ":") in the program folder when
 // that exists; else the stored path unchanged. Failures of the lookup count as not found.

@@ -48,13 +48,16 @@ std::string TopicRtf(const std::vector<TopicPart>& parts) {
     return rtf;
 }
 
+QString FakeObjectBuilders::ReportTablePath() const { return QDir(temp_).filePath(QStringLiteral("RPTable.RTF")); }
+QString FakeObjectBuilders::ChartBlockPath() const { return QDir(temp_).filePath(QStringLiteral("RPChart.RTF")); }
+
 void FakeObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
     std::string call = "report ";
     call += std::to_string(reportCode);
     Calls.push_back(call);
     if (ReportMode == Mode::Throw) throw std::runtime_error("the engine failed");
     if (ReportMode == Mode::WriteNothing) return;
-    WriteFile(QDir(temp_).filePath(QStringLiteral("RPTable.RTF")),
+    WriteFile(ReportTablePath(),
               TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode)));
 }
 
@@ -64,7 +67,7 @@ void FakeObjectBuilders::WriteChartBlock(int chartCode, int period, int alignmen
     Calls.push_back(call);
     if (ChartMode == Mode::Throw) throw std::runtime_error("no chart");
     if (ChartMode == Mode::WriteNothing) return;
-    WriteFile(QDir(temp_).filePath(QStringLiteral("RPChart.RTF")),
+    WriteFile(ChartBlockPath(),
               TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode)));
 }
 

@@ -28,6 +28,8 @@ class FakeObjectBuilders final : public PlanObjectBuilders {
 public:
     explicit FakeObjectBuilders(QString tempFolder) : temp_(std::move(tempFolder)) {}
 
+    QString ReportTablePath() const override;
+    QString ChartBlockPath() const override;
     void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
     void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,15 @@ struct ObjectFixture : BinderFixture {
         }
     }
 };
+
+// A picture file of that size in the fixture's folder (PNG content, whatever the name says).
+QString WritePicture(const BinderFixture& fixture, const QString& name, QSize size = QSize(20, 20)) {
+    const QString path = QDir(fixture.Folder()).filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
 
 void ExpectNoMarkers(const QString& text) {
     EXPECT_FALSE(text.contains(QStringLiteral("^#"))) << text.toStdString();
@@ -59,6 +69,22 @@ TEST(BinderObjectsTest, ObjectsOfSeveralTopicsAreFoundAgainByTheirIds) {
     const QString text = binder->Document().Text();
     EXPECT_LT(text.indexOf(QStringLiteral("Chart 8")), text.indexOf(QStringLiteral("Report 6")));
     ExpectNoMarkers(text);
+}
+
+TEST(BinderObjectsTest, ObjectCountsHaveNoFixedCapacity) {
+    ObjectFixture fixture;
+    fixture.Builders.TableRows = 1;
+    std::vector<TopicPart> first;
+    std::vector<TopicPart> second;
+    for (int i = 0; i < 60; ++i) first.push_back(Object(0, i % 7, 4, 1, "r"));
+    for (int i = 0; i < 60; ++i) second.push_back(Object(0, i % 7, 4, 1, "r"));
+    second.push_back(Text("the end"));
+    fixture.Topics(first, second);
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(fixture.Builders.Calls.size(), 120U);
+    EXPECT_EQ(binder->Document().Tables().size(), 120);
+    EXPECT_TRUE(binder->Document().Fields().isEmpty());
+    ExpectNoMarkers(binder->Document().Text());
 }
 
 TEST(BinderObjectsTest, AFailingBuilderLeavesANotAvailableCellNeverTheOldBlock) {
@@ -104,10 +130,7 @@ TEST(BinderObjectsTest, ADescriptorNamingNothingKnownSelectsNothing) {
 
 TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     ObjectFixture fixture;
-    const QString picture = QDir(fixture.Folder()).filePath(QStringLiteral("Shop.png"));
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString picture = WritePicture(fixture, QStringLiteral("Shop.png"), QSize(40, 30));
     fixture.Topics({Object(2, 9, 0, 1, "Shop.png", picture.toStdString()), Text("middle"),
                     Object(2, 9, 0, 2, "Gone.bmp", "/nowhere/Gone.bmp"), Text("end")});
     const auto binder = fixture.Bind();
@@ -123,11 +146,24 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     EXPECT_EQ(reread.Pictures().size(), 1);
 }
 
+TEST(BinderObjectsTest, ALinkedPictureTakesTheSizeItsFileRecords) {
+    ObjectFixture fixture;
+    const QString path = QDir(fixture.Folder()).filePath(QStringLiteral("Chart.png"));
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(7559);  // 192 to the inch: 200 pixels are 1500 twips
+    image.setDotsPerMeterY(7559);
+    ASSERT_TRUE(image.save(path, "PNG"));
+    fixture.Topics({Object(2, 9, 0, 1, "Chart.png", path.toStdString())});
+    const auto binder = fixture.Bind();
+    const QByteArray rtf = binder->Document().ToRtf();
+    EXPECT_TRUE(rtf.contains("\\picwgoal1500")) << rtf.left(400).toStdString();
+    EXPECT_TRUE(rtf.contains("\\pichgoal750"));
+}
+
 TEST(BinderObjectsTest, APictureFoundBesideTheProgramUnderItsStoredName) {
     ObjectFixture fixture;
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(QDir(fixture.Folder()).filePath(QStringLiteral("Logo.png")), "PNG"));
+    WritePicture(fixture, QStringLiteral("Logo.png"));
     fixture.Topics({Object(2, 9, 0, 0, "Logo.png", "C:\\Old\\Pictures\\Logo.png")});
     const auto binder = fixture.Bind();
     EXPECT_EQ(binder->Document().Pictures().size(), 1);
@@ -135,10 +171,7 @@ TEST(BinderObjectsTest, APictureFoundBesideTheProgramUnderItsStoredName) {
 
 TEST(BinderObjectsTest, APathHoldingADoubleQuoteCountsAsMissing) {
     ObjectFixture fixture;
-    const QString picture = QDir(fixture.Folder()).filePath(QStringLiteral("a\"b.png"));
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString picture = WritePicture(fixture, QStringLiteral("a\"b.png"));
     fixture.Topics({Object(2, 9, 0, 1, "x", picture.toStdString())});
     const auto binder = fixture.Bind();
     EXPECT_TRUE(binder->Document().Pictures().isEmpty());
@@ -184,6 +217,48 @@ TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Character
         }
         EXPECT_TRUE(tried) << c.distance;
     }
+}
+
+TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
+    struct Case {
+        const char* name;
+        int step;
+        bool scaled;
+    };
+    for (const Case c : {Case{"Logo.WMF", 4, true}, Case{"logo.wmf", 9, false}, Case{"Logo.png", 4, false}}) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        // Picture content Qt reads, under the metafile's name.
+        const QString path = WritePicture(fixture, QString::fromLatin1(c.name), QSize(200, 100));
+        fixture.AddSection("S", true,
+                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
+        const auto binder = fixture.Bind();
+        const QString scaledFile = QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP"));
+        EXPECT_EQ(QFileInfo::exists(scaledFile), c.scaled) << c.name;
+        if (c.scaled) {
+            EXPECT_EQ(QImage(scaledFile).size(), QSize(100, 50));
+        }
+        EXPECT_EQ(binder->Document().Pictures().size(), 1) << c.name;
+    }
+}
+
+TEST(BinderTopicsTest, ATopicOfOnlyLineFeedsAndDoubleSpacing) {
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.Input.DoubleSpace = true;
+    fixture.AddSection("S", true,
+                       {{"First", TopicRtf({{"first body", std::nullopt}})},
+                        {"Empty", "{\\rtf1\\ansi \\par\\par\\par}"},
+                        {"Last", TopicRtf({{"last body", std::nullopt}})}});
+    const auto binder = fixture.Bind();
+    RichTextDocument& document = binder->Document();
+    const QString text = document.Text();
+    // The empty topic keeps its heading, followed by one line break; the next one follows.
+    EXPECT_TRUE(text.contains(QStringLiteral("1.1 Empty\n\n1.2 Last\n"))) << text.toStdString();
+    document.Select(static_cast<int>(text.indexOf(QStringLiteral("last body"))), 1);
+    EXPECT_EQ(document.LineSpacing(), 150);
+    document.Select(static_cast<int>(text.indexOf(QStringLiteral("first body"))), 1);
+    EXPECT_EQ(document.LineSpacing(), 150);
 }
 
 }  // namespace

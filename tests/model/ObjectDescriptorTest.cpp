@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace cindral {
 namespace {
 
@@ -38,6 +41,24 @@ TEST(ObjectDescriptorTest, OnlyKnownKindsAndItemsAreRenderable) {
             << c.kind << "/" << c.item;
     }
     EXPECT_FALSE(IsRenderableObject(DecodeObjectDescriptor("9" + std::string(23, '0'))));
+}
+
+TEST(ObjectDescriptorTest, PicturePathsResolveToTheFileOrTheProgramFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "cindral-resolve-test";
+    std::filesystem::create_directories(folder / "pics");
+    std::ofstream(folder / "pics" / "Shop.bmp") << "x";
+    std::ofstream(folder / "Logo.bmp") << "x";
+    const std::string program = folder.string();
+    const std::string shop = (folder / "pics" / "Shop.bmp").string();
+    EXPECT_EQ(ResolvePicturePath(shop, program), shop);
+    // Gone from its folder but beside the program, whatever separator the stored path used.
+    EXPECT_EQ(ResolvePicturePath("C:\\Old\\Logo.bmp", program), (folder / "Logo.bmp").string());
+    EXPECT_EQ(ResolvePicturePath("/old/place/Logo.bmp", program), (folder / "Logo.bmp").string());
+    EXPECT_EQ(ResolvePicturePath("D:Logo.bmp", program), (folder / "Logo.bmp").string());
+    // Nowhere: the stored path unchanged.
+    EXPECT_EQ(ResolvePicturePath("C:\\Old\\Gone.bmp", program), "C:\\Old\\Gone.bmp");
+    EXPECT_EQ(ResolvePicturePath("", program), "");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <cmath>
 #include <map>
 
 namespace cindral::richtext {
@@ -249,6 +250,7 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
 
 void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, const QTextCharFormat& fieldFormat) {
     PictureData data;
+    QSize natural;  // twips; from the pixels at 96 to the inch unless the linked file says otherwise
     if (source.type == rtf::PictureType::Linked) {
         if (!context_.linkedPicturesAllowed || !context_.addPictureResource) return;
         QString path = QString::fromStdString(source.path);
@@ -258,6 +260,11 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
             data = ReadPictureFile(path);
         } catch (const Error&) {
             return;  // a picture the document names but that cannot be read is left out
+        }
+        // A linked PNG that records its resolution has that natural size.
+        if (const std::optional<QSize> dpm = PngDotsPerMeter(data.bytes)) {
+            natural = QSize(static_cast<int>(std::lround(data.pixels.width() * 1440.0 / (dpm->width() * 0.0254))),
+                            static_cast<int>(std::lround(data.pixels.height() * 1440.0 / (dpm->height() * 0.0254))));
         }
     } else {
         if (!context_.addPictureResource) return;
@@ -269,8 +276,9 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         if (image.isNull()) return;
         if (data.pixels.isEmpty()) data.pixels = image.size();
     }
-    const int goalWidth = source.goalWidth > 0 ? source.goalWidth : PixelsToTwips(std::max(data.pixels.width(), 1));
-    const int goalHeight = source.goalHeight > 0 ? source.goalHeight : PixelsToTwips(std::max(data.pixels.height(), 1));
+    if (natural.isEmpty()) natural = QSize(PixelsToTwips(std::max(data.pixels.width(), 1)), PixelsToTwips(std::max(data.pixels.height(), 1)));
+    const int goalWidth = source.goalWidth > 0 ? source.goalWidth : natural.width();
+    const int goalHeight = source.goalHeight > 0 ? source.goalHeight : natural.height();
     QTextImageFormat format;
     format.merge(fieldFormat);
     format.setName(context_.addPictureResource(data.bytes));

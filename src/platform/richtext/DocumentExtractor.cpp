@@ -123,7 +123,8 @@ rtf::ParagraphFormat Extractor::ExtractParagraphFormat(const QTextBlockFormat& f
 }
 
 std::optional<rtf::Picture> Extractor::ExtractPicture(const QTextImageFormat& format) const {
-    const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(PictureBytesName(format.name())));
+    if (resource.typeId() != QMetaType::QByteArray) resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
     if (resource.typeId() != QMetaType::QByteArray) return std::nullopt;
     const QByteArray bytes = resource.toByteArray();
     rtf::Picture picture;

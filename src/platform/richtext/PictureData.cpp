@@ -39,6 +39,31 @@ std::optional<PictureData> PreparePicture(const QByteArray& bytes) {
     return picture;
 }
 
+std::optional<QSize> PngDotsPerMeter(const QByteArray& bytes) {
+    if (!IsPng(bytes)) return std::nullopt;
+    const auto number = [&bytes](qsizetype at) {
+        quint32 value = 0;
+        for (qsizetype i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    // Chunks follow the 8-byte signature: length, type, data, CRC. pHYs comes before the image data.
+    qsizetype at = 8;
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = number(at);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type == "IDAT" || type == "IEND") break;
+        if (type == "pHYs" && length == 9 && at + 8 + 9 <= bytes.size()) {
+            const quint32 x = number(at + 8);
+            const quint32 y = number(at + 12);
+            if (bytes[at + 16] != 1 || x == 0 || y == 0 || x > 1000000 || y > 1000000) return std::nullopt;
+            return QSize(static_cast<int>(x), static_cast<int>(y));
+        }
+        if (length > static_cast<quint32>(bytes.size())) break;
+        at += 12 + static_cast<qsizetype>(length);
+    }
+    return std::nullopt;
+}
+
 PictureData ReadPictureFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);

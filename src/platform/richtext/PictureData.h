@@ -25,6 +25,10 @@ std::optional<PictureData> PreparePicture(const QByteArray& bytes);
 // Reads a picture file; throws cindral::Error with a message naming the file when it cannot.
 PictureData ReadPictureFile(const QString& path);
 
+// The resolution a PNG file records (its pHYs chunk, in dots per metre), read without decoding
+// the picture; nothing when it records none.
+std::optional<QSize> PngDotsPerMeter(const QByteArray& bytes);
+
 // The natural size of a picture of that many pixels, in twips (96 pixels to the inch).
 inline int PixelsToTwips(int pixels) { return pixels * 15; }
 

@@ -6,9 +6,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <cmath>
 #include <set>
@@ -89,17 +91,22 @@ CaretLocation RichTextDocument::LocateCaret() const {
     CaretLocation location;
     location.page = PageOf(paged, spot.top);
     location.column = position - spot.lineStart;
-    // Lines of table cells side by side count once: lines are told apart by their tops.
+    // Lines of table cells side by side count once: lines are told apart by their tops. Only
+    // the blocks of the caret's page are looked at: from the caret's block back to the first
+    // block outside a table whose lines all stand above the page (a block's lines may stand
+    // below its bounding rectangle when the layout moved them onto the next page).
     const double pageTop = (location.page - 1) * paged.pageSize().height();
     std::set<long long> tops;
-    for (QTextBlock block = paged.begin(); block.isValid(); block = block.next()) {
-        const QRectF rect = paged.documentLayout()->blockBoundingRect(block);
+    for (QTextBlock block = paged.findBlock(position); block.isValid(); block = block.previous()) {
         const QTextLayout* layout = block.layout();
-        if (layout == nullptr) continue;
+        if (layout == nullptr || layout->lineCount() == 0) continue;
+        const double blockTop = paged.documentLayout()->blockBoundingRect(block).top();
         for (int i = 0; i < layout->lineCount(); ++i) {
-            const double top = rect.top() + layout->lineAt(i).y();
+            const double top = blockTop + layout->lineAt(i).y();
             if (top >= pageTop - 0.01 && top < spot.top - 0.01) tops.insert(std::llround(top * 100));
         }
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        if (blockTop + last.y() + last.height() < pageTop - 0.01 && QTextCursor(block).currentTable() == nullptr) break;
     }
     location.line = static_cast<int>(tops.size()) + 1;
     return location;

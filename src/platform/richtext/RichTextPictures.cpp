@@ -8,6 +8,8 @@
 #include "platform/richtext/rtf/RtfDocument.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -30,7 +32,15 @@ void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
 
 QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
     const QString name = QStringLiteral("cindral-picture-%1").arg(++resourceCounter_);
-    document_->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+    document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), bytes);
+    // The decoded picture for the layout; without a GUI application (no pixmaps) the layout
+    // decodes the bytes itself.
+    QVariant shown = bytes;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        QPixmap pixmap;
+        if (pixmap.loadFromData(bytes)) shown = pixmap;
+    }
+    document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
     return name;
 }
 
