@@ -2,8 +2,8 @@
 // temporary folder of its own, and ends as soon as the main window is shown. Prints the time
 // from entering main() to the main window shown, in milliseconds. With --screenshot FILE it
 // first waits a moment and saves a picture of the main window to FILE; --section TAB (1 to 6)
-// shows that section first, --company-question N opens the company page on question N, and
-// --sample FILE opens the sample plan built from that description (data/samples/src/*.ini).
+// shows that section first, --company-question N opens the company page on question N,
+// --interview-page N the start-up and operations interview on page N, and --sample FILE opens the sample plan built from that description (data/samples/src/*.ini).
 //   scripts/measure-startup.sh runs it several times and reports the whole process's time.
 #include "SamplePlan.h"
 #include "shell/MainWindow.h"
@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
     const QString screenshot = option("--screenshot");
     const int section = option("--section").toInt();
     const int companyQuestion = option("--company-question").toInt();
+    const int interviewPage = option("--interview-page").toInt();
     const QString sample = option("--sample");
     QTemporaryDir home;
     cindral::StartupOptions options;
@@ -49,8 +50,13 @@ int main(int argc, char* argv[]) {
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         return 0;
     }
-    // A display without a window manager does not maximize windows: give it a desktop's size.
-    shell->MainWindow().resize(1100, 700);
+    // A display without a window manager does not maximize windows: give it a desktop's size,
+    // also after the first activation has shown the pages.
+    const auto desktopSize = [&shell] {
+        shell->MainWindow().setWindowState(Qt::WindowNoState);
+        shell->MainWindow().resize(1100, 700);
+    };
+    desktopSize();
     // The section is chosen once the main window's first activation is over.
     QTimer::singleShot(700, &app, [&] {
         if (companyQuestion > 0) {
@@ -68,7 +74,11 @@ int main(int argc, char* argv[]) {
             state.Accounts = plan.State->Accounts;
             state.Snapshot = state.Plan;
         }
+        if (interviewPage > 0) {
+            shell->State().Plan().Plan.LastInterviewPage = static_cast<cindral::Integer>(interviewPage);
+        }
         if (section > 0) shell->MainWindow().SelectSectionTab(section);
+        desktopSize();
     });
     QTimer::singleShot(1500, &app, [&] {
         const bool saved = shell->MainWindow().grab().save(screenshot);

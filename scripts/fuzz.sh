@@ -19,11 +19,17 @@ for fuzzer in "$build"/fuzzers/*; do
   name=$(basename "$fuzzer")
   corpus=$(mktemp -d)
   if [[ -d "$root/fuzz/corpus/$name" ]]; then cp -r "$root/fuzz/corpus/$name/." "$corpus/"; fi
+  # Whole plan files are some 90 KB: that target may grow inputs to full size at once.
+  extra=()
+  if [[ "$name" == plan_file* ]]; then extra=(-len_control=0 -max_len=262144); fi
   echo "Fuzzing $name for ${seconds}s"
   if ! QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=0 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
+       "${extra[@]}" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
     echo "FUZZER $name found a problem:"; tail -n 60 "$build/$name.log"; status=1
   fi
+  largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -n 1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$name.log" | tail -n 1)
+  echo "  $name: ${runs:-?} runs, largest input in the corpus ${largest:-0} bytes"
   rm -rf "$corpus"
 done
 exit $status

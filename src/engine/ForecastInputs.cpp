@@ -35,7 +35,9 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
     LoanBalanceSchedule::WorkOut(std::span(terms.data(), standard), std::span(Schedules.data(), standard));
 
     // Loan by loan over the months each one runs in the forecast; each month's totals still
-    // take the loans in list order.
+    // take the loans in list order. A one-pay loan's interest is rounded loan by loan, as the
+    // interest the profit and loss statement, the ratios and the charts add up is, so that the
+    // cash plan's interest line and theirs are the same figures.
     std::array<LoanPayment, kForecastMonths> paid;
     for (std::size_t i = 0; i < LoanCount; ++i) {
         const Loan& loan = Loans[i];

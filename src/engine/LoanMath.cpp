@@ -11,16 +11,12 @@ namespace cindral {
 
 namespace {
 
-// One month of a loan: the month's interest (the balance times the monthly rate, rounded)
-// added, the payment taken off. The balance is kept when the figures cannot be formed.
+// One month of a loan: b - (payment - b x rate), that is the month's interest added and the
+// payment taken off, worked in double precision and rounded once (halves to even). The balance
+// is kept when the figure cannot be formed.
 Currency NextBalance(Currency balance, Currency payment, double monthlyRate) {
-    const std::optional<std::int64_t> interest = TryRoundRaw(static_cast<double>(balance.Raw()) * monthlyRate);
-    std::int64_t next = 0;
-    if (!interest || __builtin_sub_overflow(balance.Raw(), payment.Raw(), &next) ||
-        __builtin_add_overflow(next, *interest, &next)) {
-        return balance;
-    }
-    return Currency::FromRaw(next);
+    const double b = balance.ToDouble();
+    return TryRoundMoney(b - (payment.ToDouble() - b * monthlyRate)).value_or(balance);
 }
 
 Currency Floored(Currency balance) { return balance < Currency() ? Currency() : balance; }

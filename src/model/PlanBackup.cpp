@@ -3,6 +3,7 @@
 #include "model/Error.h"
 #include "model/PlanFileHandle.h"
 
+#include <new>
 #include <string>
 
 namespace cindral {
@@ -42,9 +43,13 @@ FileResult BackupPlanFile(PlanFiles& files, const fs::path& backupFile) {
     if (!saved) return FileResult::Failure(failed + " " + saved.Message);
     try {
         CheckNotLockedByOthers(backupFile, files.OpenFile());
-        (void)ReplaceFile(backupFile, files.OpenFile().ReadAll());
+        // The backup is as private as the plan it copies.
+        const PlanFileHandle& plan = files.OpenFile();
+        (void)ReplaceFile(backupFile, plan.ReadAll(), PlanFileLock::Exclusive, plan.Permissions());
     } catch (const Error& e) {
         return FileResult::Failure(failed + " " + e.what());
+    } catch (const std::bad_alloc&) {
+        return FileResult::Failure(failed + " There is not enough memory.");
     }
     return FileResult::Success();
 }
@@ -73,6 +78,8 @@ FileResult RestoreBackupFile(PlanFiles& files, const fs::path& backupFile) {
         }
     } catch (const Error& e) {
         result = FileResult::Failure(e.what());
+    } catch (const std::bad_alloc&) {
+        result = FileResult::Failure("Cannot restore the plan backup file. There is not enough memory.");
     }
     files.ClosePlanFile();
     return result;

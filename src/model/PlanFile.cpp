@@ -6,6 +6,7 @@
 #include "model/PlanDefaults.h"
 #include "model/PlanFileFormat.h"
 
+#include <new>
 #include <system_error>
 
 namespace cindral {
@@ -32,7 +33,11 @@ FileResult PlanFiles::ReadPlanFile(std::string_view countryCode, PlanFileLock lo
         content = DecodePlanFile((alreadyOpen ? file_ : handle).ReadAll());
     } catch (const Error& e) {
         return FileResult::Failure(e.what());
+    } catch (const std::bad_alloc&) {
+        return FileResult::Failure("There is not enough memory to read the plan file \"" +
+                                   path.filename().string() + "\".");
     }
+    RemoveStaleTemporaries(path);
 
     // A page that stores its answer while it unloads writes into the plan being replaced; the
     // plan is taken from the file only afterwards.
@@ -82,6 +87,9 @@ FileResult PlanFiles::SavePlanFile() {
         readOutline_.reset();
     } catch (const Error& e) {
         return FileResult::Failure(e.what());
+    } catch (const std::bad_alloc&) {
+        return FileResult::Failure("There is not enough memory to save the plan file \"" +
+                                   target.filename().string() + "\".");
     }
 
     state_.PlanChanged = false;

@@ -20,14 +20,6 @@ std::string Line(const char* list, int i) {
     return std::string(list) + " line " + std::to_string(i);
 }
 
-void CheckAssets(const IndexedArray<AssetLine, 1, 20>& lines, const char* list) {
-    for (int i = 1; i <= 20; ++i) CheckRange(lines[i].Category, 0, 17, "the asset class of " + Line(list, i));
-}
-
-void CheckLoans(const IndexedArray<LoanLine, 1, 20>& lines, const char* list) {
-    for (int i = 1; i <= 20; ++i) CheckRange(lines[i].LoanType, 0, 1, "the loan type of " + Line(list, i));
-}
-
 }  // namespace
 
 void CheckPlanRanges(const PlanRecord& p, const AccountRowTable& accounts) {
@@ -38,17 +30,13 @@ void CheckPlanRanges(const PlanRecord& p, const AccountRowTable& accounts) {
     CheckRange(p.BusinessType, 0, 7, "the business type");
     CheckRange(p.StartMonth, 1, 12, "the start month");
     CheckRange(p.CreditTerms, 0, 5, "the customer credit terms");
-    CheckAssets(p.ItemsTransferredIn, "Items Transferred In");
-    CheckAssets(p.ItemsPurchased, "Items Purchased");
-    CheckLoans(p.LoansTransferredIn, "Loans Transferred In");
-    CheckLoans(p.VendorFinancing, "Vendor Financing");
-    CheckLoans(p.AdditionalFinancing, "Additional Financing");
+    // An asset's category and a loan's type index nothing: a category without a class is read
+    // as one without depreciation, a type other than 0 as a one-pay loan, as in plans that
+    // other editions write.
     for (int i = 1; i <= 20; ++i) {
         const ProjectionAssetLine& a = p.ItemsPurchasedDuringOp[i];
-        CheckRange(a.Category, 0, 17, "the asset class of " + Line("Purchases During the Projection", i));
         CheckRange(a.Month, 0, 36, "the month of " + Line("Purchases During the Projection", i));
         const ProjectionLoanLine& l = p.FinancingDuringOp[i];
-        CheckRange(l.LoanType, 0, 1, "the loan type of " + Line("Financing During the Projection", i));
         CheckRange(l.Month, 0, 36, "the month of " + Line("Financing During the Projection", i));
     }
     for (int i = 1; i <= 50; ++i) {

@@ -12,6 +12,7 @@
 #include <random>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace cindral {
 
@@ -25,6 +26,10 @@ std::string Reason(int error) {
 
 std::string Quoted(const fs::path& file) {
     return "\"" + file.filename().string() + "\"";
+}
+
+Error TooLarge(const fs::path& file) {
+    return Error("The file " + Quoted(file) + " is too large to be a plan file.");
 }
 
 // A descriptor closed when the scope ends unless released.
@@ -43,16 +48,26 @@ private:
     int fd_;
 };
 
+// Opens a file for reading without waiting on it: a FIFO or a device is refused before any
+// read could block, and so is a file larger than a plan can be.
 int OpenForReading(const fs::path& file) {
     int fd = -1;
     do {
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT) throw Error("The file " + Quoted(file) + " does not exist.");
         throw Error("The file " + Quoted(file) + " cannot be opened: " + Reason(errno) + ".");
     }
-    return fd;
+    FdGuard guard(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        throw Error("The file " + Quoted(file) + " is not a plan file.");
+    }
+    if (info.st_size > static_cast<off_t>(MaxPlanFileSize)) throw TooLarge(file);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return guard.Release();
 }
 
 void Lock(int fd, const fs::path& file, PlanFileLock lock) {
@@ -70,13 +85,18 @@ std::string ReadFd(int fd, const fs::path& file) {
     std::string bytes;
     std::array<char, 65536> buffer{};
     off_t at = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw Error("The file " + Quoted(file) + " cannot be read: " + Reason(errno) + ".");
-        if (n == 0) return bytes;
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        at += n;
+    try {
+        for (;;) {
+            const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw Error("The file " + Quoted(file) + " cannot be read: " + Reason(errno) + ".");
+            if (n == 0) return bytes;
+            if (bytes.size() + static_cast<std::size_t>(n) > MaxPlanFileSize) throw TooLarge(file);
+            bytes.append(buffer.data(), static_cast<std::size_t>(n));
+            at += n;
+        }
+    } catch (const std::bad_alloc&) {
+        throw Error("There is not enough memory to read the file " + Quoted(file) + ".");
     }
 }
 
@@ -117,10 +137,6 @@ PlanFileHandle& PlanFileHandle::operator=(PlanFileHandle&& other) noexcept {
 
 PlanFileHandle PlanFileHandle::Open(const fs::path& file, PlanFileLock lock) {
     FdGuard fd(OpenForReading(file));
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw Error("The file " + Quoted(file) + " is not a plan file.");
-    }
     Lock(fd.Get(), file, lock);
     return PlanFileHandle(fd.Release(), file);
 }
@@ -128,6 +144,12 @@ PlanFileHandle PlanFileHandle::Open(const fs::path& file, PlanFileLock lock) {
 std::string PlanFileHandle::ReadAll() const {
     if (fd_ < 0) throw Error("No plan file is open.");
     return ReadFd(fd_, path_);
+}
+
+std::optional<unsigned> PlanFileHandle::Permissions() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) return std::nullopt;
+    return static_cast<unsigned>(info.st_mode & 07777);
 }
 
 bool PlanFileHandle::Refers(const fs::path& file) const {
@@ -149,45 +171,134 @@ void CheckNotLockedByOthers(const fs::path& file, const PlanFileHandle& own) {
     if (!fs::exists(file, ec) || own.Refers(file)) return;
     int fd = -1;
     do {
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return;  // nothing to read means nothing of ours to disturb; the write reports its own failure
     FdGuard guard(fd);
     Lock(fd, file, PlanFileLock::Exclusive);
 }
 
-PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanFileLock lock) {
+namespace {
+
+// The name of a temporary file beside a plan: ".<plan>.<up to six digits>.tmp".
+bool IsTemporaryOf(std::string_view name, std::string_view plan) {
+    if (name.size() < plan.size() + 7 || name[0] != '.' || name.substr(1, plan.size()) != plan) return false;
+    std::string_view rest = name.substr(1 + plan.size());
+    if (rest.front() != '.' || rest.size() < 6 || rest.substr(rest.size() - 4) != ".tmp") return false;
+    const std::string_view digits = rest.substr(1, rest.size() - 5);
+    return !digits.empty() && digits.size() <= 6 &&
+           digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string TemporaryName(const fs::path& real, std::random_device& random) {
+    std::string name = real.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".").append(std::to_string(random() % 1000000u)).append(".tmp");
+    return name;
+}
+
+// A new, nameless file in the folder when the file system allows it (it appears only when it
+// is linked in, so nothing is left behind when the program is killed); else -1.
+int OpenNameless(const fs::path& folder, mode_t mode) {
+#ifdef O_TMPFILE
+    if (::access("/proc/self/fd", X_OK) != 0) return -1;
+    int fd = -1;
+    do {
+        fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+#else
+    (void)folder;
+    (void)mode;
+    return -1;
+#endif
+}
+
+// Gives the nameless file a temporary name; false when links from descriptors are not
+// available here.
+bool LinkNameless(int fd, const fs::path& temporary) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST) return false;
+    throw std::system_error(errno, std::generic_category());
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const fs::path& plan) {
+    const fs::path real = FollowLinks(plan);
+    const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
+    const std::string name = real.filename().string();
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (IsTemporaryOf(entry.path().filename().string(), name)) candidates.push_back(entry.path());
+    }
+    for (const auto& temporary : candidates) {
+        struct stat before {};
+        if (::lstat(temporary.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != ::geteuid()) {
+            continue;
+        }
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        FdGuard guard(fd);
+        // A save in progress holds a lock on its temporary file.
+        struct stat opened {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0) continue;
+        if (opened.st_dev != before.st_dev || opened.st_ino != before.st_ino) continue;
+        ::unlink(temporary.c_str());
+    }
+}
+
+PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanFileLock lock,
+                           std::optional<unsigned> permissions) {
     const fs::path real = FollowLinks(target);
     const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
     const auto failed = [&](int error) {
         return Error("The file " + Quoted(real) + " could not be saved: " + Reason(error) + ".");
     };
+    struct stat old {};
+    if (::stat(real.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) throw Error("The file " + Quoted(real) + " could not be saved: it is not a plain file.");
+        if (!permissions) permissions = static_cast<unsigned>(old.st_mode & 07777);
+    }
+    RemoveStaleTemporaries(real);
 
+    // The new content is readable by the owner only until it is complete; then the file takes
+    // the mode it is to have. A new file with no mode given gets the usual one for new files.
+    const mode_t createMode = permissions ? 0600 : 0666;
     std::random_device random;
     fs::path temporary;
-    int fd = -1;
+    const int nameless = OpenNameless(folder, createMode);
+    int fd = nameless;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = real.filename().string();
-        name.insert(0, 1, '.');
-        name.append(".").append(std::to_string(random() % 1000000u)).append(".tmp");
-        temporary = folder / name;
-        fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = folder / TemporaryName(real, random);
+        fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd < 0 && errno != EEXIST && errno != EINTR) throw failed(errno);
     }
     if (fd < 0) throw failed(EEXIST);
     FdGuard guard(fd);
     try {
         Lock(fd, real, lock);
-        struct stat old {};
-        if (::stat(real.c_str(), &old) == 0) (void)::fchmod(fd, old.st_mode & 07777);
         WriteAll(fd, bytes);
+        if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
         if (::fsync(fd) != 0) throw std::system_error(errno, std::generic_category());
+        if (nameless >= 0) {
+            bool linked = false;
+            for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+                temporary = folder / TemporaryName(real, random);
+                linked = LinkNameless(fd, temporary);
+            }
+            if (!linked) throw std::system_error(EEXIST, std::generic_category());
+        }
         if (::rename(temporary.c_str(), real.c_str()) != 0) throw std::system_error(errno, std::generic_category());
     } catch (const std::system_error& e) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) ::unlink(temporary.c_str());
         throw failed(e.code().value());
     } catch (...) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) ::unlink(temporary.c_str());
         throw;
     }
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

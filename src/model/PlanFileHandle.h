@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace cindral {
+
+// No plan file is anywhere near this size; a larger file is refused before it is read.
+inline constexpr std::size_t MaxPlanFileSize = std::size_t{64} << 20;
 
 // How an open plan file is marked for other programs. Linux has no mandatory share lock, so
 // the mark is an advisory lock (flock) that other copies of this program respect: a plan the
@@ -24,7 +29,8 @@ public:
     PlanFileHandle& operator=(const PlanFileHandle&) = delete;
 
     // Opens and locks a file. Throws cindral::Error when it does not exist, cannot be opened,
-    // or another program holds a lock that conflicts.
+    // is not a plain file (a FIFO or a device is refused before anything waits on it), is
+    // larger than MaxPlanFileSize, or another program holds a lock that conflicts.
     static PlanFileHandle Open(const std::filesystem::path& file, PlanFileLock lock);
 
     bool IsOpen() const { return fd_ >= 0; }
@@ -33,11 +39,14 @@ public:
     std::string ReadAll() const;
     // Whether the handle is open on the file at that path (same device and inode).
     bool Refers(const std::filesystem::path& file) const;
+    // The permission bits of the open file.
+    std::optional<unsigned> Permissions() const;
     void Close();
 
 private:
     PlanFileHandle(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
-    friend PlanFileHandle ReplaceFile(const std::filesystem::path&, std::string_view, PlanFileLock);
+    friend PlanFileHandle ReplaceFile(const std::filesystem::path&, std::string_view, PlanFileLock,
+                                      std::optional<unsigned>);
 
     int fd_ = -1;
     std::filesystem::path path_;
@@ -49,12 +58,21 @@ void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHan
 
 // Writes bytes as the new content of a file without ever leaving it half-written: the bytes go
 // to a new file in the same folder, which is flushed to disk and then renamed over the target
-// (symbolic links are followed; the old file's permissions are kept). Returns that new file,
-// open and locked. On failure the target is unchanged and cindral::Error is thrown.
+// (symbolic links are followed). The new file is readable by its owner only while it is being
+// written; then it takes the given permissions, else the old file's, else those of any new
+// file. A target that exists but is not a plain file is refused. Returns that new file, open
+// and locked. On failure the target is unchanged, no temporary file is left, and
+// cindral::Error is thrown.
 PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
-                           PlanFileLock lock = PlanFileLock::Exclusive);
+                           PlanFileLock lock = PlanFileLock::Exclusive,
+                           std::optional<unsigned> permissions = std::nullopt);
 
-// A whole file's bytes. Throws cindral::Error with the system's reason.
+// Removes the temporary files a save of that plan left when the program was killed in the
+// middle of it: this user's, and only those no save in progress holds.
+void RemoveStaleTemporaries(const std::filesystem::path& plan);
+
+// A whole file's bytes. Throws cindral::Error with the system's reason; a file that is not a
+// plain file, or is larger than any plan file, is refused without being read.
 std::string ReadWholeFile(const std::filesystem::path& file);
 
 }  // namespace cindral

@@ -2,6 +2,11 @@
 
 #include "model/Error.h"
 #include "model/FileNames.h"
+#include "model/PrivateFolders.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +40,7 @@ fs::path TempFolder::DefaultBase() {
 }
 
 TempFolder::TempFolder(const fs::path& base) {
+    RemoveStalePrivateFolders(base);
     std::string pattern = (base / "cindral-XXXXXX").string();
     // mkdtemp creates the folder with mode 0700.
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -43,11 +49,18 @@ TempFolder::TempFolder(const fs::path& base) {
                     "\": " + ec.message() + ".");
     }
     path_ = pattern;
+    // The lock marks the folder as in use for as long as this run lasts (see
+    // RemoveStalePrivateFolders); a folder that cannot be locked is still usable.
+    lockFd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFd_ >= 0) (void)::flock(lockFd_, LOCK_EX | LOCK_NB);
+    RememberPrivateFolder(path_);
 }
 
 TempFolder::~TempFolder() {
+    ForgetPrivateFolder(path_);
     std::error_code ec;
     fs::remove_all(path_, ec);
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 fs::path TempFolder::File(std::string_view name) const {

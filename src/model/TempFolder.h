@@ -11,11 +11,14 @@ namespace cindral {
 
 // The one private folder of a run for temporary files (topic texts, report tables, chart
 // pictures, the bound plan, the conversion file). It is created with mode 0700 under a base
-// folder and removed with everything in it when the object is destroyed. The shell owns one
-// instance for the whole run; tests pass their own base folder.
+// folder and removed with everything in it when the object is destroyed, or by a termination
+// signal (PrivateFolders.h); the folders of runs that ended otherwise are removed when the
+// next folder is created in the same base. The shell owns one instance for the whole run; tests
+// pass their own base folder.
 class TempFolder {
 public:
-    // Creates "cindral-XXXXXX" in base; throws cindral::Error when that is not possible.
+    // Removes the left-over folders of ended runs in base, then creates "cindral-XXXXXX" in
+    // base, locked while this object lives; throws cindral::Error when that is not possible.
     explicit TempFolder(const std::filesystem::path& base = DefaultBase());
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -43,6 +46,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    int lockFd_ = -1;
     mutable TopicFileCache topics_;
 };
 

@@ -1,10 +1,12 @@
 #include "pages/TitleBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 namespace cindral {
@@ -64,6 +66,7 @@ SectionIndexButton::SectionIndexButton(QWidget* parent) : QFrame(parent) {
     setFixedSize(kIndexWidth, kIndexHeight);
     setToolTip(QStringLiteral("Interview section index"));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);  // reached with Tab, pressed with Space or Enter
     setAutoFillBackground(true);
 }
 
@@ -79,6 +82,21 @@ void SectionIndexButton::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(QRect(6 + side + 3, 0, width() - side - 9, height()), Qt::AlignVCenter | Qt::AlignLeft,
                      QStringLiteral("Index  "));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void SectionIndexButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        Q_EMIT clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void SectionIndexButton::mouseReleaseEvent(QMouseEvent* event) {

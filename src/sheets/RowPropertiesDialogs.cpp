@@ -64,6 +64,9 @@ void RowPropertiesDialog::Build(QWidget* middle) {
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     buttons->addWidget(helpButton);
+    // Tab follows the buttons as they stand: OK, Cancel, Help.
+    setTabOrder(ok_, cancel_);
+    setTabOrder(cancel_, helpButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -45,6 +45,10 @@ void SheetPage::BuildGrid() {
     grid_->SetBlockDragEnabled(true);
     grid_->SetKeepSelectionShown(true);
     ConnectGrid();
+    // An amount a month cannot hold is refused with the reason, as the block operations do.
+    connect(grid_, &SpreadsheetGrid::entryRefused, this, [this](int, int, const QString& hint) {
+        if (!hint.isEmpty()) Host().PageServices().Messages.Show(hint, MessageIcon::Warning);
+    });
 }
 
 void SheetPage::SetSheetHeaders() {

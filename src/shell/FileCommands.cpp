@@ -13,6 +13,7 @@
 #include "shell/RecentFiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +66,14 @@ FileCommands::~FileCommands() = default;
 
 QString FileCommands::ProductName() const {
     return state_.Env.ProductName;
+}
+
+FileDialogResult FileCommands::AskForFile(const FileDialogRequest& request) {
+    FileDialogResult chosen = svc_.FileDialogs.Run(request);
+    if (main_.isVisible() && QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() != &main_) {
+        main_.activateWindow();
+    }
+    return chosen;
 }
 
 void FileCommands::Warn(const QString& text, const QString& title) {
@@ -236,7 +245,7 @@ bool FileCommands::SavePlanAs() {
         request.Filters = FileFilter::ParseList(ProductName() + QStringLiteral("|*") + kPlanExtension);
         request.OverwritePrompt = true;
         request.PathMustExist = true;
-        const FileDialogResult chosen = svc_.FileDialogs.Run(request);
+        const FileDialogResult chosen = AskForFile(request);
         if (!chosen.Accepted) return false;
         if (chosen.ExtensionDiffers) {
             Warn(QStringLiteral("The file selected is not a valid plan file.  Extension must be ") + kPlanExtension,

@@ -85,6 +85,10 @@ private:
 
     void Prologue();
     void Warn(const QString& text, const QString& title);
+    // Runs a file dialog and gives the main window the activation back afterwards: a window
+    // manager may leave no window active when the dialog closes, and the menu shortcuts
+    // (Ctrl+S) only work while the main window is active.
+    FileDialogResult AskForFile(const FileDialogRequest& request);
     QString ProductName() const;
     // Saves the plan under a new name: the plan editor writes the plan document while it is
     // loaded; otherwise the new file first takes a copy of the open file, whose plan document

@@ -65,11 +65,11 @@ void FileCommands::FileSaveAs() {
 void FileCommands::FileRecent(int item) {
     const QAction* action = main_.Menus().Item(QStringLiteral("File_Recent%1").arg(item));
     if (action == nullptr) return;
-    const QString caption = action->text();
+    const QString path = RecentItemPath(*action, state_.Env.PlanFolder);
     // Like every other command that replaces the plan, this one asks to save it first.
     Prologue();
     if (!ConfirmSaveChanges()) return;
-    OpenPlanFile(ResolvePlanPath(RecentFileCaptionPath(caption, state_.Env.PlanFolder)));
+    OpenPlanFile(ResolvePlanPath(path));
 }
 
 void FileCommands::FileMenuDropDown() {

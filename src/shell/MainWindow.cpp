@@ -26,9 +26,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace cindral {
 
 namespace {
+
+// The main window's size before it is maximized.
+constexpr int kFirstWidth = 1100;
+constexpr int kFirstHeight = 800;
 
 struct SectionTabInfo {
     const char* key;
@@ -179,7 +185,24 @@ void PGMStart::BuildTopPanel() {
     ledgrinReturn_->setToolTip(QStringLiteral("Return to Ledgrin"));
     ledgrinReturn_->setVisible(false);
     row->addWidget(ledgrinReturn_, 0, Qt::AlignVCenter);
+    // The band above the tabs is there only while something is shown in it.
+    for (QWidget* part : BandParts()) part->installEventFilter(this);
+    UpdateTopPanelHeight();
     topPanel_->setVisible(false);
+}
+
+QList<QWidget*> PGMStart::BandParts() const {
+    QList<QWidget*> parts{toolbar2_, tbToolBar_, ledgrinReturn_};
+    for (QPushButton* button : reportButtons_) parts << button;
+    return parts;
+}
+
+void PGMStart::UpdateTopPanelHeight() {
+    const QList<QWidget*> parts = BandParts();
+    const bool band = std::any_of(parts.begin(), parts.end(), [](const QWidget* part) { return !part->isHidden(); });
+    const int tabsHeight = tabStrip_->sizeHint().height();
+    topPanel_->layout()->setContentsMargins(0, band ? DesignPixels(120) : 0, DesignPixels(120), 0);
+    topPanel_->setFixedHeight(band ? std::max(DesignPixels(900), tabsHeight) : tabsHeight);
 }
 
 void PGMStart::SetLedgrinReturnVisible(bool visible) {
@@ -230,7 +253,9 @@ void PGMStart::Load() {
     tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk())
                        ? 5 : 4;
     UpdateTabImages();
-    resize(650, 460);
+    // Large enough for the section tabs and a page side by side; where the window manager
+    // does not maximize it (or the user restores it) it stays usable.
+    resize(kFirstWidth, kFirstHeight);
     setWindowTitle(state_.Env.ProductName);
     menus_->Item(QStringLiteral("Help_About"))->setText(QStringLiteral("&About ") + state_.Env.ProductName +
                                                         QStringLiteral("..."));
@@ -261,6 +286,7 @@ void PGMStart::UpdateTabImages() {
     for (int i = 0; i < tabStrip_->count(); ++i) {
         tabStrip_->setTabIcon(i, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex()));
     }
+    UpdateTopPanelHeight();  // the icons set the tabs' height
 }
 
 void PGMStart::SelectSectionTab(int tab) {
@@ -405,6 +431,10 @@ void PGMStart::OpenWebAddress(const QString& address, bool warnFirst) {
 }
 
 bool PGMStart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        const QList<QWidget*> parts = BandParts();
+        if (parts.contains(qobject_cast<QWidget*>(watched))) UpdateTopPanelHeight();
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == adPic_) OpenWebAddress(state_.Env.UpgradeAddress, false);
         if (watched == logo_) OpenWebAddress(state_.Env.WebSiteAddress, false);

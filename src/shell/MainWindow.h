@@ -176,6 +176,10 @@ protected:
 
 private:
     void BuildTopPanel();
+    // The toolbars, report buttons and return link that may stand in the band above the tabs.
+    QList<QWidget*> BandParts() const;
+    // The top panel is as high as the tabs, and the band above them only while a part shows.
+    void UpdateTopPanelHeight();
     void BuildBanner();
     void ConnectShellCommands();
     void UpdateTabImages();

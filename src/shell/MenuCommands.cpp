@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -126,6 +127,18 @@ void MenuCommands::Connect() {
 
     // Edit.
     onDropDown("Menu_Edit", [this] { EditMenuDropDown(); });
+    // The items' states follow the focus, so that a shortcut works where its item is enabled
+    // and two items that share a key are never enabled together.
+    // Worked out once the focus has settled, and no more once the main window shuts down.
+    const QMetaObject::Connection followFocus = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (editStatePending_) return;
+        editStatePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            editStatePending_ = false;
+            EditMenuDropDown();
+        });
+    });
+    connect(&main_, &PGMStart::ShutDown, this, [followFocus] { QObject::disconnect(followFocus); });
     on("Edit_Cut", [this] { EditCut(); });
     on("Edit_Copy", [this] { EditCopy(); });
     on("Edit_Paste", [this] { EditPaste(); });

@@ -86,6 +86,7 @@ private:
     Services svc_;
     PGMStart& main_;
     FileCommands& files_;
+    bool editStatePending_ = false;
 };
 
 // Sends a keystroke (key press and release) to a widget, as the keyboard would.

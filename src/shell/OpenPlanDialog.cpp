@@ -54,7 +54,7 @@ void FileCommands::OpenPlanDialog() {
         request.FileMustExist = true;
         // The samples are only read; they may well lie in a folder the user cannot write.
         request.NoReadOnlyReturn = !sampleMode_;
-        const FileDialogResult chosen = svc_.FileDialogs.Run(request);
+        const FileDialogResult chosen = AskForFile(request);
         if (!chosen.Accepted) {
             sampleMode_ = false;
             return;

@@ -70,7 +70,7 @@ void FileCommands::BackupPlan() {
                                                  BackupFolder(), ProposedBackupName());
         request.OverwritePrompt = true;
         request.PathMustExist = true;
-        const FileDialogResult chosen = svc_.FileDialogs.Run(request);
+        const FileDialogResult chosen = AskForFile(request);
         if (!chosen.Accepted) return;
         if (chosen.ExtensionDiffers) {
             Warn(kWrongExtension, kBackupTitle);
@@ -101,7 +101,7 @@ void FileCommands::RestorePlan() {
         request.PathMustExist = true;
         request.FileMustExist = true;
         request.NoReadOnlyReturn = true;
-        const FileDialogResult chosen = svc_.FileDialogs.Run(request);
+        const FileDialogResult chosen = AskForFile(request);
         if (!chosen.Accepted) return;
         if (chosen.ExtensionDiffers) {
             Warn(kWrongExtension, kBackupTitle);

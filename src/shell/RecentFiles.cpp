@@ -9,9 +9,20 @@
 
 namespace cindral {
 
+namespace {
+
+// Two plan paths name the same file: the same path, letter case aside in the extension only
+// (file names on Linux tell letter case apart).
+bool SamePlanPath(const QString& a, const QString& b) {
+    if (a.size() != b.size() || a.size() < 4) return a == b;
+    return a.left(a.size() - 4) == b.left(b.size() - 4) && a.right(4).compare(b.right(4), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 QString RecentFileCaption(int n, const QString& path, const QString& planFolder) {
     QString shown = path.left(path.size() - 4);
-    if (!planFolder.isEmpty() && shown.left(planFolder.size()).compare(planFolder, Qt::CaseInsensitive) == 0) {
+    if (!planFolder.isEmpty() && shown.startsWith(planFolder)) {
         shown = shown.mid(planFolder.size()) + u' ';
     }
     return u'&' + QString::number(n) + u' ' + shown;
@@ -23,12 +34,17 @@ QString RecentFileCaptionPath(const QString& caption, const QString& planFolder)
     return name.trimmed() + QStringLiteral(".bp1");
 }
 
+QString RecentItemPath(const QAction& item, const QString& planFolder) {
+    const QString stored = item.data().toString();
+    return stored.isEmpty() ? RecentFileCaptionPath(item.text(), planFolder) : stored;
+}
+
 void AddRecentFile(const SettingsStore& store, const MainMenus& menus, const QString& planFolder, const QString& path) {
     if (path.trimmed().isEmpty()) return;
     int k = 0;
     for (int n = 1; n <= 4 && k == 0; ++n) {
         const QAction* item = menus.Item(QStringLiteral("File_Recent%1").arg(n));
-        if (item != nullptr && RecentFileCaptionPath(item->text(), planFolder).toUpper() == path.toUpper()) k = n;
+        if (item != nullptr && item->isVisible() && SamePlanPath(RecentItemPath(*item, planFolder), path)) k = n;
     }
     if (k == 1) return;
     const auto settings = store.Open();
@@ -58,6 +74,7 @@ void BuildRecentFilesMenu(const SettingsStore& store, MainMenus& menus, const QS
         ++j;
         QAction* item = menus.Item(QStringLiteral("File_Recent%1").arg(j));
         item->setText(RecentFileCaption(j, value, planFolder));
+        item->setData(value);
         item->setVisible(true);
     }
     if (j == 0) separator->setVisible(false);
@@ -82,7 +99,7 @@ QString ResolvePlanPath(const QString& path) {
 QString ChooseStartPlan(const MainMenus& menus, const QString& planFolder) {
     const QAction* first = menus.Item(QStringLiteral("File_Recent1"));
     if (first == nullptr) return {};
-    const QString path = ResolvePlanPath(RecentFileCaptionPath(first->text(), planFolder));
+    const QString path = ResolvePlanPath(RecentItemPath(*first, planFolder));
     if (!QDir::isAbsolutePath(path) || !QFileInfo(path).isFile()) return {};
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
+#include "model/PrivateFolders.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
@@ -51,6 +52,9 @@ Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<Setting
         injectedTemp_ = std::make_unique<TempFolder>(services_->Temp.Folder().toStdString());
         planTemp_ = injectedTemp_.get();
     } else {
+        // A run ended by a signal removes its private folder; the next start removes those of
+        // runs that crashed.
+        EndOnTerminationSignals();
         owned_ = std::make_unique<OwnedServices>();
         services_.emplace(Services{owned_->Messages, owned_->FileDialogs, owned_->Documents, owned_->Printing,
                                    owned_->Temp, owned_->Today});

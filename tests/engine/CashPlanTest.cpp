@@ -177,6 +177,20 @@ TEST_F(CashPlanTest, LoansPayInterestAndPrincipalByTheirOwnMonths) {
     EXPECT_EQ(cash.Results.CashRequiredByMonth[5], C("988.49"));
 }
 
+// The one-pay loans' interest is rounded loan by loan, as the statements' interest is: two loans
+// of 3,400 at 7.4 % owe 20.96666… each, 20.9667 rounded, 41.9334 together, the same figure as
+// InterestForMonths gives.
+TEST_F(CashPlanTest, OnePayInterestIsRoundedLoanByLoanAsTheStatementsAddItUp) {
+    plan.LoansTransferredIn[1] = MakeLoan("Note A", "3400", "7.4", 6, "0", 1);
+    plan.VendorFinancing[1] = MakeLoan("Note B", "3400", "7.4", 6, "0", 1);
+    const CashPlan cash = Compute();
+    EXPECT_EQ(cash.Lines.Interest[1], C("41.9334"));
+    EXPECT_EQ(cash.Lines.Interest[6], C("41.9334"));
+    EXPECT_EQ(InterestForMonths(f.Context(), cash.Results, 1, 1), C("41.9334"));
+    EXPECT_EQ(cash.Lines.Principal[6], C("6800"));
+    EXPECT_EQ(cash.Lines.Interest[7], Currency());
+}
+
 TEST_F(CashPlanTest, LossesEarnACreditAgainstLaterTaxes) {
     SellEveryMonth(1000);
     plan.ExpenseCategories[1].Amount[2] = 3000;

@@ -50,6 +50,9 @@ TEST(CheckLoanPayment, AcceptsPaymentsWithinHalfAUnitOrOnePercent) {
 TEST(RemainingLoanBalance, AddsTheMonthsInterestAndTakesThePaymentOff) {
     EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 1), C("9211.51"));
     EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 6), C("5149.1977"));
+    // Each step is rounded once: 73,141.1350 - (3,007.8879 - 731.411350) is 70,864.65844999…
+    // in double precision (rounding the interest first would give .6585).
+    EXPECT_EQ(RemainingLoanBalance(C("12"), C("73141.1350"), C("3007.8879"), 1), C("70864.6584"));
     // The twelfth payment overshoots to -0.0267, which is floored.
     EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 12), Currency());
     EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 0), C("10000"));

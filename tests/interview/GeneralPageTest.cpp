@@ -54,6 +54,60 @@ struct CompanyPage : ::testing::Test {
     std::unique_ptr<General> page;
 };
 
+// A percent answer is read as typed; a text from which no number can be read is refused with a
+// message and the question stays, with the stored answer as it was.
+TEST_F(CompanyPage, APercentAnswerWithoutANumberIsRefused) {
+    struct Case {
+        const char* typed;
+        bool refused;
+        long long storedRaw;  // the uncollectible share afterwards, in ten-thousandths
+    };
+    const Case cases[] = {
+        {"abc2.5", true, 50}, {"%", true, 50},   {"x", true, 50},    {"2.5", false, 250},
+        {"12abc", false, 1200}, {"0", false, 0}, {"3%", false, 300}, {" 4 % ", false, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.state->Plan.CreditSalesShare = Currency::FromRaw(4000);  // question 9 applies
+        host.state->Plan.UncollectibleShare = Currency::FromRaw(50);
+        Open(9);
+        ASSERT_EQ(Shown(), 9);
+        host.fakes.Messages.Clear();
+        TypeInto(page->Num1(), c.typed);
+        QTest::mouseClick(page->NextButton(), Qt::LeftButton);
+        EXPECT_EQ(Shown(), c.refused ? 9 : 10);
+        EXPECT_EQ(host.fakes.Messages.Count(), c.refused ? 1 : 0);
+        if (c.refused && host.fakes.Messages.Count() == 1) {
+            EXPECT_EQ(host.fakes.Messages.Last().Title, "Cindral");
+            EXPECT_EQ(Focused(), page->Num1());
+        }
+        EXPECT_EQ(host.state->Plan.UncollectibleShare, Currency::FromRaw(c.storedRaw));
+        page.reset();
+    }
+}
+
+// Tab goes round the page as it is laid out: the answer, Previous, Next, the title bar's index
+// button, the guidance text, and back to the answer.
+TEST_F(CompanyPage, TabFollowsTheLayoutAndReachesPreviousAndTheIndex) {
+    Open(2);
+    ASSERT_EQ(Focused(), page->Text1());
+    const QList<QWidget*> expected{page->PrevButton(), page->NextButton(), page->Title()->IndexButton(),
+                                   page->Explanation()->TextControl(), page->Text1()};
+    QList<QWidget*> reached;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        reached << Focused();
+    }
+    EXPECT_EQ(reached, expected);
+    // Shift+Tab goes back the same way.
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), page->Explanation()->TextControl());
+    // The index button opens the question index from the keyboard.
+    page->Title()->IndexButton()->setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    EXPECT_EQ(host.indexOpened, 1);
+}
+
 TEST_F(CompanyPage, WalkingTheQuestionsStoresEveryTypedAnswer) {
     Open();
     PlanRecord& plan = host.state->Plan;
@@ -218,7 +272,7 @@ TEST_F(CompanyPage, TypedPercentagesAreStoredAsFractions) {
     Open(7);
     const std::pair<const char*, std::int64_t> cases[] = {
         {"15", 1500},  {"15%", 1500}, {"15.00%", 1500}, {"0.5", 50},    {".5", 5000},
-        {"150", 2500}, {"-5", 2500},  {"abc", 0},       {"100", 10000},
+        {"150", 2500}, {"-5", 2500},  {"0", 0},         {"100", 10000},
     };
     for (const auto& [typed, raw] : cases) {
         page->GenLink(7);

@@ -73,6 +73,15 @@ struct InterviewPage : ::testing::Test {
     void Previous() { QTest::mouseClick(page->PrevButton(), Qt::LeftButton); }
     QString Text() const { return page->Explanation()->PlainText(); }
     PlanRecord& P() { return host.state->Plan; }
+    // The first vendor loan: 10,000 at 8 % over 12 months with the given monthly payment.
+    void SetVendorLoan(const char* description, Currency payment) {
+        LoanLine& loan = P().VendorFinancing[1];
+        loan.Description = description;
+        loan.Amount = Currency::FromWhole(10000);
+        loan.Rate = Currency::FromWhole(8);
+        loan.Term = 12;
+        loan.Payment = payment;
+    }
 
     FakePageHost host{testing::InterviewFixtureFolder()};
     std::unique_ptr<Launch> page;
@@ -274,12 +283,7 @@ TEST_F(InterviewPage, PreviousOnTheFirstPageOpensTheExpenseSheet) {
 }
 
 TEST_F(InterviewPage, AnInvalidVendorLoanKeepsThePage) {
-    LoanLine& loan = P().VendorFinancing[1];
-    loan.Description = "Oven loan";
-    loan.Amount = Currency::FromWhole(10000);
-    loan.Rate = Currency::FromWhole(8);
-    loan.Term = 12;
-    loan.Payment = Currency::FromWhole(5);
+    SetVendorLoan("Oven loan", Currency::FromWhole(5));
     Open(15);
     ASSERT_EQ(Shown(), 15);
 
@@ -308,6 +312,42 @@ TEST_F(InterviewPage, AnInvalidVendorLoanKeepsThePage) {
     Next();
     EXPECT_EQ(Shown(), 16);
     EXPECT_EQ(host.fakes.Messages.Count(), 2);
+}
+
+// The asset and loan grids show every column whole, each at least as wide as its caption,
+// and take the height the page leaves them; the calculator button holds its longest caption.
+TEST_F(InterviewPage, ListGridsShowTheirColumnsWholeAndUseThePagesHeight) {
+    SetVendorLoan("Oven loan from the maker", Currency::FromRaw(8698800));
+    host.state->Plan.ItemsPurchased[1].Description = "Deck oven";
+    host.state->Plan.ItemsPurchased[1].Category = 8;
+    host.state->Plan.ItemsPurchased[1].Cost = Currency::FromWhole(12000);
+    for (const int pageNumber : {13, 15}) {
+        SCOPED_TRACE(pageNumber);
+        Open(pageNumber);
+        ASSERT_EQ(Shown(), pageNumber);
+        SpreadsheetGrid* grid = page->Grid(pageNumber == 13 ? IHaveGrid : LoanTblGrid);
+        ASSERT_TRUE(grid->isVisible());
+        for (int col = 1; col <= grid->ColumnCount(); ++col) {
+            if (grid->IsColumnHidden(col)) continue;
+            EXPECT_GE(grid->ColumnWidth(col), grid->WidestTextWidth(col)) << grid->Text(col, 0).toStdString();
+        }
+        // Every column in view: the grid is as wide as its columns ask.
+        EXPECT_GE(grid->width(), static_cast<QWidget*>(grid)->sizeHint().width());
+        EXPECT_LE(grid->geometry().right(), page->AnswerPane()->width());
+        // From below the calculator button down to the buttons.
+        EXPECT_GE(grid->height(), 200);
+        EXPECT_LE(grid->geometry().bottom(), page->NextButton()->y());
+        EXPECT_GE(grid->geometry().bottom(), page->NextButton()->y() - 10);
+        page.reset();
+    }
+    Open(15);
+    QPushButton* calc = page->LoanCalc();
+    for (const int col : {3, 4, 5, 6}) {
+        page->Grid(LoanTblGrid)->SetActiveCell(col, 1);
+        testing::RunPendingEvents();
+        EXPECT_GE(calc->width(), calc->sizeHint().width()) << calc->text().toStdString();
+        EXPECT_TRUE(calc->text().startsWith(QStringLiteral("Recalculate"))) << calc->text().toStdString();
+    }
 }
 
 TEST_F(InterviewPage, TheRebuildRunsOnceAfterTheWelcomePage) {

@@ -96,12 +96,9 @@ std::vector<DamageCase> DamageCases() {
                      }});
     cases.push_back({"plan mark 0", [](std::string& b) { b[Plan] = 0; }});
     cases.push_back({"plan mark 2", [](std::string& b) { b[Plan] = 2; }});
-    cases.push_back({"asset class 18", [](std::string& b) { b[Plan + 432 + 38] = 18; }});
-    cases.push_back({"asset class 255", [](std::string& b) { b[Plan + 2372 + 40 * 4 + 38] = static_cast<char>(255); }});
     cases.push_back({"purchase month 37", [](std::string& b) { b[Plan + 31304 + 40] = 37; }});
     cases.push_back(
         {"loan month 200", [](std::string& b) { b[Plan + 32124 + 58 * 19 + 57] = static_cast<char>(200); }});
-    cases.push_back({"loan type 2", [](std::string& b) { b[Plan + 1232 + 56] = 2; }});
     cases.push_back({"expense type 3", [](std::string& b) { b[Plan + 19202 + 25] = 3; }});
     cases.push_back({"start month 13", [](std::string& b) { PutI16(b, Plan + 360, 13); }});
     cases.push_back({"start month 0", [](std::string& b) { PutI16(b, Plan + 360, 0); }});
@@ -166,7 +163,7 @@ TEST(PlanFileDamage, MessagesSayWhatIsWrong) {
         {[](std::string& b) { b[Plan] = 0; }, "not a plan file"},
         {[](std::string& b) { PutI32(b, FirstChunk + 42, -5); }, "claims -5 bytes"},
         {[](std::string& b) { PutKey(b, FirstChunk, "../x"); }, "\"../x\", which is not an outline key"},
-        {[](std::string& b) { b[Plan + 432 + 38] = 18; }, "asset class of Items Transferred In line 1 is 18"},
+        {[](std::string& b) { PutI16(b, Plan + 360, 13); }, "the start month is 13, outside 1 to 12"},
     };
     for (const Case& c : cases) {
         std::string bytes = good;
@@ -178,6 +175,21 @@ TEST(PlanFileDamage, MessagesSayWhatIsWrong) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+// Values that index nothing and have a reading are kept, so that a plan another edition wrote
+// opens: any loan type but 0 is one-pay, an asset category beyond the class table has no class.
+TEST(PlanFileDamage, LoanTypesAndAssetCategoriesOfOtherEditionsAreRead) {
+    TempFolder folder;
+    std::string bytes = SaveRich(folder.Path() / "Good.bp1");
+    bytes[Plan + 432 + 38] = 18;                                 // Items Transferred In line 1
+    bytes[Plan + 2372 + 40 * 4 + 38] = static_cast<char>(255);  // Items Purchased line 5
+    bytes[Plan + 1232 + 56] = 2;                                 // Loans Transferred In line 1
+    const PlanFileContent content = DecodePlanFile(bytes);
+    EXPECT_EQ(content.Plan->ItemsTransferredIn[1].Category, 18);
+    EXPECT_EQ(content.Plan->ItemsPurchased[5].Category, 255);
+    EXPECT_EQ(content.Plan->LoansTransferredIn[1].LoanType, 2);
+    EXPECT_EQ(EncodePlanBlocks(*content.Accounts, *content.Plan), bytes.substr(0, OutlineBlockOffset));
 }
 
 TEST(PlanFileDamage, UnknownEntriesAndBytesAfterTheEndMarkAreIgnored) {

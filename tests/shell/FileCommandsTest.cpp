@@ -1,5 +1,7 @@
 #include "CommandsFixture.h"
 
+#include "model/PlanFileFormat.h"
+#include "model/PlanFileHandle.h"
 #include "model/PlanModified.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -497,6 +500,37 @@ TEST_F(SamplePlans, ASampleWhoseNameIsTakenIsSavedThroughSaveAs) {
     EXPECT_FALSE(Plan().PlanIsSample);
     File().FileMenuDropDown();
     EXPECT_TRUE(Enabled("File_Save"));
+}
+
+// Ctrl+S works whenever File > Save is enabled, also right after a sample was saved under a
+// name of the user's own. A closing file dialog may leave no window active (the window manager
+// does not always give the activation back), and the menu's shortcuts only work in the active
+// main window: the file commands give it back.
+TEST_F(SamplePlans, CtrlSSavesRightAfterSaveAsFromASample) {
+    Main().show();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    OpenSample();
+    {
+        // What the dialog leaves behind: the activation went to a window that is gone.
+        QWidget dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    Settle();
+    ASSERT_NE(QApplication::activeWindow(), &Main());
+    SaveAs(Doc("Bakery Copy"));
+    ASSERT_EQ(CurrentFile(), Doc("Bakery Copy.bp1"));
+    EXPECT_TRUE(Enabled("File_Save"));
+    EXPECT_EQ(QApplication::activeWindow(), &Main());
+
+    Change("Saved With The Keyboard");
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &Main(), Qt::Key_S,
+                    Qt::ControlModifier);
+    Settle();
+    const PlanFileContent saved = DecodePlanFile(ReadWholeFile(Doc("Bakery Copy.bp1").toStdString()));
+    EXPECT_EQ(saved.Plan->CompanyName.Trimmed(), "Saved With The Keyboard");
 }
 
 TEST_F(SamplePlans, CancellingTheQuestionLeavesOpenAnOrdinaryOpen) {

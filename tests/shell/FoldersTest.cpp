@@ -3,7 +3,13 @@
 #include "shell/Folders.h"
 #include "shell/RecentFiles.h"
 
+#include "platform/forms/MainMenus.h"
+#include "shell/SettingsStore.h"
+
+#include <QAction>
 #include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
 
 namespace cindral::testing {
 namespace {
@@ -109,13 +115,46 @@ TEST(RecentFiles, CaptionsLeadBackToTheSamePath) {
         QString caption;
     } cases[] = {
         {"/home/owner/Documents/Bakery.bp1", "&1 Bakery "},
-        {"/home/owner/DOCUMENTS/Bakery.bp1", "&1 Bakery "},
+        {"/home/owner/DOCUMENTS/Bakery.bp1", "&1 /home/owner/DOCUMENTS/Bakery"},  // another folder
         {"/srv/plans/Cafe.bp1", "&1 /srv/plans/Cafe"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RecentFileCaption(1, c.path, planFolder), c.caption);
-        EXPECT_EQ(RecentFileCaptionPath(c.caption, planFolder).toUpper(), c.path.toUpper());
+        EXPECT_EQ(RecentFileCaptionPath(c.caption, planFolder), c.path);
     }
+}
+
+// Paths that differ in letter case are different files; only the extension's letter case is
+// passed over.
+TEST(RecentFiles, PathsAreComparedExactlyButTheExtensionWithoutCase) {
+    QTemporaryDir settingsFolder;
+    const SettingsStore store(settingsFolder.path());
+    QMenuBar bar;
+    MainMenus menus(&bar);
+    const QString planFolder = "/home/owner/Documents/";
+    const auto add = [&](const QString& path) {
+        AddRecentFile(store, menus, planFolder, path);
+        BuildRecentFilesMenu(store, menus, planFolder);
+    };
+    const auto paths = [&] {
+        QStringList listed;
+        for (int i = 1; i <= 4; ++i) {
+            const QAction* item = menus.Item(QStringLiteral("File_Recent%1").arg(i));
+            if (item->isVisible()) listed << RecentItemPath(*item, planFolder);
+        }
+        return listed;
+    };
+    add("/X/c.BP1");
+    add("/x/C.bp1");
+    EXPECT_EQ(paths(), (QStringList{"/x/C.bp1", "/X/c.BP1"}));
+    add("/X/c.bp1");  // the first entry again, its extension written otherwise
+    EXPECT_EQ(paths(), (QStringList{"/X/c.bp1", "/x/C.bp1"}));
+    add("/home/owner/documents/A.bp1");
+    add("/home/owner/Documents/A.bp1");
+    EXPECT_EQ(paths(), (QStringList{"/home/owner/Documents/A.bp1", "/home/owner/documents/A.bp1", "/X/c.bp1",
+                                    "/x/C.bp1"}));
+    EXPECT_EQ(menus.Item("File_Recent1")->text(), "&1 A ");
+    EXPECT_EQ(menus.Item("File_Recent2")->text(), "&2 /home/owner/documents/A");
 }
 
 }  // namespace

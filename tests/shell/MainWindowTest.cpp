@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -29,6 +30,32 @@ public:
     StubbornPage() : PlaceholderWindow(QStringLiteral("General"), {}, QStringLiteral("Company"), true, 0) {}
     bool QueryUnload() override { return false; }
 };
+
+// The first start opens a window where the tabs and a page fit (before it is maximized), never
+// larger than the screen's available area.
+TEST_F(MainWindow, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
+    const QRect area = Main().screen()->availableGeometry();
+    const QSize normal = Main().normalGeometry().size();
+    EXPECT_EQ(normal, QSize(1100, 800).boundedTo(area.size()));
+    EXPECT_TRUE(area.contains(Main().normalGeometry())) << area.width() << "x" << area.height();
+    EXPECT_LE(Main().width(), area.width());
+    EXPECT_LE(Main().height(), area.height());
+    EXPECT_TRUE(Main().windowState() & Qt::WindowMaximized);
+}
+
+// The band above the tabs is there only while a toolbar or the report buttons stand in it.
+TEST_F(MainWindow, TheBandAboveTheTabsShowsOnlyWithAToolbarInIt) {
+    Main().SelectSectionTab(2);
+    Settle();
+    const int tabs = Main().TabStrip()->sizeHint().height();
+    EXPECT_EQ(Main().TopPanel()->height(), tabs);
+    Main().SetWorksheetToolbarVisible(true);
+    Settle();
+    EXPECT_GT(Main().TopPanel()->height(), tabs);
+    Main().SetWorksheetToolbarVisible(false);
+    Settle();
+    EXPECT_EQ(Main().TopPanel()->height(), tabs);
+}
 
 TEST_F(MainWindow, SwitchingSectionsShowsOneWindowAndUnloadsTheOthers) {
     shell->State().Plan().Plan.PlanOptions[50] = Currency();  // the plan tab opens the editor

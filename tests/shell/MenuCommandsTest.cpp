@@ -270,6 +270,39 @@ TEST_F(Menus, TheEditMenuFollowsTheFocusedControl) {
     EXPECT_EQ(EditItems(), EditMenuState{});
 }
 
+// A menu item shows the key that triggers it where the user is: Ctrl+F is Functions on a sheet
+// and Find in the plan text. The items' states follow the focus without the menu being opened,
+// and no two enabled items share a key.
+TEST_F(Menus, ShortcutsShownAreTheOnesThatWorkAndNoneIsShared) {
+    ProbeWindow& page = ShowProbe(2, "General");
+    EXPECT_EQ(Main().Menus().Item("Edit_Functions")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_EQ(Main().Menus().Item("Edit_Find")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    const auto sharedKeys = [this] {
+        QStringList seen;
+        QStringList shared;
+        for (QAction* action : Main().findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty() || !action->isEnabled() || !action->isVisible()) continue;
+            const QString key = action->shortcut().toString();
+            (seen.contains(key) ? shared : seen) << key;
+        }
+        return shared;
+    };
+    const struct {
+        const char* where;
+        QWidget* focus;
+        bool functions;
+        bool find;
+    } cases[] = {{"sheet grid", page.Sheet, true, false}, {"plan text", page.Editor, false, true},
+                 {"button", page.Button, false, false}};
+    for (const auto& c : cases) {
+        c.focus->setFocus();
+        Settle();
+        EXPECT_EQ(Enabled("Edit_Functions"), c.functions) << c.where;
+        EXPECT_EQ(Enabled("Edit_Find"), c.find) << c.where;
+        EXPECT_TRUE(sharedKeys().isEmpty()) << c.where << ": " << sharedKeys().join(", ").toStdString();
+    }
+}
+
 TEST(EditMenuEnabling, AnEditorThatCannotBeAskedEnablesNoEditing) {
     EditFocus focus;
     focus.HasControl = true;

@@ -5,6 +5,7 @@
 
 #include "engine/LoanValidation.h"
 #include "interview/launch/AccountListGrid.h"
+#include "interview/launch/ListGridLayout.h"
 #include "model/PlanState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/EngineWarning.h"
@@ -33,7 +34,9 @@ namespace {
 
 const QString kYearMask = QStringLiteral("#,###,###,##0");
 constexpr int kYearBoxLength = 14;  // the mask and one more, as the number box sets it
-constexpr int kAnchorGap = 101;     // the grids' top above the Next button's top
+constexpr int kAnchorGap = 101;     // the account list's top above the Next button's top
+constexpr int kTallAnswerHeight = 180;
+constexpr int kListGridGap = 4;     // around the asset and loan grids and the calculator button
 constexpr QSize kGridSize{541, 113};
 constexpr QSize kAccountListSize{480, 113};
 constexpr QSize kInventSize{241, 120};
@@ -314,19 +317,34 @@ void Launch::PlaceExtraControls(int nextTop, int rightEdge) {
     stuffAnchor_->move(0, nextTop - stuffAnchor_->height() - kAnchorGap);
 }
 
+int Launch::TallAnswerHeight() const {
+    // An asset or loan grid takes what the guidance text above can spare.
+    const bool listGrid = view_ && view_->AnswerGrid != NoGrid && view_->AnswerGrid != AccountListGrid;
+    return listGrid ? std::max(kTallAnswerHeight, TextHost()->height() * 11 / 20) : kTallAnswerHeight;
+}
+
 void Launch::PlaceGrids(bool show) {
     const int paneWidth = AnswerPane()->width();
+    // The asset and loan grids fill the pane between the calculator button and the buttons.
+    const int listTop = listGrids_.LoanCalc->height() + 2 * kListGridGap;
+    const int listHeight = std::max(kGridSize.height(), NextButton()->y() - kListGridGap - listTop);
     for (int g = IHaveGrid; g <= AccountListGrid; ++g) {
         SpreadsheetGrid* grid = Grid(static_cast<LaunchGrid>(g));
-        grid->move(paneWidth / 2 - grid->width() / 2, stuffAnchor_->y());
+        if (g == AccountListGrid) {
+            grid->move(paneWidth / 2 - grid->width() / 2, stuffAnchor_->y());
+            continue;
+        }
+        FitListGrid(*grid, paneWidth - 2 * kListGridGap, listHeight);
+        grid->move(paneWidth / 2 - grid->width() / 2, listTop);
     }
     if (show && view_ && view_->AnswerGrid != NoGrid) Grid(static_cast<LaunchGrid>(view_->AnswerGrid))->show();
 }
 
 void Launch::PlaceLoanCalc() {
     QPushButton* calc = listGrids_.LoanCalc;
-    const SpreadsheetGrid* loans = listGrids_.LoanTBL;
-    calc->move(loans->x() + loans->width() - calc->width(), stuffAnchor_->y() - calc->height());
+    const SpreadsheetGrid* shown = VisibleLoanGrid();
+    const SpreadsheetGrid* loans = shown != nullptr ? shown : listGrids_.LoanTBL;
+    calc->move(loans->x() + loans->width() - calc->width(), loans->y() - calc->height() - kListGridGap);
     if (!calc->isHidden()) calc->raise();
 }
 

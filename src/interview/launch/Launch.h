@@ -55,7 +55,7 @@ public:
     void SetImportCommand(BalanceImport command) { importBalances_ = std::move(command); }
 
 protected:
-    int TallAnswerHeight() const override { return 180; }
+    int TallAnswerHeight() const override;
     void PlaceExtraControls(int nextTop, int rightEdge) override;
     void PlaceLabelBesideExtras(QLabel* label) override;
     bool CentreLabelOnListAndNumber() const override { return true; }

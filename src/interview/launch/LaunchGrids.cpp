@@ -1,5 +1,7 @@
 #include "interview/launch/LaunchGrids.h"
 
+#include "interview/launch/ListGridLayout.h"
+
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
@@ -14,6 +16,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <type_traits>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -165,7 +168,7 @@ void FillLines(SpreadsheetGrid& grid, const LoanGridColumns& c, const IndexedArr
             WriteNumber(grid, c.Month, i, ProjectionMonthOrFirst(line.Month));
         }
         WriteDescription(grid, c.Description, i, line.Description);
-        WriteNumber(grid, c.Type, i, line.LoanType);
+        WriteNumber(grid, c.Type, i, line.LoanType != 0 ? 1 : 0);  // any type but 0 is one-pay
         WriteCurrency(grid, c.Amount, i, line.Amount);
         WriteCurrency(grid, c.Rate, i, line.Rate);
         grid.SetLocked(GridRange::Cell(c.Payment, i), false);
@@ -345,8 +348,11 @@ void SetUpListGrids(const LaunchListGrids& grids, PageHost& host) {
 
 void FillListGrid(const LaunchListGrids& grids, LaunchList list, PageHost& host) {
     const bool uk = IsUk(host);
-    VisitList(grids, list, host.Plan().Plan, [uk](SpreadsheetGrid& grid, const auto& columns, auto& lines) {
+    VisitList(grids, list, host.Plan().Plan, [uk, &grids](SpreadsheetGrid& grid, const auto& columns, auto& lines) {
         FillLines(grid, columns, lines, uk);
+        if constexpr (std::is_same_v<std::decay_t<decltype(columns)>, LoanGridColumns>) {
+            FitLoanCalcButton(*grids.LoanCalc, grid, columns);
+        }
     });
 }
 

@@ -29,6 +29,7 @@ void QuestionEngine::Start(int resumePoint) {
 
 void QuestionEngine::Next() {
     if (!started_ || state_.NavigationBusy) return;
+    if (!page_.ShownAnswerReadable(true)) return;
     page_.SaveAnswer(state_.QuestionNumber);
     if (state_.QuestionNumber >= state_.QuestionCount) {
         page_.LeaveForward();
@@ -43,6 +44,7 @@ void QuestionEngine::Next() {
 
 void QuestionEngine::Previous() {
     if (!started_ || state_.NavigationBusy) return;
+    if (!page_.ShownAnswerReadable(true)) return;
     page_.SaveAnswer(state_.QuestionNumber);
     if (state_.QuestionNumber <= 1) {
         page_.LeaveBackward();
@@ -58,6 +60,7 @@ void QuestionEngine::Previous() {
 void QuestionEngine::Jump(int newQuery) {
     if (!started_ || state_.NavigationBusy || newQuery == state_.QuestionNumber) return;
     if (newQuery < 1 || newQuery > state_.QuestionCount) return;
+    if (!page_.ShownAnswerReadable(true)) return;
     page_.SaveAnswer(state_.QuestionNumber);
     FlagScope busy(state_.NavigationBusy, true);
     state_.QuestionNumber = newQuery;
@@ -66,7 +69,8 @@ void QuestionEngine::Jump(int newQuery) {
 }
 
 void QuestionEngine::StoreShownAnswer() {
-    if (!started_ || state_.NavigationBusy) return;
+    // An answer that cannot be read leaves the stored one as it was.
+    if (!started_ || state_.NavigationBusy || !page_.ShownAnswerReadable(false)) return;
     page_.SaveAnswer(state_.QuestionNumber);
 }
 

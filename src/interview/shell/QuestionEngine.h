@@ -38,6 +38,10 @@ public:
     virtual void ArrangeAnswerArea() = 0;
     // Stores the answer shown for question n into the plan, the resume point first.
     virtual void SaveAnswer(int questionNumber) = 0;
+    // False when the answer shown cannot be read at all (a percent box holding no number); with
+    // tell, the page says why and puts the focus on it. Such an answer is not stored, and Next,
+    // Previous and jumps keep the user on the question.
+    virtual bool ShownAnswerReadable(bool /*tell*/) { return true; }
     // True when the answer just stored must keep the user on the question (the page has told
     // the user why). Asked on Next and Previous after the answer is stored.
     virtual bool HoldsOnQuestion() { return false; }
@@ -48,7 +52,7 @@ public:
 };
 
 // Next, Previous, jumps and storing the shown answer for one question page. Every move first
-// stores the answer shown, so that a keyboard Next, Enter or a jump never loses it; stores
+// stores the answer shown (a move is refused while it cannot be read), so that a keyboard Next, Enter or a jump never loses it; stores
 // that arrive while a question is being shown are ignored, so that a question half set up is
 // never stored. Moves that arrive while one is running are ignored.
 class QuestionEngine {

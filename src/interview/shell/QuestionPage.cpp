@@ -1,5 +1,7 @@
 #include "interview/shell/QuestionPage.h"
 
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/NumberFormat.h"
 #include "platform/forms/NumericBox.h"
 
 #include "model/PlanState.h"
@@ -15,6 +17,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace cindral {
 namespace {
 
@@ -23,6 +28,9 @@ W* Sized(W* widget, int width, int height) {
     widget->resize(width, std::max(height, widget->sizeHint().height()));
     return widget;
 }
+
+// Controls whose tops differ by no more than this stand in one row for the tab order.
+constexpr int kSameRowTolerance = 8;
 
 bool Shown(const QWidget* widget) {
     return !widget->isHidden();
@@ -131,6 +139,19 @@ QList<QWidget*> QuestionPage::FocusOrder() const {
     return order;
 }
 
+bool QuestionPage::ShownAnswerReadable(bool tell) {
+    if (!Shown(num1_) || !ControlTag(num1_).trimmed().isEmpty()) return true;
+    bool readable = true;
+    (void)ParsePercentText(num1_->text(), &readable);
+    if (readable || !tell) return readable;
+    Host().PageServices().Messages.Show(
+        QStringLiteral("\"%1\" is not a percentage. Enter a number, such as 15 or 15%.").arg(num1_->text()),
+        MessageIcon::Warning);
+    num1_->setFocus();
+    num1_->selectAll();
+    return false;
+}
+
 void QuestionPage::ResetAnswerControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{num1_, text1_, qText_, frame1_, combo1_}) control->hide();
     num1_->clear();
@@ -220,7 +241,29 @@ void QuestionPage::PlaceQuestionLabel() {
     qText_->show();
 }
 
+void QuestionPage::ApplyTabOrder() {
+    // The title bar's index button, the guidance text, then the answer pane's controls from top
+    // to bottom and left to right (its buttons come last, at its bottom right).
+    QList<QWidget*> controls;
+    for (QWidget* widget : AnswerPane()->findChildren<QWidget*>()) {
+        if (widget->focusProxy() == nullptr && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this)) {
+            controls << widget;
+        }
+    }
+    const auto place = [this](const QWidget* widget) { return widget->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint p = place(a);
+        const QPoint q = place(b);
+        if (std::abs(p.y() - q.y()) > kSameRowTolerance) return p.y() < q.y();
+        return p.x() < q.x();
+    });
+    QList<QWidget*> chain{Title()->IndexButton(), Explanation()->TextControl()};
+    chain << controls;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
 void QuestionPage::FocusAnswerField() {
+    ApplyTabOrder();
     if (!isVisible() || !window()->isActiveWindow()) return;
     for (QWidget* control : FocusOrder()) {
         if (!Shown(control)) continue;

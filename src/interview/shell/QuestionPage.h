@@ -94,10 +94,14 @@ protected:
     void ResetAnswerControls() override;
     void SetProgress(int percent) override { PageShell::SetProgress(percent); }
     void ArrangeAnswerArea() override;
+    // A percent box (the number box without a mask) must hold a number, or be empty.
+    bool ShownAnswerReadable(bool tell) override;
 
     void LayoutAnswerArea();
     void PlaceQuestionLabel();
     void FocusAnswerField();
+    // Tab goes through the page as it is laid out: set each time a question is shown.
+    void ApplyTabOrder();
     // The answer controls' common placement: against `control`, the prompt's left and top.
     void PlaceLabelBeside(QLabel* label, const QWidget* control, int top) const;
     int CentredOn(const QLabel* label, const QWidget* control) const;

@@ -41,7 +41,9 @@ MainMenus::MainMenus(QMenuBar* bar) {
     Add(edit, QStringLiteral("Edit_Delete"), QStringLiteral("&Delete"));
     Separator(edit, QStringLiteral("Edit_Line2"));
     Add(edit, QStringLiteral("Edit_RowProperties"), QStringLiteral("&Row Properties..."), QStringLiteral("Ctrl+R"));
-    Add(edit, QStringLiteral("Edit_Functions"), QStringLiteral("&Functions..."));
+    // Ctrl+F is Functions on the sheets and Find in the plan editor: the two items are never
+    // enabled together (the Edit menu's state follows the focus).
+    Add(edit, QStringLiteral("Edit_Functions"), QStringLiteral("&Functions..."), QStringLiteral("Ctrl+F"));
     Separator(edit, QStringLiteral("Edit_Line3"));
     QMenu* insert = AddSubmenu(edit, QStringLiteral("Edit_Insert"), QStringLiteral("&Insert"));
     items_.insert(QStringLiteral("Edit_Insert"), insert->menuAction());

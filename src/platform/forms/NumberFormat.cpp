@@ -207,7 +207,7 @@ QString FormatNumber(Currency value, const QString& mask, const QLocale& locale)
     return Compose(s, minus, units, decimals, locale);
 }
 
-double ReadTextAsNumber(const QString& text) {
+double ReadTextAsNumber(const QString& text, bool* read) {
     std::string number;
     bool digits = false;
     bool point = false;
@@ -233,6 +233,7 @@ double ReadTextAsNumber(const QString& text) {
             break;
         }
     }
+    if (read != nullptr) *read = digits;
     if (!digits) return 0.0;
     if (exponent && !exponentDigits) {
         while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-')) number.pop_back();
@@ -251,17 +252,19 @@ double ReadBoxNumber(const QString& text, const QLocale& locale, bool* ok) {
     return parsed ? v : ReadTextAsNumber(text);
 }
 
-double ParsePercentText(const QString& text) {
+double ParsePercentText(const QString& text, bool* readable) {
     double v = 0.0;
+    bool read = false;
     if (const qsizetype at = text.indexOf(u'%'); at >= 0) {
         QString s = text;
         s[at] = u' ';
-        v = ReadTextAsNumber(s);
+        v = ReadTextAsNumber(s, &read);
         if (v < 1) v /= 100;
     } else {
-        v = ReadTextAsNumber(text);
+        v = ReadTextAsNumber(text, &read);
         if (text.startsWith(QStringLiteral("0.")) && v < 1) v /= 100;
     }
+    if (readable != nullptr) *readable = read || text.trimmed().isEmpty();
     if (v < 0 || v > 100) v = 0.25;
     if (v >= 1) v /= 100;
     return v;

@@ -26,7 +26,7 @@ QString FormatNumber(Currency value, const QString& mask, const QLocale& locale 
 // A text read as a number the way typed answers are read: the number formed by the text's
 // leading characters (blanks anywhere are skipped; a sign, digits, one ".", an exponent);
 // 0 when there is none. A thousands separator ends the number ("1,234" reads 1).
-double ReadTextAsNumber(const QString& text);
+double ReadTextAsNumber(const QString& text, bool* read = nullptr);
 
 // A number box's text read as a number: a text that is as a whole a number in the locale's
 // format, thousands separators included, gives that number; otherwise ReadTextAsNumber.
@@ -36,7 +36,8 @@ double ReadBoxNumber(const QString& text, const QLocale& locale = QLocale(), boo
 // A typed percentage as a fraction: "25", "25%" and "0.25"... see the table of cases in the
 // tests. "25" and "25%" give 0.25; "0.5%" and "0.5" give 0.005 (a typed fraction below 1
 // starting "0." is taken as a percentage); ".5" gives 0.5; 100 gives 1; a value below 0 or
-// above 100 gives 0.25; an empty text gives 0.
-double ParsePercentText(const QString& text);
+// above 100 gives 0.25; an empty text gives 0. readable (when given) is false for a text from
+// which no number can be read at all ("abc2.5", "%"), which the pages refuse.
+double ParsePercentText(const QString& text, bool* readable = nullptr);
 
 }  // namespace cindral

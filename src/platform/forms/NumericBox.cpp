@@ -2,6 +2,7 @@
 
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/NumberFormat.h"
+#include "platform/services/MessageService.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QVariant>
 
 #include <cmath>
 
@@ -18,24 +20,55 @@ namespace cindral {
 namespace {
 
 constexpr int kBackspace = 8;
+// The line edit itself limits nothing in a masked box: longer text has to reach OnChange.
+constexpr int kUnlimited = 32767;
+const char* const kAcceptedText = "cindralNumberBoxText";
 
 QString Mask(const QLineEdit& box) { return ControlTag(&box).trimmed(); }
+
+// The box's maximum length: the mask and one more character.
+int BoxLength(const QString& mask) { return static_cast<int>(mask.size()) + 1; }
+
+void LiftLengthLimit(QLineEdit& box) {
+    // Setting the length drops the selection: only when it changes.
+    if (box.maxLength() != kUnlimited) box.setMaxLength(kUnlimited);
+}
 
 void MoveCaretToEnd(QLineEdit& box) {
     box.deselect();
     box.setCursorPosition(static_cast<int>(box.text().size()));
 }
 
-void OnChange(QLineEdit& box, const QString& mask, const QLocale& locale) {
+void Refuse(QLineEdit& box, const QString& mask, const QLocale& locale, MessageService* messages) {
+    const QVariant accepted = box.property(kAcceptedText);
+    box.setText(accepted.isValid() ? accepted.toString() : FormatNumber(0.0, mask, locale));
+    box.selectAll();
+    const QString text = QStringLiteral("The number is too large for this box: it holds at most %1 digits.")
+                             .arg(mask.count(QLatin1Char('#')) + mask.count(QLatin1Char('0')));
+    if (messages != nullptr) {
+        messages->Show(text, MessageIcon::Warning);
+    } else {
+        QtMessageService(box.window()).Show(text, MessageIcon::Warning);
+    }
+}
+
+void OnChange(QLineEdit& box, const QString& mask, const QLocale& locale, MessageService* messages) {
     double value = 0.0;
-    if (box.text().size() > box.maxLength()) {
+    if (box.text().size() > BoxLength(mask)) {
         // Text set from outside the box: take the clipboard's text when there is one.
         const QString clip = QApplication::clipboard()->text();
         if (!clip.isEmpty()) value = ReadBoxNumber(clip, locale);
     } else {
         value = ReadBoxNumber(box.text(), locale);
     }
-    box.setText(FormatNumber(value, mask, locale));
+    const QString formatted = FormatNumber(value, mask, locale);
+    // A number with more digits than the mask has places is not cut to fit: it is refused.
+    if (formatted.size() > mask.size()) {
+        Refuse(box, mask, locale, messages);
+        return;
+    }
+    box.setProperty(kAcceptedText, formatted);
+    box.setText(formatted);
     box.selectAll();
 }
 
@@ -43,7 +76,7 @@ void OnKeyPress(QLineEdit& box, const QString& mask, int& key, const QLocale& lo
     QString s = box.text();
     if (key >= '0' && key <= '9') {
         if (box.hasSelectedText() && box.selectedText() == s) s.clear();
-        if (s.size() < box.maxLength() - 1) {
+        if (s.size() < BoxLength(mask) - 1) {
             s += QChar(key);
             box.setText(FormatNumber(ReadBoxNumber(s, locale), mask, locale));
         }
@@ -62,17 +95,24 @@ void OnKeyPress(QLineEdit& box, const QString& mask, int& key, const QLocale& lo
 // Passes a box's events to NumericBoxEvent.
 class NumberBoxFilter : public QObject {
 public:
-    NumberBoxFilter(QLineEdit* box, QLocale locale) : QObject(box), box_(box), locale_(std::move(locale)) {
+    NumberBoxFilter(QLineEdit* box, QLocale locale, MessageService* messages)
+        : QObject(box), box_(box), locale_(std::move(locale)), messages_(messages) {
         QObject::connect(box, &QLineEdit::textChanged, this, [this] {
             int key = 0;
-            NumericBoxEvent(*box_, QStringLiteral("Change"), key, locale_);
+            NumericBoxEvent(*box_, QStringLiteral("Change"), key, locale_, messages_);
         });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != box_) return false;
+        // Whatever length the page gave the box, a paste or a text set while it shows reaches
+        // the Change event whole.
+        if (!Mask(*box_).isEmpty()) LiftLengthLimit(*box_);
         switch (event->type()) {
+            case QEvent::Show:
+                box_->setProperty(kAcceptedText, box_->text());
+                return false;
             case QEvent::FocusIn: {
                 // After the mouse press that gave the focus has placed the caret.
                 QTimer::singleShot(0, box_, [box = box_, locale = locale_] {
@@ -98,7 +138,7 @@ protected:
                 } else {
                     return false;  // navigation, Enter, Delete and the like keep their usual effect
                 }
-                NumericBoxEvent(*box_, QStringLiteral("KeyPress"), key, locale_);
+                NumericBoxEvent(*box_, QStringLiteral("KeyPress"), key, locale_, messages_);
                 return key == 0;
             }
             default:
@@ -109,11 +149,13 @@ protected:
 private:
     QLineEdit* box_;
     QLocale locale_;
+    MessageService* messages_;
 };
 
 }  // namespace
 
-void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const QLocale& locale) {
+void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const QLocale& locale,
+                     MessageService* messages) {
     if (box.isHidden()) return;
     const QString mask = Mask(box);
     const QString event = eventName.toUpper();
@@ -121,11 +163,10 @@ void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const Q
         if (event == QLatin1String("GOTFOCUS")) box.selectAll();
         return;
     }
-    // Setting the length drops the selection: only when it changes.
-    if (const int maxLength = static_cast<int>(mask.size()) + 1; box.maxLength() != maxLength) box.setMaxLength(maxLength);
+    LiftLengthLimit(box);
     box.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (event == QLatin1String("CHANGE")) {
-        OnChange(box, mask, locale);
+        OnChange(box, mask, locale, messages);
     } else if (event == QLatin1String("CLICK")) {
         if (!box.hasSelectedText()) MoveCaretToEnd(box);
     } else if (event == QLatin1String("KEYPRESS")) {
@@ -136,9 +177,9 @@ void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const Q
     }
 }
 
-void AttachNumberBox(QLineEdit* box, const QLocale& locale) {
+void AttachNumberBox(QLineEdit* box, const QLocale& locale, MessageService* messages) {
     if (box == nullptr) return;
-    box->installEventFilter(new NumberBoxFilter(box, locale));
+    box->installEventFilter(new NumberBoxFilter(box, locale, messages));
 }
 
 }  // namespace cindral

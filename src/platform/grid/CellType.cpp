@@ -210,6 +210,15 @@ QString CellType::Display(const CellValue& value, const QLocale& locale) const {
     return {};
 }
 
+QString CellType::EntryHint(const QLocale& locale) const {
+    if (kind_ != CellKind::WholeNumber && kind_ != CellKind::Number) return {};
+    const int decimals = kind_ == CellKind::WholeNumber ? 0 : decimals_;
+    const QString from = FormatGridNumber(minimum_, decimals, true, locale);
+    const QString to = FormatGridNumber(maximum_, decimals, true, locale);
+    if (decimals == 0) return QStringLiteral("Enter a whole number from %1 to %2.").arg(from, to);
+    return QStringLiteral("Enter a number from %1 to %2, with at most %3 decimals.").arg(from, to).arg(decimals);
+}
+
 QString CellType::ValueText(const CellValue& value) const {
     if (kind_ == CellKind::Text) return value.Text;
     return value.HasNumber ? Canonical(value.Number) : QString();

@@ -66,6 +66,9 @@ public:
     // The value unformatted: the text, or the number as "-1234.5" (no grouping, "." as the
     // decimal point), or empty text when the cell is empty.
     QString ValueText(const CellValue& value) const;
+    // What a number cell takes, for the message when an entry is refused: "Enter a whole
+    // number from -99,999,999 to 99,999,999." (empty for other kinds).
+    QString EntryHint(const QLocale& locale = QLocale()) const;
 
 private:
     CellKind kind_ = CellKind::Text;

@@ -47,23 +47,17 @@ private:
     CellType type_;
 };
 
-// A line editor that beeps when Enter cannot store its text or a key is refused.
+// A line editor that beeps when a key is refused.
 class CellLineEdit final : public QLineEdit {
 public:
     explicit CellLineEdit(QWidget* parent) : QLineEdit(parent) {
         connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !hasAcceptableInput()) {
-            QApplication::beep();
-        }
-        QLineEdit::keyPressEvent(event);
-    }
 };
 
 const char* const kInitialText = "cindralInitialText";
+const char* const kEditedRow = "cindralEditedRow";
+const char* const kEditedColumn = "cindralEditedColumn";
 
 }  // namespace
 
@@ -177,6 +171,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         case CellKind::WholeNumber:
         case CellKind::Number: {
             auto* edit = new CellLineEdit(parent);
+            edit->setProperty(kEditedRow, index.row());
+            edit->setProperty(kEditedColumn, index.column());
             edit->setFrame(false);
             edit->setFont(model_.CellFont(cell.Style));
             lastEditor_ = edit;
@@ -190,6 +186,23 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         }
     }
     return nullptr;
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    // Enter on a text the cell cannot take keeps the editor open (as the base class does) and
+    // says so, where the base class would swallow the key without a sound.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edit != nullptr && !edit->hasAcceptableInput()) {
+            QApplication::beep();
+            const QModelIndex index =
+                model_.index(edit->property(kEditedRow).toInt(), edit->property(kEditedColumn).toInt());
+            Q_EMIT entryRefused(index);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -36,6 +36,13 @@ public:
     bool LastEditChanged() const { return lastEditChanged_; }
     void ResetLastEditChanged() { lastEditChanged_ = false; }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+Q_SIGNALS:
+    // Enter was pressed on a text the cell cannot take; the editor stays open.
+    void entryRefused(const QModelIndex& index);
+
 private:
     GridModel& model_;
     std::function<bool()> selectionShown_;

@@ -166,6 +166,13 @@ SpreadsheetGrid::SpreadsheetGrid(QWidget* parent) : QWidget(parent), host_(std::
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
     connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(), &QScrollBar::setValue);
     connect(model_, &GridModel::cellEdited, this, &SpreadsheetGrid::cellChanged);
+    ForEachDelegate([this](GridDelegate& delegate) {
+        connect(&delegate, &GridDelegate::entryRefused, this, [this](const QModelIndex& index) {
+            const int col = GridModel::ColumnOf(index);
+            const int row = GridModel::RowOf(index);
+            Q_EMIT entryRefused(col, row, CellTypeAt(col, row).EntryHint());
+        });
+    });
     connect(model_, &GridModel::checkClicked, this, &SpreadsheetGrid::checkClicked);
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, host_.get(),
             [this](const QModelIndex& current, const QModelIndex& previous) { host_->CurrentChanged(current, previous); });
@@ -458,7 +465,9 @@ int SpreadsheetGrid::ClientWidth() const { return view_->viewport()->width(); }
 QSize SpreadsheetGrid::sizeHint() const {
     if (!autoSize_) return QWidget::sizeHint();
     const int frame = 2 * view_->frameWidth();
-    int width = frame + (headerColumnVisible_ ? view_->verticalHeader()->sizeHint().width() : 0);
+    // A row-header column given a width has it as the header's fixed (minimum) width.
+    const QHeaderView* rowHeader = view_->verticalHeader();
+    int width = frame + (headerColumnVisible_ ? std::max(rowHeader->sizeHint().width(), rowHeader->minimumWidth()) : 0);
     for (int col = 0; col < model_->columnCount(); ++col) {
         if (!view_->isColumnHidden(col)) width += view_->columnWidth(col);
     }

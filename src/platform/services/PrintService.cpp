@@ -23,48 +23,55 @@ QString PrinterDescription::ListText() const { return DeviceName + QStringLitera
 
 // ---- QPrinterPrintService ----
 
-QPrinterPrintService::QPrinterPrintService() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QPrinterPrintService::QPrinterPrintService() = default;
 QPrinterPrintService::~QPrinterPrintService() = default;
 
+QPrinter& QPrinterPrintService::printer() const {
+    // Made when printing is first needed: setting up a printer loads the system's print
+    // support, which a start of the program does not need.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 bool QPrinterPrintService::SetOrientation(PageOrientation orientation) {
-    return printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+    return printer().setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                   : QPageLayout::Portrait);
 }
 
 PageOrientation QPrinterPrintService::Orientation() const {
-    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+    return printer().pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
                                                                            : PageOrientation::Portrait;
 }
 
 void QPrinterPrintService::SetColor(bool color) {
-    printer_->setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
+    printer().setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
 }
-bool QPrinterPrintService::Color() const { return printer_->colorMode() == QPrinter::Color; }
-void QPrinterPrintService::SetCopies(int copies) { printer_->setCopyCount(qMax(1, copies)); }
-int QPrinterPrintService::Copies() const { return printer_->copyCount(); }
+bool QPrinterPrintService::Color() const { return printer().colorMode() == QPrinter::Color; }
+void QPrinterPrintService::SetCopies(int copies) { printer().setCopyCount(qMax(1, copies)); }
+int QPrinterPrintService::Copies() const { return printer().copyCount(); }
 
 void QPrinterPrintService::SetPageRange(int fromPage, int toPage) {
     if (fromPage <= 0 && toPage <= 0) {
-        printer_->setPrintRange(QPrinter::AllPages);
-        printer_->setFromTo(0, 0);
+        printer().setPrintRange(QPrinter::AllPages);
+        printer().setFromTo(0, 0);
         return;
     }
     const int from = qMax(1, fromPage);
-    printer_->setPrintRange(QPrinter::PageRange);
-    printer_->setFromTo(from, qMax(from, toPage));
+    printer().setPrintRange(QPrinter::PageRange);
+    printer().setFromTo(from, qMax(from, toPage));
 }
 
-int QPrinterPrintService::FromPage() const { return printer_->fromPage(); }
-int QPrinterPrintService::ToPage() const { return printer_->toPage(); }
+int QPrinterPrintService::FromPage() const { return printer().fromPage(); }
+int QPrinterPrintService::ToPage() const { return printer().toPage(); }
 
 QMarginsF QPrinterPrintService::PhysicalOffsetsTwips() const {
-    QPageLayout layout = printer_->pageLayout();
+    QPageLayout layout = printer().pageLayout();
     layout.setUnits(QPageLayout::Point);
     const QMarginsF minimum = layout.minimumMargins();
     return minimum * kTwipsPerPoint;
 }
 
-QPrinter& QPrinterPrintService::Printer() { return *printer_; }
+QPrinter& QPrinterPrintService::Printer() { return printer(); }
 
 bool QPrinterPrintService::SetPrintQuality(int dotsPerInch) {
     if (dotsPerInch <= 0 || printer_->printerState() == QPrinter::Active) return false;

@@ -102,10 +102,11 @@ public:
 
 protected:
     QPrinterPrintService();
-    QPrinter& printer() const { return *printer_; }
+    // The printer, made on first use.
+    QPrinter& printer() const;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
 };
 
 // The system's printers through QPrinter and QPrintDialog. Without any installed printer

@@ -5,6 +5,7 @@
 #include "platform/services/fakes/FakeMessageService.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,24 @@ TEST_F(SalePropTest, OpensWithTheRowsValues) {
     EXPECT_EQ(d->CostBox(2)->text(), "0.00%");
     EXPECT_EQ(d->LaborLabel()->text(), "Labor");
     EXPECT_EQ(Open(QStringLiteral("07. x"), QStringLiteral("UK"))->LaborLabel()->text(), "Labour");
+}
+
+// Tab goes through the boxes as they stand and on to OK, Cancel and Help.
+TEST_F(SalePropTest, TabFollowsTheLayoutThroughOkAndCancel) {
+    auto d = Open(QStringLiteral("07. Retail sales"));
+    ASSERT_TRUE(d->DescriptionBox()->hasFocus());
+    QList<QWidget*> reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    ASSERT_EQ(reached.size(), 6);
+    EXPECT_EQ(reached[0], d->CostBox(0));
+    EXPECT_EQ(reached[1], d->CostBox(1));
+    EXPECT_EQ(reached[2], d->CostBox(2));
+    EXPECT_EQ(reached[3], d->OkButton());
+    EXPECT_EQ(reached[4], d->CancelButton());
+    EXPECT_EQ(qobject_cast<QPushButton*>(reached[5])->text(), "Help");
 }
 
 TEST_F(SalePropTest, LeavingACostBoxReformatsItAndOkStoresTheRow) {

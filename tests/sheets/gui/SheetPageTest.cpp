@@ -98,6 +98,37 @@ TEST_P(SheetPageTest, TypedValuesAndDeleteLandInThePlanWithBlankAndZeroKeptApart
     ForRow(5, [](auto& row) { EXPECT_EQ(row.Blank[9], -1); });
 }
 
+// Enter on an amount a month cannot hold says why and keeps the cell as it was.
+TEST_P(SheetPageTest, AnAmountBeyondAMonthsRangeIsRefusedWithTheReason) {
+    struct Case {
+        const char* typed;
+        bool refused;
+        long long stored;  // when taken
+    };
+    const Case cases[] = {
+        {"100000000", true, 0}, {"-100000000", true, 0}, {"99999999", false, 99'999'999},
+        {"-99999999", false, -99'999'999}, {"1,234", false, 1234},
+    };
+    auto sheet = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sheet->Click(4, 3);
+        const auto before = sheet->Cell(4, 3);
+        sheet->host.fakes.Messages.Clear();
+        sheet->Type(QString::fromLatin1(c.typed));
+        QApplication::processEvents();  // the editor stores its value once the key is handled
+        ASSERT_EQ(sheet->host.fakes.Messages.Count(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(sheet->host.fakes.Messages.Last().Text, "Enter a whole number from -99,999,999 to 99,999,999.");
+            EXPECT_EQ(sheet->host.fakes.Messages.Last().Title, "Cindral");
+            sheet->Key(Qt::Key_Escape);
+            EXPECT_EQ(sheet->Cell(4, 3), before);
+        } else {
+            EXPECT_EQ(sheet->Cell(4, 3), c.stored);
+        }
+    }
+}
+
 TEST_P(SheetPageTest, CopyAndPasteABlockThroughTheClipboard) {
     auto sheet = Open();
     sheet->SelectBlock(1, 1, 3, 2);
