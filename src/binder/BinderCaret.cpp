@@ -40,6 +40,9 @@ void BinderCaret::PutBreakAt(int position, QChar breakCharacter) {
     const int caret = document_.SelectionStart();
     document_.SetSelectionStart(caret);
     if (position < 0 || position > document_.Length()) return;
+    // A break never goes into a table: one aimed at the last place of a block that stands just
+    // before the caret's block goes behind that block, so the block stays whole on its page.
+    while (position < document_.Length() && document_.TableAt(position) != 0) ++position;
     document_.SetSelectionStart(position);
     document_.ReplaceSelection(QString(breakCharacter));
     document_.SetSelectionStart(position <= caret ? caret + 1 : caret);

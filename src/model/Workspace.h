@@ -2,6 +2,7 @@
 
 #include "model/Outline.h"
 
+#include <utility>
 #include <vector>
 
 namespace cindral {
@@ -15,6 +16,9 @@ public:
     virtual void SaveCurrentRTF() = 0;
     // The outline's sections with their topics, in outline order.
     virtual std::vector<OutlineSection> Outline() const = 0;
+    // Sets the print flag (character 1 of the SectionTag) of the nodes named by key; the
+    // other characters stay. Keys the outline does not hold are passed over.
+    virtual void SetPrintFlags(const std::vector<std::pair<std::string, bool>>& flags) { (void)flags; }
 };
 
 // What the plan files ask of the workspace (the main window and its child windows). The shell

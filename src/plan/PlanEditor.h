@@ -74,6 +74,7 @@ public:
     // Throws cindral::Error when the file cannot be written.
     void SaveCurrentRTF() override;
     std::vector<OutlineSection> Outline() const override;
+    void SetPrintFlags(const std::vector<std::pair<std::string, bool>>& flags) override;
 
     // ---- ChildWindow
     void Activated() override;

@@ -125,6 +125,16 @@ void PlanEditor::SetImage(plan::NodeRef ref, int image) {
 
 std::vector<OutlineSection> PlanEditor::Outline() const { return outline_.Sections(); }
 
+void PlanEditor::SetPrintFlags(const std::vector<std::pair<std::string, bool>>& flags) {
+    for (const auto& [key, printed] : flags) {
+        const plan::NodeRef node = outline_.Find(key);
+        if (!outline_.Contains(node)) continue;
+        std::string& tag = outline_.Node(node).Tag;
+        if (tag.size() < 5) tag.resize(5, '0');
+        tag[0] = printed ? '1' : '0';
+    }
+}
+
 // ---- Selection
 
 QString PlanEditor::SelectedKey() const { return tree_->currentIndex().data(kKeyRole).toString(); }

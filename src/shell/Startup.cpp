@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "binder/BinderSession.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
@@ -188,6 +189,12 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan file is closed (and its lock released) when the main window unloads.
     QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
+    // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
+    auto* binder = new BinderSession(WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
+    main.ShowPrintPlan = [binder] { binder->ShowPrintPlan(); };
+    main.ShowBinder = [binder] { binder->ShowBinder(); };
+    main.EndPdfDriver = [binder] { binder->Pdf().EndPdfDriver(); };
+    binder->Pdf().InitPdfDriver(svc.Temp.Folder());
     s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
 
     WindowRegistry& windows = main.Windows();

@@ -65,8 +65,9 @@ RPTPreview::RPTPreview(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* 
     connect(back_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-PlanReportPrinter::PlanReportPrinter(const WindowContext& context, DialogRunner runPreview, PlanReportOutput* exporter)
-    : context_(context), runPreview_(std::move(runPreview)), exporter_(exporter) {}
+PlanReportPrinter::PlanReportPrinter(const WindowContext& context, DialogRunner runPreview, PlanReportOutput* exporter,
+                                     PagePrinter printPage)
+    : context_(context), runPreview_(std::move(runPreview)), exporter_(exporter), printPage_(std::move(printPage)) {}
 
 void PlanReportPrinter::ExportReportTable(const Report& report, const QString& title) {
     if (exporter_ == nullptr) throw std::logic_error("no report table export was given to the plan report printer");
@@ -100,7 +101,8 @@ void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutpu
         Preview(grid, text.Title + QStringLiteral(" - ") + dateLine);
         return;
     }
-    if (!PrintGridJob(grid, printer)) {
+    const bool printed = printPage_ ? printPage_(grid, printer) : PrintGridJob(grid, printer);
+    if (!printed) {
         throw Error("The printer could not print the report page \"" + text.Title.toStdString() +
                     "\". Please check its settings and try again.");
     }

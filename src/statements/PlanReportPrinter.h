@@ -6,11 +6,14 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 
 namespace cindral {
 
 class GridPrintPreview;
+class PrintService;
 class SpreadsheetGrid;
 
 // The modal "Report Preview" window of a plan report page over the main window: "&Zoom"
@@ -38,8 +41,12 @@ private:
 // report table goes to the exporter given (std::logic_error without one).
 class PlanReportPrinter final : public PlanReportOutput {
 public:
+    // How a page is printed once the grid is set up: PrintGridJob (a job of its own) unless
+    // given (publishing paints every page into one job).
+    using PagePrinter = std::function<bool(const SpreadsheetGrid& grid, PrintService& printer)>;
+
     explicit PlanReportPrinter(const WindowContext& context, DialogRunner runPreview = ExecDialog(),
-                               PlanReportOutput* exporter = nullptr);
+                               PlanReportOutput* exporter = nullptr, PagePrinter printPage = {});
 
     // Throws cindral::Error when the printer cannot print the page.
     void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) override;
@@ -51,6 +58,7 @@ private:
     WindowContext context_;
     DialogRunner runPreview_;
     PlanReportOutput* exporter_;
+    PagePrinter printPage_;
 };
 
 }  // namespace cindral

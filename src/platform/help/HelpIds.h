@@ -71,5 +71,7 @@ inline constexpr int kImportWizard = 402;
 inline constexpr int kReportPrintOptions = 403;
 inline constexpr int kPlanEditor = 404;
 inline constexpr int kPlanBinder = 405;
+// Installing a PDF viewer from the distribution.
+inline constexpr int kPdfViewer = 406;
 
 }  // namespace cindral::help

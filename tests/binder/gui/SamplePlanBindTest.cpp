@@ -53,6 +53,16 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
     EXPECT_EQ(facts.FirstBodyPage, facts.FrontPageCount + 1);
     EXPECT_EQ(document.PageCount(), facts.PageCount);
 
+    // Every report, graph and picture block stands whole on one page: a break that moves the
+    // next block on never lands inside the block before it.
+    for (const int table : document.Tables()) {
+        const int first = document.CellStart(table, 1, 1);
+        int last = first;
+        while (last + 1 < document.Length() && document.TableAt(last + 1) == table) ++last;
+        EXPECT_FALSE(text.mid(first, last - first + 1).contains(QLatin1Char('\f'))) << "table " << table;
+        EXPECT_EQ(document.PageOfPosition(first), document.PageOfPosition(last)) << "table " << table;
+    }
+
     // A fresh read of the saved file paginates the same: page count and every section line.
     RichTextDocument reread;
     reread.Load(binder.BoundPlanPath());

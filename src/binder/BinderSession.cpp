@@ -1,0 +1,39 @@
+#include "binder/BinderSession.h"
+
+#include "binder/BPBind.h"
+#include "binder/PrtPlan.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/MainFrame.h"
+
+namespace cindral {
+
+BinderSession::BinderSession(const WindowContext& context, std::function<PlanEditorLink*()> editor, QObject* parent)
+    : QObject(parent), context_(context), editor_(std::move(editor)), pdf_(context.State.Shared) {
+    setObjectName(QStringLiteral("BinderSession"));
+}
+
+void BinderSession::ShowPrintPlan() {
+    context_.State.Shared.DialogCancelled = true;
+    PrtPlan dialog(context_, editor_ ? editor_() : nullptr, *this, context_.Main.Widget());
+    RunPrintPlan(dialog);
+}
+
+void BinderSession::ShowBinder() {
+    BPBind binder(context_, editor_ ? editor_() : nullptr, pdf_, publishMode_, context_.Main.Widget());
+    if (!publishPath_.isEmpty()) binder.SetPublishPath(publishPath_);
+    RunBinder(binder);
+    publishMode_ = false;
+}
+
+bool BinderSession::PublishTo(const QString& path) {
+    publishPath_ = path;
+    publishMode_ = true;
+    BPBind binder(context_, editor_ ? editor_() : nullptr, pdf_, true, context_.Main.Widget());
+    if (!path.isEmpty()) binder.SetPublishPath(path);
+    RunBinder(binder);
+    publishMode_ = false;
+    publishPath_.clear();
+    return binder.Published();
+}
+
+}  // namespace cindral

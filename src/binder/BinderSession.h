@@ -1,0 +1,48 @@
+#pragma once
+
+#include "binder/PdfOutput.h"
+#include "platform/forms/DialogRunner.h"
+#include "platform/forms/WindowContext.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace cindral {
+
+class PlanEditorLink;
+
+// The plan print loop's two windows and the PDF output of a run: the print-selection dialog,
+// then the binder (previewing, or publishing when the dialog's Publish asked for it). Lives as
+// long as the main window it is a child of.
+class BinderSession final : public QObject {
+    Q_OBJECT
+
+public:
+    BinderSession(const WindowContext& context, std::function<PlanEditorLink*()> editor, QObject* parent);
+
+    PdfDriver& Pdf() { return pdf_; }
+    bool PublishMode() const { return publishMode_; }
+    void SetPublishMode(bool on) { publishMode_ = on; }
+
+    // How the print-selection dialog and the binder window are shown (tests answer them).
+    DialogRunner RunPrintPlan = ExecDialog();
+    DialogRunner RunBinder = ExecDialog();
+    // The plan review, shown by "Review Plan..." (the button is disabled while it is unset).
+    std::function<void()> ShowReview;
+
+    void ShowPrintPlan();
+    void ShowBinder();
+    // Binds the plan as the print selection stands and publishes it to the path given (the
+    // plan's own ".pdf" when empty), as the Publish button does; false when no PDF was written.
+    bool PublishTo(const QString& path = QString());
+
+private:
+    WindowContext context_;
+    std::function<PlanEditorLink*()> editor_;
+    PdfDriver pdf_;
+    bool publishMode_ = false;
+    QString publishPath_;
+};
+
+}  // namespace cindral

@@ -1,0 +1,140 @@
+#include "binder/PlanPrinting.h"
+
+#include "binder/PdfOutput.h"
+#include "binder/logic/PageRange.h"
+#include "model/Error.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/ScopeGuard.h"
+#include "platform/grid/SpreadsheetGrid.h"
+#include "platform/richtext/RichTextDocument.h"
+#include "statements/ReportBuilders.h"
+#include "statements/logic/ReportWindows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+
+namespace cindral {
+
+namespace {
+
+double PixelsPerTwip(const QPaintDevice& device) { return device.logicalDpiX() / 1440.0; }
+
+void Fail(const std::string& what) { throw Error(what); }
+
+// One job of text pages on the printer.
+void PrintTextJob(PrintService& printer, const BoundPlan& plan, int first, int last,
+                  const std::function<void(int page)>& onPage) {
+    QPrinter& device = printer.Printer();
+    printer.SetOrientation(PageOrientation::Portrait);
+    const bool fullPage = device.fullPage();
+    device.setFullPage(true);
+    const ScopeGuard restore([&device, fullPage] { device.setFullPage(fullPage); });
+    QPainter painter;
+    if (!printer.BeginDocument(painter)) Fail("The printer could not start printing the business plan.");
+    for (int page = first; page <= last; ++page) {
+        if (page != first && !printer.NewPage()) {
+            printer.AbortDocument(painter);
+            Fail("The printer could not start page " + std::to_string(page) + ".");
+        }
+        if (onPage) onPage(page);
+        PaintTextPage(painter, plan, page);
+    }
+    if (!printer.EndDocument(painter)) Fail("The printer could not finish printing the business plan.");
+}
+
+}  // namespace
+
+void PaintTextPage(QPainter& painter, const BoundPlan& plan, int page) {
+    plan.Document.DrawPage(painter, page, 100);
+    DrawPageFrame(painter, plan.Frame(page), plan.Document.Layout(), PixelsPerTwip(*painter.device()));
+}
+
+void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, int page, bool preview, bool hidden,
+                  PlanReportPrinter::PagePrinter printPage, DialogRunner runPreview) {
+    const binder::AppendixPage* entry = facts.ReportOnPage(page);
+    const std::optional<ReportChoice> choice = entry != nullptr ? ReportForAppendixKind(entry->Kind) : std::nullopt;
+    if (!choice) Fail("Page " + std::to_string(page) + " holds no report.");
+    ReportOutputMode mode = ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount),
+                                                        preview);
+    mode.HiddenReportMode = hidden;
+    mode.HiddenReportNumber = hidden ? entry->Kind : 0;
+    int& variant = context.State.Window.ReportVariant;
+    const int saved = variant;
+    const ScopeGuard restore([&variant, saved] { variant = saved; });
+    variant = choice->ReportVariant;
+    PlanReportPrinter output(context, std::move(runPreview), nullptr, std::move(printPage));
+    ShowStatement(choice->Window, context, mode, &output);
+}
+
+void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fromPage, int toPage, int copies,
+                    const std::function<void(int page)>& onPage) {
+    for (const binder::PlanPrintJob& job : binder::PlanPrintJobs(fromPage, toPage, copies, plan.Facts.FirstReportPage)) {
+        if (!job.Report) {
+            PrintTextJob(context.Svc.Printing, plan, job.FirstPage, job.LastPage, onPage);
+            continue;
+        }
+        if (onPage) onPage(job.FirstPage);
+        ReportOfPage(context, plan.Facts, job.FirstPage, false, false);
+    }
+}
+
+void PublishPages(const WindowContext& context, PdfPublishService& pdf, const BoundPlan& plan,
+                  const std::function<void(int percent)>& progress) {
+    const Services svc{context.Svc.Messages, context.Svc.FileDialogs, context.Svc.Documents, pdf, context.Svc.Temp,
+                       context.Svc.Today};
+    const WindowContext onPdf{context.State, context.Main, svc};
+    pdf.SetPaper(plan.Document.Layout());
+    const int pageCount = plan.Document.PageCount();
+    QPainter painter;
+    if (!pdf.BeginDocument(painter)) Fail("The PDF file could not be started.");
+    int done = 0;
+    const auto count = [&] {
+        ++done;
+        if (progress) progress(pageCount > 0 ? done * 100 / pageCount : 100);
+    };
+    bool firstPage = true;
+    const auto nextPage = [&] {
+        if (!firstPage && !pdf.NewPage()) {
+            pdf.AbortDocument(painter);
+            Fail("The PDF file could not take another page.");
+        }
+        firstPage = false;
+    };
+    try {
+        for (int page = 1; page <= pageCount && page < plan.Facts.FirstReportPage; ++page) {
+            nextPage();
+            PaintTextPage(painter, plan, page);
+            count();
+        }
+        // Each report page goes into the same job: the report sets the printer up (landscape),
+        // then its page starts and the grid is painted on it.
+        const PlanReportPrinter::PagePrinter intoJob = [&](const SpreadsheetGrid& grid, PrintService& printer) {
+            QPrinter& device = printer.Printer();
+            device.setFullPage(true);
+            nextPage();
+            grid.Printout().PaintPages(device, painter);
+            return true;
+        };
+        for (int page = std::max(1, plan.Facts.FirstReportPage); page <= pageCount; ++page) {
+            ReportOfPage(onPdf, plan.Facts, page, false, true, intoJob);
+            pdf.SetOrientation(PageOrientation::Portrait);
+            count();
+            QCoreApplication::processEvents();
+        }
+    } catch (...) {
+        if (painter.isActive()) pdf.AbortDocument(painter);
+        throw;
+    }
+    if (!pdf.EndDocument(painter)) Fail("The PDF file could not be finished.");
+}
+
+QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension) {
+    QString path = currentPlanFile;
+    if (path.isEmpty()) path = QDir(planFolder).filePath(QStringLiteral("Plan.bp1"));
+    if (path.size() > 4) path = path.left(path.size() - 4) + extension;
+    return path;
+}
+
+}  // namespace cindral

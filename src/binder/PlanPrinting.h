@@ -1,0 +1,57 @@
+#pragma once
+
+#include "binder/PageFrame.h"
+#include "binder/logic/PageFacts.h"
+#include "platform/forms/WindowContext.h"
+#include "statements/PlanReportPrinter.h"
+
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace cindral {
+
+class PdfPublishService;
+class RichTextDocument;
+
+// The bound plan as printing, publishing and View Report see it.
+struct BoundPlan {
+    const RichTextDocument& Document;
+    const binder::PageFacts& Facts;
+    QString Company;
+    QString FontName;
+    int FontSizing = 0;
+
+    PageFrameText Frame(int page) const { return FrameForPage(page, Facts, Company, FontName, FontSizing); }
+};
+
+// Paints text page `page` of the bound plan with its header on a painter open on a printer in
+// full-page mode (origin at the paper's corner).
+void PaintTextPage(QPainter& painter, const BoundPlan& plan, int page);
+
+// Builds the real report of an Appendix report page and prints it on the context's printer, or
+// previews it in the report preview window: the year of the page's entry, the footer numbered
+// page - FrontPageCount, ReportVariant set for the call and put back. hidden: the report
+// window never appears (publishing). printPage: how the page is printed (PlanReportPrinter's).
+// Throws cindral::Error when the report cannot be built or printed.
+void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, int page, bool preview, bool hidden,
+                  PlanReportPrinter::PagePrinter printPage = {}, DialogRunner runPreview = ExecDialog());
+
+// Prints pages fromPage..toPage in copies on the context's printer: each copy's text pages as one
+// job, then every report page as a job of its own. onPage is told each page as it prints.
+// Throws cindral::Error at the first failure (what was sent stays sent).
+void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fromPage, int toPage, int copies,
+                    const std::function<void(int page)>& onPage = {});
+
+// Prints every page of the bound plan into the PDF printer as one job, text pages then report
+// pages (landscape), telling progress in percent. Throws cindral::Error on a failure.
+void PublishPages(const WindowContext& context, PdfPublishService& pdf, const BoundPlan& plan,
+                  const std::function<void(int percent)>& progress = {});
+
+// `CurrentPlanFile`, or "Plan.bp1" in the plan folder for a plan never saved, with its last four
+// characters replaced by the extension (".rtf", ".pdf") when it is longer than four.
+QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension);
+
+}  // namespace cindral

@@ -1,0 +1,121 @@
+#include "BinderAppFixture.h"
+
+#include "platform/richtext/RichTextDocument.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace cindral::testing {
+namespace {
+
+class BinderWindowTest : public BinderAppFixture {
+protected:
+    static void Key(QWidget* target, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+};
+
+TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
+    auto binder = Preview();
+    const int count = binder->PageCount();
+    ASSERT_GT(count, 3);
+    EXPECT_EQ(binder->PageCounter()->text(), QStringLiteral("Page 1 of %1").arg(count));
+    EXPECT_FALSE(binder->PrevButton()->isEnabled());
+    EXPECT_TRUE(binder->NextButton()->isEnabled());
+    EXPECT_TRUE(binder->BuildingPanel()->isHidden());
+    EXPECT_FALSE(binder->ViewReportButton()->isEnabled());
+
+    Key(binder->Viewer(), Qt::Key_PageDown);
+    EXPECT_EQ(binder->CurrentPage(), 2);
+    Key(binder->Viewer(), Qt::Key_PageUp);
+    EXPECT_EQ(binder->CurrentPage(), 1);
+    Key(binder->Viewer(), Qt::Key_PageUp);  // nothing before page 1
+    EXPECT_EQ(binder->CurrentPage(), 1);
+
+    // 100 %: Page Down first goes to the bottom of the page, then on to the next page's top.
+    binder->ZoomButton()->click();
+    EXPECT_FALSE(binder->WholePageView());
+    QScrollBar* bar = binder->ViewerArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    Key(binder->Viewer(), Qt::Key_Down);
+    EXPECT_GT(bar->value(), 0);
+    Key(binder->Viewer(), Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 0);
+    Key(binder->Viewer(), Qt::Key_PageDown);
+    EXPECT_EQ(binder->CurrentPage(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    Key(binder->Viewer(), Qt::Key_PageDown);
+    EXPECT_EQ(binder->CurrentPage(), 2);
+    EXPECT_EQ(bar->value(), 0);
+    Key(binder->Viewer(), Qt::Key_PageUp);
+    EXPECT_EQ(binder->CurrentPage(), 1);
+
+    // The Appendix report pages offer their report.
+    const int firstReport = binder->Binder()->Facts().FirstReportPage;
+    ASSERT_LE(firstReport, count);
+    while (binder->CurrentPage() < firstReport) binder->NextButton()->click();
+    EXPECT_TRUE(binder->ViewReportButton()->isEnabled());
+    // View Report previews the real report of that page, numbered as printed.
+    QString preview;
+    binder->RunDialog = [&](QDialog& dialog) {
+        preview = dialog.objectName() + u'|' + dialog.windowTitle();
+        return QDialog::Rejected;
+    };
+    binder->ViewReportButton()->click();
+    const binder::AppendixPage* entry = binder->Binder()->Facts().ReportOnPage(firstReport);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(preview.startsWith(QStringLiteral("RPTPreview|"))) << preview.toStdString();
+    EXPECT_TRUE(preview.contains(QString::fromUtf8(binder::ReportTitle(entry->Kind).data()))) << preview.toStdString();
+    binder->ZoomButton()->click();
+    EXPECT_TRUE(binder->WholePageView());
+}
+
+TEST_F(BinderWindowTest, CloseIsRefusedDuringTheBuildAndEscCancelsIt) {
+    BPBind binder(Context(), Editor(), session->Pdf(), false, &Main());
+    bool refused = false;
+    bool escapeClosed = false;
+    QTimer::singleShot(0, &binder, [&] {
+        QCloseEvent close;
+        QApplication::sendEvent(&binder, &close);
+        refused = !close.isAccepted() && binder.isVisible();
+        Key(&binder, Qt::Key_Escape);
+    });
+    binder.exec();
+    escapeClosed = !binder.isVisible();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(escapeClosed);
+    EXPECT_TRUE(binder.BuildCancelled());
+}
+
+TEST_F(BinderWindowTest, ExportWritesTheBoundPlanBesideThePlanWithItsPictures) {
+    auto binder = Preview();
+    binder->ExportButton()->click();
+    const QString rtf = Beside(QStringLiteral(".rtf"));
+    ASSERT_TRUE(QFileInfo(rtf).isFile());
+    EXPECT_EQ(fakes.Documents.Opened(), QStringList{rtf});
+    binder.reset();
+    // Our reader, with every temporary file gone: the pictures are in the file.
+    QDir temp(fakes.Temp.Folder());
+    for (const QString& name : temp.entryList(QDir::Files)) temp.remove(name);
+    RichTextDocument document;
+    document.Load(rtf);
+    EXPECT_FALSE(document.Pictures().isEmpty());
+    EXPECT_TRUE(document.Text().contains(QStringLiteral("Table of Contents")));
+    // Debian's reader.
+    const QString text = ToolOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf});
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* expected : {"Non-Disclosure Agreement", "Table of Contents", "1. Executive Summary",
+                                 "2. Company Background", "Appendix"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing

@@ -1,0 +1,218 @@
+#include "BinderAppFixture.h"
+
+#include "binder/PrtPlan.h"
+#include "binder/logic/PlanSelection.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace cindral::testing {
+namespace {
+
+TEST(PrtRangeTest, ARangePastThePagesIsRefusedAndCopiesFallBackToOne) {
+    FakeMessageService messages;
+    PrtRange range({QStringLiteral("Office"), QStringLiteral("LPT1:"), QStringLiteral("PS")}, 12, nullptr, &messages);
+    EXPECT_EQ(range.ToBox()->text(), QStringLiteral("12"));
+    EXPECT_FALSE(range.FromBox()->isEnabled());
+    range.PagesOption()->click();
+    EXPECT_TRUE(range.FromBox()->isEnabled());
+    range.FromBox()->setText(QStringLiteral("5"));
+    range.ToBox()->setText(QStringLiteral("14"));
+    EXPECT_FALSE(range.Confirm());
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Error"));
+    EXPECT_EQ(messages.Last().Text, QStringLiteral("Invalid print range. Range should be from 1 to 12 pages."));
+    EXPECT_EQ(range.FromPage() + range.ToPage() + range.Copies(), 0);
+    EXPECT_FALSE(range.Accepted());
+
+    range.ToBox()->setText(QStringLiteral("5"));
+    range.CopiesBox()->setText(QStringLiteral("0"));
+    EXPECT_TRUE(range.Confirm());
+    EXPECT_EQ(range.FromPage(), 5);
+    EXPECT_EQ(range.ToPage(), 5);
+    EXPECT_EQ(range.Copies(), 1);
+    // "All" puts the whole range back.
+    range.AllOption()->click();
+    EXPECT_EQ(range.FromBox()->text(), QStringLiteral("1"));
+    EXPECT_EQ(range.ToBox()->text(), QStringLiteral("12"));
+    // The boxes take three characters, so no number can overflow.
+    range.CopiesBox()->setText(QStringLiteral("99999"));
+    EXPECT_EQ(range.CopiesBox()->text(), QStringLiteral("999"));
+}
+
+TEST(PrtRangeTest, AOnePagePlanOffersNoRange) {
+    PrtRange range({}, 1, nullptr);
+    EXPECT_FALSE(range.PagesOption()->isEnabled());
+    EXPECT_TRUE(range.Confirm());
+    EXPECT_EQ(range.FromPage(), 1);
+    EXPECT_EQ(range.ToPage(), 1);
+}
+
+class PlanPrintingTest : public BinderAppFixture {};
+
+TEST_F(PlanPrintingTest, TwoCopiesPrintTheTextAsOneJobAndEachReportAsItsOwn) {
+    auto binder = Preview();
+    const int firstReport = binder->Binder()->Facts().FirstReportPage;
+    ASSERT_LE(firstReport + 2, binder->PageCount());
+    binder->NextButton()->click();
+    binder->RunDialog = [&](QDialog& dialog) {
+        auto& range = static_cast<PrtRange&>(dialog);
+        range.PagesOption()->click();
+        range.ToBox()->setText(QString::number(firstReport + 2));
+        range.CopiesBox()->setText(QStringLiteral("2"));
+        return range.Confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    fakes.Printing.ClearCalls();
+    binder->PrintButton()->click();
+    QStringList copy{QStringLiteral("BeginDocument")};
+    for (int page = 2; page < firstReport; ++page) copy << QStringLiteral("NewPage");
+    copy << QStringLiteral("EndDocument");
+    for (int report = 0; report < 3; ++report) copy << QStringLiteral("BeginDocument") << QStringLiteral("EndDocument");
+    QStringList jobs;
+    for (const QString& call : fakes.Printing.Calls()) {
+        if (call == QLatin1String("BeginDocument") || call == QLatin1String("NewPage") || call == QLatin1String("EndDocument")) {
+            jobs << call;
+        }
+    }
+    EXPECT_EQ(jobs, copy + copy);
+    EXPECT_EQ(binder->CurrentPage(), 2);  // the page shown before printing
+    EXPECT_TRUE(shell->State().Shared.DialogCancelled);
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+}
+
+TEST_F(PlanPrintingTest, AFailureSaysSoAndReturnsToThePageShown) {
+    auto binder = Preview();
+    binder->NextButton()->click();
+    binder->NextButton()->click();
+    binder->RunDialog = [](QDialog& dialog) {
+        return static_cast<PrtRange&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    fakes.Printing.FailPage(fakes.Printing.PagesStarted() + 2);
+    binder->PrintButton()->click();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              QStringLiteral("There was a problem printing to the specified device or the print job was cancelled.  "
+                             "Please check settings and re-try."));
+    EXPECT_EQ(binder->CurrentPage(), 3);
+}
+
+class PrintSelectionTest : public BinderAppFixture {
+protected:
+    // Runs the print loop from a menu item, answering the dialog with the action given.
+    QString RunLoop(const char* item, const std::function<int(PrtPlan&)>& answer) {
+        QString caption;
+        session->RunPrintPlan = [&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            return answer(static_cast<PrtPlan&>(dialog));
+        };
+        Main().Menus().Item(QLatin1String(item))->trigger();
+        Settle();
+        return caption;
+    }
+};
+
+TEST_F(PrintSelectionTest, FilePrintOnThePlanEditorAndReportsBusinessPlanOpenTheDialog) {
+    Main().SelectSectionTab(6);
+    Settle();
+    if (Main().Windows().ActiveWindow() != nullptr && Main().Windows().ActiveWindow()->NextButton() != nullptr &&
+        ActiveName() == QLatin1String("BPIntro")) {
+        Main().Windows().ActiveWindow()->NextButton()->click();
+        Settle();
+    }
+    const auto close = [](PrtPlan& dialog) {
+        dialog.CloseButton()->click();
+        return QDialog::Rejected;
+    };
+    EXPECT_EQ(RunLoop("File_Print", close), QStringLiteral("Print Business Plan"));
+    EXPECT_EQ(RunLoop("Report_BP", close), QStringLiteral("Print Business Plan"));
+}
+
+TEST_F(PrintSelectionTest, ClosingStoresTheChecksTheAppendixAndTheFormat) {
+    PlanState& plan = shell->State().Plan();
+    shell->State().Opts.FontSizing = 3;  // not a step: stays as stored
+    plan.PlanChanged = false;
+    int appendixRow = 0;
+    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+        const binder::PlanSelection& rows = dialog.Selection();
+        appendixRow = rows.AppendixRow();
+        EXPECT_EQ(dialog.SizeList()->currentIndex(), -1);
+        EXPECT_EQ(dialog.PublishButton()->isEnabled(), shell->State().Shared.PdfDriverReady);
+        dialog.close();  // the close box
+        return QDialog::Rejected;
+    });
+    EXPECT_EQ(shell->State().Opts.FontSizing, 3);
+    EXPECT_FALSE(plan.PlanChanged);  // the documents box was not touched
+    ASSERT_GT(appendixRow, 4);
+
+    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+        dialog.ClickRow(4, false);  // the first section and its topics
+        dialog.ClickRow(2, false);  // the title page alone
+        dialog.DocumentsBox()->setPlainText(dialog.DocumentsBox()->toPlainText() + QStringLiteral(" "));
+        dialog.CloseButton()->click();
+        return QDialog::Rejected;
+    });
+    EXPECT_TRUE(plan.PlanChanged);
+    EXPECT_EQ(plan.Plan.PlanOptions[2].Raw(), 0);
+    EXPECT_NE(plan.Plan.PlanOptions[1].Raw(), 0);
+    const std::vector<OutlineSection> outline = Editor()->Outline();
+    EXPECT_EQ(outline[0].Node.Tag[0], '0');
+    EXPECT_EQ(outline[0].Topics.back().Tag[0], '0');
+    EXPECT_EQ(outline[1].Node.Tag[0], '1');
+    EXPECT_EQ(outline[0].Topics[0].Tag.size(), 5u);
+    // Reopened, the dialog shows what was stored.
+    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+        EXPECT_FALSE(dialog.Selection().Row(4).Checked);
+        EXPECT_FALSE(dialog.Selection().Row(2).Checked);
+        EXPECT_TRUE(dialog.Selection().Row(1).Checked);
+        return QDialog::Rejected;
+    });
+}
+
+TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
+    int shown = 0;
+    session->RunBinder = [](QDialog& dialog) {
+        auto& binder = static_cast<BPBind&>(dialog);
+        binder.show();
+        WaitForBuild(binder);
+        return QDialog::Rejected;
+    };
+    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+        ++shown;
+        (shown == 1 ? dialog.PreviewButton() : dialog.CloseButton())->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PrintSelectionTest, AMissingPdfViewerIsOfferedOnce) {
+    shell->State().Shared.PdfViewerMissing = true;
+    fakes.Messages.Script({MessageAnswer::No});
+    const auto showAndClose = [](PrtPlan& dialog) {
+        dialog.show();
+        Settle();
+        dialog.CloseButton()->click();
+        return QDialog::Rejected;
+    };
+    RunLoop("Report_BP", showAndClose);
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Title, QStringLiteral("Acrobat Reader"));
+    EXPECT_FALSE(shell->State().Shared.PdfViewerMissing);
+    RunLoop("Report_BP", showAndClose);
+    EXPECT_EQ(fakes.Messages.Count(), 1);
+}
+
+TEST(PlanFontsTest, TheDefaultPlanFontIsOfferedThroughItsMetricTwin) {
+    const QStringList fonts = AvailablePlanFonts();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Times New Roman"))) << fonts.join(u',').toStdString();
+    QStringList sorted = fonts;
+    sorted.sort();
+    EXPECT_EQ(fonts, sorted);
+}
+
+}  // namespace
+}  // namespace cindral::testing
