@@ -74,24 +74,24 @@ QMarginsF QPrinterPrintService::PhysicalOffsetsTwips() const {
 QPrinter& QPrinterPrintService::Printer() { return printer(); }
 
 bool QPrinterPrintService::SetPrintQuality(int dotsPerInch) {
-    if (dotsPerInch <= 0 || printer_->printerState() == QPrinter::Active) return false;
-    printer_->setResolution(dotsPerInch);
-    return printer_->resolution() == dotsPerInch;
+    if (dotsPerInch <= 0 || printer().printerState() == QPrinter::Active) return false;
+    printer().setResolution(dotsPerInch);
+    return printer().resolution() == dotsPerInch;
 }
 
-int QPrinterPrintService::PrintQuality() const { return printer_->resolution(); }
+int QPrinterPrintService::PrintQuality() const { return printer().resolution(); }
 
-bool QPrinterPrintService::BeginDocument(QPainter& painter) { return painter.begin(printer_.get()); }
+bool QPrinterPrintService::BeginDocument(QPainter& painter) { return painter.begin(&printer()); }
 
-bool QPrinterPrintService::NewPage() { return printer_->newPage(); }
+bool QPrinterPrintService::NewPage() { return printer().newPage(); }
 
 bool QPrinterPrintService::EndDocument(QPainter& painter) {
     if (!painter.isActive()) return false;
-    return painter.end() && printer_->printerState() != QPrinter::Error;
+    return painter.end() && printer().printerState() != QPrinter::Error;
 }
 
 void QPrinterPrintService::AbortDocument(QPainter& painter) {
-    printer_->abort();
+    printer().abort();
     if (painter.isActive()) painter.end();
 }
 
