@@ -6,9 +6,11 @@
 #include "binder/logic/PictureBlock.h"
 #include "model/Error.h"
 #include "model/FileNames.h"
+#include "platform/richtext/MetafilePicture.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 
 namespace cindral {
@@ -17,17 +19,22 @@ void PlanBinder::WritePictureRtf(ObjectDescriptor& object) {
     object.PicturePath = ResolvePicturePath(object.PicturePath, input_.ProgramFolder.toStdString());
     QString path = QString::fromStdString(object.PicturePath);
     const bool found = !path.isEmpty() && binder::IsPathNameable(object.PicturePath) && QFileInfo(path).isFile();
-    if (found && path.toUpper().endsWith(QStringLiteral("WMF")) && object.Item != 9) {
-        // A metafile below full size is redrawn at its scale as a bitmap; one that cannot be
-        // read here is included from its own file.
-        const double scale = (object.Item + 1) / 10.0;
-        QImage image(path);
-        if (!image.isNull()) {
-            const QImage scaled = image.scaled(std::max(1, static_cast<int>(image.width() * scale)),
-                                               std::max(1, static_cast<int>(image.height() * scale)),
-                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const QString scaledPath = TempPath(ScaledPictureFile);
-            if (scaled.save(scaledPath, "BMP")) path = scaledPath;
+    if (found && path.toUpper().endsWith(QStringLiteral("WMF"))) {
+        // The bound document takes bitmaps only: a metafile is drawn into one, at its scale; a
+        // file Qt reads itself is included from its own file at full size.
+        const bool readable = !QImageReader(path).format().isEmpty();
+        if (!readable || object.Item != 9) {
+            QImage image = readable ? QImage(path) : richtext::ReadMetafileImage(path);
+            if (!image.isNull()) {
+                const double scale = (object.Item + 1) / 10.0;
+                if (object.Item != 9) {
+                    image = image.scaled(std::max(1, static_cast<int>(image.width() * scale)),
+                                         std::max(1, static_cast<int>(image.height() * scale)),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                }
+                const QString scaledPath = TempPath(ScaledPictureFile);
+                if (image.save(scaledPath, "BMP")) path = scaledPath;
+            }
         }
     }
     const binder::PictureGeometry geometry = binder::PictureBlockGeometry(Placement(), object.Alignment, found);

@@ -1,6 +1,7 @@
 #include "BinderFixture.h"
 
 #include "binder/BinderText.h"
+#include "support/MetafileFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +240,25 @@ TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
             EXPECT_EQ(QImage(scaledFile).size(), QSize(100, 50));
         }
         EXPECT_EQ(binder->Document().Pictures().size(), 1) << c.name;
+    }
+}
+
+TEST(BinderPicturesTest, ARealMetafileIsDrawnIntoTheBoundPlanAtEveryScale) {
+    for (const int step : {9, 4}) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        const QString path = QDir(fixture.Folder()).filePath(QStringLiteral("Logo.wmf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testing::RedRectangleMetafile());
+        file.close();
+        fixture.AddSection("S", true,
+                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, step, 0, 1, path.toStdString()}, "x"}})}});
+        const auto binder = fixture.Bind();
+        // One inch by half an inch at 72 dots an inch, then the scale.
+        const QImage drawn(QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP")));
+        EXPECT_EQ(drawn.size(), step == 9 ? QSize(72, 36) : QSize(36, 18)) << step;
+        EXPECT_EQ(binder->Document().Pictures().size(), 1) << step;
     }
 }
 
