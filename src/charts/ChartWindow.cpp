@@ -7,6 +7,7 @@
 #include "platform/forms/ReportFrame.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/forms/WindowTitlePanel.h"
 #include "platform/forms/WindowUtilities.h"
 
 #include <QChart>
@@ -30,12 +31,7 @@ constexpr int kTitleHeight = 26;  // 390 twips
 constexpr int kCloseWidth = 23;   // 345 twips
 constexpr int kCloseHeight = 21;  // 315 twips
 constexpr int kCloseTop = 6;      // 90 twips
-constexpr int kIconLeft = 6;      // 90 twips
 constexpr int kIconSize = 16;
-
-QColor TitleColor(long displayColors) {
-    return displayColors <= 256 ? QColor(0, 128, 128) : QColor(0, 88, 78);
-}
 
 // The chart icon of the title panel: three bars over an axis.
 QPixmap ChartIcon() {
@@ -79,31 +75,10 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
     setPalette(page);
 
     const TwipsPerPixel tpp = ScreenTwipsPerPixel();
-    titlePanel_ = new QWidget(this);
-    titlePanel_->setObjectName(QStringLiteral("SSPanel1"));
-    titlePanel_->setAutoFillBackground(true);
-    titlePanel_->setFixedHeight(static_cast<int>(std::lround(VerticalScale(kTitleHeight, tpp))));
-    QPalette panel = titlePanel_->palette();
-    panel.setColor(QPalette::Window, TitleColor(state_.Env.DisplayColors));
-    panel.setColor(QPalette::WindowText, Qt::white);
-    titlePanel_->setPalette(panel);
-    auto* row = new QHBoxLayout(titlePanel_);
-    row->setContentsMargins(kIconLeft, 0, 4, 0);
-    row->setSpacing(4);
-    auto* icon = new QLabel(titlePanel_);
-    icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPixmap(ChartIcon());
-    icon->setFixedSize(kIconSize, kIconSize);
-    row->addWidget(icon);
-    title_ = new QLabel(titlePanel_);
-    title_->setObjectName(QStringLiteral("Title"));
-    title_->setTextFormat(Qt::PlainText);
-    QFont titleFont = title_->font();
-    if (!state_.Env.CaptionFontName.isEmpty()) titleFont.setFamily(state_.Env.CaptionFontName);
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
-    title_->setFont(titleFont);
-    row->addWidget(title_, 1);
+    const WindowTitlePanel panel =
+        MakeWindowTitlePanel(this, state_, ChartIcon(), static_cast<int>(std::lround(VerticalScale(kTitleHeight, tpp))), 4);
+    titlePanel_ = panel.Panel;
+    title_ = panel.Title;
     close_ = new QToolButton(titlePanel_);
     close_->setObjectName(QStringLiteral("Command1"));
     close_->setText(QStringLiteral("x"));

@@ -8,6 +8,7 @@
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/forms/WindowTitlePanel.h"
 #include "platform/forms/WindowUtilities.h"
 #include "statements/ReportGrid.h"
 #include "statements/logic/ReportDesigns.h"
@@ -27,12 +28,7 @@ namespace {
 
 // Design sizes in pixels of a standard display (15 twips a pixel).
 constexpr int kTitleHeight = 26;  // 390 twips
-constexpr int kIconLeft = 6;      // 90 twips
 constexpr int kIconSize = 16;
-
-QColor TitleColor(long displayColors) {
-    return displayColors <= 256 ? QColor(0, 128, 128) : QColor(0, 88, 78);
-}
 
 // The report icon of the title panel: a small ruled sheet.
 QPixmap ReportIcon() {
@@ -68,31 +64,10 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    titlePanel_ = new QWidget(this);
-    titlePanel_->setObjectName(QStringLiteral("SSPanel1"));
-    titlePanel_->setFixedHeight(kTitleHeight);
-    titlePanel_->setAutoFillBackground(true);
-    QPalette panel = titlePanel_->palette();
-    panel.setColor(QPalette::Window, TitleColor(state_.Env.DisplayColors));
-    panel.setColor(QPalette::WindowText, Qt::white);
-    titlePanel_->setPalette(panel);
-    auto* row = new QHBoxLayout(titlePanel_);
-    row->setContentsMargins(kIconLeft, 0, 4, 0);
-    row->setSpacing(0);
-    auto* icon = new QLabel(titlePanel_);
-    icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPixmap(ReportIcon());
-    icon->setFixedSize(kIconSize, kIconSize);
-    row->addWidget(icon);
-    title_ = new QLabel(titlePanel_);
-    title_->setObjectName(QStringLiteral("Title"));
-    title_->setTextFormat(Qt::PlainText);
-    QFont titleFont = title_->font();
-    if (!state_.Env.CaptionFontName.isEmpty()) titleFont.setFamily(state_.Env.CaptionFontName);
-    titleFont.setPointSizeF(9.75);
-    titleFont.setBold(true);
-    title_->setFont(titleFont);
-    row->addWidget(title_, 1);
+    const WindowTitlePanel panel = MakeWindowTitlePanel(this, state_, ReportIcon(), kTitleHeight, 0);
+    titlePanel_ = panel.Panel;
+    title_ = panel.Title;
+    QHBoxLayout* row = panel.Row;
     period_ = new QLabel(titlePanel_);
     period_->setObjectName(QStringLiteral("Period"));
     period_->setTextFormat(Qt::PlainText);
