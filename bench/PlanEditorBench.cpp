@@ -10,7 +10,6 @@
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -152,12 +151,3 @@ void TopicWith120ObjectsSave(benchmark::State& state) {
 BENCHMARK(TopicWith120ObjectsSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

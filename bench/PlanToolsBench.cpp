@@ -7,7 +7,6 @@
 #include "platform/richtext/RichTextDocument.h"
 #include "support/PlanFileSession.h"
 
-#include <QApplication>
 #include <QDir>
 
 #include <benchmark/benchmark.h>
@@ -79,15 +78,8 @@ long ReplaceAllInEveryTopic(const std::vector<std::unique_ptr<RichTextDocument>>
     return replaced;
 }
 
-void ReplaceAllOverThePlanTexts(benchmark::State& state) {
-    std::vector<std::unique_ptr<RichTextDocument>> topics;
-    long characters = 0;
-    for (const QFileInfo& file : QDir(kRoot + QStringLiteral("/data/text")).entryInfoList({QStringLiteral("*.WTF")})) {
-        auto document = std::make_unique<RichTextDocument>();
-        document->Load(file.filePath());
-        characters += document->Length();
-        topics.push_back(std::move(document));
-    }
+// Replace All back and forth over the topics, with their size and the replacements a run.
+void RunReplaceAll(benchmark::State& state, std::vector<std::unique_ptr<RichTextDocument>>& topics, long characters) {
     long replaced = 0;
     bool forth = true;
     for (auto _ : state) {
@@ -97,6 +89,18 @@ void ReplaceAllOverThePlanTexts(benchmark::State& state) {
     state.counters["topics"] = static_cast<double>(topics.size());
     state.counters["characters"] = static_cast<double>(characters);
     state.counters["replaced"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
+}
+
+void ReplaceAllOverThePlanTexts(benchmark::State& state) {
+    std::vector<std::unique_ptr<RichTextDocument>> topics;
+    long characters = 0;
+    for (const QFileInfo& file : QDir(kRoot + QStringLiteral("/data/text")).entryInfoList({QStringLiteral("*.WTF")})) {
+        auto document = std::make_unique<RichTextDocument>();
+        document->Load(file.filePath());
+        characters += document->Length();
+        topics.push_back(std::move(document));
+    }
+    RunReplaceAll(state, topics, characters);
 }
 BENCHMARK(ReplaceAllOverThePlanTexts)->Unit(benchmark::kMillisecond);
 
@@ -123,26 +127,9 @@ void ReplaceAllOverTheBakerySample(benchmark::State& state) {
         characters += document->Length();
         topics.push_back(std::move(document));
     }
-    long replaced = 0;
-    bool forth = true;
-    for (auto _ : state) {
-        replaced += ReplaceAllInEveryTopic(topics, forth);
-        forth = !forth;
-    }
-    state.counters["topics"] = static_cast<double>(topics.size());
-    state.counters["characters"] = static_cast<double>(characters);
-    state.counters["replaced"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
+    RunReplaceAll(state, topics, characters);
 }
 BENCHMARK(ReplaceAllOverTheBakerySample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cindral
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

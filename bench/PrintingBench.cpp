@@ -13,7 +13,6 @@
 #include "statements/ReportWindow.h"
 #include "support/ForecastFixtures.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -74,12 +73,3 @@ void ReportWindowPrintout(benchmark::State& state) {
 BENCHMARK(ReportWindowPrintout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
