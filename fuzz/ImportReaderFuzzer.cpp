@@ -19,7 +19,11 @@ void ReadAsResponse(const std::string& input) {
     std::vector<BalanceRow> rows;
     ParseBalanceSheet(input, rows, errors);
     std::vector<HistoryRow> history(1);
-    ParseProfitAndLoss(input, {2003, 1, 1}, {2003, 6, 30}, history, errors);
+    try {
+        ParseProfitAndLoss(input, {2003, 1, 1}, {2003, 6, 30}, history, errors);
+    } catch (const AmountTooLarge&) {
+        // months adding up beyond any amount stop the import with a message
+    }
     if (history.empty()) std::abort();  // the list always keeps its first entry
     CalendarDate date{2003, 12, 31};
     bool differs = false;
@@ -28,13 +32,14 @@ void ReadAsResponse(const std::string& input) {
     ParseCompanyInfo(input, info, errors, {});
     ReadHostProductName(input);
     // The balance stages on whatever was read: indexes are never followed outside the list.
-    SortAccountsByBalance(accounts);
-    CollapseBalanceRows(rows);
-    MatchBalanceRows(rows, accounts);
     AccountRowTable table;
     try {
+        SortAccountsByBalance(accounts);
+        CollapseBalanceRows(rows);
+        MatchBalanceRows(rows, accounts);
         FillBalanceAccountRows(rows, accounts, table);
     } catch (const Error&) {
+        // a balance no plan can hold: the import stops with a message
     }
 }
 

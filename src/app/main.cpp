@@ -1,9 +1,8 @@
+#include "shell/Application.h"
 #include "shell/Startup.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    cindral::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cindral"));
     QApplication::setOrganizationName(QStringLiteral("Brevant"));
     const auto shell = cindral::RunStartup();

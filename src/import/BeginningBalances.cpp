@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 namespace cindral {
 
@@ -25,14 +27,23 @@ std::string AccountKey(const std::string& name) {
 
 void CollapseBalanceRows(std::vector<BalanceRow>& rows) {
     for (BalanceRow& row : rows) row.Name = AccountKey(row.Name);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].Name.empty()) continue;
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            if (rows[j].Name.empty() || rows[j].Name != rows[i].Name) continue;
-            rows[i].Amount += rows[j].Amount;
-            rows[j].Amount = Currency();
-            rows[j].Name.clear();
+    std::unordered_map<std::string_view, std::size_t> first;  // views into the names of kept rows
+    first.reserve(rows.size());
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (rows[j].Name.empty()) continue;
+        const auto [at, isNew] = first.emplace(rows[j].Name, j);
+        if (isNew) continue;
+        BalanceRow& into = rows[at->second];
+        try {
+            into.Amount += rows[j].Amount;
+        } catch (const Error&) {
+            throw Error("The balance of the account \"" + into.Name + "\" (" +
+                        std::to_string(into.Amount.RoundToWhole()) + " + " +
+                        std::to_string(rows[j].Amount.RoundToWhole()) +
+                        ") is too large for a business plan. Nothing was imported.");
         }
+        rows[j].Amount = Currency();
+        rows[j].Name.clear();
     }
 }
 
@@ -75,11 +86,11 @@ bool FetchBeginningBalances(LedgrinSession& session, AccountRowTable& table, std
     std::vector<LedgrinAccount> accounts;
     std::vector<BalanceRow> rows;
     if (!QueryAccounts(session, accounts)) return false;
-    SortAccountsByBalance(accounts);
     if (!QueryBalanceSheet(session, rows)) return false;
-    CollapseBalanceRows(rows);
-    MatchBalanceRows(rows, accounts);
     try {
+        SortAccountsByBalance(accounts);
+        CollapseBalanceRows(rows);
+        MatchBalanceRows(rows, accounts);
         FillBalanceAccountRows(rows, accounts, table);
     } catch (const Error& error) {
         failure = error.what();

@@ -52,21 +52,48 @@ std::vector<std::string> Words(const std::string& text) {
     return out;
 }
 
-bool ReadAccount(const XmlElement& element, CompanyAccount& account) {
+// Fills failure with what is wrong at the element and returns false.
+bool Wrong(const XmlElement& element, XmlReadFailure* failure, std::string what) {
+    if (failure != nullptr) *failure = XmlReadFailure{element.Line, std::move(what)};
+    return false;
+}
+
+std::string Quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+bool ReadAccount(const XmlElement& element, CompanyAccount& account, XmlReadFailure* failure) {
     account.FullName = element.Attribute("name").value_or("");
     account.Number = element.Attribute("number").value_or("");
     account.Type = element.Attribute("type").value_or("");
+    if (account.FullName.empty()) return Wrong(element, failure, "an account has no name");
     const std::string active = element.Attribute("active").value_or("true");
-    if (active != "true" && active != "false") return false;
+    if (active != "true" && active != "false") {
+        return Wrong(
+            element, failure,
+            "active " + Quote(active) + " of the account " + Quote(account.FullName) + " is neither true nor false");
+    }
     account.Active = active == "true";
-    const std::optional<Currency> balance = Money(element.Attribute("balance").value_or("0"));
-    if (account.FullName.empty() || !balance) return false;
+    const std::string balanceText = element.Attribute("balance").value_or("0");
+    const std::optional<Currency> balance = Money(balanceText);
+    if (!balance) {
+        return Wrong(
+            element, failure,
+            "the balance " + Quote(balanceText) + " of the account " + Quote(account.FullName) + " is not an amount");
+    }
     account.Balance = *balance;
     for (const XmlElement& month : element.Children) {
         if (month.Name != "Month") continue;
-        const std::optional<CalendarDate> of = ReadIsoDate(month.Attribute("of").value_or(""));
-        const std::optional<Currency> amount = Money(month.Attribute("amount").value_or(""));
-        if (!of || !amount) return false;
+        const std::string ofText = month.Attribute("of").value_or("");
+        const std::optional<CalendarDate> of = ReadIsoDate(ofText);
+        if (!of) return Wrong(month, failure, "the month " + Quote(ofText) + " is not a month");
+        const std::string amountText = month.Attribute("amount").value_or("");
+        const std::optional<Currency> amount = Money(amountText);
+        if (!amount) {
+            return Wrong(
+                month, failure,
+                "the amount " + Quote(amountText) + " of the account " + Quote(account.FullName) + " is not an amount");
+        }
         account.Months[{of->Year, of->Month}] = *amount;
     }
     return true;
@@ -85,12 +112,20 @@ std::optional<CalendarDate> ReadIsoDate(std::string_view text) {
     return CalendarDate{*year, *month, *day};
 }
 
-std::optional<CompanyFileData> ReadCompanyFile(std::string_view text) {
-    const std::optional<XmlElement> root = ReadXmlDocument(text, kMaxCompanyFileBytes);
-    if (!root || root->Name != "CompanyFile") return std::nullopt;
+std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFailure* failure) {
+    const std::optional<XmlElement> root = ReadXmlDocument(text, kMaxCompanyFileBytes, failure);
+    if (!root) return std::nullopt;
+    if (root->Name != "CompanyFile") {
+        Wrong(*root, failure, "the document is a " + Quote(root->Name) + ", not a CompanyFile");
+        return std::nullopt;
+    }
     CompanyFileData data;
-    const std::optional<CalendarDate> asOf = ReadIsoDate(root->Attribute("asOf").value_or(""));
-    if (!asOf) return std::nullopt;
+    const std::string asOfText = root->Attribute("asOf").value_or("");
+    const std::optional<CalendarDate> asOf = ReadIsoDate(asOfText);
+    if (!asOf) {
+        Wrong(*root, failure, "the date asOf " + Quote(asOfText) + " is not a date");
+        return std::nullopt;
+    }
     data.AsOf = *asOf;
     data.Product = root->Attribute("product").value_or("");
     data.Versions = Words(root->Attribute("versions").value_or("2.0"));
@@ -99,11 +134,15 @@ std::optional<CompanyFileData> ReadCompanyFile(std::string_view text) {
             data.Company = child;
         } else if (child.Name == "Account") {
             CompanyAccount account;
-            if (!ReadAccount(child, account)) return std::nullopt;
+            if (!ReadAccount(child, account, failure)) return std::nullopt;
             data.Accounts.push_back(std::move(account));
         } else if (child.Name == "Fail") {
-            const std::optional<std::uint32_t> number = ErrorNumber(child.Attribute("number").value_or(""));
-            if (!number) return std::nullopt;
+            const std::string numberText = child.Attribute("number").value_or("");
+            const std::optional<std::uint32_t> number = ErrorNumber(numberText);
+            if (!number) {
+                Wrong(child, failure, "the error number " + Quote(numberText) + " is not a number");
+                return std::nullopt;
+            }
             data.Failures.push_back(RehearsedFailure{child.Attribute("call").value_or(""),
                                                      child.Attribute("request").value_or(""), *number,
                                                      child.Attribute("description").value_or("")});

@@ -66,8 +66,9 @@ struct CompanyFileData {
 };
 
 // Reads a company file's text; nothing when it is not such a file (too large, not
-// well-formed, with a document type, or a value that cannot be read).
-std::optional<CompanyFileData> ReadCompanyFile(std::string_view text);
+// well-formed, with a document type, or a value that cannot be read), with the reason in
+// failure when one is given.
+std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFailure* failure = nullptr);
 
 // "2003-12-31" or "2003-12" (day 1); nothing when it is not such a date.
 std::optional<CalendarDate> ReadIsoDate(std::string_view text);

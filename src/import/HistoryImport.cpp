@@ -33,8 +33,15 @@ bool ImportHistory(LedgrinSession& session, int startMonth, HistoryLists& lists,
     GetHistoryPeriod(month, session.Facts().BalanceSheetDate, from, to);
     lists.ImportedAccounts.clear();
     // A failed query takes nothing: not even the rows read before the failure.
-    if (!QueryProfitAndLoss(session, from, to, lists.HistoryRows) ||
-        !QueryAccounts(session, lists.ImportedAccounts)) {
+    bool queried = false;
+    try {
+        queried =
+            QueryProfitAndLoss(session, from, to, lists.HistoryRows) && QueryAccounts(session, lists.ImportedAccounts);
+    } catch (const AmountTooLarge& error) {
+        session.Errors().Flags |= kFlagOtherCall;
+        failure = error.what();
+    }
+    if (!queried) {
         lists.HistoryRows.assign(1, HistoryRow());
         lists.ImportedCostRatio = Currency();
         return false;

@@ -1,5 +1,7 @@
 #include "import/ImportErrorReport.h"
 
+#include "import/RequestProcessor.h"
+
 #include <cstdio>
 
 namespace cindral {
@@ -12,6 +14,7 @@ std::string ImportErrorHex(std::int64_t number) {
 
 ImportErrorMessage ReportImportError(std::int64_t number, const std::string& errorText) {
     const std::string h = ImportErrorHex(number);
+    if (h == ImportErrorHex(kCompanyFileUnreadable)) return {"Cindral", errorText};
     if (h == "80040416") {
         return {"Please Launch Ledgrin", "You must have your Ledgrin company file open before you can import data."};
     }

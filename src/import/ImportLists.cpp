@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace cindral {
 
@@ -30,7 +31,15 @@ void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceS
 
 void SumRowMonths(HistoryRow& row) {
     Currency total;
-    for (const Currency& month : row.Month) total += month;
+    for (const Currency& month : row.Month) {
+        try {
+            total += month;
+        } catch (const Error&) {
+            throw AmountTooLarge("The history of the account \"" + row.Name + "\" holds amounts (" +
+                                 std::to_string(total.RoundToWhole()) + " + " + std::to_string(month.RoundToWhole()) +
+                                 ") too large for a business plan. Nothing was imported.");
+        }
+    }
     row.Total = total;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Clock.h"
 #include "model/Currency.h"
+#include "model/Error.h"
 #include "model/PlanRecord.h"
 
 #include <array>
@@ -70,7 +71,14 @@ Currency AbsoluteAmount(Currency value);
 // Months of a history row from the balance sheet's month on repeat the last month before it;
 // when even the first month is not before it, every month takes month 1's amount. Total := 0.
 void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceSheetDate);
-// Total := the sum of the twelve months; throws cindral::Error when it does not fit.
+// An amount of the company's data that no business plan can hold: the import stops and takes
+// nothing. The message names the account and the amounts.
+class AmountTooLarge : public Error {
+public:
+    using Error::Error;
+};
+
+// Total := the sum of the twelve months; throws AmountTooLarge when it does not fit.
 void SumRowMonths(HistoryRow& row);
 
 }  // namespace cindral

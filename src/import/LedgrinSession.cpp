@@ -24,7 +24,8 @@ LedgrinSession::LedgrinSession(ProcessorFactory factory, LedgrinFacts& facts, co
 LedgrinSession::~LedgrinSession() = default;
 
 void LedgrinSession::Fail(const ProcessorError& error, bool withText) {
-    errors_.Flags |= error.Number() == kLedgrinCompanyNotOpen ? kFlagCompanyNotOpen : kFlagOtherCall;
+    const bool companyNotOpen = error.Number() == kLedgrinCompanyNotOpen || error.Number() == kCompanyFileUnreadable;
+    errors_.Flags |= companyNotOpen ? kFlagCompanyNotOpen : kFlagOtherCall;
     errors_.Number = error.Number();
     if (withText) errors_.Text = error.what();
 }

@@ -18,6 +18,17 @@ constexpr std::uint32_t kNotConnected = 0x80040408;
                          "Could not find the company file. Name an existing company file in the options.");
 }
 
+[[noreturn]] void Unreadable(const std::string& path, const std::string& why) {
+    throw ProcessorError(kCompanyFileUnreadable,
+                         "The company file \"" + path + "\" was found but cannot be read: " + why + ".");
+}
+
+// Whether anything is there under the name (a file, a folder, a FIFO ...).
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
+}
+
 // The request without its document type declaration, which only names the message set (the
 // report requests' form, a public identifier without a system one, is not XML of its own).
 // A declaration with declarations inside it is kept, and the request then does not load.
@@ -75,18 +86,22 @@ void LocalRequestProcessor::OpenConnection(const std::string&, const std::string
 
 std::string LocalRequestProcessor::BeginSession(const std::string&, std::int32_t) {
     if (!connected_) throw ProcessorError(kNotConnected, "There is no connection to begin a session on.");
+    if (!Exists(path_)) NotOpen();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path_, error)) NotOpen();
+    if (!std::filesystem::is_regular_file(path_, error)) Unreadable(path_, "not a regular file");
     const auto size = std::filesystem::file_size(path_, error);
-    const std::string unreadable = "The company file " + path_ + " cannot be read.";
-    if (error || size > kMaxCompanyFileBytes) throw ProcessorError(kLedgrinCompanyNotOpen, unreadable);
+    if (error) Unreadable(path_, error.message());
+    if (size > kMaxCompanyFileBytes)
+        Unreadable(path_, "it is larger than " + std::to_string(kMaxCompanyFileBytes >> 20) + " MB");
     std::ifstream in(path_, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        throw ProcessorError(kLedgrinCompanyNotOpen, unreadable);
-    }
-    file_ = ReadCompanyFile(text);
-    if (!file_) throw ProcessorError(kLedgrinCompanyNotOpen, unreadable);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        Unreadable(path_, "the file could not be read");
+    XmlReadFailure failure;
+    file_ = ReadCompanyFile(text, &failure);
+    if (!file_)
+        Unreadable(path_,
+                   failure.Line > 0 ? "line " + std::to_string(failure.Line) + ": " + failure.What : failure.What);
     FailIfRehearsed("BeginSession");
     return std::string(kTicket);
 }
@@ -139,8 +154,7 @@ void LocalRequestProcessor::CloseConnection() {
 
 ProcessorFactory LocalProcessorFactory(std::string path) {
     return [path = std::move(path)]() -> std::unique_ptr<IRequestProcessor> {
-        std::error_code error;
-        if (path.empty() || !std::filesystem::is_regular_file(path, error)) NotOpen();
+        if (!Exists(path)) NotOpen();
         return std::make_unique<LocalRequestProcessor>(path);
     };
 }

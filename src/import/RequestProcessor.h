@@ -13,6 +13,9 @@ namespace cindral {
 inline constexpr std::uint32_t kLedgrinCompanyNotOpen = 0x80040416;  // the company file cannot be used
 inline constexpr std::uint32_t kLedgrinNotRunning = 0x80040417;      // no company file is open
 inline constexpr std::uint32_t kLedgrinSessionRefused = 0x8004041A;  // the package refused the session
+// Ours, not the package's: the local processor found the company file but cannot read it; the
+// description says why.
+inline constexpr std::uint32_t kCompanyFileUnreadable = 0x80040480;
 // What the session records for a response that reports an error.
 inline constexpr std::uint32_t kLedgrinErrorResponse = 70;
 

@@ -186,6 +186,8 @@ bool ParseProfitAndLoss(const std::string& response, CalendarDate start, Calenda
         }
     } catch (const ErrorStatusStop&) {
         return false;
+    } catch (const AmountTooLarge&) {
+        throw;
     } catch (const std::exception&) {
         SetFlag(errors, kFlagProfitAndLoss);
         return false;

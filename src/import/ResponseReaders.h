@@ -48,7 +48,8 @@ bool ParseAccounts(const std::string& response, std::vector<LedgrinAccount>& acc
 
 // The monthly profit and loss (flag 2): the list is cut to its first entry, then every data
 // row with a column 2 starts an entry, columns 2 to 13 being months 1 to 12; months from the
-// balance-sheet month on repeat the last month before it, and each row is totalled.
+// balance-sheet month on repeat the last month before it, and each row is totalled. A row
+// whose months add up beyond any amount throws AmountTooLarge.
 bool ParseProfitAndLoss(const std::string& response, CalendarDate start, CalendarDate balanceSheetDate,
                         std::vector<HistoryRow>& rows, ImportErrorState& errors);
 

@@ -7,6 +7,9 @@
 #include "import/XmlOut.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 namespace cindral {
@@ -16,6 +19,27 @@ namespace {
 std::string Amount(Currency value) {
     std::string text = value.ToString();  // four decimals
     while (text.size() > 1 && text.back() == '0' && text[text.size() - 3] != '.') text.pop_back();
+    return text;
+}
+
+// A sum of amounts, which may lie beyond the range of one amount, written the same way.
+std::string Amount(Int128 raw) {
+    if (raw >= std::numeric_limits<std::int64_t>::min() && raw <= std::numeric_limits<std::int64_t>::max()) {
+        return Amount(Currency::FromRaw(static_cast<std::int64_t>(raw)));
+    }
+    const bool negative = raw < 0;
+    const Int128 magnitude = negative ? -raw : raw;  // a sum of twelve amounts: far from the edge of Int128
+    Int128 whole = magnitude / Currency::Scale;
+    const auto fraction = static_cast<unsigned>(magnitude % Currency::Scale);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+    char decimals[8];
+    std::snprintf(decimals, sizeof decimals, "%04u", fraction);
+    std::string text = (negative ? "-" : "") + digits + "." + decimals;
+    while (text.back() == '0' && text[text.size() - 3] != '.') text.pop_back();
     return text;
 }
 
@@ -165,11 +189,12 @@ void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinReq
     for (const CompanyAccount& account : file.Accounts) {
         if (!IsProfitAndLossType(account)) continue;
         WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
-        Currency total;
+        // Twelve amounts add up to at most 68 bits: the total is exact whatever the months hold.
+        Int128 total = 0;
         for (std::size_t i = 0; i < months.size(); ++i) {
             const auto found = account.Months.find({months[i].Year, months[i].Month});
             const Currency amount = found == account.Months.end() ? Currency() : found->second;
-            total += amount;
+            total += amount.Raw();
             w.Column(static_cast<int>(i) + 2, Amount(amount));
         }
         w.Column(static_cast<int>(months.size()) + 2, Amount(total));

@@ -13,6 +13,7 @@ namespace cindral {
 // child elements, in document order. Names compare exactly, with case.
 struct XmlElement {
     std::string Name;
+    std::size_t Line = 0;  // where the element starts, from 1
     std::vector<std::pair<std::string, std::string>> Attributes;
     std::string OwnText;  // character data directly inside the element
     std::vector<XmlElement> Children;
@@ -23,13 +24,26 @@ struct XmlElement {
     std::string Text() const;
 };
 
-// Limits of what is read from outside.
+// Limits of what is read from outside. No document we read needs more than a handful of
+// attributes on one element; an element with more is refused before the XML reader sees it
+// (the reader's check for repeated attributes takes time with the square of their number).
 inline constexpr std::size_t kMaxXmlDepth = 64;
+inline constexpr std::size_t kMaxXmlAttributes = 64;
+
+// Why a document was refused: the line (from 1; 0 when the document as a whole is) and what
+// is wrong there, in words for the user.
+struct XmlReadFailure {
+    std::size_t Line = 0;
+    std::string What;
+};
 
 // Reads a whole document. Nothing when it is empty, not well-formed, larger than maxBytes,
-// nested deeper than kMaxXmlDepth, or holds a document type declaration: no DTD and no entity
-// of one is ever read, so no outside file is opened and no entity is expanded.
-std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes);
+// nested deeper than kMaxXmlDepth, has an element with more than kMaxXmlAttributes
+// attributes, or holds a document type declaration: no DTD and no entity of one is ever read,
+// so no outside file is opened and no entity is expanded. The reason goes into failure when
+// one is given.
+std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes,
+                                          XmlReadFailure* failure = nullptr);
 
 // Every element of the tree of this name, the root included, in document order.
 std::vector<const XmlElement*> ElementsByTagName(const XmlElement& root, std::string_view name);

@@ -2,12 +2,15 @@
 #include "import/HistoryImport.h"
 #include "import/HistoryRows.h"
 #include "import/ImportText.h"
+#include "import/SelectionSort.h"
 #include "model/Error.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cindral {
@@ -116,6 +119,32 @@ TEST(HistoryRows, SortsKeepTheSelectionSortsOrder) {
     EXPECT_EQ(named[3].Name, "");
 }
 
+// The order of equal keys is the plain selection sort's (its exchanges move later entries of
+// a key ahead of earlier ones): the fast sort must give exactly that order.
+TEST(HistoryRows, TheSortKeepsTheSelectionSortsOrderOfEqualKeys) {
+    const auto plain = [](std::vector<std::pair<int, int>>& items) {
+        for (std::size_t p = 0; p + 1 < items.size(); ++p) {
+            std::size_t c = p;
+            for (std::size_t j = p + 1; j < items.size(); ++j) {
+                if (items[j].first > items[c].first) c = j;
+            }
+            std::swap(items[p], items[c]);
+        }
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::pair<int, int>> items(random() % 40);
+        const unsigned keys = 1 + static_cast<unsigned>(random() % 6);  // few keys: many ties
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i] = {static_cast<int>(random() % keys), static_cast<int>(i)};
+        std::vector<std::pair<int, int>> expected = items;
+        plain(expected);
+        SelectionSortBy(
+            items, [](const std::pair<int, int>& item) { return item.first; }, [](int a, int b) { return a > b; });
+        ASSERT_EQ(items, expected) << "round " << round;
+    }
+}
+
 TEST(HistoryRows, ParentsWithTheirOwnAmountsAreMarkedOther) {
     std::vector<HistoryRow> rows = {Row("Rent", AccountExpense, 500), Row("Rent:Storage", AccountExpense, 100),
                                     Row("Fees", AccountExpense, 0), Row("fees:Bank", AccountExpense, 3),
@@ -153,12 +182,11 @@ TEST_F(Assembly, ExpenseNamesKeepTwoLevelsWhileTwentyRowsOrFewer) {
     Expense({Row("Office:Supplies:Paper", AccountExpense, 30), Row("Utilities:Electric", AccountExpense, 20),
              Row("Utilities:Water", AccountExpense, 10), Row("Rent", AccountExpense, 500),
              Row("Rent:Storage", AccountExpense, 5)});
-    EXPECT_EQ(Names(*table, 201, 6),
-              (std::vector<std::string>{"Rent:-Other", "Office:Supplies", "Utilities:Electric", "Utilities:Water",
-                                        "Rent:Storage", ""}));
+    EXPECT_EQ(Names(*table, 201, 6), (std::vector<std::string>{"Rent:-Other", "Office:Supplies", "Utilities:Electric",
+                                                               "Utilities:Water", "Rent:Storage", ""}));
     EXPECT_EQ(table->Rows[201].Amount[0], 500);
     EXPECT_EQ(table->Rows[201].Amount[12], 0);  // averages come from the import, not the assembly
-    EXPECT_EQ(table->Rows[205].SheetRow, 7);   // the block is cleared but keeps SheetRow
+    EXPECT_EQ(table->Rows[205].SheetRow, 7);    // the block is cleared but keeps SheetRow
     EXPECT_EQ(table->Rows[101].Name.Trimmed(), "Stored income");
 }
 
@@ -203,9 +231,10 @@ TEST_F(Assembly, DepreciationInterestAndEmptyExpenseRowsAreExcluded) {
 }
 
 TEST_F(Assembly, IncomeRowsAreWholeTopLevelAccountsAndNeverExcluded) {
-    std::vector<HistoryRow> rows = {Row("Sales:Retail", AccountIncome, 10), Row("Sales:Online", AccountIncome, 20),
-                                    Row("Interest income", AccountOtherIncome, 40), Row("Rent", AccountExpense, 99),
-                                    Row("Parts", AccountCostOfGoodsSold, 99), Row("Bank", AccountBank, 99)};
+    std::vector<HistoryRow> rows = {
+        Row("Sales:Retail", AccountIncome, 10),         Row("Sales:Online", AccountIncome, 20),
+        Row("Interest income", AccountOtherIncome, 40), Row("Rent", AccountExpense, 99),
+        Row("Parts", AccountCostOfGoodsSold, 99),       Row("Bank", AccountBank, 99)};
     SortHistoryByTotal(rows);
     ASSERT_TRUE(BuildIncomeRows(rows, *table));
     EXPECT_EQ(Names(*table, 101, 3), (std::vector<std::string>{"Interest income", "Sales", ""}));

@@ -1,6 +1,10 @@
 #include "import/BeginningBalances.h"
+#include "import/HistoryImport.h"
+#include "import/ImportErrorReport.h"
 #include "import/LedgrinQueries.h"
 #include "import/LocalProcessor.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -37,22 +41,94 @@ struct LocalFile : ::testing::Test {
     FixedClock clock{{2026, 1, 15}};
 };
 
-TEST_F(LocalFile, OpeningFailsWithTheNumbersOfAGoneAndAnUnreadableFile) {
+TEST_F(LocalFile, AMissingFileIsNotOpen) {
     EXPECT_EQ(OpenOn((dir / "missing.xml").string()).Number, 0x80040417);
     EXPECT_EQ(OpenOn("").Number, 0x80040417);
-    const std::string oversize =
-        Write("<CompanyFile asOf=\"2003-12-31\">" + std::string(kMaxCompanyFileBytes, ' ') + "</CompanyFile>");
-    EXPECT_EQ(OpenOn(oversize).Number, 0x80040416);
-    for (const std::string& bad :
-         {std::string("<CompanyFile asOf=\"2003-12-31\">"), std::string("<Other asOf=\"2003-12-31\"/>"),
-          std::string("<!DOCTYPE CompanyFile [<!ENTITY a \"aaaa\">]><CompanyFile asOf=\"2003-12-31\"/>"),
-          std::string("<CompanyFile asOf=\"2003-13-31\"/>"),
-          std::string("<CompanyFile asOf=\"2003-12-31\"><Account name=\"A\" balance=\"lots\"/></CompanyFile>")}) {
-        const ImportErrorState errors = OpenOn(Write(bad));
-        EXPECT_EQ(errors.Flags, 1) << bad;
-        EXPECT_EQ(errors.Number, 0x80040416) << bad;
+    EXPECT_EQ(facts.CompanyFileName, "");
+}
+
+// A company file that is there but refused: the message names the file, says it was found but
+// cannot be read, and why.
+TEST_F(LocalFile, ARefusedFileIsReportedWithTheReason) {
+    const std::string crowded = [] {
+        std::string attributes;
+        for (std::size_t i = 0; i <= kMaxXmlAttributes; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
+        return "<CompanyFile asOf=\"2003-12-31\">\n<Company" + attributes + "/></CompanyFile>";
+    }();
+    const struct {
+        std::string Content;  // "" for a folder, "fifo" for a FIFO
+        std::string Why;
+    } cases[] = {
+        {"", "not a regular file"},
+        {"fifo", "not a regular file"},
+        {"<CompanyFile asOf=\"2003-12-31\">" + std::string(kMaxCompanyFileBytes, ' ') + "</CompanyFile>",
+         "it is larger than 16 MB"},
+        {"<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\">", "line 2: Premature end of document"},
+        {"<CompanyFile asOf=\"2003-12-31\">\n</Company>", "line 2: Opening and ending tag mismatch"},
+        {"<Other asOf=\"2003-12-31\"/>", "line 1: the document is a \"Other\", not a CompanyFile"},
+        {"<!DOCTYPE CompanyFile [<!ENTITY a \"aaaa\">]>\n<CompanyFile asOf=\"2003-12-31\"/>",
+         "line 1: a document type declaration is not accepted"},
+        {"<CompanyFile asOf=\"2003-13-31\"/>", "line 1: the date asOf \"2003-13-31\" is not a date"},
+        {"<CompanyFile asOf=\"2003-12-31\">\n\n<Account name=\"A\" balance=\"lots\"/></CompanyFile>",
+         "line 3: the balance \"lots\" of the account \"A\" is not an amount"},
+        {"<CompanyFile asOf=\"2003-12-31\"><Account name=\"Sales\" type=\"Income\">\n<Month of=\"2003-01\" "
+         "amount=\"1,000\"/></Account></CompanyFile>",
+         "line 2: the amount \"1,000\" of the account \"Sales\" is not an amount"},
+        {crowded, "line 2: an element has more than 64 attributes"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string path = (dir / ("books" + std::to_string(++n) + ".xml")).string();
+        if (c.Content.empty()) {
+            std::filesystem::create_directory(path);
+        } else if (c.Content == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            std::ofstream(path, std::ios::binary) << c.Content;
+        }
+        const ImportErrorState errors = OpenOn(path);
+        EXPECT_EQ(errors.Flags, 1) << c.Why;
+        EXPECT_EQ(errors.Number, kCompanyFileUnreadable) << c.Why;
+        const ImportErrorMessage message = ReportImportError(errors.Number, errors.Text);
+        EXPECT_EQ(message.Title, "Cindral");
+        EXPECT_EQ(message.Text.rfind("The company file \"" + path + "\" was found but cannot be read: " + c.Why, 0), 0u)
+            << message.Text;
     }
     EXPECT_EQ(facts.CompanyFileName, "");
+}
+
+// Two files of under 200 bytes whose amounts add up beyond any amount (the fuzzing seeds): the
+// import stops with a message naming the amounts, the plan's rows unchanged.
+TEST_F(LocalFile, SumsBeyondAnyAmountImportNothing) {
+    const std::string corpus = std::string(CINDRAL_TEST_SOURCE_ROOT) + "/fuzz/corpus/import_reader/";
+    {
+        LedgrinSession session(LocalProcessorFactory(corpus + "sum-beyond-range-balances.xml"), facts, clock,
+                               "Cindral");
+        session.Open();
+        ASSERT_TRUE(session.Opened());
+        auto table = std::make_unique<AccountRowTable>();
+        table->Rows[1].Name = "Stored";
+        std::string failure;
+        EXPECT_FALSE(FetchBeginningBalances(session, *table, failure));
+        EXPECT_EQ(failure,
+                  "The balance of the account \"Cash\" (900000000000000 + 900000000000000) is too large for a "
+                  "business plan. Nothing was imported.");
+        EXPECT_EQ(table->Rows[1].Name.Trimmed(), "Stored");
+    }
+    {
+        LedgrinSession session(LocalProcessorFactory(corpus + "sum-beyond-range-history.xml"), facts, clock, "Cindral");
+        session.Open();
+        ASSERT_TRUE(session.Opened());
+        auto table = std::make_unique<AccountRowTable>();
+        table->Rows[101].Name = "Stored";
+        HistoryLists lists;
+        std::string failure;
+        EXPECT_FALSE(ImportIncomeHistory(session, 1, lists, *table, failure));
+        EXPECT_EQ(failure,
+                  "The history of the account \"Sales\" holds amounts (900000000000000 + 900000000000000) too large "
+                  "for a business plan. Nothing was imported.");
+        EXPECT_EQ(table->Rows[101].Name.Trimmed(), "Stored");
+    }
 }
 
 TEST_F(LocalFile, RehearsedFailuresAndStatusesReachTheSession) {
