@@ -5,6 +5,7 @@
 #include "binder/PlanPrinting.h"
 #include "binder/PrtRange.h"
 #include "model/Codepage.h"
+#include "model/PlanFileHandle.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
@@ -29,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace cindral {
 
@@ -40,6 +43,12 @@ constexpr int kPageMargin = 6;    // the gap around the page: a quarter of a but
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
+
+// The permission bits of the plan file, which its PDF and RTF take (as its backup does);
+// nothing for a plan never saved.
+std::optional<unsigned> PlanPermissions(const WindowContext& context) {
+    return FilePermissions(context.State.Plan().CurrentPlanFile);
+}
 
 QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption, const QString& tip) {
     auto* button = new QPushButton(caption, parent);
@@ -175,7 +184,7 @@ void BPBind::showEvent(QShowEvent* event) {
 
 void BPBind::FirstActivation() {
     if (publishMode_) {
-        const PdfDriver::Begin begun = pdf_.BeginPdfOutput(publishPath_);
+        const PdfDriver::Begin begun = pdf_.BeginPdfOutput(publishPath_, PlanPermissions(context_));
         if (begun != PdfDriver::Begin::Ready) {
             context_.Svc.Messages.Show(
                 begun == PdfDriver::Begin::CannotCreate
@@ -232,21 +241,29 @@ void BPBind::Publish() {
     cancel_->hide();
     building_->repaint();
     QApplication::processEvents();
-    bool ok = false;
+    bool printed = false;
+    bool finished = false;
     {
         BusyPointer busy;
         try {
             PublishPages(context_, pdf_.Printer(), Plan(), [this](int percent) { progress_->setValue(percent); });
-            ok = pdf_.FinishOutput();
+            printed = true;
+            finished = pdf_.FinishOutput();
         } catch (const std::exception&) {
-            ok = false;
+            finished = false;
         }
     }
     pdf_.EndPdfOutput();
     closeAllowed_ = true;
     context_.State.Shared.DialogCancelled = true;
-    if (!ok) {
+    if (!printed) {
         ShowFailure();
+        return;
+    }
+    if (!finished) {
+        context_.Svc.Messages.Show(QStringLiteral("The file \"%1\" could not be published: %2.")
+                                       .arg(QDir::toNativeSeparators(publishPath_), pdf_.Failure()),
+                                   MessageIcon::Warning);
         return;
     }
     published_ = true;
@@ -438,7 +455,11 @@ void BPBind::ExportPlan() {
                                         QStringLiteral(".rtf"));
     try {
         BusyPointer busy;
-        binder_->Document().Save(path);
+        // Written whole beside the old file and renamed over it, as private as the plan.
+        const QByteArray rtf = binder_->Document().ToRtf();
+        (void)ReplaceFile(QFile::encodeName(path).toStdString(),
+                          std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
+                          PlanFileLock::Exclusive, PlanPermissions(context_));
     } catch (const std::exception& error) {
         context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
                                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),

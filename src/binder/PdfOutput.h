@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/FileReplacement.h"
 #include "platform/richtext/RichTextTypes.h"
 #include "platform/services/PrintService.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace cindral {
 
@@ -23,25 +25,33 @@ public:
 };
 
 // Start and end of PDF output. The driver is ready (`PdfDriverReady`) once InitPdfDriver found
-// that a PDF can be written; BeginPdfOutput makes the PDF printer the one publishing prints on
-// and removes an earlier file of the name, EndPdfOutput puts it away again. The user's printer
-// is never touched.
+// that a PDF can be written; BeginPdfOutput makes the PDF printer the one publishing prints on,
+// EndPdfOutput puts it away again. The user's printer is never touched.
+//
+// The PDF is written into a new file in the target's folder (FileReplacement: nameless where
+// the file system allows it) and replaces an earlier file of the name only once it is complete:
+// a failed, cancelled or killed publishing leaves the earlier PDF as it was and nothing beside it.
 class PdfDriver {
 public:
     explicit PdfDriver(SharedValues& shared) : shared_(shared) {}
+    ~PdfDriver();
 
     // Ready when the temporary folder takes files (the PDF writer is built in).
     void InitPdfDriver(const QString& tempFolder);
     enum class Begin { Ready, NotReady, CannotCreate };
-    // The file is written beside the target under a passing name and renamed over it when
-    // publishing succeeds (FinishOutput). CannotCreate: the folder refuses the file; nothing is
-    // changed and the driver stays ready.
-    Begin BeginPdfOutput(const QString& path);
+    // Starts the new file beside the target; it takes the given permission bits (the plan's),
+    // else those of the earlier file, else those of any new file. CannotCreate: the folder
+    // refuses the file (Failure() says why); nothing is changed and the driver stays ready.
+    Begin BeginPdfOutput(const QString& path, std::optional<unsigned> permissions = std::nullopt);
     // True while the PDF printer is the publishing printer.
     bool PdfPrinterActive() const { return printer_ != nullptr; }
     PdfPublishService& Printer() { return *printer_; }
-    // Moves the finished file into place; false (the passing file removed) when it cannot.
+    // After the printer finished the job: checks that the whole file reached the disk and is a
+    // complete PDF, then renames it over the target. False when it cannot; Failure() then gives
+    // the reason and the new file is gone.
     bool FinishOutput();
+    // Why the last BeginPdfOutput or FinishOutput failed, for the user ("No space left on device").
+    QString Failure() const { return failure_; }
     // Ends the output whatever happened; an unfinished file is removed.
     void EndPdfOutput();
     void EndPdfDriver();
@@ -51,8 +61,9 @@ public:
 private:
     SharedValues& shared_;
     std::unique_ptr<PdfPublishService> printer_;
+    std::unique_ptr<FileReplacement> file_;
     QString target_;
-    QString partial_;
+    QString failure_;
 };
 
 }  // namespace cindral

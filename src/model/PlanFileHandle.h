@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileReplacement.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -57,8 +59,8 @@ private:
 void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHandle& own);
 
 // Writes bytes as the new content of a file without ever leaving it half-written: the bytes go
-// to a new file in the same folder, which is flushed to disk and then renamed over the target
-// (symbolic links are followed). The new file is readable by its owner only while it is being
+// to a new file in the same folder (a FileReplacement), which is flushed to disk and then
+// renamed over the target (symbolic links are followed). The new file is readable by its owner only while it is being
 // written; then it takes the given permissions, else the old file's, else those of any new
 // file. A target that exists but is not a plain file is refused. Returns that new file, open
 // and locked. On failure the target is unchanged, no temporary file is left, and
@@ -66,10 +68,6 @@ void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHan
 PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                            PlanFileLock lock = PlanFileLock::Exclusive,
                            std::optional<unsigned> permissions = std::nullopt);
-
-// Removes the temporary files a save of that plan left when the program was killed in the
-// middle of it: this user's, and only those no save in progress holds.
-void RemoveStaleTemporaries(const std::filesystem::path& plan);
 
 // A whole file's bytes. Throws cindral::Error with the system's reason; a file that is not a
 // plain file, or is larger than any plan file, is refused without being read.

@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include "model/Error.h"
+#include "model/PlanFileHandle.h"
 #include "platform/richtext/DocumentConversion.h"
 #include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
@@ -11,12 +12,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include <string_view>
 
 namespace cindral {
 
@@ -261,11 +263,10 @@ QByteArray RichTextDocument::ToRtf() const {
 }
 
 void RichTextDocument::Save(const QString& path) const {
-    QSaveFile file(path);
     const QByteArray rtf = ToRtf();
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
-        throw Error("The file \"" + FileName(path) + "\" could not be saved: " + file.errorString().toStdString() + ".");
-    }
+    // Throws with the system's reason ("No space left on device"); the old file stays as it was.
+    (void)ReplaceFile(QFile::encodeName(path).toStdString(),
+                      std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
 }
 
 // ---- Selection

@@ -1,7 +1,12 @@
 #include "BinderAppFixture.h"
 
 #include "binder/PlanPrinting.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
+
+#include <sys/stat.h>
+
+#include <optional>
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,6 +30,19 @@ protected:
             return result;
         };
         return session->PublishTo(path);
+    }
+    QStringList FolderEntries() const {
+        return QDir(Folder(QStringLiteral("Documents")))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     binder::PageFacts facts;
     int pageCount = 0;
@@ -50,7 +68,8 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     ASSERT_EQ(text.size(), pageCount);
     EXPECT_TRUE(text[0].contains(QStringLiteral("Non-Disclosure Agreement")));
     // No header on the front pages; the first body page is numbered 1 under the company.
-    const QRegularExpression header(QStringLiteral("^\\s*Acme Inc\\.\\s+(\\d+)\\s*$"), QRegularExpression::MultilineOption);
+    const QRegularExpression header(QStringLiteral("^\\s*Acme Inc\\.\\s+(\\d+)\\s*$"),
+                                    QRegularExpression::MultilineOption);
     for (int page = 1; page < facts.FirstBodyPage; ++page) {
         EXPECT_FALSE(header.match(text[page - 1]).hasMatch()) << "front page " << page;
     }
@@ -64,8 +83,9 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
         EXPECT_TRUE(report.contains(QStringLiteral("Acme Inc."))) << page;
         EXPECT_TRUE(report.contains(QString::number(page - facts.FrontPageCount))) << page;
     }
-    const QString lastInfo = ToolOutput(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(pageCount),
-                                                                    QStringLiteral("-l"), QString::number(pageCount), pdf});
+    const QString lastInfo = ToolOutput(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QString::number(pageCount), QStringLiteral("-l"), QString::number(pageCount), pdf});
     EXPECT_TRUE(lastInfo.contains(QStringLiteral("842 x 595")) || lastInfo.contains(QStringLiteral("792 x 612")))
         << lastInfo.toStdString();
     // The user's printer printed nothing and is still the one it was.
@@ -74,17 +94,87 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     EXPECT_FALSE(session->PublishMode());
 }
 
-TEST_F(PublishTest, CancelDuringTheBuildLeavesNoPdf) {
+TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBesideIt) {
     const QString pdf = Beside(QStringLiteral(".pdf"));
-    ASSERT_TRUE(QFile(pdf).open(QIODevice::WriteOnly));  // an earlier publishing's file
+    WriteFile(pdf, "an earlier publishing's file");
+    const QStringList before = FolderEntries();
     EXPECT_FALSE(Publish(QString(), [](BPBind& binder) {
         QTimer::singleShot(0, &binder, [&binder] { binder.CancelBuildButton()->click(); });
     }));
-    EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(QDir(Folder(QStringLiteral("Documents"))).entryList({QStringLiteral("*.part")}, QDir::Hidden | QDir::Files).isEmpty());
+    EXPECT_EQ(ReadFile(pdf), "an earlier publishing's file");
+    EXPECT_EQ(FolderEntries(), before);
     EXPECT_TRUE(fakes.Documents.Opened().isEmpty());
     EXPECT_FALSE(session->Pdf().PdfPrinterActive());
     EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+}
+
+// Writes that fail midway (a full disk; here the file size limit, whose signal is ignored so
+// that the write reports EFBIG): no success, the reason shown, the earlier PDF untouched and no
+// temporary left beside it. Files the earlier versions left when killed are cleared away.
+TEST_F(PublishTest, AFailedWriteKeepsTheEarlierPdfAndSaysWhy) {
+    ASSERT_TRUE(Publish());
+    const QString pdf = Beside(QStringLiteral(".pdf"));
+    const QByteArray earlier = ReadFile(pdf);
+    ASSERT_GT(earlier.size(), 40000);
+    const QString leftOver =
+        QDir(Folder(QStringLiteral("Documents"))).filePath(QStringLiteral(".Acme.pdf.0a1b2c3d.part"));
+    WriteFile(leftOver, "%PDF-1.4 partial");
+    const QStringList before = FolderEntries();
+    const qsizetype openedBefore = fakes.Documents.Opened().size();
+    fakes.Messages.Clear();
+    // The limit starts once the plan is bound, so that only the PDF meets it.
+    std::optional<FileSizeLimit> limit;
+    const bool published = Publish(QString(), [&limit, &earlier](BPBind& binder) {
+        auto* watch = new QTimer(&binder);
+        QObject::connect(watch, &QTimer::timeout, &binder, [&limit, &earlier, &binder, watch] {
+            if (binder.BuildInProgress() || binder.Binder() == nullptr) return;
+            limit.emplace(static_cast<rlim_t>(earlier.size() / 2));
+            watch->stop();
+        });
+        watch->start(0);
+    });
+    ASSERT_TRUE(limit.has_value());
+    limit.reset();
+    EXPECT_FALSE(published);
+    EXPECT_EQ(ReadFile(pdf), earlier);
+    QStringList expected = before;
+    expected.removeAll(QFileInfo(leftOver).fileName());
+    EXPECT_EQ(FolderEntries(), expected);
+    EXPECT_EQ(fakes.Documents.Opened().size(), openedBefore);
+    ASSERT_GE(fakes.Messages.Count(), 1);
+    EXPECT_EQ(
+        fakes.Messages.Last().Text,
+        QStringLiteral("The file \"%1\" could not be published: File too large.").arg(QDir::toNativeSeparators(pdf)));
+    // The next publishing, with room again, replaces the PDF.
+    ASSERT_TRUE(Publish());
+    EXPECT_NE(ReadFile(pdf), QByteArray());
+    EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
+}
+
+// A private plan's PDF and RTF are as private as the plan, whatever the umask, also over an
+// earlier PDF that was readable by all.
+TEST_F(PublishTest, ThePdfAndTheRtfTakeThePlansPermissions) {
+    const mode_t savedMask = ::umask(022);
+    ASSERT_EQ(::chmod(QFile::encodeName(planPath).constData(), 0600), 0);
+    const QString pdf = Beside(QStringLiteral(".pdf"));
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0u;
+    };
+    WriteFile(pdf, "earlier");
+    ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0644), 0);
+    ASSERT_TRUE(Publish());
+    EXPECT_EQ(modeOf(pdf), 0600u);
+    ASSERT_TRUE(Publish());
+    EXPECT_EQ(modeOf(pdf), 0600u);
+
+    const std::unique_ptr<BPBind> binder = Preview();
+    binder->ExportButton()->click();
+    const QString rtf = Beside(QStringLiteral(".rtf"));
+    ASSERT_TRUE(QFileInfo(rtf).isFile());
+    EXPECT_EQ(modeOf(rtf), 0600u);
+    binder->close();
+    ::umask(savedMask);
 }
 
 TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
@@ -99,7 +189,8 @@ TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
 TEST(PlanOutputPathTest, BesideThePlanOrPlanInThePlanFolder) {
     EXPECT_EQ(PlanOutputPath(QStringLiteral("/p/Acme.bp1"), QStringLiteral("/docs/"), QStringLiteral(".rtf")),
               QStringLiteral("/p/Acme.rtf"));
-    EXPECT_EQ(PlanOutputPath(QString(), QStringLiteral("/docs/"), QStringLiteral(".pdf")), QStringLiteral("/docs/Plan.pdf"));
+    EXPECT_EQ(PlanOutputPath(QString(), QStringLiteral("/docs/"), QStringLiteral(".pdf")),
+              QStringLiteral("/docs/Plan.pdf"));
 }
 
 }  // namespace

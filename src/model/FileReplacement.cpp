@@ -1,0 +1,183 @@
+#include "model/FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace cindral {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void ThrowErrno(int error) {
+    throw std::system_error(error, std::generic_category());
+}
+
+fs::path FollowLinks(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::is_symlink(target, ec)) return target;
+    fs::path real = fs::weakly_canonical(target, ec);
+    return ec ? target : real;
+}
+
+// The name of a temporary file beside a target: ".<target>.<up to six digits>.tmp".
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    if (name.size() < target.size() + 7 || name[0] != '.' || name.substr(1, target.size()) != target) return false;
+    std::string_view rest = name.substr(1 + target.size());
+    if (rest.front() != '.' || rest.size() < 6 || rest.substr(rest.size() - 4) != ".tmp") return false;
+    const std::string_view digits = rest.substr(1, rest.size() - 5);
+    return !digits.empty() && digits.size() <= 6 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string TemporaryName(const fs::path& real, std::random_device& random) {
+    std::string name = real.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".").append(std::to_string(random() % 1000000u)).append(".tmp");
+    return name;
+}
+
+// A new, nameless file in the folder when the file system allows it (it appears only when it
+// is linked in, so nothing is left behind when the program is killed); else -1.
+int OpenNameless(const fs::path& folder, mode_t mode) {
+#ifdef O_TMPFILE
+    if (::access("/proc/self/fd", X_OK) != 0) return -1;
+    int fd = -1;
+    do {
+        fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+#else
+    (void)folder;
+    (void)mode;
+    return -1;
+#endif
+}
+
+std::string DescriptorPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Gives the nameless file a temporary name; false when the name is taken.
+bool LinkNameless(int fd, const fs::path& temporary) {
+    const std::string self = DescriptorPath(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST) return false;
+    ThrowErrno(errno);
+}
+
+}  // namespace
+
+std::optional<unsigned> FilePermissions(const fs::path& file) {
+    struct stat info {};
+    if (file.empty() || ::stat(file.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+void RemoveStaleTemporaries(const fs::path& target) {
+    const fs::path real = FollowLinks(target);
+    const fs::path folder = real.has_parent_path() ? real.parent_path() : fs::path(".");
+    const std::string name = real.filename().string();
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (IsTemporaryOf(entry.path().filename().string(), name)) candidates.push_back(entry.path());
+    }
+    for (const auto& temporary : candidates) {
+        struct stat before {};
+        if (::lstat(temporary.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != ::geteuid()) {
+            continue;
+        }
+        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        // A replacement in progress holds a lock on its temporary file.
+        struct stat opened {};
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+                          opened.st_dev == before.st_dev && opened.st_ino == before.st_ino;
+        if (free) ::unlink(temporary.c_str());
+        ::close(fd);
+    }
+}
+
+FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions)
+    : target_(FollowLinks(target)), permissions_(permissions) {
+    folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+    if (!permissions_) permissions_ = FilePermissions(target_);
+    RemoveStaleTemporaries(target_);
+    // A new file with no mode given or found gets the usual one for new files.
+    const mode_t createMode = permissions_ ? 0600 : 0666;
+    fd_ = OpenNameless(folder_, createMode);
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temporary_ = folder_ / TemporaryName(target_, random);
+        fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd_ < 0 && errno != EEXIST && errno != EINTR) ThrowErrno(errno);
+    }
+    if (fd_ < 0) ThrowErrno(EEXIST);
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        Discard();
+        ThrowErrno(error);
+    }
+}
+
+FileReplacement::~FileReplacement() {
+    Discard();
+}
+
+void FileReplacement::Discard() {
+    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+fs::path FileReplacement::WritePath() const {
+    return temporary_.empty() ? fs::path(DescriptorPath(fd_)) : temporary_;
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowErrno(errno);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void FileReplacement::Commit() {
+    if (committed_) return;
+    if (permissions_ && ::fchmod(fd_, static_cast<mode_t>(*permissions_)) != 0) ThrowErrno(errno);
+    if (::fsync(fd_) != 0) ThrowErrno(errno);
+    if (temporary_.empty()) {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && temporary_.empty(); ++attempt) {
+            fs::path name = folder_ / TemporaryName(target_, random);
+            if (LinkNameless(fd_, name)) temporary_ = std::move(name);
+        }
+        if (temporary_.empty()) ThrowErrno(EEXIST);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) ThrowErrno(errno);
+    committed_ = true;
+    const int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        (void)::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+int FileReplacement::Release() {
+    if (!committed_) return -1;
+    return std::exchange(fd_, -1);
+}
+
+}  // namespace cindral
