@@ -40,7 +40,7 @@ namespace cindral {
 namespace plan {
 struct WalkStep;
 }
-class FrmObjectAdd;
+class ObjectDialog;
 class RichTextPane;
 struct KeyStroke;
 
@@ -191,7 +191,7 @@ private:
     // Objects (PlanEditorObjects.cpp)
     void InsertObject(ObjectKind kind);
     void InsertObjectField(const QString& caption);
-    bool ShowObjectDialog(FrmObjectAdd& dialog);
+    bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
     void ScaleTopicImages();
     void NumberLoadedObjects();
@@ -241,7 +241,7 @@ private:
     QLabel* captionPanel_ = nullptr;    // SSPanel2
     QToolButton* viewButton_ = nullptr; // QMAX, on the caption panel
     QTimer* selectTimer_ = nullptr;
-    CVerticalSplitter splitter_;
+    VerticalSplitter splitter_;
     QPointer<QMenu> editMenu_;     // the main window's Edit menu and its outline variant
     QPointer<QMenu> outlineMenu_;
 

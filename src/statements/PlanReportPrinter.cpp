@@ -33,7 +33,7 @@ const QString kPreviewIndent = QStringLiteral("     ");
 
 }  // namespace
 
-RPTPreview::RPTPreview(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* main)
+ReportPreviewDialog::ReportPreviewDialog(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* main)
     : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("RPTPreview"));
     setWindowTitle(QStringLiteral("Report Preview"));
@@ -111,7 +111,7 @@ void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutpu
 void PlanReportPrinter::Preview(const SpreadsheetGrid& grid, const QString& caption) {
     // A preview that cannot be shown is skipped: the plan preview goes on.
     try {
-        RPTPreview preview(grid, context_.Svc.Printing.Printer(), context_.Main.Widget());
+        ReportPreviewDialog preview(grid, context_.Svc.Printing.Printer(), context_.Main.Widget());
         preview.setWindowTitle(caption);
         runPreview_(preview);
     } catch (const std::exception&) {

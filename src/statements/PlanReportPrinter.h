@@ -19,11 +19,11 @@ class SpreadsheetGrid;
 // The modal "Report Preview" window of a plan report page over the main window: "&Zoom"
 // switches between the whole page and a close-up (so does a double click on the page), and
 // "< &Back" (or Esc) returns to the plan preview.
-class RPTPreview final : public QDialog {
+class ReportPreviewDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    RPTPreview(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* main);
+    ReportPreviewDialog(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* main);
 
     GridPrintPreview* Preview() const { return preview_; }
     QPushButton* ZoomButton() const { return zoom_; }
@@ -37,7 +37,7 @@ private:
 
 // The print half of a plan-document build: one year view of a monthly statement as one
 // printed page headed by company, title and period and footed by its page number, or that
-// page previewed in RPTPreview. The printer is left in portrait after every page. The
+// page previewed in ReportPreviewDialog. The printer is left in portrait after every page. The
 // report table goes to the exporter given (std::logic_error without one).
 class PlanReportPrinter final : public PlanReportOutput {
 public:

@@ -102,7 +102,7 @@ TEST_F(PlanReportPages, APreviewIndentsTheDateLineButNotTheCaption) {
 TEST_F(PlanReportPages, ThePreviewWindowZoomsAndGoesBack) {
     bool shown = false;
     PlanReportPrinter previewing(Context(), [&shown](QDialog& dialog) {
-        auto* preview = qobject_cast<RPTPreview*>(&dialog);
+        auto* preview = qobject_cast<ReportPreviewDialog*>(&dialog);
         EXPECT_NE(preview, nullptr);
         if (preview == nullptr) return 0;
         shown = true;
