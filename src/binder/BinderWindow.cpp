@@ -56,7 +56,7 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context), editor_(editor), pdf_(pdf), publishMode_(publishMode) {
-    setObjectName(QStringLiteral("BPBind"));
+    setObjectName(kWindowName);
     const PlanState& plan = context_.State.Plan();
     publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder, QStringLiteral(".pdf"));
     BuildControls();

@@ -4,6 +4,7 @@
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 
+#include <QString>
 #include <QDialog>
 
 #include <memory>
@@ -30,6 +31,9 @@ class BinderWindow final : public QDialog {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("BPBind");
+
     BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent);
     ~BinderWindow() override;
 

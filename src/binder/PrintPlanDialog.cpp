@@ -88,7 +88,7 @@ QStringList AvailablePlanFonts() {
 PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context), editor_(editor), session_(session), selection_(std::make_unique<binder::PlanSelection>()) {
-    setObjectName(QStringLiteral("PrtPlan"));
+    setObjectName(PrintPlanDialog::kWindowName);
     setWindowTitle(QStringLiteral("Print Business Plan"));
     context_.State.Shared.DialogCancelled = true;
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/WindowContext.h"
 
+#include <QString>
 #include <QDialog>
 
 #include <memory>
@@ -34,6 +35,9 @@ class PrintPlanDialog final : public QDialog {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("PrtPlan");
+
     PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session, QWidget* parent);
 
     ~PrintPlanDialog() override;

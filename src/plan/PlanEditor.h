@@ -69,6 +69,9 @@ class PlanEditor final : public ChildWindow, public PlanEditorLink {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("BPLAN");
+
     PlanEditor(const WindowContext& context, PlanEditorSources sources);
     ~PlanEditor() override;
 

@@ -26,7 +26,7 @@ QString SamplesIndexPath(const AppState& state) {
 }
 
 ResourcesWindow::ResourcesWindow(AppState& state, MainWindow& main, Services services)
-    : ChildWindow(QStringLiteral("ResDoc"), FormTags::Browser), state_(state), main_(main), svc_(services) {
+    : ChildWindow(ResourcesWindow::kWindowName, FormTags::Browser), state_(state), main_(main), svc_(services) {
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

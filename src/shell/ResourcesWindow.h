@@ -3,6 +3,7 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/services/Services.h"
 
+#include <QString>
 #include <QUrl>
 
 class QLabel;
@@ -25,6 +26,9 @@ class ResourcesWindow : public ChildWindow {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("ResDoc");
+
     ResourcesWindow(AppState& state, MainWindow& main, Services services);
 
     QTextBrowser* Browser() const { return browser_; }

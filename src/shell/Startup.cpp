@@ -158,7 +158,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->mainWindow_ = std::make_unique<MainWindow>(shell->context_->Value);
     MainWindow& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
-    main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
+    main.Windows().Register(ResourcesWindow::kWindowName, [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};

@@ -119,7 +119,7 @@ void MenuCommands::ResourcesItem(int item) {
     } else {
         main_.UnloadExistingReport();
     }
-    main_.Windows().Show(QStringLiteral("ResDoc"));
+    main_.Windows().Show(ResourcesWindow::kWindowName);
 }
 
 }  // namespace cindral

@@ -37,7 +37,7 @@ CompanyContext ContextOf(PageHost& host) {
 
 CompanyPage::CompanyPage(PageHost& host, QWidget* parent)
     : QuestionPage(host,
-                   PageShellOptions{QStringLiteral("General"), QStringLiteral(" Company"), ExplanationStyle::Question,
+                   PageShellOptions{CompanyPage::kWindowName, QStringLiteral(" Company"), ExplanationStyle::Question,
                                     PageMenus::Question, true, true, true, help::kCompanyWelcome, 1},
                    CompanyQuestionCount, parent),
       contactText_(new QPlainTextEdit(AnswerPane())) {

@@ -2,6 +2,7 @@
 
 #include "interview/shell/QuestionPage.h"
 
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ class CompanyPage : public QuestionPage {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("General");
+
     explicit CompanyPage(PageHost& host, QWidget* parent = nullptr);
     ~CompanyPage() override;
 

@@ -30,7 +30,7 @@ QString WindowName(const ChildWindow* window) {
 }  // namespace
 
 QuestionIndexWindow::QuestionIndexWindow(const WindowContext& context, QWidget* parent)
-    : ChildWindow(QStringLiteral("Jumper"), QString(), parent),
+    : ChildWindow(QuestionIndexWindow::kWindowName, QString(), parent),
       state_(context.State),
       main_(context.Main),
       caption_(nullptr),
@@ -73,11 +73,11 @@ QuestionIndexWindow::QuestionIndexWindow(const WindowContext& context, QWidget* 
     setWindowTitle(caption);
     caption_->setText(QLatin1Char(' ') + caption);
     if (isInterviewIndex_) {
-        if (auto* launch = qobject_cast<InterviewPage*>(main_.Windows().Find(QStringLiteral("Launch")))) {
+        if (auto* launch = qobject_cast<InterviewPage*>(main_.Windows().Find(InterviewPage::kWindowName))) {
             page_ = launch;
             link_ = [launch](int question) { launch->LaunchLink(question); };
         }
-    } else if (auto* general = qobject_cast<CompanyPage*>(main_.Windows().Find(QStringLiteral("General")))) {
+    } else if (auto* general = qobject_cast<CompanyPage*>(main_.Windows().Find(CompanyPage::kWindowName))) {
         page_ = general;
         link_ = [general](int question) { general->GenLink(question); };
     }

@@ -3,6 +3,7 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/WindowContext.h"
 
+#include <QString>
 #include <QPointer>
 
 #include <functional>
@@ -31,6 +32,9 @@ class QuestionIndexWindow : public ChildWindow {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("Jumper");
+
     // Sizes in pixels of 15 twips.
     static constexpr int kOuterWidth = 265;
     static constexpr int kOuterHeight = 150;

@@ -65,7 +65,7 @@ SpreadsheetGrid* MakeGrid(const QString& name, QSize size, QWidget* parent) {
 
 InterviewPage::InterviewPage(PageHost& host, QWidget* parent)
     : QuestionPage(host,
-                   PageShellOptions{QStringLiteral("Launch"), QStringLiteral(" Interview"), ExplanationStyle::Interview,
+                   PageShellOptions{InterviewPage::kWindowName, QStringLiteral(" Interview"), ExplanationStyle::Interview,
                                     PageMenus::Question, true, true, true, help::kInterviewWelcome},
                    LaunchPageCount, parent),
       invent_(new QListWidget(AnswerPane())),

@@ -4,6 +4,7 @@
 #include "interview/launch/LaunchPages.h"
 #include "interview/shell/QuestionPage.h"
 
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ class InterviewPage : public QuestionPage {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("Launch");
+
     explicit InterviewPage(PageHost& host, QWidget* parent = nullptr);
     ~InterviewPage() override;
 

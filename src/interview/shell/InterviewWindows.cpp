@@ -24,10 +24,10 @@ WindowRegistry::Factory PageFactory(const WindowContext& context) {
 }  // namespace
 
 void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context) {
-    registry.Register(QStringLiteral("Intro"), PageFactory<WelcomePage>(context));
-    registry.Register(QStringLiteral("General"), PageFactory<CompanyPage>(context));
-    registry.Register(QStringLiteral("Launch"), PageFactory<InterviewPage>(context));
-    registry.Register(QStringLiteral("Jumper"), [context]() -> std::unique_ptr<ChildWindow> {
+    registry.Register(WelcomePage::kWindowName, PageFactory<WelcomePage>(context));
+    registry.Register(CompanyPage::kWindowName, PageFactory<CompanyPage>(context));
+    registry.Register(InterviewPage::kWindowName, PageFactory<InterviewPage>(context));
+    registry.Register(QuestionIndexWindow::kWindowName, [context]() -> std::unique_ptr<ChildWindow> {
         return std::make_unique<QuestionIndexWindow>(context);
     });
 }

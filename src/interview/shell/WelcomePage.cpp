@@ -13,7 +13,7 @@ namespace cindral {
 
 WelcomePage::WelcomePage(PageHost& host, QWidget* parent)
     : PageShell(host,
-                PageShellOptions{QStringLiteral("Intro"), QStringLiteral(" Welcome"), ExplanationStyle::Welcome,
+                PageShellOptions{WelcomePage::kWindowName, QStringLiteral(" Welcome"), ExplanationStyle::Welcome,
                                  PageMenus::Welcome, false, false, false, help::kWelcome, 5},
                 parent) {
     PrevButton()->setEnabled(false);

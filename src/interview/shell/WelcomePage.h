@@ -2,6 +2,8 @@
 
 #include "pages/PageShell.h"
 
+#include <QString>
+
 namespace cindral {
 
 // The welcome page: a guidance text about the program and "&Next >", which starts the company
@@ -10,6 +12,9 @@ class WelcomePage : public PageShell {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("Intro");
+
     explicit WelcomePage(PageHost& host, QWidget* parent = nullptr);
 
     // "&Next >" (also Enter anywhere on the page).

@@ -16,7 +16,7 @@ constexpr int kPlanIntroTextHostSlot = 6;
 
 PlanIntroPage::PlanIntroPage(PageHost& host, QWidget* parent)
     : PageShell(host,
-                PageShellOptions{QStringLiteral("BPIntro"), QStringLiteral(" Business Plan"),
+                PageShellOptions{PlanIntroPage::kWindowName, QStringLiteral(" Business Plan"),
                                  ExplanationStyle::Welcome, PageMenus::Welcome, false, false, false,
                                  help::kPlanIntroduction, kPlanIntroTextHostSlot},
                 parent) {

@@ -2,6 +2,8 @@
 
 #include "pages/PageShell.h"
 
+#include <QString>
+
 namespace cindral {
 
 // The plan introduction: the page the plan tab shows before the plan editor while the plan's
@@ -13,6 +15,9 @@ class PlanIntroPage : public PageShell {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("BPIntro");
+
     explicit PlanIntroPage(PageHost& host, QWidget* parent = nullptr);
 
     void Next();

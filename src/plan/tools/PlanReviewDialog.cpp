@@ -26,7 +26,7 @@ PlanReviewDialog::PlanReviewDialog(AppState& state, ReviewSources sources, Print
       messages_(messages),
       print_(new QPushButton(QStringLiteral("&Print Review"), this)),
       close_(new QPushButton(QStringLiteral("&Close"), this)) {
-    setObjectName(QStringLiteral("RevPlan"));
+    setObjectName(PlanReviewDialog::kWindowName);
     setWindowTitle(QStringLiteral("Review Plan"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(632, 392);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #ifndef Q_MOC_RUN
 #include "model/Outline.h"
 #include "plan/tools/logic/PlanReview.h"
@@ -33,6 +35,9 @@ class PlanReviewDialog final : public QDialog {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("RevPlan");
+
     PlanReviewDialog(AppState& state, ReviewSources sources, PrintService& printing, MessageService& messages,
             QWidget* mainWindow);
 

@@ -53,7 +53,7 @@ void PlanTools::ShowTips(QWidget* mainWindow) {
 }
 
 void RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context) {
-    registry.Register(QStringLiteral("BPIntro"), [context]() -> std::unique_ptr<ChildWindow> {
+    registry.Register(PlanIntroPage::kWindowName, [context]() -> std::unique_ptr<ChildWindow> {
         auto* host = new ShellPageHost(context);
         auto page = std::make_unique<PlanIntroPage>(*host);
         host->setParent(page.get());
