@@ -18,9 +18,9 @@ namespace {
 class PublishTest : public BinderAppFixture {
 protected:
     // Publishes as the Publish button does, keeping the page facts of the build.
-    bool Publish(const QString& path = QString(), const std::function<void(BPBind&)>& whileShown = {}) {
+    bool Publish(const QString& path = QString(), const std::function<void(BinderWindow&)>& whileShown = {}) {
         session->RunBinder = [&](QDialog& dialog) {
-            auto& binder = static_cast<BPBind&>(dialog);
+            auto& binder = static_cast<BinderWindow&>(dialog);
             if (whileShown) whileShown(binder);
             const int result = dialog.exec();
             if (binder.Binder() != nullptr) {
@@ -98,7 +98,7 @@ TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBeside
     const QString pdf = Beside(QStringLiteral(".pdf"));
     WriteFile(pdf, "an earlier publishing's file");
     const QStringList before = FolderEntries();
-    EXPECT_FALSE(Publish(QString(), [](BPBind& binder) {
+    EXPECT_FALSE(Publish(QString(), [](BinderWindow& binder) {
         QTimer::singleShot(0, &binder, [&binder] { binder.CancelBuildButton()->click(); });
     }));
     EXPECT_EQ(ReadFile(pdf), "an earlier publishing's file");
@@ -124,7 +124,7 @@ TEST_F(PublishTest, AFailedWriteKeepsTheEarlierPdfAndSaysWhy) {
     fakes.Messages.Clear();
     // The limit starts once the plan is bound, so that only the PDF meets it.
     std::optional<FileSizeLimit> limit;
-    const bool published = Publish(QString(), [&limit, &earlier](BPBind& binder) {
+    const bool published = Publish(QString(), [&limit, &earlier](BinderWindow& binder) {
         auto* watch = new QTimer(&binder);
         QObject::connect(watch, &QTimer::timeout, &binder, [&limit, &earlier, &binder, watch] {
             if (binder.BuildInProgress() || binder.Binder() == nullptr) return;
@@ -168,7 +168,7 @@ TEST_F(PublishTest, ThePdfAndTheRtfTakeThePlansPermissions) {
     ASSERT_TRUE(Publish());
     EXPECT_EQ(modeOf(pdf), 0600u);
 
-    const std::unique_ptr<BPBind> binder = Preview();
+    const std::unique_ptr<BinderWindow> binder = Preview();
     binder->ExportButton()->click();
     const QString rtf = Beside(QStringLiteral(".rtf"));
     ASSERT_TRUE(QFileInfo(rtf).isFile());
