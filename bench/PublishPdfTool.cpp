@@ -66,13 +66,19 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QTemporaryDir home;
+    // The throw-away profile lives in the run's private folder, which the next start of the
+    // program or of this tool removes should this run be killed.
+    cindral::PrivateTempFolder temp;
+    QTemporaryDir home(temp.Folder() + QStringLiteral("/profile-XXXXXX"));
+    if (!home.isValid()) {
+        std::fprintf(stderr, "cindral_publish_pdf: no profile folder could be made\n");
+        return 1;
+    }
     StderrMessages messages;
     cindral::QtFileDialogService fileDialogs;
     NoOpener documents;
     // The user's printer: none is asked for; the plan is bound on its paper.
     cindral::PdfPrintService printer(home.filePath(QStringLiteral("printer.pdf")));
-    cindral::PrivateTempFolder temp;
     cindral::SystemClock today;
     cindral::StartupOptions options = cindral::bench::ThrowAwayProfile(home);
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});

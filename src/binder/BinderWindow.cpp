@@ -243,26 +243,29 @@ void BinderWindow::Publish() {
     QApplication::processEvents();
     bool printed = false;
     bool finished = false;
+    QString failure;
     {
         BusyPointer busy;
         try {
             PublishPages(context_, pdf_.Printer(), Plan(), [this](int percent) { progress_->setValue(percent); });
             printed = true;
             finished = pdf_.FinishOutput();
+            failure = pdf_.Failure();
         } catch (const std::exception&) {
-            finished = false;
+            // The writer gives up on a full disk without saying so: ask the file.
+            failure = pdf_.WriteProblem();
         }
     }
     pdf_.EndPdfOutput();
     closeAllowed_ = true;
     context_.State.Shared.DialogCancelled = true;
-    if (!printed) {
+    if (!printed && failure.isEmpty()) {
         ShowFailure();
         return;
     }
     if (!finished) {
         context_.Svc.Messages.Show(QStringLiteral("The file \"%1\" could not be published: %2.")
-                                       .arg(QDir::toNativeSeparators(publishPath_), pdf_.Failure()),
+                                       .arg(QDir::toNativeSeparators(publishPath_), failure),
                                    MessageIcon::Warning);
         return;
     }

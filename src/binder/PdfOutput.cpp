@@ -56,11 +56,12 @@ bool IsCompletePdf(int fd) {
     return ::pread(fd, table, sizeof table, static_cast<off_t>(offset)) == 4 && std::memcmp(table, "xref", 4) == 0;
 }
 
-// Why the writer left the file incomplete: a write where it ended meets the same condition (a
-// full disk, the file size limit) and gives the system's reason. The probe is cut off again.
-QString WhyIncomplete(int fd) {
+// Whether the file can grow where the writer left it: a write there meets what stopped the
+// writer (a full disk, the file size limit) and gives the system's error number, else 0. The
+// probe is cut off again.
+int ProbeWrite(int fd) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return Reason(errno);
+    if (::fstat(fd, &info) != 0) return errno;
     const std::string probe(std::size_t{1} << 16, '\0');
     off_t at = info.st_size;
     int error = 0;
@@ -73,7 +74,7 @@ QString WhyIncomplete(int fd) {
         }
     }
     (void)::ftruncate(fd, info.st_size);
-    return error != 0 ? Reason(error) : QStringLiteral("the PDF writer did not finish the file");
+    return error;
 }
 
 // Removes the hidden ".<name>.XXXXXXXX.part" files earlier versions left beside the target
@@ -157,7 +158,8 @@ bool PdfDriver::FinishOutput() {
     if (::fsync(fd) != 0) {
         failure_ = Reason(errno);
     } else if (!IsCompletePdf(fd)) {
-        failure_ = WhyIncomplete(fd);
+        const int error = ProbeWrite(fd);
+        failure_ = error != 0 ? Reason(error) : QStringLiteral("the PDF writer did not finish the file");
     } else {
         try {
             file_->Commit();
@@ -167,6 +169,12 @@ bool PdfDriver::FinishOutput() {
     }
     file_.reset();
     return failure_.isEmpty();
+}
+
+QString PdfDriver::WriteProblem() const {
+    if (file_ == nullptr) return {};
+    const int error = ProbeWrite(file_->Descriptor());
+    return error != 0 ? Reason(error) : QString();
 }
 
 void PdfDriver::EndPdfOutput() {

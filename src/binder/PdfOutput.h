@@ -52,6 +52,8 @@ public:
     bool FinishOutput();
     // Why the last BeginPdfOutput or FinishOutput failed, for the user ("No space left on device").
     QString Failure() const { return failure_; }
+    // When printing failed midway: the reason the file cannot take more (a full disk), else empty.
+    QString WriteProblem() const;
     // Ends the output whatever happened; an unfinished file is removed.
     void EndPdfOutput();
     void EndPdfDriver();
