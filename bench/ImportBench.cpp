@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace cindral {
@@ -97,6 +98,94 @@ void BM_WriteResponses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteResponses)->Unit(benchmark::kMillisecond);
+
+// A company file of 100,000 balance-sheet accounts (14 MB, under the 16 MiB cap): every fifth
+// a sub-account, whose balance the import adds into its parent's, and many balances equal.
+std::string ManyAccountsText() {
+    static const char* kTypes[] = {"Bank",
+                                   "AccountsReceivable",
+                                   "OtherCurrentAsset",
+                                   "FixedAsset",
+                                   "AccountsPayable",
+                                   "CreditCard",
+                                   "LongTermLiability",
+                                   "Equity"};
+    std::string text = "<CompanyFile asOf=\"2025-12-31\" versions=\"2.0\">";
+    text.reserve(15u << 20);
+    for (int i = 0; i < 100000; ++i) {
+        const std::string name = i % 5 == 4 ? "Holding account number " + std::to_string(i - 1) +
+                                                  ":Sub-account of the holding account " + std::to_string(i)
+                                            : "Holding account number " + std::to_string(i);
+        text += "<Account name=\"" + name + "\" number=\"" + std::to_string(100000 + i) + "\" type=\"" + kTypes[i % 8] +
+                "\" balance=\"" + std::to_string(1000 + i % 997) + ".25\"/>\n";
+    }
+    return text + "</CompanyFile>";
+}
+
+// A beginning-balance import of 100,000 accounts, as BM_BeginningBalanceImport.
+void BM_BeginningBalanceImportOf100000Accounts(benchmark::State& state) {
+    const TempCompanyFile file("cindral-bench-many-accounts.xml", ManyAccountsText());
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file.path)) / (1 << 20);
+    const FixedClock clock({2026, 1, 15});
+    for (auto _ : state) {
+        LedgrinFacts facts;
+        LedgrinSession session(LocalProcessorFactory(file.path), facts, clock, "Cindral");
+        session.Open();
+        auto table = std::make_unique<AccountRowTable>();
+        std::string failure;
+        if (!session.Opened() || !FetchBeginningBalances(session, *table, failure))
+            state.SkipWithError("import failed");
+        session.Close();
+        benchmark::DoNotOptimize(table->Rows[1].Amount[1]);
+    }
+}
+BENCHMARK(BM_BeginningBalanceImportOf100000Accounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Files that fill the 16 MiB cap with attributes: elements with as many attributes as one may
+// have (read), and one element with 100,000 (refused before the XML reader sees it).
+std::string AttributesText(int perElement, std::size_t bytes) {
+    std::string text = "<CompanyFile asOf=\"2025-12-31\">";
+    text.reserve(bytes + 1024);
+    for (int element = 0; text.size() < bytes - 4096; ++element) {
+        text += "<Company";
+        for (int a = 0; a < perElement && text.size() < bytes - 4096; ++a) {
+            text += " attribute" + std::to_string(a) + "=\"value " + std::to_string(element) + "\"";
+        }
+        text += "/>\n";
+    }
+    return text + "</CompanyFile>";
+}
+
+void BM_ReadFileOfMostAttributes(benchmark::State& state) {
+    const std::string text = AttributesText(static_cast<int>(kMaxXmlAttributes), kMaxCompanyFileBytes);
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+    for (auto _ : state) {
+        if (!ReadCompanyFile(text)) state.SkipWithError("refused");
+    }
+}
+BENCHMARK(BM_ReadFileOfMostAttributes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same 16 MiB as the smallest elements there can be: the most elements a file can hold.
+void BM_ReadFileOfMostElements(benchmark::State& state) {
+    std::string text = "<CompanyFile asOf=\"2025-12-31\">";
+    while (text.size() < kMaxCompanyFileBytes - 64) text += "<a/>";
+    text += "</CompanyFile>";
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+    for (auto _ : state) {
+        if (!ReadCompanyFile(text)) state.SkipWithError("refused");
+    }
+}
+BENCHMARK(BM_ReadFileOfMostElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RefuseElementOf100000Attributes(benchmark::State& state) {
+    const std::string text = AttributesText(100000, 2u << 20);
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+    for (auto _ : state) {
+        XmlReadFailure failure;
+        if (ReadCompanyFile(text, &failure)) state.SkipWithError("read");
+    }
+}
+BENCHMARK(BM_RefuseElementOf100000Attributes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cindral
