@@ -177,6 +177,25 @@ TEST_F(PublishTest, ThePdfAndTheRtfTakeThePlansPermissions) {
     ::umask(savedMask);
 }
 
+// An export that cannot be written whole says why, as a save does, and keeps the earlier file.
+TEST_F(PublishTest, AFailedExportGivesTheSystemsReason) {
+    const QString rtf = Beside(QStringLiteral(".rtf"));
+    WriteFile(rtf, "{\\rtf1 earlier}");
+    const QStringList before = FolderEntries();
+    const std::unique_ptr<BinderWindow> binder = Preview();
+    fakes.Messages.Clear();
+    {
+        const FileSizeLimit limit(4096);
+        binder->ExportButton()->click();
+    }
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_TRUE(fakes.Messages.Last().Text.endsWith(QStringLiteral("could not be saved: File too large.")))
+        << fakes.Messages.Last().Text.toStdString();
+    EXPECT_EQ(ReadFile(rtf), "{\\rtf1 earlier}");
+    EXPECT_EQ(FolderEntries(), before);
+    binder->close();
+}
+
 TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
     EXPECT_FALSE(Publish(Folder(QStringLiteral("no such folder/Acme.pdf"))));
     ASSERT_EQ(fakes.Messages.Count(), 1);
