@@ -2,6 +2,7 @@
 
 #include "import/ResponseWriter.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,10 +94,12 @@ std::string LocalRequestProcessor::BeginSession(const std::string&, std::int32_t
     if (error) Unreadable(path_, error.message());
     if (size > kMaxCompanyFileBytes)
         Unreadable(path_, "it is larger than " + std::to_string(kMaxCompanyFileBytes >> 20) + " MB");
+    errno = 0;
     std::ifstream in(path_, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        Unreadable(path_, "the file could not be read");
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        Unreadable(path_, errno != 0 ? std::error_code(errno, std::generic_category()).message() : "it ends early");
+    }
     XmlReadFailure failure;
     file_ = ReadCompanyFile(text, &failure);
     if (!file_)
