@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         Start();
         // A copy of its own: opening a plan locks its file, and other tests read the samples.
-        const QString sample = QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
+        const QString sample =
+            QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
         const QString plan = Folder(QStringLiteral("Bakery Cafe Sample.bp1"));
         ASSERT_TRUE(QFile::copy(sample, plan));
         ASSERT_TRUE(shell->File().OpenPlanFile(plan));
@@ -91,6 +92,51 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
     EXPECT_TRUE(plain.contains(QStringLiteral("1. ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Appendix")));
+}
+
+// The first position of each page of the bound document, page 1 first.
+std::vector<int> PageStarts(const RichTextDocument& document) {
+    std::vector<int> starts{0};
+    const int length = document.Length();
+    for (int page = 2; page <= document.PageCount(); ++page) {
+        int low = starts.back();
+        int high = length;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (document.PageOfPosition(middle) >= page) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        starts.push_back(low);
+    }
+    return starts;
+}
+
+// On Letter and on A4 paper, no page begins with the full stop or comma of a sentence that an
+// object moved on to the next page: the break goes after the sentence, before the object.
+TEST_F(SamplePlanBind, NoPageBeginsWithPunctuation) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    for (const bool a4 : {false, true}) {
+        AppObjectBuilders builders(Context());
+        PlanBindInput input = PlanBindInputFor(Context(), editor);
+        input.Page = a4 ? BinderPageLayout(11906, 16838) : BinderPageLayout(12240, 15840);
+        PlanBinder binder(input, builders);
+        ASSERT_TRUE(binder.BuildPlanDocument());
+        const RichTextDocument& document = binder.Document();
+        const QString text = document.Text();
+        const std::vector<int> starts = PageStarts(document);
+        for (std::size_t page = 1; page < starts.size(); ++page) {
+            int at = starts[page];
+            while (at < text.size() && text[at].isSpace()) ++at;
+            if (at >= text.size()) continue;
+            EXPECT_FALSE(QStringLiteral(".,;:!?").contains(text[at]))
+                << (a4 ? "A4" : "Letter") << " page " << page + 1 << " begins with \"" << text.mid(at, 40).toStdString()
+                << "\"";
+        }
+    }
 }
 
 }  // namespace
