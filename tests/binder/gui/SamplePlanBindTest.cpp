@@ -16,6 +16,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+#include <set>
+
 namespace cindral::testing {
 namespace {
 
@@ -137,6 +140,105 @@ TEST_F(SamplePlanBind, NoPageBeginsWithPunctuation) {
                 << "\"";
         }
     }
+}
+
+// The frames drawn on a page picture: each a dark rectangle, found by its top and bottom
+// lines (dark runs at least `minimum` pixels long with the same ends).
+struct DrawnFrame {
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Bottom = 0;
+};
+bool Dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 192;
+}
+std::vector<DrawnFrame> FramesOn(const QImage& image, int minimum) {
+    std::vector<DrawnFrame> open;
+    std::vector<DrawnFrame> frames;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            if (!Dark(image, x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < image.width() && Dark(image, end + 1, y)) ++end;
+            if (end - x + 1 >= minimum) {
+                auto same = std::find_if(open.begin(), open.end(), [&](const DrawnFrame& f) {
+                    return std::abs(f.Left - x) <= 2 && std::abs(f.Right - end) <= 2 && y - f.Top > 5;
+                });
+                if (same != open.end()) {
+                    same->Bottom = y;
+                    frames.push_back(*same);
+                    open.erase(same);
+                } else if (std::none_of(open.begin(), open.end(), [&](const DrawnFrame& f) {
+                               return std::abs(f.Left - x) <= 2 && std::abs(f.Right - end) <= 2;
+                           })) {
+                    open.push_back({x, end, y, y});
+                }
+            }
+            x = end + 1;
+        }
+    }
+    return frames;
+}
+
+// Each chart of the bound plan stands in a closed frame: its four sides drawn whole, the
+// picture inside covering none of them.
+TEST_F(SamplePlanBind, EveryChartStandsInAClosedFrame) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    AppObjectBuilders builders(Context());
+    PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const RichTextDocument& document = binder.Document();
+    std::set<int> pages;
+    std::set<int> widths;  // of the frames, in pixels at 96 dots per inch
+    int charts = 0;
+    for (const int table : document.Tables()) {
+        const int start = document.CellStart(table, 1, 1);
+        const int end = start + document.CellLength(table, 1, 1);
+        bool picture = false;
+        for (int at = start; at < end && !picture; ++at) picture = document.PictureAt(at) != 0;
+        // A chart block names its chart above the picture; a picture block holds only that.
+        const bool titled =
+            !document.CellText(table, 1, 1).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty();
+        if (!picture || !titled || document.TableColumns(table) != 1) continue;
+        // A block that ends its page is left out: the foot of its frame meets the page break
+        // (the page's last line is the block, or a break follows it).
+        const QString after = document.Text().mid(end, 3);
+        if (after.contains(QLatin1Char('\f')) ||
+            document.PageOfPosition(std::min(end + 1, document.Length() - 1)) != document.PageOfPosition(start)) {
+            continue;
+        }
+        ++charts;
+        pages.insert(document.PageOfPosition(start));
+        widths.insert(document.ColumnWidth(table, 1) / 15);
+    }
+    ASSERT_GE(charts, 6);
+    int frames = 0;
+    for (const int page : pages) {
+        const QImage image = document.PageImage(page, 96).convertToFormat(QImage::Format_RGB32);
+        for (const DrawnFrame& frame : FramesOn(image, 200)) {
+            const int width = frame.Right - frame.Left;
+            if (std::none_of(widths.begin(), widths.end(), [width](int w) { return std::abs(w - width) <= 3; }))
+                continue;
+            ++frames;
+            int leftGaps = 0;
+            int rightGaps = 0;
+            for (int y = frame.Top; y <= frame.Bottom; ++y) {
+                const auto darkNear = [&](int x) {
+                    return Dark(image, x, y) || Dark(image, x - 1, y) || Dark(image, x + 1, y);
+                };
+                leftGaps += darkNear(frame.Left) ? 0 : 1;
+                rightGaps += darkNear(frame.Right) ? 0 : 1;
+            }
+            EXPECT_EQ(leftGaps, 0) << "page " << page << ": the frame's left side is broken";
+            EXPECT_EQ(rightGaps, 0) << "page " << page << ": the frame's right side is broken";
+        }
+    }
+    EXPECT_GE(frames, charts);
 }
 
 }  // namespace
