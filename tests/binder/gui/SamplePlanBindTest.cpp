@@ -205,18 +205,11 @@ TEST_F(SamplePlanBind, EveryChartStandsInAClosedFrame) {
         const bool titled =
             !document.CellText(table, 1, 1).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty();
         if (!picture || !titled || document.TableColumns(table) != 1) continue;
-        // A block that ends its page is left out: the foot of its frame meets the page break
-        // (the page's last line is the block, or a break follows it).
-        const QString after = document.Text().mid(end, 3);
-        if (after.contains(QLatin1Char('\f')) ||
-            document.PageOfPosition(std::min(end + 1, document.Length() - 1)) != document.PageOfPosition(start)) {
-            continue;
-        }
         ++charts;
         pages.insert(document.PageOfPosition(start));
         widths.insert(document.ColumnWidth(table, 1) / 15);
     }
-    ASSERT_GE(charts, 6);
+    ASSERT_GE(charts, 8);
     int frames = 0;
     for (const int page : pages) {
         const QImage image = document.PageImage(page, 96).convertToFormat(QImage::Format_RGB32);
