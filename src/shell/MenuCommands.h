@@ -12,7 +12,7 @@ namespace cindral {
 struct AppState;
 class ChildWindow;
 class FileCommands;
-class PGMStart;
+class MainWindow;
 class PlanEditing;
 
 // The commands of the main window's menus, report buttons and toolbars, connected to them
@@ -24,7 +24,7 @@ class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    MenuCommands(AppState& state, Services services, PGMStart& main, FileCommands& files);
+    MenuCommands(AppState& state, Services services, MainWindow& main, FileCommands& files);
 
     // Edit menu.
     void EditMenuDropDown();
@@ -88,7 +88,7 @@ private:
 
     AppState& state_;
     Services svc_;
-    PGMStart& main_;
+    MainWindow& main_;
     FileCommands& files_;
     bool editStatePending_ = false;
 };
