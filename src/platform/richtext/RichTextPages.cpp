@@ -74,13 +74,9 @@ void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const
 // block), drawn whole over the table's rectangle: the text layout leaves out the foot of such
 // a frame next to a page break.
 void DrawBlockFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    std::set<QTextTable*> seen;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        cursor.setPosition(block.position());
-        QTextTable* table = cursor.currentTable();
-        if (table == nullptr || !seen.insert(table).second) continue;
-        if (table->rows() != 1 || table->columns() != 1) continue;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr || table->rows() != 1 || table->columns() != 1) continue;
         const QTextTableCellFormat cell = table->cellAt(0, 0).format().toTableCellFormat();
         const double width = cell.bottomBorder();
         if (width <= 0 || cell.topBorder() <= 0 || cell.leftBorder() <= 0 || cell.rightBorder() <= 0) continue;
