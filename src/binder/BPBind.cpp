@@ -76,11 +76,13 @@ BPBind::BPBind(const WindowContext& context, PlanEditorLink* editor, PdfDriver& 
         area_->hide();
         setStyleSheet(QStringLiteral("BPBind { background: white; }"));
     }
-    HookTextWindow(context_.State.Shared.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
+    HookTextWindow(context_.State.Session.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
     buildInProgress_ = true;
 }
 
-BPBind::~BPBind() { UnhookTextWindow(context_.State.Shared.TextPanes, kTextHostSlot); }
+BPBind::~BPBind() {
+    UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot);
+}
 
 void BPBind::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
@@ -244,7 +246,6 @@ void BPBind::Publish() {
     }
     pdf_.EndPdfOutput();
     closeAllowed_ = true;
-    context_.State.Shared.DialogCancelled = true;
     if (!ok) {
         ShowFailure();
         return;
@@ -427,7 +428,6 @@ void BPBind::PrintPlan() {
             ShowFailure();
         }
     }
-    context_.State.Shared.DialogCancelled = true;
     currentPage_ = remembered;
     ShowPage();
 }

@@ -106,7 +106,7 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
     // the main window's report frame stays this window's.
     connect(&main_.Windows(), &WindowRegistry::WindowUnloaded, this, &ChartWindow::RestoreFrameAfterHandOver);
 
-    state_.Shared.BestFitOrientation = 2;
+    state_.Window.BestFitOrientation = 2;
     if (const int help = LoadHelpContextId(id, state_.Window.ChartVariant); help != 0) SetHelpContextId(help);
     SetCaption(caption_);
     LayoutCharts();
