@@ -108,7 +108,7 @@ void FinishOnScreen(const ChartContent& content, const WindowContext& context) {
     }
     if (window == nullptr) return;
     window->ShowChart(content);
-    window->SelectChartView();
+    window->ShowPressedYearView();
     windows.Show(window);
 }
 

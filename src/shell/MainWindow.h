@@ -46,12 +46,12 @@ struct ShellContext {
 //
 // Later subsystems reach it through MainFrame (platform/forms/MainFrame.h); the shell and the
 // file commands set the hooks below.
-class PGMStart : public QMainWindow, public MainFrame {
+class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
 
 public:
-    explicit PGMStart(ShellContext& context);
-    ~PGMStart() override;
+    explicit MainWindow(ShellContext& context);
+    ~MainWindow() override;
 
     // MainFrame
     QWidget* Widget() override { return this; }
@@ -141,8 +141,8 @@ public:
     QToolBar* BrowserToolbar() const { return tbToolBar_; }
 
     // Hooks for the file commands and the later subsystems.
-    std::function<bool(const QString& path)> OpenPlanFile;        // reads a plan; false after its own message
-    std::function<bool()> ConfirmSaveChanges;                      // false: the user chose Cancel
+    std::function<bool(const QString& path)> OpenPlanFile;  // reads a plan; false after its own message
+    std::function<bool()> ConfirmSaveChanges;               // false: the user chose Cancel
     std::function<void(const QString& path)> AddRecentFile;
     std::function<void()> BuildRecentFilesMenu;
     std::function<void()> ShowPlanTips;
@@ -162,11 +162,6 @@ public:
     DialogRunner RunDialog = ExecDialog();
     // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).
     std::map<QString, std::function<void()>> ReportBuilders;
-    // Applies the pressed year button's view to the active report window (redraw: hold back its
-    // painting meanwhile), and to the active chart window. Until they are set the windows are
-    // asked by name (ApplyReportYearView(bool), SelectChartView()).
-    std::function<void(bool redraw)> ApplyReportYearView;
-    std::function<void()> SelectChartView;
 
 Q_SIGNALS:
     // The main window has unloaded: everything of the run is saved and cleaned up.

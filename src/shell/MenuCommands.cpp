@@ -3,21 +3,20 @@
 #include "engine/LoanValidation.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
-#include "platform/forms/CallByName.h"
 #include "platform/forms/EngineWarning.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/UpdateLock.h"
+#include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 #include "shell/EditMenu.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
-#include "shell/ResDoc.h"
+#include "shell/ResourcesWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +24,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace cindral {
@@ -92,7 +92,7 @@ void MenuCommands::SendKeys(QWidget* target, int key, Qt::KeyboardModifiers modi
     for (QAction* action : held) action->setEnabled(true);
 }
 
-MenuCommands::MenuCommands(AppState& state, Services services, PGMStart& main, FileCommands& files)
+MenuCommands::MenuCommands(AppState& state, Services services, MainWindow& main, FileCommands& files)
     : QObject(&main), state_(state), svc_(services), main_(main), files_(files) {
     Connect();
 }
@@ -138,7 +138,7 @@ void MenuCommands::Connect() {
             EditMenuDropDown();
         });
     });
-    connect(&main_, &PGMStart::ShutDown, this, [followFocus] { QObject::disconnect(followFocus); });
+    connect(&main_, &MainWindow::ShutDown, this, [followFocus] { QObject::disconnect(followFocus); });
     on("Edit_Cut", [this] { EditCut(); });
     on("Edit_Copy", [this] { EditCopy(); });
     on("Edit_Paste", [this] { EditPaste(); });
@@ -146,12 +146,12 @@ void MenuCommands::Connect() {
     on("Edit_Undo", [this] { EditUndo(); });
     on("Edit_RowProperties", [this] { EditRowProperties(); });
     on("Edit_Functions", [this] { EditFunctions(); });
-    on("Edit_Insert_Report", [this] { EditorOperation("InsertReport"); });
-    on("Edit_Insert_Chart", [this] { EditorOperation("InsertChart"); });
-    on("Edit_Insert_Picture", [this] { EditorOperation("InsertPic"); });
-    on("Edit_Insert_ExampleText", [this] { EditorOperation("InsertExample"); });
-    on("Edit_Find", [this] { EditorOperation("FindText"); });
-    on("Edit_SpellCheck", [this] { EditorOperation("SpellCheck"); });
+    on("Edit_Insert_Report", [this] { EditorOperation(&PlanEditing::InsertReport); });
+    on("Edit_Insert_Chart", [this] { EditorOperation(&PlanEditing::InsertChart); });
+    on("Edit_Insert_Picture", [this] { EditorOperation(&PlanEditing::InsertPic); });
+    on("Edit_Insert_ExampleText", [this] { EditorOperation(&PlanEditing::InsertExample); });
+    on("Edit_Find", [this] { EditorOperation(&PlanEditing::FindText); });
+    on("Edit_SpellCheck", [this] { EditorOperation(&PlanEditing::SpellCheck); });
     onDropDown("Menu_Edit2", [this] { Edit2DropDown(); });
     on("Edit2_Add", [this] { Edit2Command(0); });
     on("Edit2_Delete", [this] { Edit2Command(1); });
@@ -169,7 +169,9 @@ void MenuCommands::Connect() {
     on("View2_QOnly", [this] { View2Choose(true); });
     const char* editorViews[] = {"View3_Split", "View3_Guide", "View3_Editor"};
     for (int i = 0; i < 3; ++i) {
-        on(editorViews[i], [this, i] { CallByName(Active(), "SetViewState", i); });
+        on(editorViews[i], [this, i] {
+            if (auto* editor = dynamic_cast<PlanEditing*>(Active())) editor->SetViewState(i);
+        });
     }
     on("View3_Expand", [this] { OutlineExpand(true); });
     on("View3_Collapse", [this] { OutlineExpand(false); });
@@ -324,17 +326,7 @@ void MenuCommands::FilePrint() {
 }
 
 void MenuCommands::ApplyYearView() {
-    ChildWindow* active = Active();
-    if (active == nullptr) return;
-    if (active->FormTag() == FormTags::Chart) {
-        if (main_.SelectChartView) {
-            main_.SelectChartView();
-        } else {
-            CallByName(active, "SelectChartView");
-        }
-    } else if (!CallByName(active, "ApplyReportYearView", true) && main_.ApplyReportYearView) {
-        main_.ApplyReportYearView(true);
-    }
+    if (auto* views = dynamic_cast<YearViews*>(Active())) views->ShowPressedYearView();
 }
 
 void MenuCommands::PrintActive() {

@@ -1,7 +1,6 @@
 // The main window's workspace: its activation, restoring the workspace kept in the plan, and
 // closing it.
 #include "model/PlanDocumentOptions.h"
-#include "platform/TextConvert.h"
 #include "platform/forms/AppState.h"
 #include "platform/services/MessageService.h"
 #include "platform/TextConvert.h"
@@ -33,7 +32,7 @@ const char* const kPlanFileItems[] = {"File_Save", "File_SaveAs", "File_Print", 
 
 }  // namespace
 
-void PGMStart::Activate() {
+void MainWindow::Activate() {
     WindowState& w = state_.Window;
     if (!w.StartPlanFile.isEmpty()) {
         const QString path = std::exchange(w.StartPlanFile, QString());
@@ -58,7 +57,7 @@ void PGMStart::Activate() {
     }
 }
 
-void PGMStart::BringItAllBack() {
+void MainWindow::BringItAllBack() {
     state_.Session.GuideTabSelected = true;
     state_.Session.NumberPages = false;
     state_.Session.StartPage = 1;
@@ -89,7 +88,7 @@ void PGMStart::BringItAllBack() {
     QCoreApplication::processEvents();
 }
 
-void PGMStart::UpdatePlanFormInfo() {
+void MainWindow::UpdatePlanFormInfo() {
     PlanRecord& plan = state_.Plan().Plan;
     plan.SavedReportForm = "";
     plan.SavedSectionForm = "";
@@ -106,7 +105,7 @@ void PGMStart::UpdatePlanFormInfo() {
     if (yearGroup_->checkedAction() != nullptr) plan.SavedYearButton = static_cast<Integer>(YearView());
 }
 
-void PGMStart::DisableWorkSpace() {
+void MainWindow::DisableWorkSpace() {
     for (const QString& name : {state_.Window.CurrentReportForm, state_.Window.CurrentSectionForm}) {
         for (ChildWindow* window : registry_->LoadedWindows()) {
             if (window->Name() == name) window->setEnabled(false);
@@ -115,7 +114,7 @@ void PGMStart::DisableWorkSpace() {
     topPanel_->setEnabled(false);
 }
 
-void PGMStart::EnableWorkSpace() {
+void MainWindow::EnableWorkSpace() {
     for (const QString& name : {state_.Window.CurrentReportForm, state_.Window.CurrentSectionForm}) {
         for (ChildWindow* window : registry_->LoadedWindows()) {
             if (window->Name() == name) window->setEnabled(true);
@@ -127,7 +126,7 @@ void PGMStart::EnableWorkSpace() {
     }
 }
 
-void PGMStart::CloseWorkSpace() {
+void MainWindow::CloseWorkSpace() {
     if (ChildWindow* report = registry_->Find(state_.Window.CurrentReportForm)) {
         registry_->Unload(report);
         QCoreApplication::processEvents();

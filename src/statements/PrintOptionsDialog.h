@@ -23,13 +23,14 @@ namespace cindral {
 // and page numbering. It opens on the stored options, one copy and "Current page"; "Print"
 // makes the printer chosen the current one (kept in the options and stored at exit), keeps
 // orientation and colour in the options and the numbering in the session, and hands the
-// printout its options (Chosen); "Cancel" or Esc change nothing and choose nothing. Colour is off for reports, the
-// range for windows without year views, and the numbering for the input data report.
-class SetPrt final : public QDialog {
+// printout its options (Chosen); "Cancel" or Esc change nothing and choose nothing. Colour
+// is off for reports, the range for windows without year views, and the numbering for the
+// input data report.
+class PrintOptionsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SetPrt(const WindowContext& context, QWidget* parent = nullptr);
+    explicit PrintOptionsDialog(const WindowContext& context, QWidget* parent = nullptr);
 
     QComboBox* PrinterList() const { return list1_; }
     QComboBox* OrientationList() const { return combo1_; }

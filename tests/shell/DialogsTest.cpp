@@ -38,7 +38,7 @@ TEST(ClearData, CancelAndTheWindowFrameLeaveItCancelled) {
 
 TEST(WebWarn, OkWithTheBoxTickedStopsTheWarning) {
     AppState state;
-    WebWarnDialog dialog(state, nullptr);
+    WebWarningDialog dialog(state, nullptr);
     EXPECT_EQ(dialog.windowTitle(), " Launch Web Browser?");
     EXPECT_EQ(dialog.Message()->text(),
               "To view the selected link, Cindral must launch a Web Browser and connect to the Internet.  If your "
@@ -52,7 +52,7 @@ TEST(WebWarn, OkWithTheBoxTickedStopsTheWarning) {
 
 TEST(WebWarn, CancelIgnoresTheBox) {
     AppState state;
-    WebWarnDialog dialog(state, nullptr);
+    WebWarningDialog dialog(state, nullptr);
     dialog.DontAsk()->setChecked(true);
     dialog.CancelButton()->click();
     EXPECT_FALSE(dialog.Confirmed());

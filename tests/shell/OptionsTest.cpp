@@ -129,14 +129,14 @@ TEST_F(StoredPrinter, AnUnknownPrinterLeavesTheDefaultWhichIsStoredAtExit) {
 
 TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
     Start();
-    shell->MainWindow().RunDialog = [](QDialog& dialog) {
+    shell->Main().RunDialog = [](QDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("List1"));
         if (printers == nullptr) return 0;
         printers->setCurrentIndex(1);
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         return dialog.result();
     };
-    EXPECT_TRUE(shell->MainWindow().RunPrintOptions(QStringLiteral("Print - Cash Plan")).has_value());
+    EXPECT_TRUE(shell->Main().RunPrintOptions(QStringLiteral("Print - Cash Plan")).has_value());
     SaveOptions(Store(), shell->State());
     EXPECT_EQ(Stored("PrinterName"), "Studio");
     EXPECT_EQ(Stored("PrinterPort"), "usb://studio");

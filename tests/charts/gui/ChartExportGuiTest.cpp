@@ -111,7 +111,7 @@ TEST_F(ChartExport, TheUsersOpenChartWindowIsNeverUsed) {
     ExportChartPicture(Context(), 3, ChartOutputMode::PlanExport(4, 1), {});
     EXPECT_EQ(Main().Windows().Find("ChtBar1"), open);
     EXPECT_EQ(open->Graph(3).Legend(1), "Change in cash  ");
-    EXPECT_EQ(open->ShownCaption(), "      Cash Summary (Year 1)");
+    EXPECT_EQ(open->ShownTitle(), "      Cash Summary (Year 1)");
     EXPECT_EQ(shell->State().Window.ChartVariant, 1);
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "ChtBar1");
     EXPECT_TRUE(Block().contains("Financial Position"));

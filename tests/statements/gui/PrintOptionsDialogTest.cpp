@@ -31,7 +31,7 @@ TEST_F(PrintOptions, OpensOnTheStoredOptionsWithOneCopyAndCurrentPage) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     State().Opts.PrintOrientation = 3;
     State().Session.NumberPages = true;
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_FALSE(dialog.Chosen().has_value());
     EXPECT_TRUE(dialog.RangeOption(0)->isChecked());
     EXPECT_EQ(dialog.CopiesBox()->text(), "1");
@@ -51,7 +51,7 @@ TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
     const std::pair<int, const char*> cases[] = {{1500, "999"}, {0, "1"}, {-4, "1"}, {12, "12"}};
     for (const auto& [stored, shown] : cases) {
         State().Session.StartPage = stored;
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         EXPECT_EQ(dialog.StartingPageNumber()->text(), shown) << stored;
         EXPECT_FALSE(dialog.StartingPageNumber()->isEnabled());  // numbering off
     }
@@ -59,7 +59,7 @@ TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
 
 TEST_F(PrintOptions, CopiesAndStartPageAreReadWhenConfirmed) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     for (const char* text : {"0", "abc", ""}) {
         dialog.CopiesBox()->setText(text);
         Leave(dialog.CopiesBox());
@@ -92,13 +92,13 @@ TEST_F(PrintOptions, TheNumberingRoundTripsThroughTheSession) {
     for (const PrintJobOptions& expected : cases) {
         State().Session.NumberPages = expected.NumberPages;
         State().Session.StartPage = expected.StartPage;
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         dialog.CopiesBox()->setText(QString::number(expected.Copies));
         dialog.RangeOption(expected.Range)->setChecked(true);
         dialog.PrintButton()->click();
         ASSERT_TRUE(dialog.Chosen().has_value()) << expected.StartPage;
         EXPECT_EQ(*dialog.Chosen(), expected) << expected.StartPage;
-        SetPrt next(Context());
+        PrintOptionsDialog next(Context());
         EXPECT_EQ(next.NumberPagesCheck()->isChecked(), expected.NumberPages);
         EXPECT_EQ(next.StartingPageNumber()->text(), QString::number(expected.StartPage));
     }
@@ -107,13 +107,13 @@ TEST_F(PrintOptions, TheNumberingRoundTripsThroughTheSession) {
 TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     {
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         dialog.PrinterList()->setCurrentIndex(1);
         dialog.CancelButton()->click();
         EXPECT_FALSE(dialog.Chosen().has_value());
         EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Office");  // Cancel changes nothing
     }
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     dialog.PrinterList()->setCurrentIndex(1);
     dialog.PrintButton()->click();
     EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Studio");
@@ -122,7 +122,7 @@ TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
 }
 
 TEST_F(PrintOptions, EscCancels) {
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     dialog.reject();
     EXPECT_FALSE(dialog.Chosen().has_value());
 }
@@ -131,7 +131,7 @@ TEST_F(PrintOptions, WindowsWithoutYearViewsPrintTheirOnePage) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     // The beginning balance sheet and the input data report turn the year buttons off.
     Main().SetYearButtonsEnabled(false);
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
     EXPECT_TRUE(dialog.NumberingFrame()->isEnabled());  // not the input data report
     Main().SetYearButtonsEnabled(true);
@@ -140,13 +140,13 @@ TEST_F(PrintOptions, WindowsWithoutYearViewsPrintTheirOnePage) {
 TEST_F(PrintOptions, TheBeginningBalanceSheetHasNoRangeAndTheInputReportNoNumbering) {
     ASSERT_NE(Open("Report_Begin"), nullptr);
     {
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
         EXPECT_TRUE(dialog.NumberingFrame()->isEnabled());
         EXPECT_TRUE(dialog.RangeOption(0)->isChecked());
     }
     ASSERT_NE(Open("Report_Inputs"), nullptr);
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
     EXPECT_FALSE(dialog.NumberingFrame()->isEnabled());
     EXPECT_FALSE(dialog.ColorCheck()->isEnabled());
@@ -155,7 +155,7 @@ TEST_F(PrintOptions, TheBeginningBalanceSheetHasNoRangeAndTheInputReportNoNumber
 TEST_F(PrintOptions, AChartMayPrintInColour) {
     // No report window active: the options of a chart.
     State().Opts.PrintColor = true;
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_TRUE(dialog.ColorCheck()->isEnabled());
     EXPECT_TRUE(dialog.ColorCheck()->isChecked());
     EXPECT_EQ(dialog.HelpContextId(), help::kPrintOptions);
@@ -167,7 +167,7 @@ TEST_F(PrintOptions, AChartMayPrintInColour) {
 TEST_F(PrintOptions, TheLastEntryMatchingTheCurrentPrinterIsSelected) {
     fakes.Printing.SetInstalledPrinters(
         {{"Office", "LPT1:", "Laser"}, {"Office", "LPT2:", "Laser"}, {"Office", "LPT1:", "Laser"}});
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_EQ(dialog.PrinterList()->currentIndex(), 2);
     EXPECT_EQ(dialog.PrinterList()->itemText(1), "Office, LPT2:");
 }
