@@ -76,7 +76,7 @@ PlanEditor::PlanEditor(const WindowContext& context, PlanEditorSources sources)
     splitter_.MouseUp();
     LayoutAll();
     BuildOutline();
-    if (!context_.State.Shared.GuideTabSelected) {
+    if (!context_.State.Session.GuideTabSelected) {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(1);
         FillGuidePane(currentTopicKey_);
@@ -174,7 +174,7 @@ void PlanEditor::BuildControls() {
     connect(editor_, &RichTextPane::FocusGained, this, &PlanEditor::UpdateFormatButtons);
     connect(editor_, &RichTextPane::FocusLost, this, [this] {
         // A press on the toolbar keeps the format buttons as they are.
-        if (std::exchange(context_.State.Shared.SkipEditorLostFocus, false)) return;
+        if (std::exchange(context_.State.Window.SkipEditorLostFocus, false)) return;
         for (QAction* action : toolbar_->actions()) {
             if (action->isCheckable()) action->setChecked(false);
         }

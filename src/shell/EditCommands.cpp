@@ -32,7 +32,7 @@ bool ClipboardHasText() {
 
 void MenuCommands::EditMenuDropDown() {
     const EditMenuState items =
-        EditMenuEnabling(ReadEditFocus(Active()), ClipboardHasText(), state_.Shared.EditorUndoBlocked);
+        EditMenuEnabling(ReadEditFocus(Active()), ClipboardHasText(), state_.Window.EditorUndoBlocked);
     MainMenus& m = main_.Menus();
     const std::pair<const char*, bool> states[] = {
         {"Edit_Undo", items.Undo},           {"Edit_Cut", items.Cut},       {"Edit_Copy", items.Copy},

@@ -269,9 +269,8 @@ void MenuCommands::PlanPrintLoop(bool showEditorViewMenu) {
         selectionEnd = text->textCursor().position();
     }
     for (;;) {
-        state_.Shared.DialogCancelled = true;
-        if (main_.ShowPrintPlan) main_.ShowPrintPlan();
-        if (state_.Shared.DialogCancelled || !main_.ShowBinder) break;
+        const PrintPlanChoice choice = main_.ShowPrintPlan ? main_.ShowPrintPlan() : PrintPlanChoice::Closed;
+        if (choice == PrintPlanChoice::Closed || !main_.ShowBinder) break;
         main_.ShowBinder();
     }
     if (showEditorViewMenu) {

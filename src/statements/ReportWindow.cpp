@@ -78,7 +78,7 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
         Close();
     });
 
-    state_.Shared.BestFitOrientation = ReportWindowInfoOf(id).BestFitOrientation;
+    state_.Window.BestFitOrientation = ReportWindowInfoOf(id).BestFitOrientation;
     FillReportGrid(*grid_, report_);
     UpdateTitle();
 }
@@ -90,8 +90,7 @@ QString ReportWindow::Caption() const {
 }
 
 QString ReportWindow::Subtitle() const {
-    const bool noYearViews = !report_.HasYearViews || state_.Shared.OpeningBalanceExportMode;
-    return FormatDateRange(report_.YearView, report_.StartMonth, report_.StartYear, noYearViews);
+    return FormatDateRange(report_.YearView, report_.StartMonth, report_.StartYear, !report_.HasYearViews);
 }
 
 void ReportWindow::ShowReport(Report report) {

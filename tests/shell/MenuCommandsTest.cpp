@@ -268,7 +268,7 @@ TEST_F(Menus, TheEditMenuFollowsTheFocusedControl) {
         page.CanEditAnswer = true;
         c.focus(page);
         SetClipboard(QLatin1String(c.clipboard));
-        State().Shared.EditorUndoBlocked = c.undoBlocked;
+        State().Window.EditorUndoBlocked = c.undoBlocked;
         EXPECT_EQ(EditItems(), c.expected) << c.control;
     }
     // Without an active window nothing is enabled.
@@ -469,8 +469,6 @@ TEST_F(Menus, TheBeginningBalanceSheetHasNoYearViews) {
     EXPECT_TRUE(Main().ReportButton(0)->isEnabled());
     EXPECT_EQ(FormatDateRange(State(), Main(), 1, english), "For year ending February, 2026");
     EXPECT_EQ(FormatDateRange(State(), Main(), 4, english), "For years ending February - 2026, 2027, 2028");
-    State().Shared.OpeningBalanceExportMode = true;
-    EXPECT_EQ(FormatDateRange(State(), Main(), 4, english), "For year beginning March, 2025");
 }
 
 TEST(PrintHeading, TakesTheTitleWithoutItsViewAndFirstAmpersand) {
@@ -485,12 +483,13 @@ TEST(PrintHeading, TakesTheTitleWithoutItsViewAndFirstAmpersand) {
 TEST_F(Menus, PrintingAskedForTheOptionsFirst) {
     QStringList calls;
     bool confirm = false;
-    Main().RunPrintOptions = [&](const QString& caption) {
+    Main().RunPrintOptions = [&](const QString& caption) -> std::optional<PrintJobOptions> {
         calls << caption;
-        if (confirm) State().Shared.DialogCancelled = false;
+        if (!confirm) return std::nullopt;
+        return PrintJobOptions{};
     };
-    Main().RunReportPrinting = [&calls] { calls << "report"; };
-    Main().RunChartPrinting = [&calls] { calls << "chart"; };
+    Main().RunReportPrinting = [&calls](const PrintJobOptions&) { calls << "report"; };
+    Main().RunChartPrinting = [&calls](const PrintJobOptions&) { calls << "chart"; };
     Commands().RunReport("Report_Cash");
     Commands().FilePrint();
     EXPECT_EQ(calls, QStringList{"Print - Cash Plan"});  // cancelled: nothing printed
@@ -514,7 +513,7 @@ TEST_F(Menus, ThePlanPrintLoopRunsUntilThePrintDialogIsClosed) {
     editor.Editor->setTextCursor(selection);
     int dialogs = 0;
     int binds = 0;
-    Main().ShowPrintPlan = [&] { State().Shared.DialogCancelled = ++dialogs > 2; };
+    Main().ShowPrintPlan = [&] { return ++dialogs > 2 ? PrintPlanChoice::Closed : PrintPlanChoice::Preview; };
     Main().ShowBinder = [&] {
         ++binds;
         editor.Editor->moveCursor(QTextCursor::End);
