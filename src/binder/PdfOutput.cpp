@@ -117,13 +117,13 @@ void PdfDriver::InitPdfDriver(const QString& tempFolder) {
     // itself is set up only when publishing starts, so the start of the program does not load
     // the print support.
     const QFileInfo folder(tempFolder);
-    shared_.PdfDriverReady = folder.isDir() && folder.isWritable();
+    ready_ = folder.isDir() && folder.isWritable();
 }
 
 PdfDriver::~PdfDriver() = default;
 
 PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<unsigned> permissions) {
-    if (!shared_.PdfDriverReady) {
+    if (!ready_) {
         printer_.reset();
         return Begin::NotReady;
     }
@@ -184,7 +184,7 @@ void PdfDriver::EndPdfOutput() {
 
 void PdfDriver::EndPdfDriver() {
     EndPdfOutput();
-    shared_.PdfDriverReady = false;
+    ready_ = false;
 }
 
 }  // namespace cindral

@@ -11,8 +11,6 @@
 
 namespace cindral {
 
-struct SharedValues;
-
 // The PDF printer of publishing: every page of one publishing goes into one job, so one file.
 // The print quality stays as it is while a job is open (a page in landscape asks for more).
 class PdfPublishService final : public PdfPrintService {
@@ -24,8 +22,8 @@ public:
     void SetPaper(const PageLayout& page);
 };
 
-// Start and end of PDF output. The driver is ready (`PdfDriverReady`) once InitPdfDriver found
-// that a PDF can be written; BeginPdfOutput makes the PDF printer the one publishing prints on,
+// Start and end of PDF output. The driver is ready (Ready()) once InitPdfDriver found that a
+// PDF can be written; BeginPdfOutput makes the PDF printer the one publishing prints on,
 // EndPdfOutput puts it away again. The user's printer is never touched.
 //
 // The PDF is written into a new file in the target's folder (FileReplacement: nameless where
@@ -33,11 +31,13 @@ public:
 // a failed, cancelled or killed publishing leaves the earlier PDF as it was and nothing beside it.
 class PdfDriver {
 public:
-    explicit PdfDriver(SharedValues& shared) : shared_(shared) {}
+    PdfDriver() = default;
     ~PdfDriver();
 
     // Ready when the temporary folder takes files (the PDF writer is built in).
     void InitPdfDriver(const QString& tempFolder);
+    // Publishing is offered (the print selection's Publish button) while this is true.
+    bool Ready() const { return ready_; }
     enum class Begin { Ready, NotReady, CannotCreate };
     // Starts the new file beside the target; it takes the given permission bits (the plan's),
     // else those of the earlier file, else those of any new file. CannotCreate: the folder
@@ -61,7 +61,7 @@ public:
     QString TargetPath() const { return target_; }
 
 private:
-    SharedValues& shared_;
+    bool ready_ = false;
     std::unique_ptr<PdfPublishService> printer_;
     std::unique_ptr<FileReplacement> file_;
     QString target_;

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     const PrinterDescription printer = fakes.Printing.CurrentPrinter();
-    ASSERT_TRUE(shell->State().Shared.PdfDriverReady);
+    ASSERT_TRUE(session->Pdf().Ready());
     ASSERT_TRUE(Publish());
     const QString pdf = Beside(QStringLiteral(".pdf"));
     ASSERT_TRUE(QFileInfo(pdf).isFile());
@@ -94,6 +94,35 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     EXPECT_FALSE(session->PublishMode());
 }
 
+// Every word of the published plan lies inside the paper's margins: the landscape report
+// pages' tables, shrunk to fit, and their page numbers too, with the right margin as wide as
+// the left one.
+TEST_F(PublishTest, EveryWordOfEveryPageLiesInsideTheMargins) {
+    ASSERT_TRUE(Publish());
+    const std::vector<PdfPageBoxes> pages = PdfWordBoxes(Beside(QStringLiteral(".pdf")));
+    ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
+    constexpr double kMargin = 17;  // points: a quarter inch, less the padding of a cell
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PdfPageBoxes& page = pages[p];
+        const int number = static_cast<int>(p) + 1;
+        const QRectF inside(kMargin, kMargin, page.Width - 2 * kMargin, page.Height - 2 * kMargin);
+        double left = page.Width;
+        double right = 0;
+        for (const PdfWord& word : page.Words) {
+            EXPECT_TRUE(inside.contains(word.Box))
+                << "page " << number << ": \"" << word.Text.toStdString() << "\" at " << word.Box.left() << ","
+                << word.Box.top() << " - " << word.Box.right() << "," << word.Box.bottom();
+            left = std::min(left, word.Box.left());
+            right = std::max(right, word.Box.right());
+        }
+        if (number >= facts.FirstReportPage && !page.Words.empty()) {
+            EXPECT_GT(page.Width, page.Height) << "page " << number;
+            EXPECT_GE(page.Width - right, left - 3)
+                << "page " << number << ": the right margin is narrower than the left";
+        }
+    }
+}
+
 TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBesideIt) {
     const QString pdf = Beside(QStringLiteral(".pdf"));
     WriteFile(pdf, "an earlier publishing's file");
@@ -105,7 +134,7 @@ TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBeside
     EXPECT_EQ(FolderEntries(), before);
     EXPECT_TRUE(fakes.Documents.Opened().isEmpty());
     EXPECT_FALSE(session->Pdf().PdfPrinterActive());
-    EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+    EXPECT_TRUE(session->Pdf().Ready());
 }
 
 // Writes that fail midway (a full disk; here the file size limit, whose signal is ignored so
@@ -202,7 +231,7 @@ TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
     EXPECT_TRUE(fakes.Messages.Last().Text.contains(QStringLiteral("cannot be created")));
     EXPECT_TRUE(fakes.Printing.Calls().isEmpty());
     EXPECT_EQ(pageCount, 0);  // nothing was bound
-    EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+    EXPECT_TRUE(session->Pdf().Ready());
 }
 
 TEST(PlanOutputPathTest, BesideThePlanOrPlanInThePlanFolder) {
