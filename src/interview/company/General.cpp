@@ -114,6 +114,7 @@ void General::ShowView(const CompanyQuestionView& view) {
             break;
         case CompanyControl::Contact:
             contactText_->setPlainText(FromUtf8(view.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            contactText_->moveCursor(QTextCursor::End);
             contactText_->show();
             break;
         case CompanyControl::List:
@@ -145,6 +146,12 @@ void General::SaveAnswer(int questionNumber) {
     const double amount = ReadBoxNumber(number, QLocale(), &readable);
     if (readable && std::isfinite(amount) && std::abs(amount) < 1e14) answer.Amount = Currency::FromDouble(amount);
     SaveCompanyAnswer(questionNumber, answer, Host().Plan(), ContextOf(Host()));
+}
+
+// The contact lines take the caret too (at their end), so that typing after Enter on the
+// company name goes into them.
+QList<QWidget*> General::FocusOrder() const {
+    return QuestionPage::FocusOrder() << contactText_;
 }
 
 void General::PlaceExtraControls(int, int rightEdge) {
