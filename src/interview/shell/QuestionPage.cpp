@@ -87,9 +87,19 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
         if (!unloaded_) engine_.Previous();
     });
     connect(indexButton_, &QPushButton::clicked, this, [this] { IndexButtonClicked(); });
-    // The page's LostFocus: the focus went to a window outside the page.
+    // The page's LostFocus: the focus went to a window outside the page. The drop-down of one
+    // of its own lists (a popup window whose parent is the list) is still the page.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && isAncestorOf(old) && (now == nullptr || !isAncestorOf(now))) StoreShownAnswer();
+        const auto ownPopup = [this](const QWidget* widget) {
+            if (widget == nullptr || widget->window()->windowType() != Qt::Popup) return false;
+            for (const QWidget* w = widget->window(); w != nullptr; w = w->parentWidget()) {
+                if (w == this) return true;
+            }
+            return false;
+        };
+        if (old != nullptr && isAncestorOf(old) && (now == nullptr || !(isAncestorOf(now) || ownPopup(now)))) {
+            StoreShownAnswer();
+        }
     });
 }
 
