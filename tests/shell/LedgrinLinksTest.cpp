@@ -2,8 +2,8 @@
 
 #include "engine/CashPlan.h"
 #include "engine/MonthSums.h"
-#include "interview/company/General.h"
-#include "interview/launch/Launch.h"
+#include "interview/company/CompanyPage.h"
+#include "interview/launch/InterviewPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,8 +53,8 @@ protected:
         return books;
     }
     // The company page's import of the UK books, confirmed.
-    General* ImportUkCompany() {
-        General* page = Show<General>(2, "General");
+    CompanyPage* ImportUkCompany() {
+        CompanyPage* page = Show<CompanyPage>(2, "General");
         if (page == nullptr) return nullptr;
         fakes.Messages.Script({MessageAnswer::Yes});
         ClickLink(*page);
@@ -67,7 +67,7 @@ TEST_F(LedgrinLinks, TheCompanyLinkImportsTheNameAndMovesToQuestionTwo) {
     StartWithCompanyFile(books);
     EXPECT_TRUE(State().Env.LedgrinAvailable);
     EXPECT_FALSE(ReturnPictureShown());
-    General* page = Show<General>(2, "General");
+    CompanyPage* page = Show<CompanyPage>(2, "General");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 1);
     EXPECT_EQ(page->LedgrinImport()->text(), "Import company information from Ledgrin");
@@ -100,7 +100,7 @@ TEST_F(LedgrinLinks, TheCompanyLinkImportsTheNameAndMovesToQuestionTwo) {
 TEST_F(LedgrinLinks, TheInterviewLinkImportsTheBalancesAndShowsPageTwo) {
     StartWithCompanyFile(CompanyFile());
     Plan().Plan.MaintainInventory = 1;
-    Launch* page = Show<Launch>(5, "Launch");
+    InterviewPage* page = Show<InterviewPage>(5, "Launch");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 1);
     fakes.Messages.Script({MessageAnswer::Yes});
@@ -123,7 +123,7 @@ TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
     StartWithCompanyFile(UkBooks());
     EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_US"));
     EXPECT_EQ(State().Env.CurrencySign, "$");
-    General* page = ImportUkCompany();
+    CompanyPage* page = ImportUkCompany();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 2);
     EXPECT_EQ(page->Text1()->text(), "Tea & Cake Ltd");
@@ -191,7 +191,7 @@ TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
     const QString books = CompanyFile();
     StartWithCompanyFile(books);
     QFile::remove(books);
-    General* page = Show<General>(2, "General");
+    CompanyPage* page = Show<CompanyPage>(2, "General");
     ASSERT_NE(page, nullptr);
     ClickLink(*page);
     ASSERT_EQ(fakes.Messages.Count(), 1);
@@ -205,10 +205,10 @@ TEST_F(LedgrinLinks, WithoutACompanyFileNoLinkAndNoReturnPictureShow) {
         shell.reset();
         StartWithCompanyFile(option);
         EXPECT_FALSE(State().Env.LedgrinAvailable);
-        General* page = Show<General>(2, "General");
+        CompanyPage* page = Show<CompanyPage>(2, "General");
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->LedgrinImport()->isVisibleTo(page));
-        Launch* launch = Show<Launch>(5, "Launch");
+        InterviewPage* launch = Show<InterviewPage>(5, "Launch");
         ASSERT_NE(launch, nullptr);
         EXPECT_FALSE(launch->LedgrinImport()->isVisibleTo(launch));
         EXPECT_FALSE(ReturnPictureShown());
