@@ -1,6 +1,7 @@
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
+#include "interview/launch/AccountListGrid.h"
 #include "interview/launch/InterviewPage.h"
 
 #include "LaunchFixtures.h"
@@ -276,6 +277,22 @@ TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
     testing::RunPendingEvents();
     EXPECT_EQ(grid.NumberValue(2, 2), 1);
     EXPECT_EQ(page->QuestionNumber(), 13);
+}
+
+// Lists and columns show their longest entries whole.
+TEST_F(GridPage, TheSupplierTermsListAndTheAccountTypesShowWhole) {
+    P().MaintainInventory = 1;
+    Open(6);
+    QComboBox* terms = page->Combo1();
+    ASSERT_TRUE(terms->isVisible());
+    ASSERT_EQ(terms->itemText(0), "Cash (No Credit)");
+    EXPECT_GE(terms->width(), terms->sizeHint().width()) << "the list shows \"Cash (No Credit)\" whole";
+
+    SpreadsheetGrid accounts;
+    SetUpAccountListGrid(accounts);
+    FillAccountList(accounts, {AccountListLine{7, "Sales tax payable", "Other Current Liability", 1200}});
+    EXPECT_GE(accounts.ColumnWidth(2), accounts.WidestTextWidth(2) + 1);
+    EXPECT_GE(accounts.ColumnWidth(2), 14.5);
 }
 
 TEST_F(GridPage, ProjectionMonthsOutsideTheProjectionBecomeTheFirst) {

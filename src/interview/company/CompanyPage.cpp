@@ -93,6 +93,7 @@ void CompanyPage::ShowView(const CompanyQuestionView& view) {
             const int width = list->fontMetrics().horizontalAdvance(FromUtf8(view.ListWidthSample));
             list->resize(width, list->height());
         }
+        FitListToItems();
         list->show();
     };
     const auto fillNumber = [&] {

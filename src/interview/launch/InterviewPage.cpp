@@ -236,6 +236,7 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
         case LaunchControl::List:
             for (const std::string& item : view.Items) Combo1()->addItem(FromUtf8(item));
             Combo1()->setCurrentIndex(view.SelectedIndex);
+            FitListToItems();
             Combo1()->show();
             break;
         case LaunchControl::Checklist:
