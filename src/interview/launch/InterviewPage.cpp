@@ -399,7 +399,8 @@ void InterviewPage::SaveAnswer(int questionNumber) {
 bool InterviewPage::HoldsOnQuestion() {
     const std::optional<LoanListCode> lists = LaunchLoanCheck(QuestionNumber());
     if (!lists) return false;
-    const std::optional<EngineMessage> invalid = ValidateLoans(Host().Plan().Plan, *lists, Host().Environment().CurrencySign.toStdString());
+    const std::optional<EngineMessage> invalid =
+        ValidateLoans(Host().Plan().Plan, *lists, Host().Environment().CurrencySign.toStdString());
     if (!invalid) return false;
     ShowEngineWarning(Host().PageServices().Messages, *invalid);
     if (SpreadsheetGrid* grid = VisibleLoanGrid()) grid->setFocus(Qt::OtherFocusReason);
