@@ -2,6 +2,7 @@
 
 #include "engine/CashPlan.h"
 #include "engine/MonthSums.h"
+#include "model/PlanModified.h"
 #include "interview/company/CompanyPage.h"
 #include "interview/launch/InterviewPage.h"
 
@@ -185,6 +186,7 @@ TEST_F(LedgrinLinks, AUkPlanReopensInTheNextRunWithTheSameAnswersAndFigures) {
     EXPECT_EQ(Plan().Plan.ItemsPurchased[1].Category, 8);
     EXPECT_EQ(Plan().Plan.ItemsPurchased[2].Category, 6);
     EXPECT_EQ(Forecast(State()), made);
+    EXPECT_FALSE(IsPlanModified(Plan())) << "the country changed nothing in the plan read";
 }
 
 TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
