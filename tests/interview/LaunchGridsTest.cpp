@@ -277,6 +277,20 @@ TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
     testing::RunPendingEvents();
     EXPECT_EQ(grid.NumberValue(2, 2), 1);
     EXPECT_EQ(page->QuestionNumber(), 13);
+
+    // Alt+Down on a list cell that is only selected opens its list too.
+    grid.SetEditMode(false);
+    grid.SetActiveCell(2, 3);
+    grid.setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);
+    testing::RunPendingEvents();
+    ASSERT_TRUE(grid.IsEditing());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 3), 1);
+    EXPECT_EQ(page->QuestionNumber(), 13);
 }
 
 // Lists and columns show their longest entries whole.
