@@ -10,11 +10,11 @@
 #include "shell/FileCommands.h"
 #include "shell/ShellFixture.h"
 #include "shell/ShellWorkspace.h"
+#include "support/ExternalReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace cindral::testing {
 namespace {
@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         Start();
         // A copy of its own: opening a plan locks its file, and other tests read the samples.
-        const QString sample = QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
+        const QString sample =
+            QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
         const QString plan = Folder(QStringLiteral("Bakery Cafe Sample.bp1"));
         ASSERT_TRUE(QFile::copy(sample, plan));
         ASSERT_TRUE(shell->File().OpenPlanFile(plan));
@@ -84,10 +85,9 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
     EXPECT_GE(sections, 5);
 
     // Another program's reader finds the front pages and the headings.
-    QProcess unrtf;
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), binder.BoundPlanPath()});
-    ASSERT_TRUE(unrtf.waitForFinished(30000));
-    const QString plain = QString::fromUtf8(unrtf.readAllStandardOutput());
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", binder.BoundPlanPath().toStdString()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const QString plain = QString::fromStdString(unrtf.Output);
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
     EXPECT_TRUE(plain.contains(QStringLiteral("1. ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Appendix")));

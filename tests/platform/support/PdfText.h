@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "support/ExternalReader.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,12 +11,9 @@ namespace cindral::testing {
 // pages are separated by form feeds. Ligatures ("fi") come back as their letters. Empty when
 // the tool failed.
 inline QString PdfToText(const QString& pdfPath) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const ReaderRun run = RunExternalReader("pdftotext", {"-layout", pdfPath.toStdString(), "-"});
+    if (!run.Succeeded()) return {};
+    return QString::fromStdString(run.Output).normalized(QString::NormalizationForm_KC);
 }
 
 // The pages of PdfToText.
