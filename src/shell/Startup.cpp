@@ -1,31 +1,31 @@
 #include "shell/Startup.h"
 
 #include "binder/BinderSession.h"
+#include "import/LedgrinSession.h"
+#include "import/LocalProcessor.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
+#include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
+#include "shell/Country.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
 #include "shell/LedgrinLinks.h"
-#include "import/LedgrinSession.h"
-#include "import/LocalProcessor.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/Options.h"
-#include "shell/PlaceholderWindows.h"
+#include "shell/PrintCommands.h"
 #include "shell/RecentFiles.h"
+#include "shell/ReportCommands.h"
 #include "shell/ResourcesWindow.h"
 #include "shell/SettingsStore.h"
-#include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
+#include "shell/ShellWorkspace.h"
 #include "shell/SingleInstance.h"
 #include "shell/SubsystemWindows.h"
-#include "platform/forms/WindowContext.h"
-#include "shell/PrintCommands.h"
-#include "shell/ReportCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,7 +71,9 @@ Shell::~Shell() {
     help_.reset();
 }
 
-WindowRegistry& Shell::Windows() { return mainWindow_->Windows(); }
+WindowRegistry& Shell::Windows() {
+    return mainWindow_->Windows();
+}
 
 namespace {
 
@@ -88,7 +90,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const Services& svc = *shell->services_;
 
     env.ThemeActive = true;
-    env.CurrencySign = ChooseCurrencySign(options.Locale);
     env.ProductName = QStringLiteral("Cindral");
 
     shell->lock_ = std::make_unique<SingleInstanceLock>(options.RuntimeFolder);
@@ -103,8 +104,14 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     LoadOptions(*shell->settings_, s);
+    // The country the options remember, else the desktop's; its currency sign and, below, its
+    // spelling lexicons, depreciation classes and new-plan defaults.
+    const QString country = StartCountry(*shell->settings_, options.Locale);
+    s.Engine.SetCountryCode(country.toStdString());
+    env.CurrencySign = CurrencySignFor(options.Locale, country);
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
-    env.ProgramFolder = options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
+    env.ProgramFolder =
+        options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
     env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
     env.PlanFolder = env.DocumentsFolder + u'/';
     env.CurrentFolder = env.DocumentsFolder;
@@ -124,7 +131,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const std::string companyFile = CompanyFileOption(*shell->settings_).toStdString();
     env.LedgrinAvailable = ProbeLedgrinAvailable(LocalProcessorFactory(companyFile), env.ProductName.toStdString());
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
-    const SpellingLexicons lexicons = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
+    const SpellingLexicons lexicons =
+        ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
     env.MainLexicon = lexicons.Main;
     env.UserLexicon = lexicons.User;
     env.CorrectionLexicon = lexicons.Corrections;
@@ -146,8 +154,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     s.Window.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
-    // At start-up the country is unknown (only an import sets it): the general class set.
-    s.Engine.SetCountryCode("");
     ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);
     QCoreApplication::processEvents();
     env.TextFolder = LocateTextFolder(env.ProgramFolder, env.DataFolder);
@@ -156,14 +162,20 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->context_ = std::make_unique<Shell::Context>(Shell::Context{{s, svc, *shell->settings_, *shell->help_}});
     shell->mainWindow_ = std::make_unique<MainWindow>(shell->context_->Value);
     MainWindow& main = *shell->mainWindow_;
-    RegisterPlaceholderWindows(main.Windows(), main, s.Window);
-    main.Windows().Register(ResourcesWindow::kWindowName, [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
+    main.Windows().Register(ResourcesWindow::kWindowName,
+                            [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
-    // A session shows the way back to the package and brings the country's spelling words.
-    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
+    // A session shows the way back to the package and brings the country's currency sign and
+    // spelling words; the country it found is remembered for the next start.
+    const SettingsStore& settings = *shell->settings_;
+    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile),
+                                   [&s, &main, &settings, locale = options.Locale] {
         main.SetLedgrinReturnVisible(true);
+        const QString found = QString::fromStdString(s.Engine.CountryCode());
+        RememberCountry(settings, found);
+        s.Env.CurrencySign = CurrencySignFor(locale, found);
         const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
                                                               s.Env.UserDataFolder);
         s.Env.MainLexicon = words.Main;
@@ -176,8 +188,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     ConnectPrintCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
-    shell->fileCommands_ =
-        std::make_unique<FileCommands>(s, svc, *shell->planFiles_, main, *shell->settings_);
+    shell->fileCommands_ = std::make_unique<FileCommands>(s, svc, *shell->planFiles_, main, *shell->settings_);
     FileCommands& files = *shell->fileCommands_;
     shell->menuCommands_ = new MenuCommands(s, svc, main, files);
     main.BuildRecentFilesMenu = [&files] { files.BuildRecentFilesMenu(); };
@@ -186,7 +197,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     main.ConfirmSaveChanges = [&files] { return files.ConfirmSaveChanges(); };
     shell->workspace_->OnUpdateMainCaption = [&files] { files.UpdateMainCaption(); };
     // The plan file is closed (and its lock released) when the main window unloads.
-    QObject::connect(&main, &MainWindow::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
+    QObject::connect(&main, &MainWindow::ShutDown, &main,
+                     [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
     auto* binder = new BinderSession(

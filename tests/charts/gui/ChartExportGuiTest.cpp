@@ -10,13 +10,13 @@
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
+#include "support/ExternalReader.h"
 #include "support/StatementFixtures.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 namespace cindral::testing {
 namespace {
@@ -78,10 +78,9 @@ TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
     EXPECT_TRUE(block.contains(("INCLUDEPICTURE \"" + folder + "KRTWMF0.WMF\"").toUtf8()));
 
     // Another program reads the block: its title and period line.
-    QProcess unrtf;
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), BlockPath()});
-    ASSERT_TRUE(unrtf.waitForFinished(20000));
-    const QString text = QString::fromLocal8Bit(unrtf.readAllStandardOutput());
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", BlockPath().toStdString()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const QString text = QString::fromLocal8Bit(unrtf.Output);
     EXPECT_TRUE(text.contains("Profit & Loss")) << text.toStdString();
     EXPECT_TRUE(text.contains("For years ending October - 2027, 2028, 2029")) << text.toStdString();
 }
@@ -92,14 +91,14 @@ TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
     const QImage colour(folder + "KRTWMF0.WMF");
     ASSERT_FALSE(colour.isNull());
     EXPECT_FALSE(AllGrey(colour));
-    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October, 2027"));
+    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October 2027"));
     EXPECT_TRUE(Block().contains("\\trleft70 "));
 
     shell->State().Opts.PlanChartsInColor = false;
     ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(2, 2), PageObjectAlignment{});
     EXPECT_TRUE(QFile::exists(folder + "KRTWMF1.WMF"));
     EXPECT_TRUE(AllGrey(QImage(folder + "KRTWMF1.WMF")));
-    EXPECT_TRUE(Block().contains("For year ending October, 2028"));
+    EXPECT_TRUE(Block().contains("For year ending October 2028"));
     EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
 }
 
