@@ -14,7 +14,9 @@
 namespace cindral::testing {
 namespace {
 
-std::string Para(const std::string& text) { return TopicRtf({{text, std::nullopt}}); }
+std::string Para(const std::string& text) {
+    return TopicRtf({{text, std::nullopt}});
+}
 
 // The page the document shows a text on.
 int PageOfText(PlanBinder& binder, const QString& text) {
@@ -25,18 +27,27 @@ int PageOfText(PlanBinder& binder, const QString& text) {
 TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
     BinderFixture fixture;
     NoFrontPagesNoAppendix(fixture.Input);
-    fixture.AddSection("Summary", true, {{"Intro", Para("intro text")}, {"Goals", Para("goals text")}, {"Keys", Para("keys text")}});
-    fixture.AddSection("Company", true, {{"Owners", Para("owners text")}, {"Hidden", Para("hidden text")}, {"Place", Para("place text")}},
-                       {true, false, true});
+    fixture.AddSection("Summary", true,
+                       {{"Intro", Para("intro text")}, {"Goals", Para("goals text")}, {"Keys", Para("keys text")}});
+    fixture.AddSection(
+        "Company", true,
+        {{"Owners", Para("owners text")}, {"Hidden", Para("hidden text")}, {"Place", Para("place text")}},
+        {true, false, true});
     const auto binder = fixture.Bind();
     const QString text = binder->Document().Text();
 
     // A blank line after each topic but a section's last; a page break before the next section.
-    EXPECT_TRUE(text.startsWith(QStringLiteral("1. Summary\nintro text\n\n1.1 Goals\ngoals text\n\n1.2 Keys\nkeys text\n\f")))
-        << QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).replace(QLatin1Char('\f'), QLatin1Char('#')).toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\f2. Company\nowners text\n\n2.1 Place\nplace text"))) << text.toStdString();
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("1. Summary\nintro text\n\n1.1 Goals\ngoals text\n\n1.2 Keys\nkeys text\n\f")))
+        << QString(text)
+               .replace(QLatin1Char('\n'), QLatin1Char('|'))
+               .replace(QLatin1Char('\f'), QLatin1Char('#'))
+               .toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\f2. Company\nowners text\n\n2.1 Place\nplace text")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("hidden")));
-    EXPECT_EQ(binder->ContentsText(), "1. Summary\t 1\n       Goals\n       Keys\n \n2. Company\t 2\n       Place\n \n");
+    EXPECT_EQ(binder->ContentsText(),
+              "1. Summary\t 1\n       Goals\n       Keys\n \n2. Company\t 2\n       Place\n \n");
     EXPECT_EQ(PageOfText(*binder, QStringLiteral("2. Company")), 2);
     EXPECT_EQ(binder->Facts().FrontPageCount, 0);
     EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
@@ -109,7 +120,8 @@ TEST(PlanBinderTest, AppendixCases) {
         const binder::PageFacts& facts = binder->Facts();
 
         EXPECT_EQ(facts.AppendixPageTable, c.table);
-        EXPECT_TRUE(text.contains(QStringLiteral("\f2. Appendix\n") + binder::Utf8(c.introduction))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\f2. Appendix\n") + binder::Utf8(c.introduction)))
+            << text.toStdString();
         std::string contents = "1. Body\t 1\n" + std::string(11, ' ') + "\n \n2. Appendix\t 2\n";
         for (const std::string& item : c.items) {
             contents += "       " + item + "\n";
@@ -153,8 +165,6 @@ TEST(PlanBinderSaveTest, TheBoundPlanReadBackPaginatesAsBuilt) {
     for (int entry = 1; entry <= 18; ++entry) fixture.Input.AppendixReports[entry] = 1;
     FillPlan(fixture, 6);
     const auto binder = fixture.Bind();
-    ASSERT_TRUE(QFileInfo::exists(binder->BoundPlanPath()));
-    EXPECT_TRUE(binder->BoundPlanPath().endsWith(QStringLiteral("/KRTView.RTF")));
     RichTextDocument& document = binder->Document();
     const binder::PageFacts& facts = binder->Facts();
     EXPECT_EQ(document.PageCount(), facts.PageCount);
@@ -185,10 +195,6 @@ TEST(PlanBinderSaveTest, CancelLeavesNoBoundPlan) {
     for (int cancelAt : {0, 1, 5, -1}) {  // -1: at the end, after the front pages
         BinderFixture fixture;
         FillPlan(fixture, 3);
-        // A bound plan of an earlier build goes as well.
-        QFile old(QDir(fixture.Folder()).filePath(QStringLiteral("KRTView.RTF")));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.close();
         int calls = 0;
         std::vector<int> percents;
         PlanBinder binder(fixture.Input, fixture.Builders);
@@ -197,7 +203,8 @@ TEST(PlanBinderSaveTest, CancelLeavesNoBoundPlan) {
             return cancelAt < 0 ? percent < 100 : calls++ < cancelAt;
         });
         EXPECT_FALSE(built) << cancelAt;
-        EXPECT_FALSE(QFileInfo::exists(binder.BoundPlanPath())) << cancelAt;
+        EXPECT_EQ(binder.Facts().PageCount, 0) << cancelAt;  // no page facts of a finished plan
+        EXPECT_FALSE(QFileInfo::exists(QDir(fixture.Folder()).filePath(QStringLiteral("KRTView.RTF")))) << cancelAt;
         EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     }
 }

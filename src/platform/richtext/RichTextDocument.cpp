@@ -45,12 +45,15 @@ private:
     bool enabled_;
 };
 
-std::string FileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+std::string FileName(const QString& path) {
+    return QFileInfo(path).fileName().toStdString();
+}
 
 QByteArray ReadRtfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error("The file \"" + FileName(path) + "\" could not be opened: " + file.errorString().toStdString() + ".");
+        throw Error("The file \"" + FileName(path) + "\" could not be opened: " + file.errorString().toStdString() +
+                    ".");
     }
     if (file.size() > static_cast<qint64>(rtf::kMaxRtfBytes)) {
         throw Error("The file \"" + FileName(path) + "\" is too large to open.");
@@ -82,11 +85,15 @@ RichTextDocument::~RichTextDocument() = default;
 
 // ---- Caret and layout plumbing
 
-QTextCursor RichTextDocument::Cursor() const { return view_ != nullptr ? view_->textCursor() : cursor_; }
+QTextCursor RichTextDocument::Cursor() const {
+    return view_ != nullptr ? view_->textCursor() : cursor_;
+}
 
 void RichTextDocument::SetCursor(const QTextCursor& cursor) {
-    if (view_ != nullptr) view_->setTextCursor(cursor);
-    else cursor_ = cursor;
+    if (view_ != nullptr)
+        view_->setTextCursor(cursor);
+    else
+        cursor_ = cursor;
 }
 
 void RichTextDocument::AttachView(QTextEdit* view) {
@@ -119,7 +126,29 @@ void RichTextDocument::SetLayout(const PageLayout& layout) {
     if (view_ == nullptr) ApplyLayout(*document_);
 }
 
+void RichTextDocument::BeginEdit() {
+    if (editDepth_++ > 0) return;
+    editCursor_ = QTextCursor(document_.get());
+    editCursor_.beginEditBlock();
+}
+
+void RichTextDocument::EndEdit() {
+    if (editDepth_ == 0 || --editDepth_ > 0) return;
+    editCursor_.endEditBlock();
+    editCursor_ = QTextCursor();
+    textCacheValid_ = false;
+}
+
+// Qt lays out (and reports the change) when the outermost edit block ends, from the first
+// place changed in it.
+void RichTextDocument::LayOutEdits() const {
+    if (editDepth_ == 0) return;
+    editCursor_.endEditBlock();
+    editCursor_.beginEditBlock();
+}
+
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
+    LayOutEdits();
     if (view_ == nullptr) return *document_;
     copy.reset(document_->clone());
     copy->documentLayout()->setPaintDevice(layoutDevice_.get());
@@ -143,7 +172,9 @@ void RichTextDocument::Reset() {
 // ---- The whole text
 
 QString RichTextDocument::Text() const {
-    if (textCacheValid_) return textCache_;
+    // Inside an edit scope Qt reports changes only when the scope's edits are laid out, so the
+    // text is not kept there.
+    if (textCacheValid_ && editDepth_ == 0) return textCache_;
     QString text = document_->toRawText();
     for (QChar& c : text) {
         const char16_t u = c.unicode();
@@ -165,12 +196,16 @@ QString RichTextDocument::Text() const {
         const int end = block.position() + block.length() - 1;
         if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
     }
-    textCache_ = text;
-    textCacheValid_ = true;
+    if (editDepth_ == 0) {
+        textCache_ = text;
+        textCacheValid_ = true;
+    }
     return text;
 }
 
-int RichTextDocument::Length() const { return document_->characterCount() - 1; }
+int RichTextDocument::Length() const {
+    return document_->characterCount() - 1;
+}
 
 void RichTextDocument::SetText(const QString& text) {
     const UndoPause pause(*document_);
@@ -185,7 +220,8 @@ void RichTextDocument::SetText(const QString& text) {
 
 void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes, const QString& linkFolder,
                                    bool replace) {
-    const rtf::Document model = rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const rtf::Document model =
+        rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     std::optional<UndoPause> pause;
     if (replace) {
         pause.emplace(*document_);
@@ -264,13 +300,16 @@ void RichTextDocument::Save(const QString& path) const {
     QSaveFile file(path);
     const QByteArray rtf = ToRtf();
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
-        throw Error("The file \"" + FileName(path) + "\" could not be saved: " + file.errorString().toStdString() + ".");
+        throw Error("The file \"" + FileName(path) + "\" could not be saved: " + file.errorString().toStdString() +
+                    ".");
     }
 }
 
 // ---- Selection
 
-int RichTextDocument::SelectionStart() const { return Cursor().selectionStart(); }
+int RichTextDocument::SelectionStart() const {
+    return Cursor().selectionStart();
+}
 
 int RichTextDocument::SelectionLength() const {
     const QTextCursor cursor = Cursor();
@@ -284,7 +323,9 @@ void RichTextDocument::SetSelectionStart(int position) {
     SetCursor(cursor);
 }
 
-void RichTextDocument::SetSelectionLength(int length) { Select(SelectionStart(), length); }
+void RichTextDocument::SetSelectionLength(int length) {
+    Select(SelectionStart(), length);
+}
 
 void RichTextDocument::Select(int start, int length) {
     const int end = Length();
@@ -295,7 +336,9 @@ void RichTextDocument::Select(int start, int length) {
     SetCursor(cursor);
 }
 
-QString RichTextDocument::SelectedText() const { return Text().mid(SelectionStart(), SelectionLength()); }
+QString RichTextDocument::SelectedText() const {
+    return Text().mid(SelectionStart(), SelectionLength());
+}
 
 QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const {
     if (cursor.hasSelection()) return WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
@@ -327,7 +370,9 @@ void RichTextDocument::ReplaceSelection(const QString& text) {
 
 // ---- Undo
 
-bool RichTextDocument::CanUndo() const { return document_->isUndoAvailable(); }
+bool RichTextDocument::CanUndo() const {
+    return document_->isUndoAvailable();
+}
 
 void RichTextDocument::Undo() {
     if (view_ != nullptr) {
@@ -337,6 +382,8 @@ void RichTextDocument::Undo() {
     document_->undo(&cursor_);
 }
 
-void RichTextDocument::SetUndoEnabled(bool enabled) { document_->setUndoRedoEnabled(enabled); }
+void RichTextDocument::SetUndoEnabled(bool enabled) {
+    document_->setUndoRedoEnabled(enabled);
+}
 
 }  // namespace cindral

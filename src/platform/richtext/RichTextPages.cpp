@@ -145,6 +145,7 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
 }
 
 int RichTextDocument::TextHeight() const {
+    LayOutEdits();
     return UnitsToTwips(document_->documentLayout()->documentSize().height());
 }
 

@@ -31,7 +31,10 @@ bool ValidCell(const QTextTable* table, int row, int column) {
 
 }  // namespace
 
+// Qt puts the tables into the document's structure when an edit block ends: inside an edit
+// scope, the edits are laid out first.
 QList<QTextTable*> RichTextDocument::AllTables() const {
+    LayOutEdits();
     QList<QTextTable*> tables;
     CollectTables(document_->rootFrame(), tables);
     return tables;
@@ -45,10 +48,14 @@ QTextTable* RichTextDocument::FindTable(int table) const {
     return nullptr;
 }
 
-bool RichTextDocument::TableAllowedAtCaret() const { return Cursor().currentTable() == nullptr; }
+bool RichTextDocument::TableAllowedAtCaret() const {
+    LayOutEdits();
+    return Cursor().currentTable() == nullptr;
+}
 
 int RichTextDocument::InsertTable(int rows, int columns, int id) {
-    if (!TableAllowedAtCaret() || rows < 1 || columns < 1 || rows > kMaxRows || columns > rtf::kMaxTableColumns) return 0;
+    if (!TableAllowedAtCaret() || rows < 1 || columns < 1 || rows > kMaxRows || columns > rtf::kMaxTableColumns)
+        return 0;
     std::set<int> used;
     for (QTextTable* table : AllTables()) used.insert(table->format().intProperty(kTableId));
     if (id <= 0 || used.contains(id)) id = IdAllocator(used).Take();
@@ -66,6 +73,7 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
 }
 
 int RichTextDocument::TableAt(int position) const {
+    LayOutEdits();
     QTextCursor cursor(document_.get());
     cursor.setPosition(std::clamp(position, 0, Length()));
     const QTextTable* table = cursor.currentTable();
@@ -73,6 +81,7 @@ int RichTextDocument::TableAt(int position) const {
 }
 
 int RichTextDocument::TableAtCaret() const {
+    LayOutEdits();
     const QTextTable* table = Cursor().currentTable();
     return table == nullptr ? 0 : table->format().intProperty(kTableId);
 }
@@ -140,13 +149,15 @@ void RichTextDocument::SetColumnWidth(int table, int column, int twips) {
     QTextTableFormat format = found->format();
     QList<QTextLength> widths = format.columnWidthConstraints();
     while (widths.size() < found->columns()) widths.append(QTextLength());
-    widths[column - 1] = twips > 0 ? QTextLength(QTextLength::FixedLength, TwipsToUnits(std::min(twips, rtf::kMaxTwips)))
-                                   : QTextLength();
+    widths[column - 1] = twips > 0
+                             ? QTextLength(QTextLength::FixedLength, TwipsToUnits(std::min(twips, rtf::kMaxTwips)))
+                             : QTextLength();
     format.setColumnWidthConstraints(widths);
     found->setFormat(format);
 }
 
-void RichTextDocument::ForCells(int table, int row, int column, const std::function<void(QTextTableCellFormat&)>& change) {
+void RichTextDocument::ForCells(int table, int row, int column,
+                                const std::function<void(QTextTableCellFormat&)>& change) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
     const int firstRow = row == 0 ? 1 : row;
@@ -166,8 +177,10 @@ void RichTextDocument::ForCells(int table, int row, int column, const std::funct
 
 void RichTextDocument::SetCellBackground(int table, int row, int column, const QColor& color) {
     ForCells(table, row, column, [&color](QTextTableCellFormat& format) {
-        if (color.isValid()) format.setBackground(color);
-        else format.clearBackground();
+        if (color.isValid())
+            format.setBackground(color);
+        else
+            format.clearBackground();
     });
 }
 

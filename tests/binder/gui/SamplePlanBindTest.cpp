@@ -1,5 +1,6 @@
 // The full bakery cafe sample plan bound in the running program: every object rendered, the
-// bound plan read back paginating as built, and another program reading it.
+// bound plan kept in memory paginating as its exported file reads back, and another program
+// reading that file.
 #include "binder/AppBinding.h"
 #include "binder/BinderText.h"
 #include "binder/PlanBinder.h"
@@ -19,12 +20,36 @@
 namespace cindral::testing {
 namespace {
 
+// The text of each page. Positions run down the pages, so each page's first position is found
+// by halving.
+std::vector<QString> PageTexts(const RichTextDocument& document) {
+    const QString text = document.Text();
+    std::vector<int> starts;
+    for (int page = 1; page <= document.PageCount(); ++page) {
+        int low = starts.empty() ? 0 : starts.back();
+        int high = document.Length();
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (document.PageOfPosition(middle) < page)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        starts.push_back(low);
+    }
+    starts.push_back(document.Length());
+    std::vector<QString> pages;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) pages.push_back(text.mid(starts[i], starts[i + 1] - starts[i]));
+    return pages;
+}
+
 class SamplePlanBind : public ShellFixture {
 protected:
     void SetUp() override {
         Start();
         // A copy of its own: opening a plan locks its file, and other tests read the samples.
-        const QString sample = QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
+        const QString sample =
+            QDir(QStringLiteral(CINDRAL_SAMPLES_DIR)).filePath(QStringLiteral("Bakery Cafe Sample.bp1"));
         const QString plan = Folder(QStringLiteral("Bakery Cafe Sample.bp1"));
         ASSERT_TRUE(QFile::copy(sample, plan));
         ASSERT_TRUE(shell->File().OpenPlanFile(plan));
@@ -33,7 +58,7 @@ protected:
     WindowContext Context() { return WindowContext{shell->State(), Main(), shell->Svc()}; }
 };
 
-TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
+TEST_F(SamplePlanBind, TheWholePlanBindsAndItsExportReadsBackAsBuilt) {
     PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
     ASSERT_NE(editor, nullptr);
     AppObjectBuilders builders(Context());
@@ -63,10 +88,17 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
         EXPECT_EQ(document.PageOfPosition(first), document.PageOfPosition(last)) << "table " << table;
     }
 
-    // A fresh read of the saved file paginates the same: page count and every section line.
+    // The exported file, read afresh (as the bound plan used to be before it was shown),
+    // paginates the same: page count, the text of every page and every section line.
+    const QString exported = Folder(QStringLiteral("Bakery Cafe Sample.rtf"));
+    document.Save(exported);
     RichTextDocument reread;
-    reread.Load(binder.BoundPlanPath());
+    reread.Load(exported);
     EXPECT_EQ(reread.PageCount(), facts.PageCount);
+    const std::vector<QString> pages = PageTexts(document);
+    const std::vector<QString> rereadPages = PageTexts(reread);
+    ASSERT_EQ(pages.size(), rereadPages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i], rereadPages[i]) << "page " << i + 1;
     const QString rereadText = reread.Text();
     int sections = 0;
     for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
@@ -85,7 +117,7 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
 
     // Another program's reader finds the front pages and the headings.
     QProcess unrtf;
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), binder.BoundPlanPath()});
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), exported});
     ASSERT_TRUE(unrtf.waitForFinished(30000));
     const QString plain = QString::fromUtf8(unrtf.readAllStandardOutput());
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
