@@ -221,8 +221,10 @@ void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& me
 }
 
 namespace {
-// Light compression: the pictures are temporary and written while the plan is bound.
-constexpr int kPictureQuality = 90;
+// Qt's PNG writer takes zlib's level from the quality as (100 - quality) * 9 / 91: 89 is level
+// 1, the fastest that compresses: a chart's flat colours shrink to a twentieth or less
+// (90 would be level 0, no compression at all).
+constexpr int kPictureQuality = 89;
 }  // namespace
 
 int PictureDotsPerMeter() {

@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include "model/Error.h"
+#include "platform/forms/ScopeGuard.h"
 #include "platform/richtext/DocumentConversion.h"
 #include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
@@ -159,6 +160,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 
 void RichTextDocument::Reset() {
     document_->clear();
+    shownPictures_.clear();
     if (view_ == nullptr) {
         ApplyLayout(*document_);
     } else {
@@ -223,8 +225,11 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     const rtf::Document model =
         rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     std::optional<UndoPause> pause;
+    // The pictures of a text being replaced are kept until the new text is read.
+    const ScopeGuard forgetReplaced([this] { replacedPictures_.clear(); });
     if (replace) {
         pause.emplace(*document_);
+        replacedPictures_ = shownPictures_;
         Reset();
         cursor = QTextCursor(document_.get());
         if (model.page) {

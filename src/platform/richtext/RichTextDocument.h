@@ -3,9 +3,11 @@
 #include "platform/richtext/RichTextTypes.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QTextCursor>
 
@@ -256,6 +258,10 @@ private:
     PageLayout pageLayout_;
     bool linkedPicturesAllowed_ = false;
     int resourceCounter_ = 0;
+    // Decoded pictures by their bytes: of the document, and of the text a new text replaces
+    // while that is read.
+    QHash<QByteArray, QPixmap> shownPictures_;
+    QHash<QByteArray, QPixmap> replacedPictures_;
     int editDepth_ = 0;
     mutable QTextCursor editCursor_;  // holds the Qt edit block of an open edit scope
     mutable QString textCache_;

@@ -48,13 +48,27 @@ int PageOf(const QTextDocument& document, double top) {
     return static_cast<int>(std::floor(top / pageHeight)) + 1;
 }
 
+// The first block that reaches onto the page: the layout finds the block at the page's top,
+// and the blocks before it that run on into the page count too.
+QTextBlock FirstBlockOnPage(const QTextDocument& document, const QRectF& page) {
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const int hit = layout.hitTest(QPointF(page.left(), page.top()), Qt::FuzzyHit);
+    QTextBlock block = document.findBlock(std::max(hit, 0));
+    if (!block.isValid()) return document.begin();
+    while (block.previous().isValid() && layout.blockBoundingRect(block.previous()).bottom() > page.top()) {
+        block = block.previous();
+    }
+    return block;
+}
+
+// Only the blocks of the page are looked at, so drawing a page costs the same on any page.
 void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = FirstBlockOnPage(document, page); block.isValid(); block = block.next()) {
+        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+        if (rect.top() > page.bottom()) break;
         const QTextBlockFormat format = block.blockFormat();
         const unsigned sides = static_cast<unsigned>(format.intProperty(kFrameSides));
-        if (sides == 0) continue;
-        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
-        if (!rect.intersects(page)) continue;
+        if (sides == 0 || !rect.intersects(page)) continue;
         const double left = rect.left() + format.leftMargin();
         const double right = rect.right() - format.rightMargin();
         const double top = rect.top() + format.topMargin();

@@ -19,7 +19,9 @@ using namespace richtext;
 
 namespace {
 
-int ClampScale(int percent) { return std::clamp(percent, 1, rtf::kMaxScale); }
+int ClampScale(int percent) {
+    return std::clamp(percent, 1, rtf::kMaxScale);
+}
 
 void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
     format.setProperty(kPictureScaleX, scaleX);
@@ -35,10 +37,16 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
     document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), bytes);
     // The decoded picture for the layout; without a GUI application (no pixmaps) the layout
     // decodes the bytes itself.
+    // A picture the document showed before it was read again from its own RTF is not decoded
+    // again.
     QVariant shown = bytes;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        QPixmap pixmap;
-        if (pixmap.loadFromData(bytes)) shown = pixmap;
+        QPixmap pixmap = shownPictures_.value(bytes);
+        if (pixmap.isNull()) pixmap = replacedPictures_.value(bytes);
+        if (!pixmap.isNull() || pixmap.loadFromData(bytes)) {
+            shownPictures_.insert(bytes, pixmap);
+            shown = pixmap;
+        }
     }
     document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
     return name;
@@ -101,7 +109,9 @@ QList<int> RichTextDocument::Pictures() const {
     return ids;
 }
 
-int RichTextDocument::NextPicture(int previous) const { return NextId(Pictures(), previous); }
+int RichTextDocument::NextPicture(int previous) const {
+    return NextId(Pictures(), previous);
+}
 
 int RichTextDocument::PictureAt(int position) const {
     const QTextCharFormat format = CharFormatAt(*document_, position);

@@ -92,6 +92,8 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndItsExportReadsBackAsBuilt) {
     // paginates the same: page count, the text of every page and every section line.
     const QString exported = Folder(QStringLiteral("Bakery Cafe Sample.rtf"));
     document.Save(exported);
+    // Its pictures are compressed: the whole plan stays under a megabyte.
+    EXPECT_LE(QFileInfo(exported).size(), 1024 * 1024);
     RichTextDocument reread;
     reread.Load(exported);
     EXPECT_EQ(reread.PageCount(), facts.PageCount);
