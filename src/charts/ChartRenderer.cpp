@@ -20,6 +20,8 @@
 #include <QSaveFile>
 #include <QValueAxis>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -221,10 +223,60 @@ void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& me
 }
 
 namespace {
-// Qt's PNG writer takes zlib's level from the quality as (100 - quality) * 9 / 91: 89 is level
-// 1, the fastest that compresses: a chart's flat colours shrink to a twentieth or less
-// (90 would be level 0, no compression at all).
-constexpr int kPictureQuality = 89;
+
+void AppendBigEndian(QByteArray& out, quint32 value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    AppendBigEndian(out, static_cast<quint32>(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* bytes = reinterpret_cast<const Bytef*>(out.constData() + start);
+    AppendBigEndian(out, static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
+}
+
+// A chart picture as PNG, written in one pass: rows unfiltered, zlib's fastest level. A
+// chart's flat colours still shrink to a twentieth or less, at a fraction of the time of the
+// general PNG writer, which tries every row filter. Grey pictures stay grey.
+QByteArray ChartPng(const QImage& image) {
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    const QImage rgb = grey ? QImage() : image.convertToFormat(QImage::Format_RGB888);
+    const QImage& source = grey ? image : rgb;
+    const int rowBytes = image.width() * (grey ? 1 : 3);
+    QByteArray raw;
+    raw.reserve(static_cast<qsizetype>(rowBytes + 1) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        raw.append('\0');
+        raw.append(reinterpret_cast<const char*>(source.constScanLine(y)), rowBytes);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    QByteArray packed(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+                  static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
+        return {};
+    }
+    packed.resize(static_cast<qsizetype>(packedSize));
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    AppendBigEndian(header, static_cast<quint32>(image.width()));
+    AppendBigEndian(header, static_cast<quint32>(image.height()));
+    header.append(static_cast<char>(8));             // bits per sample
+    header.append(static_cast<char>(grey ? 0 : 2));  // grey or RGB
+    header.append(3, '\0');                          // deflate, adaptive filtering, no interlace
+    AppendChunk(png, "IHDR", header);
+    QByteArray density;
+    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterX()));
+    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterY()));
+    density.append(static_cast<char>(1));  // per metre
+    AppendChunk(png, "pHYs", density);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
 }  // namespace
 
 int PictureDotsPerMeter() {
@@ -268,8 +320,9 @@ void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& 
     }
     // A chart in the grey style is a grey picture, its frame and texts included.
     if (IsGreyStyle(graph)) image = image.convertToFormat(QImage::Format_Grayscale8);
+    const QByteArray png = ChartPng(image);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", kPictureQuality) || !file.commit()) {
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         file.cancelWriting();
         throw Error("The chart picture \"" + path.toStdString() + "\" could not be written.");
     }
