@@ -62,9 +62,8 @@ void RaiseLandscapeQuality(PrintService& printer) {
     if (!printer.SetPrintQuality(kLandscapeQuality)) printer.SetPrintQuality(previous);
 }
 
-int ReportLeftMargin(AppState& state, const PrintService& printer) {
-    ReadPrinterOffsets(state, printer);
-    return ReportLeftMarginTwips(state.Shared.PrinterOffsetX);
+int ReportLeftMargin(const PrintService& printer) {
+    return ReportLeftMarginTwips(PrinterLeftOffsetTwips(printer));
 }
 
 std::optional<QString> PrinterProblem(const PrintService& printer) {

@@ -41,9 +41,8 @@ GridPrintOptions ReportPrintOptions(int marginLeft, PageHeaderText header, PageH
 // Nothing happens in portrait.
 void RaiseLandscapeQuality(PrintService& printer);
 
-// Reads the printer's unprintable margins into the shared values and gives the report's left
-// margin for them.
-int ReportLeftMargin(AppState& state, const PrintService& printer);
+// The report's left margin for the printer's unprintable left margin.
+int ReportLeftMargin(const PrintService& printer);
 
 // The printer is usable: it lists printers and has a current one with a name. Otherwise the
 // text of the box that says so ("description - number").

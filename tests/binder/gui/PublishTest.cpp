@@ -32,7 +32,7 @@ protected:
 
 TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     const PrinterDescription printer = fakes.Printing.CurrentPrinter();
-    ASSERT_TRUE(shell->State().Shared.PdfDriverReady);
+    ASSERT_TRUE(session->Pdf().Ready());
     ASSERT_TRUE(Publish());
     const QString pdf = Beside(QStringLiteral(".pdf"));
     ASSERT_TRUE(QFileInfo(pdf).isFile());
@@ -84,7 +84,7 @@ TEST_F(PublishTest, CancelDuringTheBuildLeavesNoPdf) {
     EXPECT_TRUE(QDir(Folder(QStringLiteral("Documents"))).entryList({QStringLiteral("*.part")}, QDir::Hidden | QDir::Files).isEmpty());
     EXPECT_TRUE(fakes.Documents.Opened().isEmpty());
     EXPECT_FALSE(session->Pdf().PdfPrinterActive());
-    EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+    EXPECT_TRUE(session->Pdf().Ready());
 }
 
 TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
@@ -93,7 +93,7 @@ TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
     EXPECT_TRUE(fakes.Messages.Last().Text.contains(QStringLiteral("cannot be created")));
     EXPECT_TRUE(fakes.Printing.Calls().isEmpty());
     EXPECT_EQ(pageCount, 0);  // nothing was bound
-    EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+    EXPECT_TRUE(session->Pdf().Ready());
 }
 
 TEST(PlanOutputPathTest, BesideThePlanOrPlanInThePlanFolder) {
