@@ -143,9 +143,29 @@ void RichTextDocument::EndEdit() {
 // Qt lays out (and reports the change) when the outermost edit block ends, from the first
 // place changed in it.
 void RichTextDocument::LayOutEdits() const {
+    tablesChanged_ = false;
     if (editDepth_ == 0) return;
     editCursor_.endEditBlock();
     editCursor_.beginEditBlock();
+}
+
+void RichTextDocument::SettleTables() const {
+    if (tablesChanged_) LayOutEdits();
+}
+
+void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
+    if (!cursor.hasSelection()) return;
+    if (editDepth_ > 0 && !tablesChanged_) {
+        // The structure is current: a table goes when the selection reaches into or over one.
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        const QTextFrame* frame = document_->frameAt(start);
+        tablesChanged_ = frame != document_->frameAt(end);
+        for (const QTextFrame* child : frame->childFrames()) {
+            if (child->firstPosition() <= end && child->lastPosition() >= start) tablesChanged_ = true;
+        }
+    }
+    cursor.removeSelectedText();
 }
 
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
@@ -159,6 +179,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 }
 
 void RichTextDocument::Reset() {
+    tablesChanged_ = true;
     document_->clear();
     shownPictures_.clear();
     if (view_ == nullptr) {
@@ -237,8 +258,8 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
             SetLayout(PageLayout{page.width, page.height, page.marginLeft, page.marginRight, page.marginTop,
                                  page.marginBottom});
         }
-    } else if (cursor.hasSelection()) {
-        cursor.removeSelectedText();
+    } else {
+        RemoveSelection(cursor);
     }
     std::set<int> fields;
     for (const FieldSpan& span : FieldSpans()) fields.insert(span.id);
@@ -249,6 +270,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     BuildContext context{IdAllocator(fields), IdAllocator(tables), IdAllocator(pictures), {}, {}, {}, {}, {}};
     context.fieldCreated = [this](int id) { Q_EMIT FieldCreated(id); };
     context.tableCreated = [this, &tables](int& id) {
+        tablesChanged_ = true;
         int requested = id;
         Q_EMIT TableCreated(&requested);
         if (requested > 0 && !tables.contains(requested)) id = requested;
@@ -361,7 +383,7 @@ QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const 
 void RichTextDocument::ReplaceRange(QTextCursor& cursor, const QString& text) {
     const QTextCharFormat format = InsertFormat(cursor);
     cursor.beginEditBlock();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
+    RemoveSelection(cursor);
     InsertPlainText(cursor, text, format);
     if (text.isEmpty()) cursor.setCharFormat(format);  // the caret keeps the format of what was there
     cursor.endEditBlock();

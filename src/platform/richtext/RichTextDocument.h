@@ -232,6 +232,11 @@ private:
     void ApplyLayout(QTextDocument& document) const;
     // Lays out the edits of an open edit scope (the scope stays open).
     void LayOutEdits() const;
+    // Qt puts tables into the document's structure when an edit block ends: inside an edit
+    // scope, the edits are laid out before tables are looked for, when tables came or went.
+    void SettleTables() const;
+    // Removes the cursor's selection, noting whether a table went with it.
+    void RemoveSelection(QTextCursor& cursor);
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace);
@@ -263,7 +268,8 @@ private:
     QHash<QByteArray, QPixmap> shownPictures_;
     QHash<QByteArray, QPixmap> replacedPictures_;
     int editDepth_ = 0;
-    mutable QTextCursor editCursor_;  // holds the Qt edit block of an open edit scope
+    mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out
+    mutable QTextCursor editCursor_;      // holds the Qt edit block of an open edit scope
     mutable QString textCache_;
     mutable bool textCacheValid_ = false;
 };

@@ -125,7 +125,7 @@ void RichTextDocument::RemoveField(int field, bool deleteText) {
         QTextCursor cursor(document_.get());
         cursor.setPosition(span->start);
         cursor.setPosition(span->end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        RemoveSelection(cursor);
         return;
     }
     ChangeFieldFragments(field, [](QTextCharFormat& format) { format = WithoutField(format); });

@@ -72,7 +72,7 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
     for (const PictureSpot& spot : PictureSpots()) used.insert(spot.id);
     const int id = IdAllocator(used).Take();
     QTextCursor cursor = Cursor();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
+    RemoveSelection(cursor);
     // The picture takes the format at the caret, which the text typed after it goes on with.
     QTextImageFormat format;
     format.merge(InsertFormat(cursor));

@@ -31,10 +31,8 @@ bool ValidCell(const QTextTable* table, int row, int column) {
 
 }  // namespace
 
-// Qt puts the tables into the document's structure when an edit block ends: inside an edit
-// scope, the edits are laid out first.
 QList<QTextTable*> RichTextDocument::AllTables() const {
-    LayOutEdits();
+    SettleTables();
     QList<QTextTable*> tables;
     CollectTables(document_->rootFrame(), tables);
     return tables;
@@ -49,7 +47,7 @@ QTextTable* RichTextDocument::FindTable(int table) const {
 }
 
 bool RichTextDocument::TableAllowedAtCaret() const {
-    LayOutEdits();
+    SettleTables();
     return Cursor().currentTable() == nullptr;
 }
 
@@ -66,14 +64,15 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
     format.setCellPadding(TwipsToUnits(kDefaultCellPadding));
     format.setProperty(kTableId, id);
     QTextCursor cursor = Cursor();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
+    RemoveSelection(cursor);
     cursor.insertTable(rows, columns, format);
+    tablesChanged_ = true;
     SetCursor(cursor);
     return id;
 }
 
 int RichTextDocument::TableAt(int position) const {
-    LayOutEdits();
+    SettleTables();
     QTextCursor cursor(document_.get());
     cursor.setPosition(std::clamp(position, 0, Length()));
     const QTextTable* table = cursor.currentTable();
@@ -81,7 +80,7 @@ int RichTextDocument::TableAt(int position) const {
 }
 
 int RichTextDocument::TableAtCaret() const {
-    LayOutEdits();
+    SettleTables();
     const QTextTable* table = Cursor().currentTable();
     return table == nullptr ? 0 : table->format().intProperty(kTableId);
 }
@@ -203,6 +202,7 @@ void RichTextDocument::DeleteTable(int table) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
     found->removeRows(0, found->rows());
+    tablesChanged_ = true;
 }
 
 }  // namespace cindral
