@@ -48,13 +48,21 @@ int PageOf(const QTextDocument& document, double top) {
     return static_cast<int>(std::floor(top / pageHeight)) + 1;
 }
 
-// The first block that reaches onto the page: the layout finds the block at the page's top,
-// and the blocks before it that run on into the page count too.
+// The first block that reaches onto the page. Blocks stand down the pages in their order (the
+// cells of a table row side by side), so the last block starting above the page is found by
+// halving; the blocks before it that run on into the page count too.
 QTextBlock FirstBlockOnPage(const QTextDocument& document, const QRectF& page) {
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
-    const int hit = layout.hitTest(QPointF(page.left(), page.top()), Qt::FuzzyHit);
-    QTextBlock block = document.findBlock(std::max(hit, 0));
-    if (!block.isValid()) return document.begin();
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (layout.blockBoundingRect(document.findBlockByNumber(middle)).top() <= page.top())
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    QTextBlock block = document.findBlockByNumber(low);
     while (block.previous().isValid() && layout.blockBoundingRect(block.previous()).bottom() > page.top()) {
         block = block.previous();
     }

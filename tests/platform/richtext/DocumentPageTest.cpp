@@ -129,5 +129,26 @@ TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
     EXPECT_EQ(scopedCaret.column, plainCaret.column);
 }
 
+// A paragraph's frame is drawn on the page the paragraph stands on, after a table that runs
+// over several pages, and on no other page.
+TEST(DocumentPage, AParagraphFrameIsDrawnOnItsOwnPage) {
+    RichTextDocument framed;
+    RichTextDocument plain;
+    for (RichTextDocument* document : {&framed, &plain}) {
+        LayOutHundredLines(*document);
+        document->SetSelectionStart(20 * 9);
+        ASSERT_GT(document->InsertTable(25, 2), 0);
+    }
+    const int line = static_cast<int>(framed.Text().indexOf(QStringLiteral("Line 090")));
+    ASSERT_GT(line, 0);
+    framed.SetSelectionStart(line);
+    framed.SetFrame(ParagraphFrame{kFrameTop | kFrameBottom, 30});
+    const int page = framed.PageOfPosition(line);
+    ASSERT_GT(page, 4);
+    for (int p = 1; p <= framed.PageCount(); ++p) {
+        EXPECT_EQ(framed.PageImage(p, 96) != plain.PageImage(p, 96), p == page) << "page " << p;
+    }
+}
+
 }  // namespace
 }  // namespace cindral
