@@ -239,17 +239,25 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
 
 // A chart picture as PNG, written in one pass: rows unfiltered, zlib's fastest level. A
 // chart's flat colours still shrink to a twentieth or less, at a fraction of the time of the
-// general PNG writer, which tries every row filter. Grey pictures stay grey.
-QByteArray ChartPng(const QImage& image) {
-    const bool grey = image.format() == QImage::Format_Grayscale8;
-    const QImage rgb = grey ? QImage() : image.convertToFormat(QImage::Format_RGB888);
-    const QImage& source = grey ? image : rgb;
-    const int rowBytes = image.width() * (grey ? 1 : 3);
-    QByteArray raw;
-    raw.reserve(static_cast<qsizetype>(rowBytes + 1) * image.height());
+// general PNG writer, which tries every row filter. A picture drawn in RGB32; grey ones are
+// written grey, the grey of each pixel taken as it is drawn.
+QByteArray ChartPng(const QImage& image, bool grey) {
+    const int samples = grey ? 1 : 3;
+    const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * samples;
+    QByteArray raw(static_cast<qsizetype>(rowBytes + 1) * image.height(), Qt::Uninitialized);
+    char* out = raw.data();
     for (int y = 0; y < image.height(); ++y) {
-        raw.append('\0');
-        raw.append(reinterpret_cast<const char*>(source.constScanLine(y)), rowBytes);
+        *out++ = '\0';  // the row unfiltered
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, ++pixel) {
+            if (grey) {
+                *out++ = static_cast<char>(qGray(*pixel));
+            } else {
+                *out++ = static_cast<char>(qRed(*pixel));
+                *out++ = static_cast<char>(qGreen(*pixel));
+                *out++ = static_cast<char>(qBlue(*pixel));
+            }
+        }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     QByteArray packed(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
@@ -319,8 +327,7 @@ void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& 
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
     // A chart in the grey style is a grey picture, its frame and texts included.
-    if (IsGreyStyle(graph)) image = image.convertToFormat(QImage::Format_Grayscale8);
-    const QByteArray png = ChartPng(image);
+    const QByteArray png = ChartPng(image, IsGreyStyle(graph));
     QSaveFile file(path);
     if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         file.cancelWriting();
