@@ -135,6 +135,7 @@ void RichTextDocument::BeginEdit() {
 
 void RichTextDocument::EndEdit() {
     if (editDepth_ == 0 || --editDepth_ > 0) return;
+    usedIds_.reset();
     editCursor_.endEditBlock();
     editCursor_ = QTextCursor();
     textCacheValid_ = false;
@@ -155,17 +156,44 @@ void RichTextDocument::SettleTables() const {
 
 void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
     if (!cursor.hasSelection()) return;
-    if (editDepth_ > 0 && !tablesChanged_) {
-        // The structure is current: a table goes when the selection reaches into or over one.
+    if (editDepth_ > 0) {
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
-        const QTextFrame* frame = document_->frameAt(start);
-        tablesChanged_ = frame != document_->frameAt(end);
-        for (const QTextFrame* child : frame->childFrames()) {
-            if (child->firstPosition() <= end && child->lastPosition() >= start) tablesChanged_ = true;
+        if (!tablesChanged_) {
+            // The structure is current: a table goes when the selection reaches into or over one.
+            const QTextFrame* frame = document_->frameAt(start);
+            tablesChanged_ = frame != document_->frameAt(end);
+            for (const QTextFrame* child : frame->childFrames()) {
+                if (child->firstPosition() <= end && child->lastPosition() >= start) tablesChanged_ = true;
+            }
+        }
+        if (tablesChanged_) usedIds_.reset();
+        for (QTextBlock block = document_->findBlock(start); usedIds_ && block.isValid() && block.position() < end;
+             block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.position() >= end || fragment.position() + fragment.length() <= start) continue;
+                const QTextCharFormat format = fragment.charFormat();
+                if (format.intProperty(kFieldId) > 0 || format.isImageFormat()) usedIds_.reset();
+            }
         }
     }
     cursor.removeSelectedText();
+}
+
+RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
+    UsedIds ids;
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (const int field = format.intProperty(kFieldId); field > 0) ids.fields.insert(field);
+            if (format.isImageFormat()) {
+                if (const int picture = format.intProperty(kPictureId); picture > 0) ids.pictures.insert(picture);
+            }
+        }
+    }
+    for (QTextTable* table : AllTables()) ids.tables.insert(table->format().intProperty(kTableId));
+    return ids;
 }
 
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
@@ -180,6 +208,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 
 void RichTextDocument::Reset() {
     tablesChanged_ = true;
+    usedIds_.reset();
     document_->clear();
     shownPictures_.clear();
     if (view_ == nullptr) {
@@ -261,13 +290,18 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     } else {
         RemoveSelection(cursor);
     }
-    std::set<int> fields;
-    for (const FieldSpan& span : FieldSpans()) fields.insert(span.id);
-    std::set<int> tables;
-    for (QTextTable* table : AllTables()) tables.insert(table->format().intProperty(kTableId));
-    std::set<int> pictures;
-    for (const PictureSpot& spot : PictureSpots()) pictures.insert(spot.id);
-    BuildContext context{IdAllocator(fields), IdAllocator(tables), IdAllocator(pictures), {}, {}, {}, {}, {}};
+    SettleTables();
+    UsedIds used = usedIds_ && editDepth_ > 0 ? *std::move(usedIds_) : CollectUsedIds();
+    usedIds_.reset();
+    std::set<int>& tables = used.tables;
+    BuildContext context{IdAllocator(std::move(used.fields)),
+                         IdAllocator(tables),
+                         IdAllocator(std::move(used.pictures)),
+                         {},
+                         {},
+                         {},
+                         {},
+                         {}};
     context.fieldCreated = [this](int id) { Q_EMIT FieldCreated(id); };
     context.tableCreated = [this, &tables](int& id) {
         tablesChanged_ = true;
@@ -280,6 +314,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     InsertDocument(cursor, model, context);
+    if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
 }
 
 void RichTextDocument::Load(const QString& path) {

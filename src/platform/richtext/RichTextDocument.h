@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QPainter;
@@ -235,8 +236,15 @@ private:
     // Qt puts tables into the document's structure when an edit block ends: inside an edit
     // scope, the edits are laid out before tables are looked for, when tables came or went.
     void SettleTables() const;
-    // Removes the cursor's selection, noting whether a table went with it.
+    // Removes the cursor's selection, noting whether a table went with it, and forgetting the
+    // ids in use when a field, picture or table went.
     void RemoveSelection(QTextCursor& cursor);
+    struct UsedIds {
+        std::set<int> fields;
+        std::set<int> tables;
+        std::set<int> pictures;
+    };
+    UsedIds CollectUsedIds() const;
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace);
@@ -269,7 +277,10 @@ private:
     QHash<QByteArray, QPixmap> replacedPictures_;
     int editDepth_ = 0;
     mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out
-    mutable QTextCursor editCursor_;      // holds the Qt edit block of an open edit scope
+    // In an edit scope: the ids in use after the last text read in, while no field, picture or
+    // table has come or gone otherwise, so that reading the next one need not look for them.
+    std::optional<UsedIds> usedIds_;
+    mutable QTextCursor editCursor_;  // holds the Qt edit block of an open edit scope
     mutable QString textCache_;
     mutable bool textCacheValid_ = false;
 };

@@ -71,6 +71,7 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
     std::set<int> used;
     for (const PictureSpot& spot : PictureSpots()) used.insert(spot.id);
     const int id = IdAllocator(used).Take();
+    usedIds_.reset();
     QTextCursor cursor = Cursor();
     RemoveSelection(cursor);
     // The picture takes the format at the caret, which the text typed after it goes on with.
@@ -149,6 +150,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
 void RichTextDocument::DeletePicture(int picture) {
     const int position = PicturePosition(picture);
     if (position < 0) return;
+    usedIds_.reset();
     QTextCursor cursor(document_.get());
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);

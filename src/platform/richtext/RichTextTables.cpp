@@ -67,6 +67,7 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
     RemoveSelection(cursor);
     cursor.insertTable(rows, columns, format);
     tablesChanged_ = true;
+    usedIds_.reset();
     SetCursor(cursor);
     return id;
 }
@@ -203,6 +204,7 @@ void RichTextDocument::DeleteTable(int table) {
     if (found == nullptr) return;
     found->removeRows(0, found->rows());
     tablesChanged_ = true;
+    usedIds_.reset();
 }
 
 }  // namespace cindral

@@ -127,6 +127,26 @@ TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
     EXPECT_EQ(scopedCaret.page, plainCaret.page);
     EXPECT_EQ(scopedCaret.line, plainCaret.line);
     EXPECT_EQ(scopedCaret.column, plainCaret.column);
+    // Ids given to what is read in: the lowest free, also after a table, a field and a picture
+    // went since the last text was read.
+    const QByteArray cell =
+        "{\\rtf1\\trowd\\cellx2000\\intbl {\\field{\\*\\fldinst CINDRALFIELD 1 x}{\\fldrslt Cell}}\\cell\\row}";
+    for (RichTextDocument* document : {&plain, &scoped}) {
+        for (int i = 0; i < 3; ++i) {
+            document->SetSelectionStart(-1);
+            document->InsertRtf(cell);
+        }
+        ASSERT_EQ(document->Tables().size(), 3);
+        ASSERT_EQ(document->Fields().size(), 3);
+        document->DeleteTable(document->Tables()[1]);
+        document->SetSelectionStart(-1);
+        document->InsertRtf(cell);
+        document->RemoveField(document->Fields().first());
+        document->SetSelectionStart(-1);
+        document->InsertRtf(cell);
+    }
+    EXPECT_EQ(scoped.Tables(), plain.Tables());
+    EXPECT_EQ(scoped.Fields(), plain.Fields());
 }
 
 // A paragraph's frame is drawn on the page the paragraph stands on, after a table that runs
