@@ -81,7 +81,8 @@ void FinishForPlanDocument(const ChartContent& content, const WindowContext& con
     const QString probe = folder + FromView(ChartProbePictureFile);
     window.Draw(3);
     window.WritePicture(3, probe);
-    const ExportWindowSize size = ExportWindowSizeFor(static_cast<float>(MeasurePictureTwips(probe)));
+    const ExportWindowSize size =
+        FitExportToCell(ExportWindowSizeFor(static_cast<float>(MeasurePictureTwips(probe))), ChartBlockWidth(cellBase));
     window.SetSizeTwips(static_cast<double>(size.Width), static_cast<double>(size.Height));
 
     window.ShowChart(content);

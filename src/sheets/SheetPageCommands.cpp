@@ -201,7 +201,7 @@ void SheetPage::ShowRowProperties(int row) {
     } else {
         IncomeRowDialog dialog(Host().Plan().Plan.SalesCategories[row], row, header,
                               QString::fromStdString(context_.State.Engine.CountryCode()),
-                              Host().PageServices().Messages, help, this);
+                              Host().PageServices().Messages, help, this, context_.State.Env.CurrencySign);
         context_.RunDialog(dialog);
         newHeader = dialog.RowHeaderText();
     }

@@ -7,6 +7,7 @@
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
+#include "shell/Country.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
 #include "shell/LedgrinLinks.h"
@@ -88,7 +89,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const Services& svc = *shell->services_;
 
     env.ThemeActive = true;
-    env.CurrencySign = ChooseCurrencySign(options.Locale);
     env.ProductName = QStringLiteral("Cindral");
 
     shell->lock_ = std::make_unique<SingleInstanceLock>(options.RuntimeFolder);
@@ -103,6 +103,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     LoadOptions(*shell->settings_, s);
+    // The country the options remember, else the desktop's; its currency sign and, below, its
+    // spelling lexicons, depreciation classes and new-plan defaults.
+    const QString country = StartCountry(*shell->settings_, options.Locale);
+    s.Engine.SetCountryCode(country.toStdString());
+    env.CurrencySign = CurrencySignFor(options.Locale, country);
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder = options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
     env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
@@ -146,8 +151,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     s.Window.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
-    // At start-up the country is unknown (only an import sets it): the general class set.
-    s.Engine.SetCountryCode("");
     ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);
     QCoreApplication::processEvents();
     env.TextFolder = LocateTextFolder(env.ProgramFolder, env.DataFolder);
@@ -161,9 +164,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
-    // A session shows the way back to the package and brings the country's spelling words.
-    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
+    // A session shows the way back to the package and brings the country's currency sign and
+    // spelling words; the country it found is remembered for the next start.
+    const SettingsStore& settings = *shell->settings_;
+    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile),
+                                   [&s, &main, &settings, locale = options.Locale] {
         main.SetLedgrinReturnVisible(true);
+        const QString found = QString::fromStdString(s.Engine.CountryCode());
+        RememberCountry(settings, found);
+        s.Env.CurrencySign = CurrencySignFor(locale, found);
         const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
                                                               s.Env.UserDataFolder);
         s.Env.MainLexicon = words.Main;

@@ -14,9 +14,10 @@
 namespace cindral {
 
 // The values fixed once by the start-up and read everywhere. After RunStartup returns they
-// never change (TempFolder, TextFolder, HelpFolder, ProductName, EditionCode, CurrencySign,
-// ThemeActive, DisplayColors, CaptionFontName and ChartsUnavailable); the folders the user
-// works in (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands.
+// never change (TempFolder, TextFolder, HelpFolder, ProductName, EditionCode, ThemeActive,
+// DisplayColors, CaptionFontName and ChartsUnavailable); the folders the user works in
+// (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands, and the
+// CurrencySign follows the country when an import brings another one.
 // Every folder is held with a trailing "/" except DocumentsFolder.
 struct Environment {
     QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
@@ -133,8 +134,8 @@ struct AppState {
     const PlanState& Plan() const { return *PlanHolder; }
 
     Environment Env;
-    // The country of the accounting package's company ("UK", "CA" or empty) and the
-    // depreciation-class table that follows it; the import sets the country.
+    // The country of the plans ("UK", "CA" or empty) and the depreciation-class table that
+    // follows it: the remembered or the desktop's country at start, an import's afterwards.
     EngineEnvironment Engine;
     Options Opts;
     WindowState Window;

@@ -27,10 +27,18 @@ TwipsPerPixel ScreenTwipsPerPixel(const QScreen* screen) {
     return tpp;
 }
 
-double VerticalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.Y; }
-double HorizontalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.X; }
-double VerticalScale(double k) { return VerticalScale(k, ScreenTwipsPerPixel()); }
-double HorizontalScale(double k) { return HorizontalScale(k, ScreenTwipsPerPixel()); }
+double VerticalScale(double k, const TwipsPerPixel& tpp) {
+    return k * 15.0 / tpp.Y;
+}
+double HorizontalScale(double k, const TwipsPerPixel& tpp) {
+    return k * 15.0 / tpp.X;
+}
+double VerticalScale(double k) {
+    return VerticalScale(k, ScreenTwipsPerPixel());
+}
+double HorizontalScale(double k) {
+    return HorizontalScale(k, ScreenTwipsPerPixel());
+}
 
 long DisplayColorsFor(int planes, int bitsPerPixel) {
     if (planes == 4) return 65536;
@@ -58,7 +66,7 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     auto monthName = [&locale](const QDate& date) { return locale.monthName(date.month(), QLocale::LongFormat); };
     auto year = [](const QDate& date) { return QString::number(date.year()); };
     if (yearViewsDisabled) {
-        return QStringLiteral("For year beginning ") + monthName(d) + QStringLiteral(", ") + year(d);
+        return QStringLiteral("For year beginning ") + monthName(d) + u' ' + year(d);
     }
     if (period >= 4) {
         const QDate end = d.addDays(360);
@@ -66,7 +74,7 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
                QStringLiteral(", ") + year(d.addDays(720)) + QStringLiteral(", ") + year(d.addDays(1080));
     }
     const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
-    return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+    return QStringLiteral("For year ending ") + monthName(e) + u' ' + year(e);
 }
 
 QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale) {

@@ -58,11 +58,12 @@ TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
     EXPECT_EQ(shell->State().Session.PlanPictureCounter, 1);
     EXPECT_TRUE(QFile::exists(folder + QString::fromLatin1(ChartProbePictureFile.data())));
 
-    // The picture: PNG content under its name, whose natural size is the charts' 6990 x 3795
-    // twips, grey all over.
+    // The picture: PNG content under its name, grey all over. The window shrinks from 6990
+    // twips to 6800, so that the picture stands inside its block's 6920-twip frame: 907 x 491
+    // dots.
     const QImage picture(folder + "KRTWMF0.WMF");
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), QSize(932, 506));
+    EXPECT_EQ(picture.size(), QSize(907, 491));
     EXPECT_EQ(picture.dotsPerMeterX(), PictureDotsPerMeter());
     EXPECT_TRUE(AllGrey(picture));
 
@@ -91,14 +92,14 @@ TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
     const QImage colour(folder + "KRTWMF0.WMF");
     ASSERT_FALSE(colour.isNull());
     EXPECT_FALSE(AllGrey(colour));
-    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October, 2027"));
+    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October 2027"));
     EXPECT_TRUE(Block().contains("\\trleft70 "));
 
     shell->State().Opts.PlanChartsInColor = false;
     ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(2, 2), PageObjectAlignment{});
     EXPECT_TRUE(QFile::exists(folder + "KRTWMF1.WMF"));
     EXPECT_TRUE(AllGrey(QImage(folder + "KRTWMF1.WMF")));
-    EXPECT_TRUE(Block().contains("For year ending October, 2028"));
+    EXPECT_TRUE(Block().contains("For year ending October 2028"));
     EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
 }
 

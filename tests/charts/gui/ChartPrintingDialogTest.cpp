@@ -96,7 +96,7 @@ TEST_F(ChartPrinting, AllViewsNumberedFromFiveAreFourJobsAndLeaveNine) {
     // Each job is its page: the title with one ampersand, the period, the number at the end.
     const QString year1 = pages[1].PreviousPdf;
     EXPECT_TRUE(year1.contains("Profit & Loss")) << year1.toStdString();
-    EXPECT_TRUE(year1.contains("For year ending October, 2027")) << year1.toStdString();
+    EXPECT_TRUE(year1.contains("For year ending October 2027")) << year1.toStdString();
     EXPECT_TRUE(year1.trimmed().endsWith("5")) << year1.toStdString();
     EXPECT_TRUE(pages[3].PreviousPdf.trimmed().endsWith("7"));
     const QString summary = PdfToText(fakes.Printing.OutputFile());
