@@ -122,7 +122,7 @@ struct PublishingProgram {
     QString pdf;
 
     explicit PublishingProgram(Variant variant = Variant::Sample) {
-        cindral::StartupOptions options = cindral::bench::ThrowAwayProfile(home);
+        cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
         options.InjectedServices.emplace(fakes.View());
         shell = cindral::RunStartup(options);
         if (!shell) return;

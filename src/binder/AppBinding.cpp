@@ -27,7 +27,8 @@ constexpr int kA4Width = 11906, kA4Height = 16838;
 }  // namespace
 
 QString AppObjectBuilders::ReportTablePath() const {
-    return context_.Svc.Temp.FilePath(QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
+    return context_.Svc.Temp.FilePath(
+        QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
 }
 
 // The charts write into the plan's temporary folder.
@@ -42,8 +43,9 @@ void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdg
     int& variant = context_.State.Window.ReportVariant;
     const int saved = variant;
     variant = choice->ReportVariant;
-    ReportTableExport output(context_.State, context_.Svc.Temp,
-                             [&leftEdge](long width) { return static_cast<long>(leftEdge(static_cast<std::int32_t>(width))); });
+    ReportTableExport output(context_.State, context_.Svc.Temp, [&leftEdge](long width) {
+        return static_cast<long>(leftEdge(static_cast<std::int32_t>(width)));
+    });
     try {
         ShowStatement(choice->Window, context_, ReportOutputMode::PlanExport(), &output);
     } catch (...) {
@@ -98,6 +100,7 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.TextFolder = state.Env.TextFolder;
     input.DataFolder = state.Env.DataFolder;
     input.ProgramFolder = state.Env.ProgramFolder;
+    input.SampleFolder = state.Env.SampleFolder;
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
     state.Session.PlanPictureCounter = 0;
     return input;

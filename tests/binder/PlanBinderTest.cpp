@@ -20,7 +20,7 @@ std::string Para(const std::string& text) {
 
 // The page the document shows a text on.
 int PageOfText(PlanBinder& binder, const QString& text) {
-    const int at = binder.Document().Text().indexOf(text);
+    const auto at = static_cast<int>(binder.Document().Text().indexOf(text));
     return at < 0 ? -1 : binder.Document().PageOfPosition(at);
 }
 

@@ -135,7 +135,8 @@ TEST_F(GridPage, CalculatorSolvesEachColumnOnBothLoanGrids) {
         const std::vector<double> expected{10000.0238, 12, 888.4879, 12};
         for (int unknown = 0; unknown < 4; ++unknown) {
             const int row = unknown + 1;
-            for (int k = 0; k < 4; ++k) grid.SetValue(a + k, row, k == unknown ? 0 : given[static_cast<std::size_t>(k)]);
+            for (int k = 0; k < 4; ++k)
+                grid.SetValue(a + k, row, k == unknown ? 0 : given[static_cast<std::size_t>(k)]);
             Edit(grid, a + unknown, row);
             ASSERT_TRUE(Calc().isEnabled()) << c.page << " " << unknown;
             QTest::mouseClick(&Calc(), Qt::LeftButton);
@@ -157,14 +158,16 @@ TEST_F(GridPage, ASolverThatRefusesShowsItsVerdictAndLeavesZero) {
     ASSERT_EQ(host.fakes.Messages.Count(), 1);
     const MessageRequest& box = host.fakes.Messages.Last();
     EXPECT_EQ(box.Title, "Invalid Parameter");
-    EXPECT_EQ(box.Text, "Invalid parameter!  Can not calculate interest rate.  Check the parameters you have entered.  ");
+    EXPECT_EQ(box.Text,
+              "Invalid parameter!  Can not calculate interest rate.  Check the parameters you have entered.  ");
     EXPECT_EQ(box.Icon, MessageIcon::Warning);
     EXPECT_TRUE(box.Beep);
     EXPECT_EQ(grid.NumberValue(4, 1), 0);
 
     // 200 a month repays 100,000 at 2 % only after some 1,076 months, more than row 3 takes:
     // the cell keeps its value and the user is told why.
-    for (int k = 0; k < 4; ++k) grid.SetValue(3 + k, 3, std::vector<double>{100000, 2, 200, 240}[k]);
+    const std::vector<double> loan{100000, 2, 200, 240};
+    for (int k = 0; k < 4; ++k) grid.SetValue(3 + k, 3, loan[static_cast<std::size_t>(k)]);
     Edit(grid, 6, 3);
     QTest::mouseClick(&Calc(), Qt::LeftButton);
     ASSERT_EQ(host.fakes.Messages.Count(), 2);
@@ -340,8 +343,8 @@ TEST_F(GridPage, TermRangeDependsOnTheRow) {
         const char* typed;
         bool accepted;
     };
-    const std::vector<Case> cases{{1, "9999", true}, {2, "9999", true}, {2, "10000", false},
-                                  {3, "1000", false}, {3, "999", true}, {20, "1000", false}, {20, "999", true}};
+    const std::vector<Case> cases{{1, "9999", true}, {2, "9999", true},   {2, "10000", false}, {3, "1000", false},
+                                  {3, "999", true},  {20, "1000", false}, {20, "999", true}};
     for (const auto& [grid, column] : {std::pair{LoanTblGrid, 6}, std::pair{FutureLoansGrid, 7}}) {
         for (const Case& c : cases) {
             EXPECT_EQ(G(grid).SetText(column, c.row, QString::fromLatin1(c.typed)), c.accepted)
@@ -400,11 +403,13 @@ TEST_F(GridPage, FillAndSaveCarryAllTwentyLinesOfEveryList) {
     for (int i = 1; i <= 20; ++i) {
         std::string text = "Item " + std::to_string(i);
         text.resize(30, ' ');
-        for (LoanLine* line : {static_cast<LoanLine*>(&expected.VendorFinancing[i]), &expected.LoansTransferredIn[i],
-                               &expected.AdditionalFinancing[i], static_cast<LoanLine*>(&expected.FinancingDuringOp[i])}) {
+        for (LoanLine* line :
+             {static_cast<LoanLine*>(&expected.VendorFinancing[i]), &expected.LoansTransferredIn[i],
+              &expected.AdditionalFinancing[i], static_cast<LoanLine*>(&expected.FinancingDuringOp[i])}) {
             line->Description = text;
         }
-        for (AssetLine* line : {&expected.ItemsPurchased[i], static_cast<AssetLine*>(&expected.ItemsPurchasedDuringOp[i])}) {
+        for (AssetLine* line :
+             {&expected.ItemsPurchased[i], static_cast<AssetLine*>(&expected.ItemsPurchasedDuringOp[i])}) {
             if (!line->Description.IsBlank()) line->Description = text;
             if (line->Category == 0) line->Cost = Currency();
         }
@@ -469,8 +474,8 @@ TEST(GridCountry, ListsAndCaptionsFollowTheCountry) {
             EXPECT_EQ(typeWidth, 9.5);
         }
 
-        const QStringList loanCaptions{"Loan Description", "Loan Type", "Amount Financed", "A.P.R.", "Monthly Payment",
-                                       "Term (Months)"};
+        const QStringList loanCaptions{"Loan Description", "Loan Type",       "Amount Financed",
+                                       "A.P.R.",           "Monthly Payment", "Term (Months)"};
         for (int col = 1; col <= 6; ++col) EXPECT_EQ(grids.LoanTBL->Text(col, 0), loanCaptions[col - 1]) << col;
         EXPECT_EQ(grids.FutureLoans->Text(1, 0), "Month");
         for (int col = 2; col <= 7; ++col) {

@@ -122,7 +122,8 @@ TEST_F(QuestionIndex, OpeningStoresTheShownAnswerAndSelectsTheQuestionShown) {
     EXPECT_TRUE(page->isEnabled());
 
     page->IndexButton()->click();
-    EXPECT_EQ(frame.Windows().Find(QStringLiteral("Jumper")), index) << "the index button does nothing while it is open";
+    EXPECT_EQ(frame.Windows().Find(QStringLiteral("Jumper")), index)
+        << "the index button does nothing while it is open";
 }
 
 TEST_F(QuestionIndex, InAClientAreaNarrowerThanTheIndexItsLeftEdgeLiesOutside) {
@@ -265,6 +266,7 @@ TEST_F(QuestionIndex, AQuestionNotListedIsNotSelectedAndThePageStays) {
     P().CreditSalesShare = Currency::FromRaw(5000);
     P().LastCompanyQuestion = 8;
     QuestionPage* page = ShowPage(QStringLiteral("General"));
+    ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 8);
     P().CreditSalesShare = Currency();
     QuestionIndexWindow* index = OpenIndex(page);
@@ -282,10 +284,13 @@ TEST_F(QuestionIndex, EveryWayOfClosingClearsTheFlagAndUnloadsTheIndex) {
     };
     const std::vector<Case> cases{
         {"Esc", [](QuestionIndexWindow& j, QuestionPage&) { QTest::keyClick(j.List1(), Qt::Key_Escape); }, true},
-        {"the close box", [](QuestionIndexWindow& j, QuestionPage&) { QTest::mouseClick(j.CloseBox(), Qt::LeftButton); }, true},
-        {"a click on the page", [](QuestionIndexWindow&, QuestionPage& p) { QTest::mousePress(p.TextHost(), Qt::LeftButton); }, true},
+        {"the close box",
+         [](QuestionIndexWindow& j, QuestionPage&) { QTest::mouseClick(j.CloseBox(), Qt::LeftButton); }, true},
+        {"a click on the page",
+         [](QuestionIndexWindow&, QuestionPage& p) { QTest::mousePress(p.TextHost(), Qt::LeftButton); }, true},
         {"the focus on the page", [](QuestionIndexWindow&, QuestionPage& p) { p.PrevButton()->setFocus(); }, true},
-        {"the page's activation", [this](QuestionIndexWindow&, QuestionPage& p) { frame.Windows().Activate(&p); }, true},
+        {"the page's activation", [this](QuestionIndexWindow&, QuestionPage& p) { frame.Windows().Activate(&p); },
+         true},
         {"the page's unloading", [this](QuestionIndexWindow&, QuestionPage& p) { frame.Windows().Unload(&p); }, false},
     };
     for (const Case& c : cases) {

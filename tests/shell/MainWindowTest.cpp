@@ -3,7 +3,6 @@
 #include "pages/PageShell.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpWindow.h"
-#include "shell/PlaceholderWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,10 +23,10 @@ protected:
     WindowRegistry& Windows() { return Main().Windows(); }
 };
 
-// A page that will not close.
-class StubbornPage : public PlaceholderWindow {
+// A company page that will not close.
+class StubbornPage : public ChildWindow {
 public:
-    StubbornPage() : PlaceholderWindow(QStringLiteral("General"), {}, QStringLiteral("Company"), true, 0) {}
+    StubbornPage() : ChildWindow(QStringLiteral("General"), {}) {}
     bool QueryUnload() override { return false; }
 };
 
@@ -113,8 +112,10 @@ TEST_F(MainWindowTest, AWindowThatRefusesToCloseStaysAndTheSwitchEnds) {
 TEST_F(MainWindowTest, FilePrintFollowsTheActiveWindow) {
     QAction* print = Main().Menus().Item("File_Print");
     const std::pair<const char*, const char*> cases[] = {
-        {"RCash", "&Print Report..."}, {"ChtPL", "&Print Graph..."},
-        {"ResDoc", "&Print Page..."},  {"Sales", "&Print Business Plan..."},
+        {"RCash", "&Print Report..."},
+        {"ChtPL", "&Print Graph..."},
+        {"ResDoc", "&Print Page..."},
+        {"Sales", "&Print Business Plan..."},
     };
     for (const auto& [window, caption] : cases) {
         Windows().Show(QLatin1String(window));

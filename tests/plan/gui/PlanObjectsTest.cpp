@@ -21,7 +21,8 @@ class PlanObjects : public PlanEditorFixture {
 protected:
     void SetUp() override {
         PlanEditorFixture::SetUp();
-        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR")) State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
+        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR"))
+            State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
         State().Env.ProgramFolder = Folder(QStringLiteral("program"));
         QDir().mkpath(State().Env.ProgramFolder);
         NewPlanInEditor();
@@ -126,12 +127,12 @@ TEST_F(PlanObjects, CanEditRefusesEverySelectionThatTakesPartOfAnObject) {
         bool canEdit;
     };
     const Case cases[] = {
-        {0, 0, true},                  // no selection
-        {0, 3, true},                  // ordinary text
-        {0, cell + 1, false},          // holds the cell's first character
-        {cell + 3, 4, false},          // begins inside the cell after its first character
-        {cellEnd, 1, false},           // the table's own end
-        {cellEnd + 2, 3, true},        // the text after it
+        {0, 0, true},            // no selection
+        {0, 3, true},            // ordinary text
+        {0, cell + 1, false},    // holds the cell's first character
+        {cell + 3, 4, false},    // begins inside the cell after its first character
+        {cellEnd, 1, false},     // the table's own end
+        {cellEnd + 2, 3, true},  // the text after it
     };
     for (const Case& c : cases) {
         Text().Select(c.start, c.length);
@@ -192,7 +193,7 @@ TEST_F(PlanObjects, ExampleTextGoesInAfterALineFeedInTheCaretsFontBlackAndIndent
     Editor().InsertExample();
     const QString all = Text().Text();
     EXPECT_TRUE(all.startsWith(QStringLiteral("Our words\nExample of an introduction."))) << all.toStdString();
-    const int at = all.indexOf(QStringLiteral("Example"));
+    const auto at = static_cast<int>(all.indexOf(QStringLiteral("Example")));
     // The caret ends behind the inserted text.
     EXPECT_GE(Text().SelectionStart(), at + QStringLiteral("Example of an introduction.").size());
     EXPECT_EQ(Text().SelectionLength(), 0);
@@ -217,7 +218,8 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("notes.txt")));
         fakes.FileDialogs.ScriptPath(bmp);
         dialog.BrowseButton()->click();
-        EXPECT_EQ(fakes.Messages.Last().Text, "The file selected is not a valid picture file.  Extension must be .bmp or wmf");
+        EXPECT_EQ(fakes.Messages.Last().Text,
+                  "The file selected is not a valid picture file.  Extension must be .bmp or wmf");
         EXPECT_EQ(fakes.Messages.Last().Title, "Insert Picture");
         EXPECT_EQ(fakes.FileDialogs.Count(), 2);
         EXPECT_EQ(dialog.Label2()->text(), bmp);
@@ -378,9 +380,9 @@ TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
     Go("I3");
     EXPECT_EQ(descriptors(), many);
     EXPECT_EQ(Text().Tables().last(), 130);
-    EXPECT_EQ(Caption(130), QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
+    EXPECT_EQ(Caption(130),
+              QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
 }
 
 }  // namespace
 }  // namespace cindral::testing
-

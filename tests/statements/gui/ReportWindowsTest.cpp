@@ -16,8 +16,8 @@
 #include "support/StatementFixtures.h"
 
 #include <QAbstractItemView>
-#include <QFile>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -178,7 +178,8 @@ TEST_F(ReportWindows, AnotherReportReplacesTheOneShownWithTheTabsHidden) {
     ReportWindow* second = Open("Report_Cash");
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.data());
-    EXPECT_TRUE(first.isNull() || first->isHidden());
+    const ReportWindow* const firstNow = first.data();
+    EXPECT_TRUE(firstNow == nullptr || firstNow->isHidden());
     EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main()));
     EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The report button "Close" closes it.
@@ -471,8 +472,7 @@ TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
     EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
     EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
     // No printing half here: a print request is refused, not lost.
-    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter),
-                 std::logic_error);
+    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter), std::logic_error);
 }
 
 TEST_F(ReportWindows, OpeningAPlanRebuildsTheReportWindowSavedWithIt) {
