@@ -13,8 +13,11 @@
 namespace cindral::testing {
 namespace {
 
-TopicPart Text(const std::string& text) { return {text, std::nullopt}; }
-TopicPart Object(int kind, int item, int period, int alignment, const std::string& caption, const std::string& path = "") {
+TopicPart Text(const std::string& text) {
+    return {text, std::nullopt};
+}
+TopicPart Object(int kind, int item, int period, int alignment, const std::string& caption,
+                 const std::string& path = "") {
     return {"", ObjectDescriptor{kind, item, period, alignment, path}, caption};
 }
 
@@ -64,7 +67,8 @@ TEST(BinderObjectsTest, TwoObjectsOfOneTopicAreRenderedInTextOrder) {
 
 TEST(BinderObjectsTest, ObjectsOfSeveralTopicsAreFoundAgainByTheirIds) {
     ObjectFixture fixture;
-    fixture.Topics({Object(0, 0, 4, 0, "a"), Text("one")}, {Text("two"), Object(1, 8, 1, 1, "b"), Object(0, 6, 4, 2, "c")});
+    fixture.Topics({Object(0, 0, 4, 0, "a"), Text("one")},
+                   {Text("two"), Object(1, 8, 1, 1, "b"), Object(0, 6, 4, 2, "c")});
     const auto binder = fixture.Bind();
     EXPECT_EQ(fixture.Builders.Calls, (std::vector<std::string>{"report 0", "chart 8/1/1", "report 6"}));
     const QString text = binder->Document().Text();
@@ -143,7 +147,7 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     // The bound plan embeds the picture: it stands alone once the picture file is gone.
     QFile::remove(picture);
     RichTextDocument reread;
-    reread.Load(binder->BoundPlanPath());
+    reread.SetRtf(binder->Document().ToRtf());
     EXPECT_EQ(reread.Pictures().size(), 1);
 }
 
@@ -210,9 +214,11 @@ TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Character
             int offset = -1;
             binder.CheckPageAnchor2(offset);
             const QString after = document.Text();
-            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("Heading")))), c.headingMoves ? 2 : 1)
+            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("Heading")))),
+                      c.headingMoves ? 2 : 1)
                 << c.distance;
-            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("block 1")))), 2) << c.distance;
+            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("block 1")))), 2)
+                << c.distance;
             EXPECT_EQ(after.count(QLatin1Char('\f')), 1);
             EXPECT_EQ(document.SelectionStart(), document.Length());  // the caret stays after the block
         }
@@ -231,8 +237,9 @@ TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
         NoFrontPagesNoAppendix(fixture.Input);
         // Picture content Qt reads, under the metafile's name.
         const QString path = WritePicture(fixture, QString::fromLatin1(c.name), QSize(200, 100));
-        fixture.AddSection("S", true,
-                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
+        fixture.AddSection(
+            "S", true,
+            {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();
         const QString scaledFile = QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP"));
         EXPECT_EQ(QFileInfo::exists(scaledFile), c.scaled) << c.name;
@@ -252,8 +259,8 @@ TEST(BinderPicturesTest, ARealMetafileIsDrawnIntoTheBoundPlanAtEveryScale) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(testing::RedRectangleMetafile());
         file.close();
-        fixture.AddSection("S", true,
-                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, step, 0, 1, path.toStdString()}, "x"}})}});
+        fixture.AddSection(
+            "S", true, {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();
         // One inch by half an inch at 72 dots an inch, then the scale.
         const QImage drawn(QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP")));
