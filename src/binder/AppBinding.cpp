@@ -26,7 +26,8 @@ constexpr int kA4Width = 11906, kA4Height = 16838;
 }  // namespace
 
 QString AppObjectBuilders::ReportTablePath() const {
-    return context_.Svc.Temp.FilePath(QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
+    return context_.Svc.Temp.FilePath(
+        QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
 }
 
 // The charts write into the plan's temporary folder.
@@ -41,8 +42,9 @@ void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdg
     int& variant = context_.State.Window.ReportVariant;
     const int saved = variant;
     variant = choice->ReportVariant;
-    ReportTableExport output(context_.State, context_.Svc.Temp,
-                             [&leftEdge](long width) { return static_cast<long>(leftEdge(static_cast<std::int32_t>(width))); });
+    ReportTableExport output(context_.State, context_.Svc.Temp, [&leftEdge](long width) {
+        return static_cast<long>(leftEdge(static_cast<std::int32_t>(width)));
+    });
     try {
         ShowStatement(choice->Window, context_, ReportOutputMode::PlanExport(), &output);
     } catch (...) {
@@ -60,7 +62,7 @@ void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     int width = ukPlan ? kA4Width : kLetterWidth;
     int height = ukPlan ? kA4Height : kLetterHeight;
-    if (printer.InstalledPrinters().isEmpty()) return BinderPageLayout(width, height);
+    if (printer.InstalledPrinters().isEmpty() || printer.PrintsToFile()) return BinderPageLayout(width, height);
     printer.SetOrientation(PageOrientation::Portrait);  // refused: the paper is turned below
     const QRectF paper = printer.Printer().pageLayout().fullRect(QPageLayout::Point);
     if (paper.width() > 1 && paper.height() > 1) {

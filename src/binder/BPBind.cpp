@@ -36,12 +36,13 @@ namespace {
 
 constexpr int kPanelHeight = 41;  // 615 twips
 constexpr int kTextHostSlot = 7;
-constexpr int kPageMargin = 6;    // the gap around the page: a quarter of a button's height
+constexpr int kPageMargin = 6;  // the gap around the page: a quarter of a button's height
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
 
-QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption, const QString& tip) {
+QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
+                    const QString& tip) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setToolTip(tip);
@@ -55,10 +56,14 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 
 BPBind::BPBind(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), editor_(editor), pdf_(pdf), publishMode_(publishMode) {
+      context_(context),
+      editor_(editor),
+      pdf_(pdf),
+      publishMode_(publishMode) {
     setObjectName(QStringLiteral("BPBind"));
     const PlanState& plan = context_.State.Plan();
-    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder, QStringLiteral(".pdf"));
+    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder,
+                                  QStringLiteral(".pdf"));
     BuildControls();
     QWidget* main = context_.Main.Widget();
     if (main != nullptr) {
@@ -80,7 +85,9 @@ BPBind::BPBind(const WindowContext& context, PlanEditorLink* editor, PdfDriver& 
     buildInProgress_ = true;
 }
 
-BPBind::~BPBind() { UnhookTextWindow(context_.State.Shared.TextPanes, kTextHostSlot); }
+BPBind::~BPBind() {
+    UnhookTextWindow(context_.State.Shared.TextPanes, kTextHostSlot);
+}
 
 void BPBind::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
@@ -94,14 +101,16 @@ void BPBind::BuildControls() {
     panel_->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(panel_);
     row->setContentsMargins(4, 4, 4, 4);
-    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"), QStringLiteral("Previous Page"));
+    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"),
+                   QStringLiteral("Previous Page"));
     next_ = Button(panel_, row, QStringLiteral("NextButton"), QStringLiteral("&Next >"), QStringLiteral("Next Page"));
     zoom_ = Button(panel_, row, QStringLiteral("ZoomButton"), QStringLiteral("&Zoom"), QStringLiteral("Zoom In/Out"));
     export_ = Button(panel_, row, QStringLiteral("Command2"), QStringLiteral("&Export"),
                      QStringLiteral("Export plan text to word processor"));
     viewReport_ = Button(panel_, row, QStringLiteral("Command1"), QStringLiteral("&View Report"), QString());
     print_ = Button(panel_, row, QStringLiteral("Command4"), QStringLiteral("P&rint..."), QStringLiteral("Print Plan"));
-    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"), QStringLiteral("Close this window"));
+    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"),
+                    QStringLiteral("Close this window"));
     curPage_ = new QLabel(panel_);
     curPage_->setObjectName(QStringLiteral("CurPage"));
     curPage_->setFrameShape(QFrame::Panel);
@@ -155,7 +164,9 @@ void BPBind::BuildControls() {
     connect(cancel_, &QPushButton::clicked, this, &BPBind::CancelBuild);
 }
 
-int BPBind::PageCount() const { return binder_ ? binder_->Document().PageCount() : 0; }
+int BPBind::PageCount() const {
+    return binder_ ? binder_->Document().PageCount() : 0;
+}
 
 BoundPlan BPBind::Plan() const {
     return BoundPlan{binder_->Document(), binder_->Facts(),
@@ -220,8 +231,9 @@ bool BPBind::RunBuild() {
     } catch (const std::exception& error) {
         buildInProgress_ = false;
         closeAllowed_ = true;
-        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
-                                   MessageIcon::Critical);
+        context_.Svc.Messages.Show(
+            QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
+            MessageIcon::Critical);
         return false;
     }
 }
@@ -339,28 +351,28 @@ bool BPBind::HandlePageKey(int key) {
         return false;
     }
     switch (key) {
-    case Qt::Key_PageUp:
-        if (bar->value() != 0) {
-            bar->setValue(0);
-        } else {
-            StepPage(-1);
-        }
-        return true;
-    case Qt::Key_PageDown:
-        if (bar->value() >= bar->maximum()) {
-            StepPage(1);
-        } else {
-            bar->setValue(bar->maximum());
-        }
-        return true;
-    case Qt::Key_Up:
-        bar->setValue(std::max(bar->minimum(), bar->value() - bar->singleStep() * 10));
-        return true;
-    case Qt::Key_Down:
-        bar->setValue(std::min(bar->maximum(), bar->value() + bar->singleStep() * 10));
-        return true;
-    default:
-        return false;
+        case Qt::Key_PageUp:
+            if (bar->value() != 0) {
+                bar->setValue(0);
+            } else {
+                StepPage(-1);
+            }
+            return true;
+        case Qt::Key_PageDown:
+            if (bar->value() >= bar->maximum()) {
+                StepPage(1);
+            } else {
+                bar->setValue(bar->maximum());
+            }
+            return true;
+        case Qt::Key_Up:
+            bar->setValue(std::max(bar->minimum(), bar->value() - bar->singleStep() * 10));
+            return true;
+        case Qt::Key_Down:
+            bar->setValue(std::min(bar->maximum(), bar->value() + bar->singleStep() * 10));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -418,7 +430,9 @@ void BPBind::PrintPlan() {
     const int remembered = currentPage_;
     PrtRange range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(), &context_.Svc.Messages);
     RunDialog(range);
-    if (range.Accepted()) {
+    if (range.Accepted() && context_.Svc.Printing.PrintsToFile()) {
+        PrintToFile(range.FromPage(), range.ToPage());
+    } else if (range.Accepted()) {
         BusyPointer busy;
         try {
             PrintPlanPages(context_, Plan(), range.FromPage(), range.ToPage(), range.Copies(),
@@ -432,10 +446,37 @@ void BPBind::PrintPlan() {
     ShowPage();
 }
 
+void BPBind::PrintToFile(int fromPage, int toPage) {
+    // The pages go into the file as one job, the way publishing writes them: the text pages
+    // and the Appendix reports together, the file written whole and then put in place.
+    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing)) return;
+    const QString path = context_.Svc.Printing.OutputFile();
+    if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
+        context_.Svc.Messages.Show(
+            QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
+                           "folder exists and that you may write in it.")
+                .arg(QDir::toNativeSeparators(path)),
+            MessageIcon::Warning);
+        return;
+    }
+    bool ok = false;
+    {
+        BusyPointer busy;
+        try {
+            PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage);
+            ok = pdf_.FinishOutput();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    }
+    pdf_.EndPdfOutput();
+    if (!ok) ShowFailure();
+}
+
 void BPBind::ExportPlan() {
     if (!binder_) return;
-    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile), context_.State.Env.PlanFolder,
-                                        QStringLiteral(".rtf"));
+    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile),
+                                        context_.State.Env.PlanFolder, QStringLiteral(".rtf"));
     try {
         BusyPointer busy;
         binder_->Document().Save(path);

@@ -68,6 +68,7 @@ public:
     void ToggleZoom();
     void PrintPlan();
     void ExportPlan();
+    void PrintToFile(int fromPage, int toPage);
     void ViewReport();
     void CancelBuild();
 

@@ -23,9 +23,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -87,7 +87,10 @@ QStringList AvailablePlanFonts() {
 
 PrtPlan::PrtPlan(const WindowContext& context, PlanEditorLink* editor, BinderSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), editor_(editor), session_(session), selection_(std::make_unique<binder::PlanSelection>()) {
+      context_(context),
+      editor_(editor),
+      session_(session),
+      selection_(std::make_unique<binder::PlanSelection>()) {
     setObjectName(QStringLiteral("PrtPlan"));
     setWindowTitle(QStringLiteral("Print Business Plan"));
     context_.State.Shared.DialogCancelled = true;
@@ -257,7 +260,8 @@ void PrtPlan::BuildFormatPage(QWidget* page) {
         }
         SetPrinter();
     });
-    connect(fonts_, qOverload<int>(&QComboBox::activated), this, [this](int index) { ChooseFont(fonts_->itemText(index)); });
+    connect(fonts_, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { ChooseFont(fonts_->itemText(index)); });
 }
 
 void PrtPlan::LoadTable() {
@@ -321,7 +325,7 @@ void PrtPlan::SetPrinter() {
     const QList<PrinterDescription> installed = printing.InstalledPrinters();
     int selected = -1;
     for (int i = 0; i < installed.size(); ++i) {
-        printers_->addItem(installed[i].DeviceName + QStringLiteral(", ") + installed[i].Port, i);
+        printers_->addItem(installed[i].ListText(), i);
         if (installed[i].DeviceName == current.DeviceName && installed[i].Port == current.Port) selected = i;
     }
     printers_->setCurrentIndex(selected);
@@ -334,7 +338,9 @@ void PrtPlan::SetPrinter() {
     sample_->setFont(font);
 }
 
-QStringList PrtPlan::OfferedFonts() const { return AvailablePlanFonts(); }
+QStringList PrtPlan::OfferedFonts() const {
+    return AvailablePlanFonts();
+}
 
 bool PrtPlan::ChooseFont(const QString& family) {
     QFont font(family);
@@ -344,8 +350,9 @@ bool PrtPlan::ChooseFont(const QString& family) {
     const bool scalable = QFontDatabase::isScalable(QFontInfo(font).family());
     if (!scalable && pages_->currentIndex() == 1) {
         MessageRequest request;
-        request.Text = QStringLiteral("The selected font, %1, cannot be scaled properly and should not be used to print "
-                                      "a business plan.  Please select another font.")
+        request.Text = QStringLiteral(
+                           "The selected font, %1, cannot be scaled properly and should not be used to print "
+                           "a business plan.  Please select another font.")
                            .arg(family);
         request.Beep = true;
         context_.Svc.Messages.Ask(request);
@@ -356,7 +363,8 @@ bool PrtPlan::ChooseFont(const QString& family) {
 void PrtPlan::SaveTable() {
     PlanRecord& plan = context_.State.Plan().Plan;
     const binder::DocumentParts parts = selection_->SavedParts();
-    for (int i = 0; i < 4; ++i) plan.PlanOptions[i + 1] = Currency::FromWhole(parts[static_cast<std::size_t>(i)] ? -1 : 0);
+    for (int i = 0; i < 4; ++i)
+        plan.PlanOptions[i + 1] = Currency::FromWhole(parts[static_cast<std::size_t>(i)] ? -1 : 0);
     if (editor_ != nullptr) editor_->SetPrintFlags(selection_->SavedPrintFlags());
 }
 
@@ -391,8 +399,9 @@ void PrtPlan::OfferPdfViewer() {
     missing = false;
     MessageRequest request;
     request.Title = QStringLiteral("Acrobat Reader");
-    request.Text = QStringLiteral("To view published business plan files, you will need to install Acrobat reader. "
-                                  "Would you like to download and install Acrobat reader now?");
+    request.Text = QStringLiteral(
+        "To view published business plan files, you will need to install Acrobat reader. "
+        "Would you like to download and install Acrobat reader now?");
     request.Icon = MessageIcon::Information;
     request.Buttons = MessageButtons::YesNoCancel;
     if (context_.Svc.Messages.Ask(request) == MessageAnswer::Yes) context_.Main.ShowHelp(help::kPdfViewer);

@@ -80,6 +80,7 @@ void PrtChart::PrintChartPages() {
     const int range = state.Shared.PrintRange;
     int pageNumber = state.Shared.StartPage;
     bool failed = false;
+    PrintoutJobs jobs(context_.Svc.Printing);
     {
         // The starting view's year button is pressed again however the run ends.
         const ScopeGuard back([&main, startingView, range] {
@@ -91,13 +92,14 @@ void PrtChart::PrintChartPages() {
                 if (CancelRequested()) break;
                 main.PressYearButton(view);
             }
-            if (!PrintPage(*window, view, startingView, pageNumber)) {
+            if (!PrintPage(*window, view, startingView, pageNumber, jobs)) {
                 failed = true;
                 break;
             }
             ++pageNumber;
         }
     }
+    if (!failed) failed = !jobs.Finish();
     if (failed) {
         MessageRequest request;
         request.Title = state.Env.ProductName;
@@ -109,7 +111,7 @@ void PrtChart::PrintChartPages() {
     if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber;
 }
 
-bool PrtChart::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber) {
+bool PrtChart::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber, PrintoutJobs& jobs) {
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;
     const int graph = view - 1;
@@ -131,21 +133,17 @@ bool PrtChart::PrintPage(ChartWindow& window, int view, int startingView, int pa
     const bool fullPage = device.fullPage();
     device.setFullPage(false);
     const ScopeGuard area([&device, fullPage] { device.setFullPage(fullPage); });
-    QPainter painter;
-    if (!printer.BeginDocument(painter)) return false;
+    QPainter* painter = jobs.BeginPart();
+    if (painter == nullptr) return false;
     // One job a page, printed PrintCopies times where the printer cannot make copies itself.
     const int copies = device.supportsMultipleCopies() ? 1 : std::max(1, printer.Copies());
     for (int copy = 0; copy < copies; ++copy) {
-        if ((copy > 0 && !printer.NewPage()) || !PaintPage(window, painter, view, pageNumber)) {
-            printer.AbortDocument(painter);
+        if ((copy > 0 && !printer.NewPage()) || !PaintPage(window, *painter, view, pageNumber)) {
+            jobs.Abort();
             return false;
         }
     }
-    if (!printer.EndDocument(painter)) {
-        printer.AbortDocument(painter);
-        return false;
-    }
-    return true;
+    return jobs.EndPart();
 }
 
 bool PrtChart::PaintPage(ChartWindow& window, QPainter& painter, int view, int pageNumber) {

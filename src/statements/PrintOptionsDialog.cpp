@@ -37,7 +37,9 @@ QGroupBox* Frame(const QString& title, QRect place, QWidget* parent) {
     return frame;
 }
 
-std::string Latin(const QString& text) { return text.toStdString(); }
+std::string Latin(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace
 
@@ -192,6 +194,8 @@ void SetPrt::Confirm() {
             printer.SelectPrinter(printers[position].DeviceName, printers[position].Port);
         }
     }
+    // Into a PDF file: its name first; cancelling that keeps the dialog open.
+    if (!ChoosePrintFile(state, context_.Svc.FileDialogs, printer)) return;
     RememberCurrentPrinter(state, printer);
 
     state.Opts.PrintOrientation = combo1_->currentIndex();

@@ -68,6 +68,7 @@ void PrtReport::PrintActiveReport() {
     SpreadsheetGrid& grid = *window->Grid();
 
     bool failed = false;
+    PrintoutJobs jobs(printer);
     const int shownView = main.YearView();
     // The number of the next page: one a view.
     int pageNumber = state.Shared.StartPage;
@@ -77,7 +78,7 @@ void PrtReport::PrintActiveReport() {
         QCoreApplication::processEvents();
         const int range = state.Shared.PrintRange;
         if (range == 0 || !window->Shown().HasYearViews) {
-            failed = !PrintView(*window, shownView, pageNumber++);
+            failed = !PrintView(*window, shownView, pageNumber++, jobs);
         } else {
             // The view the user had comes back whatever happens on the way.
             const ScopeGuard back([&] {
@@ -89,13 +90,14 @@ void PrtReport::PrintActiveReport() {
                 if (CancelRequested()) break;
                 main.PressYearButton(view);
                 ApplyReportYearView(main, state, true, window);
-                if (!PrintView(*window, view, pageNumber++)) {
+                if (!PrintView(*window, view, pageNumber++, jobs)) {
                     failed = true;
                     break;
                 }
             }
         }
     }
+    if (!failed) failed = !jobs.Finish();
     if (failed) {
         ShowPrinterError(PrinterFailureText(QStringLiteral("The printer could not print the report.")));
         return;
@@ -103,7 +105,7 @@ void PrtReport::PrintActiveReport() {
     if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber;
 }
 
-bool PrtReport::PrintView(ReportWindow& window, int view, int pageNumber) {
+bool PrtReport::PrintView(ReportWindow& window, int view, int pageNumber, PrintoutJobs& jobs) {
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;
     SpreadsheetGrid& grid = *window.Grid();
@@ -121,8 +123,8 @@ bool PrtReport::PrintView(ReportWindow& window, int view, int pageNumber) {
         if (printer.Orientation() == PageOrientation::Landscape && grid.RowCount() >= kInputDataPageBreakRow) {
             grid.SetRowPageBreak(kInputDataPageBreakRow, true);
         }
-        footer = PageHeaderText::FromCodes(QString::fromUtf8(kGridPageNumberFooter.data(),
-                                                             static_cast<qsizetype>(kGridPageNumberFooter.size())));
+        footer = PageHeaderText::FromCodes(
+            QString::fromUtf8(kGridPageNumberFooter.data(), static_cast<qsizetype>(kGridPageNumberFooter.size())));
     } else if (state.Shared.NumberPages) {
         footer = ReportPageFooter(pageNumber);
     }
@@ -132,7 +134,7 @@ bool PrtReport::PrintView(ReportWindow& window, int view, int pageNumber) {
     if (id != ReportWindowId::BegBal && view != 4 && printer.Orientation() == PageOrientation::Portrait) {
         small.emplace(grid, PortraitFontSize(window.Shown().LargeNumbers));
     }
-    return PrintGridJob(grid, printer);
+    return PrintGridJob(grid, jobs);
 }
 
 void RunReportPrinting(const WindowContext& context, const DialogRunner& run) {

@@ -28,7 +28,8 @@ void PlanTools::SpellCheck(TopicWalkHost& editor, QWidget* mainWindow) {
 }
 
 void PlanTools::ShowReview(ReviewSources sources, QWidget* mainWindow) {
-    RevPlan review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages, mainWindow);
+    RevPlan review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages,
+                   context_.Svc.FileDialogs, mainWindow);
     RunDialog(review);
 }
 

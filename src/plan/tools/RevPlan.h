@@ -15,6 +15,7 @@ class QPushButton;
 namespace cindral {
 
 struct AppState;
+class FileDialogService;
 class MessageService;
 class PrintService;
 class RichTextPane;
@@ -34,12 +35,13 @@ class RevPlan final : public QDialog {
 
 public:
     RevPlan(AppState& state, ReviewSources sources, PrintService& printing, MessageService& messages,
-            QWidget* mainWindow);
+            FileDialogService& fileDialogs, QWidget* mainWindow);
 
     // Clears the text and writes the whole review.
     void BuildReview();
-    // Prints every page of the review on the current printer; false (after a message) when the
-    // printer refused the job.
+    // Prints every page of the review on the current printer (into a PDF file the user names,
+    // when that is the printer); false when the user cancelled the file's name, or (after a
+    // message) when the printer refused the job.
     bool PrintReview();
 
     RichTextPane* ReviewPane() const { return text_; }
@@ -56,6 +58,7 @@ private:
     ReviewSources sources_;
     PrintService& printing_;
     MessageService& messages_;
+    FileDialogService& fileDialogs_;
     RichTextPane* text_;
     QPushButton* print_;
     QPushButton* close_;
