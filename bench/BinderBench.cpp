@@ -64,7 +64,7 @@ void BindSamplePlan(benchmark::State& state) {
         return;
     }
     QApplication::processEvents();
-    const cindral::WindowContext context{shell->State(), shell->MainWindow(), shell->Svc()};
+    const cindral::WindowContext context{shell->State(), shell->Main(), shell->Svc()};
     cindral::AppObjectBuilders builders(context);
     TimedBuilders timed(builders);
     int pages = 0;

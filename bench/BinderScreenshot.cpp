@@ -4,10 +4,10 @@
 // With --print-selection after the file name it saves the "Print Business Plan" dialog instead.
 #include "ThrowAwayProfile.h"
 
-#include "binder/BPBind.h"
+#include "binder/BinderWindow.h"
 #include "binder/BinderSession.h"
 #include "binder/PlanBinder.h"
-#include "binder/PrtPlan.h"
+#include "binder/PrintPlanDialog.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowRegistry.h"
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     const auto shell = cindral::RunStartup(cindral::bench::ThrowAwayProfile(home));
     if (!shell) return 1;
     // A display without a window manager does not maximize windows: give it a desktop's size.
-    shell->MainWindow().resize(1240, 760);
+    shell->Main().resize(1240, 760);
     int status = 2;
     QTimer::singleShot(700, &app, [&] {
         const QString plan = home.filePath(QStringLiteral("Hearthstone Bakery Cafe.bp1"));
@@ -44,20 +44,20 @@ int main(int argc, char* argv[]) {
             QApplication::exit(1);
             return;
         }
-        auto* session = shell->MainWindow().findChild<cindral::BinderSession*>();
+        auto* session = shell->Main().findChild<cindral::BinderSession*>();
         auto* editor =
-            dynamic_cast<cindral::PlanEditorLink*>(shell->MainWindow().Windows().Find(QStringLiteral("BPLAN")));
+            dynamic_cast<cindral::PlanEditorLink*>(shell->Main().Windows().Find(QStringLiteral("BPLAN")));
         if (args.size() > 2 && args[2] == QLatin1String("--print-selection")) {
-            cindral::PrtPlan dialog({shell->State(), shell->MainWindow(), shell->Svc()}, editor, *session,
-                                    &shell->MainWindow());
+            cindral::PrintPlanDialog dialog({shell->State(), shell->Main(), shell->Svc()}, editor, *session,
+                                    &shell->Main());
             dialog.show();
             for (int i = 0; i < 10; ++i) QApplication::processEvents();
             status = dialog.grab().save(args[1]) ? 0 : 2;
             QApplication::exit(status);
             return;
         }
-        cindral::BPBind binder({shell->State(), shell->MainWindow(), shell->Svc()}, editor, session->Pdf(), false,
-                               &shell->MainWindow());
+        cindral::BinderWindow binder({shell->State(), shell->Main(), shell->Svc()}, editor, session->Pdf(), false,
+                               &shell->Main());
         binder.show();
         QElapsedTimer clock;
         clock.start();

@@ -76,7 +76,7 @@ void ExportOnePicture(benchmark::State& state) {
     const auto plan = cindral::testing::MakeReconcilingPlan();
     shell->State().Plan().Plan = plan->Plan;
     shell->State().Plan().Accounts = plan->Accounts;
-    const cindral::WindowContext context{shell->State(), shell->MainWindow(), shell->Svc()};
+    const cindral::WindowContext context{shell->State(), shell->Main(), shell->Svc()};
     for (auto _ : state) {
         shell->State().Shared.PlanPictureCounter = 0;
         cindral::ExportChartPicture(context, 2, cindral::ChartOutputMode::PlanExport(4, 1), {});

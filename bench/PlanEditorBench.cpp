@@ -50,7 +50,7 @@ void TopicSwitch(benchmark::State& state) {
     WriteGuide(home.filePath(QStringLiteral("texts/I3.wtf")), TwentyKilobytes(QStringLiteral("Hint")));
     shell->State().Env.TextFolder = home.filePath(QStringLiteral("texts/"));
     shell->File().FileNew();
-    auto* editor = dynamic_cast<PlanEditor*>(shell->MainWindow().Windows().Find(QStringLiteral("BPLAN")));
+    auto* editor = dynamic_cast<PlanEditor*>(shell->Main().Windows().Find(QStringLiteral("BPLAN")));
     if (editor == nullptr) {
         state.SkipWithError("the plan editor did not load");
         return;
@@ -103,7 +103,7 @@ void StartEditor(EditorRun& run) {
     run.shell = RunStartup(options);
     if (!run.shell) return;
     run.shell->File().FileNew();
-    run.editor = dynamic_cast<PlanEditor*>(run.shell->MainWindow().Windows().Find(QStringLiteral("BPLAN")));
+    run.editor = dynamic_cast<PlanEditor*>(run.shell->Main().Windows().Find(QStringLiteral("BPLAN")));
 }
 
 // Loading a topic of 120 objects into the editor and storing the one left (after an edit).

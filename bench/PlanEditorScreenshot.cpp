@@ -33,14 +33,14 @@ int main(int argc, char* argv[]) {
     const auto shell = cindral::RunStartup(options);
     if (!shell) return 1;
     // A display without a window manager does not maximize windows: give it a desktop's size.
-    shell->MainWindow().resize(1240, 680);
+    shell->Main().resize(1240, 680);
     QTimer::singleShot(700, &app, [&] {
         shell->File().FileNew();
-        shell->MainWindow().SelectSectionTab(6);
-        if (cindral::ChildWindow* intro = shell->MainWindow().Windows().ActiveWindow(); intro && intro->NextButton()) {
+        shell->Main().SelectSectionTab(6);
+        if (cindral::ChildWindow* intro = shell->Main().Windows().ActiveWindow(); intro && intro->NextButton()) {
             intro->NextButton()->click();
         }
-        auto* editor = dynamic_cast<cindral::PlanEditor*>(shell->MainWindow().Windows().Find(QStringLiteral("BPLAN")));
+        auto* editor = dynamic_cast<cindral::PlanEditor*>(shell->Main().Windows().Find(QStringLiteral("BPLAN")));
         if (editor == nullptr) return;
         editor->Editor()->Document().SetText(
             QStringLiteral("Harbour Lane Bakery bakes bread, pastries and celebration cakes for the town and its "
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
         editor->SelectNode(QStringLiteral("I2"));
     });
     QTimer::singleShot(1500, &app, [&] {
-        const bool saved = shell->MainWindow().grab().save(args[1]);
+        const bool saved = shell->Main().grab().save(args[1]);
         QApplication::exit(saved ? 0 : 2);
     });
     return QApplication::exec();

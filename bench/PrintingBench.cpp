@@ -9,7 +9,7 @@
 #include "shell/MainWindow.h"
 #include "statements/PlanReportPrinter.h"
 #include "statements/ReportBuilders.h"
-#include "statements/ReportPrinting.h"
+#include "statements/ReportPrintingDialog.h"
 #include "statements/ReportWindow.h"
 #include "support/ForecastFixtures.h"
 
@@ -36,7 +36,7 @@ struct PrintingProgram {
         shell->State().Plan().Plan = plan->Plan;
         shell->State().Plan().Accounts = plan->Accounts;
     }
-    cindral::WindowContext Context() { return {shell->State(), shell->MainWindow(), shell->Svc()}; }
+    cindral::WindowContext Context() { return {shell->State(), shell->Main(), shell->Svc()}; }
 };
 
 // A plan report page: the cash plan's Year 1 in a window of its own, printed as one job.
@@ -49,7 +49,7 @@ void PlanPageOfTheCashPlan(benchmark::State& state) {
     cindral::PlanReportPrinter printer(program.Context());
     cindral::ReportWindow window(cindral::ReportWindowId::RCash, program.Context());
     cindral::BuildCashPlan(program.Context());
-    auto* shown = qobject_cast<cindral::ReportWindow*>(program.shell->MainWindow().Windows().ActiveWindow());
+    auto* shown = qobject_cast<cindral::ReportWindow*>(program.shell->Main().Windows().ActiveWindow());
     if (shown == nullptr) {
         state.SkipWithError("the cash plan did not open");
         return;

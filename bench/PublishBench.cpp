@@ -4,7 +4,7 @@
 #include "ThrowAwayProfile.h"
 
 #include "binder/AppBinding.h"
-#include "binder/BPBind.h"
+#include "binder/BinderWindow.h"
 #include "binder/BinderSession.h"
 #include "binder/PlanBinder.h"
 #include "model/Workspace.h"
@@ -47,10 +47,10 @@ struct PublishingProgram {
             return;
         }
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        session = shell->MainWindow().findChild<cindral::BinderSession*>();
+        session = shell->Main().findChild<cindral::BinderSession*>();
         pdf = home.filePath(QStringLiteral("Bakery.pdf"));
     }
-    cindral::WindowContext Context() { return {shell->State(), shell->MainWindow(), shell->Svc()}; }
+    cindral::WindowContext Context() { return {shell->State(), shell->Main(), shell->Svc()}; }
 };
 
 // Publish clicked to the PDF closed: the bind, every text page and every report page.
@@ -74,7 +74,7 @@ void BindBakeryPlan(benchmark::State& state) {
         state.SkipWithError("the program did not start on the sample");
         return;
     }
-    auto* editor = dynamic_cast<cindral::PlanEditorLink*>(program.shell->MainWindow().Windows().Find(QStringLiteral("BPLAN")));
+    auto* editor = dynamic_cast<cindral::PlanEditorLink*>(program.shell->Main().Windows().Find(QStringLiteral("BPLAN")));
     const cindral::WindowContext context = program.Context();
     for (auto _ : state) {
         cindral::AppObjectBuilders builders(context);

@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    auto* binder = shell->MainWindow().findChild<cindral::BinderSession*>();
+    auto* binder = shell->Main().findChild<cindral::BinderSession*>();
     if (binder == nullptr) return 1;
     const bool published = binder->PublishTo(out);
     if (!published) std::fprintf(stderr, "cindral_publish_pdf: no PDF was written\n");

@@ -28,16 +28,16 @@ int main(int argc, char* argv[]) {
     const auto shell = cindral::RunStartup(cindral::bench::ThrowAwayProfile(home));
     if (!shell) return 1;
     // A display without a window manager does not maximize windows: give it a desktop's size.
-    shell->MainWindow().resize(1240, 680);
+    shell->Main().resize(1240, 680);
     QTimer::singleShot(700, &app, [&] {
         const auto plan = cindral::testing::MakeStatementPlanUs();
         shell->State().Plan().Plan = plan->Plan;
         shell->State().Plan().Accounts = plan->Accounts;
-        shell->MainWindow().SelectSectionTab(2);
-        if (QAction* command = shell->MainWindow().Menus().Item(item)) command->trigger();
+        shell->Main().SelectSectionTab(2);
+        if (QAction* command = shell->Main().Menus().Item(item)) command->trigger();
     });
     QTimer::singleShot(1500, &app, [&] {
-        const bool saved = shell->MainWindow().grab().save(args[1]);
+        const bool saved = shell->Main().grab().save(args[1]);
         QApplication::exit(saved ? 0 : 2);
     });
     return QApplication::exec();

@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
     // A display without a window manager does not maximize windows: give it a desktop's size,
     // also after the first activation has shown the pages.
     const auto desktopSize = [&shell] {
-        shell->MainWindow().setWindowState(Qt::WindowNoState);
-        shell->MainWindow().resize(1100, 700);
+        shell->Main().setWindowState(Qt::WindowNoState);
+        shell->Main().resize(1100, 700);
     };
     desktopSize();
     // The section is chosen once the main window's first activation is over.
@@ -77,11 +77,11 @@ int main(int argc, char* argv[]) {
         if (interviewPage > 0) {
             shell->State().Plan().Plan.LastInterviewPage = static_cast<cindral::Integer>(interviewPage);
         }
-        if (section > 0) shell->MainWindow().SelectSectionTab(section);
+        if (section > 0) shell->Main().SelectSectionTab(section);
         desktopSize();
     });
     QTimer::singleShot(1500, &app, [&] {
-        const bool saved = shell->MainWindow().grab().save(screenshot);
+        const bool saved = shell->Main().grab().save(screenshot);
         QApplication::exit(saved ? 0 : 2);
     });
     return QApplication::exec();

@@ -1,7 +1,7 @@
 #include "binder/BinderSession.h"
 
-#include "binder/BPBind.h"
-#include "binder/PrtPlan.h"
+#include "binder/BinderWindow.h"
+#include "binder/PrintPlanDialog.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 
@@ -14,12 +14,12 @@ BinderSession::BinderSession(const WindowContext& context, std::function<PlanEdi
 
 void BinderSession::ShowPrintPlan() {
     context_.State.Shared.DialogCancelled = true;
-    PrtPlan dialog(context_, editor_ ? editor_() : nullptr, *this, context_.Main.Widget());
+    PrintPlanDialog dialog(context_, editor_ ? editor_() : nullptr, *this, context_.Main.Widget());
     RunPrintPlan(dialog);
 }
 
 void BinderSession::ShowBinder() {
-    BPBind binder(context_, editor_ ? editor_() : nullptr, pdf_, publishMode_, context_.Main.Widget());
+    BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, publishMode_, context_.Main.Widget());
     if (!publishPath_.isEmpty()) binder.SetPublishPath(publishPath_);
     RunBinder(binder);
     publishMode_ = false;
@@ -28,7 +28,7 @@ void BinderSession::ShowBinder() {
 bool BinderSession::PublishTo(const QString& path) {
     publishPath_ = path;
     publishMode_ = true;
-    BPBind binder(context_, editor_ ? editor_() : nullptr, pdf_, true, context_.Main.Widget());
+    BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, true, context_.Main.Widget());
     if (!path.isEmpty()) binder.SetPublishPath(path);
     RunBinder(binder);
     publishMode_ = false;

@@ -41,7 +41,7 @@ QFrame* OptionFrame(QWidget* parent, const QString& title, const QStringList& op
 
 }  // namespace
 
-FrmObjectAdd::FrmObjectAdd(ObjectDialogLinks links, QWidget* parent) : QDialog(parent), links_(std::move(links)) {
+ObjectDialog::ObjectDialog(ObjectDialogLinks links, QWidget* parent) : QDialog(parent), links_(std::move(links)) {
     setObjectName(QStringLiteral("FrmObjectAdd"));
     setWindowTitle(QStringLiteral("Insert Chart"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -49,7 +49,7 @@ FrmObjectAdd::FrmObjectAdd(ObjectDialogLinks links, QWidget* parent) : QDialog(p
     BuildControls();
 }
 
-void FrmObjectAdd::BuildControls() {
+void ObjectDialog::BuildControls() {
     setFixedSize(px(7275), px(3000));
     label1_ = new QLabel(QStringLiteral("Report:"), this);
     label1_->move(px(120), px(120));
@@ -65,7 +65,7 @@ void FrmObjectAdd::BuildControls() {
     command4_ = new QPushButton(QStringLiteral("..."), this);
     command4_->setObjectName(QStringLiteral("Command4"));
     command4_->setGeometry(px(3840), px(4080), px(375), px(315));
-    connect(command4_, &QPushButton::clicked, this, &FrmObjectAdd::BrowseClicked);
+    connect(command4_, &QPushButton::clicked, this, &ObjectDialog::BrowseClicked);
 
     frame2_ = OptionFrame(this, QStringLiteral("Alignment"), {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
                           align_, 120, 720, 4095);
@@ -121,21 +121,21 @@ void FrmObjectAdd::BuildControls() {
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setGeometry(px(1440), px(2520), px(855), px(375));
     command2_->setEnabled(false);
-    connect(command2_, &QPushButton::clicked, this, &FrmObjectAdd::RemoveObject);
+    connect(command2_, &QPushButton::clicked, this, &ObjectDialog::RemoveObject);
     command1_ = new QPushButton(QStringLiteral("OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(px(2400), px(2520), px(855), px(375));
     command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &FrmObjectAdd::OkClicked);
+    connect(command1_, &QPushButton::clicked, this, &ObjectDialog::OkClicked);
     command3_ = new QPushButton(QStringLiteral("Cancel"), this);
     command3_->setObjectName(QStringLiteral("Command3"));
     command3_->setGeometry(px(3360), px(2520), px(855), px(375));
     connect(command3_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int FrmObjectAdd::FieldOfObject() const { return links_.Objects.FieldOf(objectTableId_); }
+int ObjectDialog::FieldOfObject() const { return links_.Objects.FieldOf(objectTableId_); }
 
-bool FrmObjectAdd::Load() {
+bool ObjectDialog::Load() {
     restoreCaret_ = true;
     objectAccepted_ = false;
     savedCaret_ = links_.SavedCaret;
@@ -174,7 +174,7 @@ bool FrmObjectAdd::Load() {
     return true;
 }
 
-void FrmObjectAdd::SetUpKind() {
+void ObjectDialog::SetUpKind() {
     const ObjectDescriptor& current = links_.Current;
     const bool picture = current.Kind == PictureObject;
     static const char* const kCaptions[] = {"Insert Summary Report", "Insert Graph", "Insert Picture"};
@@ -201,7 +201,7 @@ void FrmObjectAdd::SetUpKind() {
     }
 }
 
-void FrmObjectAdd::SetUpPicture() {
+void ObjectDialog::SetUpPicture() {
     ObjectDescriptor& current = links_.Current;
     current.PicturePath = ResolvePicturePath(current.PicturePath, links_.ProgramFolder.toStdString());
     current.Item = std::min(current.Item, kPictureScaleSteps - 1);
@@ -214,7 +214,7 @@ void FrmObjectAdd::SetUpPicture() {
     ThumbNail();
 }
 
-void FrmObjectAdd::ThumbNail() {
+void ObjectDialog::ThumbNail() {
     label4_->hide();
     image1_->hide();
     const QString path = label2_->text();
@@ -250,20 +250,20 @@ void FrmObjectAdd::ThumbNail() {
     UpdateOkButton();
 }
 
-void FrmObjectAdd::UpdateOkButton() {
+void ObjectDialog::UpdateOkButton() {
     if (links_.Current.Kind != PictureObject) return;
     // A new picture goes in only with a file that can be read.
     command1_->setEnabled(!label2_->text().isEmpty() && (EditsExistingObject() || pictureReadable_));
 }
 
-void FrmObjectAdd::BrowseClicked() {
+void ObjectDialog::BrowseClicked() {
     const QString chosen = ChoosePictureFile(links_.FileDialogs, links_.Messages, label2_->text());
     if (chosen.isEmpty()) return;
     label2_->setText(chosen);
     ThumbNail();
 }
 
-void FrmObjectAdd::OkClicked() {
+void ObjectDialog::OkClicked() {
     restoreCaret_ = false;
     ObjectDescriptor& current = links_.Current;
     QString caption;
@@ -314,7 +314,7 @@ void FrmObjectAdd::OkClicked() {
     accept();
 }
 
-void FrmObjectAdd::RemoveObject() {
+void ObjectDialog::RemoveObject() {
     restoreCaret_ = false;
     const bool wasLocked = std::exchange(links_.SelectionLock, true);
     RichTextDocument& text = links_.Text;
@@ -325,7 +325,7 @@ void FrmObjectAdd::RemoveObject() {
     done(QDialog::Accepted);
 }
 
-void FrmObjectAdd::done(int result) {
+void ObjectDialog::done(int result) {
     if (restoreCaret_ && EditsExistingObject()) {
         const bool wasLocked = std::exchange(links_.SelectionLock, true);
         links_.Text.SetSelectionStart(std::clamp(savedCaret_, 0, links_.Text.Length()));
@@ -335,7 +335,7 @@ void FrmObjectAdd::done(int result) {
     QDialog::done(result);
 }
 
-void FrmObjectAdd::keyPressEvent(QKeyEvent* event) {
+void ObjectDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && links_.Help) {
         links_.Help(helpContextId_);
         return;

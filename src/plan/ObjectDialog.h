@@ -42,11 +42,11 @@ struct ObjectDialogLinks {
 // graph with its period, or a picture file with its metafile scale) and its alignment. A new
 // object's choice is handed back (ObjectAccepted, RowHeaderText); an object in the text is
 // rewritten in place by OK or deleted by Remove.
-class FrmObjectAdd final : public QDialog {
+class ObjectDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    FrmObjectAdd(ObjectDialogLinks links, QWidget* parent = nullptr);
+    ObjectDialog(ObjectDialogLinks links, QWidget* parent = nullptr);
 
     // Reads the object at the caret, or sets up for the new object in Current. False when the
     // dialog is not to be shown: the object at the caret could not be read (it is removed when

@@ -51,7 +51,7 @@ const ToolButton kToolButtons[] = {
 }  // namespace
 
 PlanEditor::PlanEditor(const WindowContext& context, PlanEditorSources sources)
-    : ChildWindow(QStringLiteral("BPLAN"), FormTags::Plan), context_(context), sources_(std::move(sources)) {
+    : ChildWindow(PlanEditor::kWindowName, FormTags::Plan), context_(context), sources_(std::move(sources)) {
     SetHelpContextId(help::kPlanEditor);
     editMenu_ = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit"));
     outlineMenu_ = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit2"));

@@ -40,7 +40,7 @@ namespace cindral {
 namespace plan {
 struct WalkStep;
 }
-class FrmObjectAdd;
+class ObjectDialog;
 class RichTextPane;
 struct KeyStroke;
 
@@ -69,6 +69,9 @@ class PlanEditor final : public ChildWindow, public PlanEditorLink {
     Q_OBJECT
 
 public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("BPLAN");
+
     PlanEditor(const WindowContext& context, PlanEditorSources sources);
     ~PlanEditor() override;
 
@@ -191,7 +194,7 @@ private:
     // Objects (PlanEditorObjects.cpp)
     void InsertObject(ObjectKind kind);
     void InsertObjectField(const QString& caption);
-    bool ShowObjectDialog(FrmObjectAdd& dialog);
+    bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
     void ScaleTopicImages();
     void NumberLoadedObjects();
@@ -241,7 +244,7 @@ private:
     QLabel* captionPanel_ = nullptr;    // SSPanel2
     QToolButton* viewButton_ = nullptr; // QMAX, on the caption panel
     QTimer* selectTimer_ = nullptr;
-    CVerticalSplitter splitter_;
+    VerticalSplitter splitter_;
     QPointer<QMenu> editMenu_;     // the main window's Edit menu and its outline variant
     QPointer<QMenu> outlineMenu_;
 

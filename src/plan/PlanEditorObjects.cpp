@@ -75,7 +75,7 @@ void PlanEditor::InsertObject(ObjectKind kind) {
     }
     currentObject_ = plan::NewObject(kind);
     context_.State.Shared.SkipEditorLostFocus = true;
-    FrmObjectAdd dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
+    ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
                                           context_.State.Env.ProgramFolder, context_.Svc.FileDialogs, context_.Svc.Messages,
                                           [this](int id) { context_.Main.ShowHelp(id); }},
                         this);
@@ -84,7 +84,7 @@ void PlanEditor::InsertObject(ObjectKind kind) {
     context_.State.Shared.EditorUndoBlocked = true;
 }
 
-bool PlanEditor::ShowObjectDialog(FrmObjectAdd& dialog) {
+bool PlanEditor::ShowObjectDialog(ObjectDialog& dialog) {
     if (!dialog.Load()) return false;
     const bool suspended = std::exchange(caretFixSuspended_, true);
     const int result = RunDialog(dialog);
@@ -150,7 +150,7 @@ void PlanEditor::EditObject() {
     context_.State.Shared.SkipEditorLostFocus = true;
     RichTextDocument& text = editor_->Document();
     if (text.TableAtCaret() > 0 && !editor_->IsReadOnly()) {
-        FrmObjectAdd dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
+        ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
                                               context_.State.Env.ProgramFolder, context_.Svc.FileDialogs,
                                               context_.Svc.Messages, [this](int id) { context_.Main.ShowHelp(id); }},
                             this);

@@ -5,7 +5,7 @@
 namespace cindral {
 
 void RegisterPlanWindows(WindowRegistry& registry, const WindowContext& context, PlanEditorSources sources) {
-    registry.Register(QStringLiteral("BPLAN"),
+    registry.Register(PlanEditor::kWindowName,
                       [context, sources] { return std::make_unique<PlanEditor>(context, sources); });
 }
 

@@ -11,7 +11,7 @@ const QColor kDragColor(0x80, 0x80, 0x80);
 
 }  // namespace
 
-void CVerticalSplitter::Init(QWidget* container, QWidget* bar, QWidget* leftChild, QWidget* rightChild) {
+void VerticalSplitter::Init(QWidget* container, QWidget* bar, QWidget* leftChild, QWidget* rightChild) {
     if (initialised_) return;
     initialised_ = true;
     container_ = container;
@@ -29,89 +29,89 @@ void CVerticalSplitter::Init(QWidget* container, QWidget* bar, QWidget* leftChil
     Refresh();
 }
 
-void CVerticalSplitter::Adopt(QWidget* child) {
+void VerticalSplitter::Adopt(QWidget* child) {
     if (child != nullptr && container_ != nullptr && child->parentWidget() != container_) {
         child->setParent(container_);
         child->show();
     }
 }
 
-void CVerticalSplitter::PaintBar(const QColor& color) {
+void VerticalSplitter::PaintBar(const QColor& color) {
     QPalette palette = bar_->palette();
     palette.setColor(QPalette::Window, color);
     bar_->setPalette(palette);
 }
 
-int CVerticalSplitter::BarWidth() const { return bar_ != nullptr ? bar_->width() : 0; }
+int VerticalSplitter::BarWidth() const { return bar_ != nullptr ? bar_->width() : 0; }
 
-void CVerticalSplitter::SetBarWidth(int width) {
+void VerticalSplitter::SetBarWidth(int width) {
     if (width <= 0 || bar_ == nullptr) return;
     bar_->resize(width, bar_->height());
     barWidth_ = width;
     FitPaneWidths();
 }
 
-int CVerticalSplitter::Height() const { return container_ != nullptr ? container_->height() : 0; }
+int VerticalSplitter::Height() const { return container_ != nullptr ? container_->height() : 0; }
 
-void CVerticalSplitter::SetHeight(int height) {
+void VerticalSplitter::SetHeight(int height) {
     if (height < 0 || container_ == nullptr) return;
     container_->resize(container_->width(), height);
     FitPaneHeights();
 }
 
-int CVerticalSplitter::Left() const { return container_ != nullptr ? container_->x() : 0; }
+int VerticalSplitter::Left() const { return container_ != nullptr ? container_->x() : 0; }
 
-void CVerticalSplitter::SetLeft(int left) {
+void VerticalSplitter::SetLeft(int left) {
     if (left < 0 || container_ == nullptr) return;
     container_->move(left, container_->y());
 }
 
-int CVerticalSplitter::Top() const { return container_ != nullptr ? container_->y() : 0; }
+int VerticalSplitter::Top() const { return container_ != nullptr ? container_->y() : 0; }
 
-void CVerticalSplitter::SetTop(int top) {
+void VerticalSplitter::SetTop(int top) {
     if (top < 0 || container_ == nullptr) return;
     container_->move(container_->x(), top);
 }
 
-int CVerticalSplitter::Width() const { return container_ != nullptr ? container_->width() : 0; }
+int VerticalSplitter::Width() const { return container_ != nullptr ? container_->width() : 0; }
 
-void CVerticalSplitter::SetWidth(int width) {
+void VerticalSplitter::SetWidth(int width) {
     if (width < 0 || container_ == nullptr) return;
     container_->resize(width, container_->height());
     FitPaneWidths();
 }
 
-bool CVerticalSplitter::Visible() const { return container_ != nullptr && container_->isVisible(); }
+bool VerticalSplitter::Visible() const { return container_ != nullptr && container_->isVisible(); }
 
-void CVerticalSplitter::SetVisible(bool visible) {
+void VerticalSplitter::SetVisible(bool visible) {
     if (container_ != nullptr) container_->setVisible(visible);
 }
 
-void CVerticalSplitter::SetLeftChild(QWidget* child) {
+void VerticalSplitter::SetLeftChild(QWidget* child) {
     left_ = child;
     Adopt(left_);
     Refresh();
 }
 
-void CVerticalSplitter::SetRightChild(QWidget* child) {
+void VerticalSplitter::SetRightChild(QWidget* child) {
     right_ = child;
     Adopt(right_);
     Refresh();
 }
 
-void CVerticalSplitter::Move(int left, int top, int width, int height) {
+void VerticalSplitter::Move(int left, int top, int width, int height) {
     SetLeft(left);
     if (top >= 0) SetTop(top);
     if (width >= 0) SetWidth(width);
     if (height >= 0) SetHeight(height);
 }
 
-void CVerticalSplitter::Refresh() {
+void VerticalSplitter::Refresh() {
     FitPaneHeights();
     FitPaneWidths();
 }
 
-void CVerticalSplitter::FitPaneHeights() {
+void VerticalSplitter::FitPaneHeights() {
     if (container_ == nullptr) return;
     const int height = container_->contentsRect().height();
     if (bar_ != nullptr) bar_->setGeometry(bar_->x(), 0, bar_->width(), height);
@@ -120,7 +120,7 @@ void CVerticalSplitter::FitPaneHeights() {
     }
 }
 
-void CVerticalSplitter::FitPaneWidths() {
+void VerticalSplitter::FitPaneWidths() {
     if (container_ == nullptr || bar_ == nullptr) return;
     const int barLeft = bar_->x();
     if (left_ != nullptr) {
@@ -144,7 +144,7 @@ void CVerticalSplitter::FitPaneWidths() {
     }
 }
 
-void CVerticalSplitter::MouseDown() {
+void VerticalSplitter::MouseDown() {
     if (bar_ == nullptr) return;
     dragging_ = true;
     bar_->grabMouse();
@@ -153,12 +153,12 @@ void CVerticalSplitter::MouseDown() {
     bar_->raise();
 }
 
-void CVerticalSplitter::MouseMove(int x) {
+void VerticalSplitter::MouseMove(int x) {
     if (!dragging_ || bar_ == nullptr) return;
     bar_->move(bar_->x() + x, bar_->y());
 }
 
-void CVerticalSplitter::MouseUp() {
+void VerticalSplitter::MouseUp() {
     if (bar_ == nullptr) return;
     dragging_ = false;
     bar_->releaseMouse();

@@ -8,7 +8,7 @@ namespace cindral {
 // A vertical bar between a left and a right pane inside a container, dragged sideways to share
 // the container's width between the panes. The owner forwards the bar's mouse events to
 // MouseDown, MouseMove and MouseUp. Positions and sizes are pixels of the container.
-class CVerticalSplitter {
+class VerticalSplitter {
 public:
     // Sets the splitter up; only the first call has any effect.
     void Init(QWidget* container, QWidget* bar, QWidget* leftChild, QWidget* rightChild);

@@ -97,7 +97,7 @@ void RowPropertiesDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-SalePropDialog::SalePropDialog(SalesCategory& row, int editRow, const QString& rowHeaderText,
+IncomeRowDialog::IncomeRowDialog(SalesCategory& row, int editRow, const QString& rowHeaderText,
                                const QString& countryCode, MessageService& messages, HelpOpener help, QWidget* parent)
     : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), help::kIncomeRowProperties, parent),
       row_(row),
@@ -127,16 +127,16 @@ SalePropDialog::SalePropDialog(SalesCategory& row, int editRow, const QString& r
     Build(frame);
 }
 
-int SalePropDialog::CostIndex(const QObject* object) const {
+int IncomeRowDialog::CostIndex(const QObject* object) const {
     for (std::size_t k = 0; k < costs_.size(); ++k) {
         if (costs_[k] == object) return static_cast<int>(k);
     }
     return -1;
 }
 
-SalePropDialog::~SalePropDialog() = default;
+IncomeRowDialog::~IncomeRowDialog() = default;
 
-bool SalePropDialog::ValidateNumber(QLineEdit* box) {
+bool IncomeRowDialog::ValidateNumber(QLineEdit* box) {
     const std::optional<std::string> shown = CheckCostText(box->text().toStdString(), form_->InDollars);
     if (shown) {
         box->setText(QString::fromStdString(*shown));
@@ -157,7 +157,7 @@ bool SalePropDialog::ValidateNumber(QLineEdit* box) {
     return false;
 }
 
-bool SalePropDialog::eventFilter(QObject* watched, QEvent* event) {
+bool IncomeRowDialog::eventFilter(QObject* watched, QEvent* event) {
     const int k = CostIndex(watched);
     if (k >= 0) {
         auto* box = static_cast<QLineEdit*>(watched);
@@ -181,7 +181,7 @@ bool SalePropDialog::eventFilter(QObject* watched, QEvent* event) {
     return RowPropertiesDialog::eventFilter(watched, event);
 }
 
-void SalePropDialog::Confirm() {
+void IncomeRowDialog::Confirm() {
     // The box being left is checked now: the one left for OK, or the one Enter was pressed in.
     QLineEdit* box = leftForOk_;
     leftForOk_ = nullptr;
@@ -194,13 +194,13 @@ void SalePropDialog::Confirm() {
     accept();
 }
 
-ExpPropDialog::ExpPropDialog(int editRow, const QString& rowHeaderText, HelpOpener help, QWidget* parent)
+ExpenseRowDialog::ExpenseRowDialog(int editRow, const QString& rowHeaderText, HelpOpener help, QWidget* parent)
     : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), help::kExpenseRowProperties, parent) {
     setObjectName(QStringLiteral("ExpProp"));
     Build(nullptr);
 }
 
-void ExpPropDialog::Confirm() {
+void ExpenseRowDialog::Confirm() {
     SetRowHeaderText(QString::fromStdString(ConfirmExpProp(Description().toStdString(), EditRow())));
     accept();
 }

@@ -57,13 +57,13 @@ private:
 // "SaleProp": the income sheet's row. Besides the description, the cost of goods sold as
 // material, labor and other cost: a percentage of sales for a row in dollars, dollars per unit
 // for a row in units. OK stores the measurement, unit price and costs into the row.
-class SalePropDialog final : public RowPropertiesDialog {
+class IncomeRowDialog final : public RowPropertiesDialog {
     Q_OBJECT
 
 public:
-    SalePropDialog(SalesCategory& row, int editRow, const QString& rowHeaderText, const QString& countryCode,
+    IncomeRowDialog(SalesCategory& row, int editRow, const QString& rowHeaderText, const QString& countryCode,
                    MessageService& messages, HelpOpener help, QWidget* parent = nullptr);
-    ~SalePropDialog() override;
+    ~IncomeRowDialog() override;
 
     QLineEdit* CostBox(int index) const { return costs_.at(static_cast<std::size_t>(index)); }
     QLabel* CostCaption() const { return costCaption_; }
@@ -94,11 +94,11 @@ private:
 };
 
 // "ExpProp": the expense sheet's row; only the description can be changed here.
-class ExpPropDialog final : public RowPropertiesDialog {
+class ExpenseRowDialog final : public RowPropertiesDialog {
     Q_OBJECT
 
 public:
-    ExpPropDialog(int editRow, const QString& rowHeaderText, HelpOpener help, QWidget* parent = nullptr);
+    ExpenseRowDialog(int editRow, const QString& rowHeaderText, HelpOpener help, QWidget* parent = nullptr);
 
 protected:
     void Confirm() override;

@@ -197,11 +197,11 @@ void SheetPage::ShowRowProperties(int row) {
     QString newHeader = header;
     const HelpOpener help = [this](int id) { context_.Main.ShowHelp(id); };
     if (IsExpenseSheet()) {
-        ExpPropDialog dialog(row, header, help, this);
+        ExpenseRowDialog dialog(row, header, help, this);
         context_.RunDialog(dialog);
         newHeader = dialog.RowHeaderText();
     } else {
-        SalePropDialog dialog(Host().Plan().Plan.SalesCategories[row], row, header,
+        IncomeRowDialog dialog(Host().Plan().Plan.SalesCategories[row], row, header,
                               QString::fromStdString(context_.State.Engine.CountryCode()),
                               Host().PageServices().Messages, help, this);
         context_.RunDialog(dialog);

@@ -53,7 +53,7 @@ QString PlanDisplayName(const QString& path) {
     return name.size() > 4 ? name.left(name.size() - 4) : name;
 }
 
-FileCommands::FileCommands(AppState& state, Services services, PlanFiles& files, PGMStart& main,
+FileCommands::FileCommands(AppState& state, Services services, PlanFiles& files, MainWindow& main,
                            const SettingsStore& settings)
     : state_(state),
       svc_(services),

@@ -11,7 +11,7 @@
 namespace cindral {
 
 struct AppState;
-class PGMStart;
+class MainWindow;
 class PlanFiles;
 class SettingsStore;
 
@@ -27,7 +27,7 @@ QString PlanDisplayName(const QString& path);
 // asked for it.
 class FileCommands {
 public:
-    FileCommands(AppState& state, Services services, PlanFiles& files, PGMStart& main, const SettingsStore& settings);
+    FileCommands(AppState& state, Services services, PlanFiles& files, MainWindow& main, const SettingsStore& settings);
     ~FileCommands();
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
@@ -122,7 +122,7 @@ private:
     AppState& state_;
     Services svc_;
     PlanFiles& files_;
-    PGMStart& main_;
+    MainWindow& main_;
     const SettingsStore& settings_;
     bool sampleMode_ = false;
     QString samplePlanName_;

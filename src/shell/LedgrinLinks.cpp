@@ -1,8 +1,8 @@
 #include "shell/LedgrinLinks.h"
 
 #include "import/ImportLinks.h"
-#include "interview/company/General.h"
-#include "interview/launch/Launch.h"
+#include "interview/company/CompanyPage.h"
+#include "interview/launch/InterviewPage.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 #include "shell/SettingsStore.h"
@@ -29,9 +29,9 @@ std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, Proce
 
 void ConnectImportLinks(WindowRegistry& registry, std::shared_ptr<ImportLinks> links) {
     QObject::connect(&registry, &WindowRegistry::WindowLoaded, &registry, [links](ChildWindow* window) {
-        if (auto* company = qobject_cast<General*>(window)) {
+        if (auto* company = qobject_cast<CompanyPage*>(window)) {
             company->SetImportCommand([links] { return links->ImportCompanyInformation(); });
-        } else if (auto* interview = qobject_cast<Launch*>(window)) {
+        } else if (auto* interview = qobject_cast<InterviewPage*>(window)) {
             interview->SetImportCommand([links] { return links->ImportAccountInformation(); });
         }
     });

@@ -59,7 +59,7 @@ QLabel* ClickablePicture(QWidget* parent, const QPixmap& pixmap, const QString& 
 
 }  // namespace
 
-PGMStart::PGMStart(ShellContext& context) : context_(context), state_(context.State) {
+MainWindow::MainWindow(ShellContext& context) : context_(context), state_(context.State) {
     setObjectName(QStringLiteral("PGMStart"));
     menus_ = std::make_unique<MainMenus>(menuBar());
 
@@ -88,13 +88,13 @@ PGMStart::PGMStart(ShellContext& context) : context_(context), state_(context.St
     texMap_ = TexturePicture();
     timer_ = new QTimer(this);
     timer_->setInterval(10000);
-    connect(timer_, &QTimer::timeout, this, &PGMStart::BannerTick);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::BannerTick);
     ConnectShellCommands();
 }
 
-PGMStart::~PGMStart() = default;
+MainWindow::~MainWindow() = default;
 
-void PGMStart::BuildTopPanel() {
+void MainWindow::BuildTopPanel() {
     topPanel_ = new QFrame(this);
     topPanel_->setObjectName(QStringLiteral("SSPanel1"));
     topPanel_->setFrameShape(QFrame::StyledPanel);
@@ -191,13 +191,13 @@ void PGMStart::BuildTopPanel() {
     topPanel_->setVisible(false);
 }
 
-QList<QWidget*> PGMStart::BandParts() const {
+QList<QWidget*> MainWindow::BandParts() const {
     QList<QWidget*> parts{toolbar2_, tbToolBar_, ledgrinReturn_};
     for (QPushButton* button : reportButtons_) parts << button;
     return parts;
 }
 
-void PGMStart::UpdateTopPanelHeight() {
+void MainWindow::UpdateTopPanelHeight() {
     const QList<QWidget*> parts = BandParts();
     const bool band = std::any_of(parts.begin(), parts.end(), [](const QWidget* part) { return !part->isHidden(); });
     const int tabsHeight = tabStrip_->sizeHint().height();
@@ -205,11 +205,11 @@ void PGMStart::UpdateTopPanelHeight() {
     topPanel_->setFixedHeight(band ? std::max(DesignPixels(900), tabsHeight) : tabsHeight);
 }
 
-void PGMStart::SetLedgrinReturnVisible(bool visible) {
+void MainWindow::SetLedgrinReturnVisible(bool visible) {
     ledgrinReturn_->setVisible(visible);
 }
 
-void PGMStart::BuildBanner() {
+void MainWindow::BuildBanner() {
     adPanel_ = new QFrame(this);
     adPanel_->setObjectName(QStringLiteral("AdPanel"));
     adPanel_->setFrameShape(QFrame::StyledPanel);
@@ -226,7 +226,7 @@ void PGMStart::BuildBanner() {
     row->addWidget(adPic_, 0, Qt::AlignVCenter);
 }
 
-void PGMStart::ConnectShellCommands() {
+void MainWindow::ConnectShellCommands() {
     connect(menus_->Item(QStringLiteral("File_Exit")), &QAction::triggered, this, &QWidget::close);
     connect(menus_->Item(QStringLiteral("Help_About")), &QAction::triggered, this, [this] {
         AboutDialog about(state_, this);
@@ -249,7 +249,7 @@ void PGMStart::ConnectShellCommands() {
     });
 }
 
-void PGMStart::Load() {
+void MainWindow::Load() {
     tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk())
                        ? 5 : 4;
     UpdateTabImages();
@@ -274,7 +274,7 @@ void PGMStart::Load() {
     timer_->start();
 }
 
-QString PGMStart::SectionWindowName(int tab) const {
+QString MainWindow::SectionWindowName(int tab) const {
     if (tab < 1 || tab > 6) return {};
     if (tab == 6) {
         return state_.Plan().Plan.PlanOptions[50].IsZero() ? QStringLiteral("BPLAN") : QStringLiteral("BPIntro");
@@ -282,14 +282,14 @@ QString PGMStart::SectionWindowName(int tab) const {
     return QString::fromLatin1(kSectionTabs[tab - 1].window);
 }
 
-void PGMStart::UpdateTabImages() {
+void MainWindow::UpdateTabImages() {
     for (int i = 0; i < tabStrip_->count(); ++i) {
         tabStrip_->setTabIcon(i, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex()));
     }
     UpdateTopPanelHeight();  // the icons set the tabs' height
 }
 
-void PGMStart::SelectSectionTab(int tab) {
+void MainWindow::SelectSectionTab(int tab) {
     if (tab < 1 || tab > tabStrip_->count()) return;
     if (tabStrip_->currentIndex() == tab - 1) {
         SwitchSection();
@@ -298,7 +298,7 @@ void PGMStart::SelectSectionTab(int tab) {
     }
 }
 
-void PGMStart::SwitchSection() {
+void MainWindow::SwitchSection() {
     if (sectionSwitchInProgress_) {
         FocusNextButton(registry_->ActiveWindow());
         return;
@@ -322,7 +322,7 @@ void PGMStart::SwitchSection() {
     CloseOtherSectionWindows();
 }
 
-void PGMStart::CloseOtherSectionWindows() {
+void MainWindow::CloseOtherSectionWindows() {
     // Unloading may load or close other windows: scan again after each, from a fresh list, and
     // pass over a window that refuses to close.
     std::vector<const ChildWindow*> refused;
@@ -343,32 +343,32 @@ void PGMStart::CloseOtherSectionWindows() {
     }
 }
 
-void PGMStart::SetTabStripVisible(bool visible) { tabStrip_->setVisible(visible); }
+void MainWindow::SetTabStripVisible(bool visible) { tabStrip_->setVisible(visible); }
 
-void PGMStart::SetReportButtonsVisible(bool visible) {
+void MainWindow::SetReportButtonsVisible(bool visible) {
     for (QPushButton* button : reportButtons_) button->setVisible(visible);
 }
 
-void PGMStart::SetReportButtonEnabled(int button, bool enabled) {
+void MainWindow::SetReportButtonEnabled(int button, bool enabled) {
     if (button >= 0 && button < 6) reportButtons_[button]->setEnabled(enabled);
 }
 
-QPushButton* PGMStart::ReportButton(int index) const { return index >= 0 && index < 6 ? reportButtons_[index] : nullptr; }
+QPushButton* MainWindow::ReportButton(int index) const { return index >= 0 && index < 6 ? reportButtons_[index] : nullptr; }
 
-void PGMStart::SetYearButtonsEnabled(bool enabled) {
+void MainWindow::SetYearButtonsEnabled(bool enabled) {
     for (QAction* action : yearGroup_->actions()) action->setEnabled(enabled);
 }
 
-bool PGMStart::YearButtonsEnabled() const { return yearGroup_->actions().front()->isEnabled(); }
+bool MainWindow::YearButtonsEnabled() const { return yearGroup_->actions().front()->isEnabled(); }
 
-void PGMStart::PressYearButton(int yearView) {
+void MainWindow::PressYearButton(int yearView) {
     const QList<QAction*> buttons = yearGroup_->actions();
     if (yearView < 1 || yearView > buttons.size()) return;
     buttons[yearView - 1]->setChecked(true);
     state_.Window.YearView = yearView;
 }
 
-int PGMStart::YearView() const {
+int MainWindow::YearView() const {
     const QList<QAction*> buttons = yearGroup_->actions();
     for (int i = 0; i < buttons.size(); ++i) {
         if (buttons[i]->isChecked()) return i + 1;
@@ -376,27 +376,27 @@ int PGMStart::YearView() const {
     return 1;
 }
 
-void PGMStart::EnsureViewButton() {
+void MainWindow::EnsureViewButton() {
     if (yearGroup_->checkedAction() == nullptr) PressYearButton(1);
 }
 
-void PGMStart::SetWorksheetToolbarVisible(bool visible) { toolbar2_->setVisible(visible); }
+void MainWindow::SetWorksheetToolbarVisible(bool visible) { toolbar2_->setVisible(visible); }
 
-void PGMStart::SetBrowserToolbarVisible(bool visible) { tbToolBar_->setVisible(visible); }
+void MainWindow::SetBrowserToolbarVisible(bool visible) { tbToolBar_->setVisible(visible); }
 
-QAction* PGMStart::BrowserButton(const QString& key) const { return tbToolBar_->findChild<QAction*>(key); }
+QAction* MainWindow::BrowserButton(const QString& key) const { return tbToolBar_->findChild<QAction*>(key); }
 
-QAction* PGMStart::WorksheetButton(const QString& key) const { return toolbar2_->findChild<QAction*>(key); }
+QAction* MainWindow::WorksheetButton(const QString& key) const { return toolbar2_->findChild<QAction*>(key); }
 
-QAction* PGMStart::YearToolbarButton(const QString& key) const { return toolbar3_->findChild<QAction*>(key); }
+QAction* MainWindow::YearToolbarButton(const QString& key) const { return toolbar3_->findChild<QAction*>(key); }
 
-void PGMStart::SetWorksheetButtonsEnabled(bool enabled) {
+void MainWindow::SetWorksheetButtonsEnabled(bool enabled) {
     for (QAction* action : toolbar2_->actions()) {
         if (!action->isSeparator()) action->setEnabled(enabled);
     }
 }
 
-void PGMStart::UpdateMenuPrint() {
+void MainWindow::UpdateMenuPrint() {
     QAction* print = menus_->Item(QStringLiteral("File_Print"));
     print->setEnabled(true);
     const ChildWindow* active = registry_->ActiveWindow();
@@ -412,25 +412,25 @@ void PGMStart::UpdateMenuPrint() {
     }
 }
 
-void PGMStart::ShowHelp(int contextId) { context_.Help.ShowContext(contextId); }
+void MainWindow::ShowHelp(int contextId) { context_.Help.ShowContext(contextId); }
 
-void PGMStart::BannerTick() {
+void MainWindow::BannerTick() {
     if (++state_.Window.BannerTicks < 2) return;
     state_.Window.BannerPicture = (state_.Window.BannerPicture + 1) % 3;
     adPic_->setPixmap(BannerPicture(state_.Window.BannerPicture));
     state_.Window.BannerTicks = 0;
 }
 
-void PGMStart::OpenWebAddress(const QString& address, bool warnFirst) {
+void MainWindow::OpenWebAddress(const QString& address, bool warnFirst) {
     if (warnFirst && !state_.Opts.NoWebWarning) {
-        WebWarnDialog warn(state_, this);
+        WebWarningDialog warn(state_, this);
         RunDialog(warn);
         if (state_.Shared.DialogCancelled) return;
     }
     ShellOpenDocument(state_, context_.Svc.Documents, context_.Svc.Messages, address);
 }
 
-bool PGMStart::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         const QList<QWidget*> parts = BandParts();
         if (parts.contains(qobject_cast<QWidget*>(watched))) UpdateTopPanelHeight();
@@ -456,17 +456,17 @@ bool PGMStart::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void PGMStart::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     if (state_.Window.IndexWindowOpen) registry_->Unload(QStringLiteral("Jumper"));
     QMainWindow::resizeEvent(event);
 }
 
-void PGMStart::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
 }
 
-void PGMStart::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Platforms without window activation (offscreen) still get the first activation.
     QTimer::singleShot(0, this, [this] {
@@ -474,7 +474,7 @@ void PGMStart::showEvent(QShowEvent* event) {
     });
 }
 
-void PGMStart::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (shutDown_) {
         event->accept();
         return;
@@ -493,7 +493,7 @@ void PGMStart::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void PGMStart::Shutdown() {
+void MainWindow::Shutdown() {
     shutDown_ = true;
     timer_->stop();
     SaveOptions(context_.Settings, state_);

@@ -43,12 +43,12 @@ struct ShellContext {
 //
 // Later subsystems reach it through MainFrame (platform/forms/MainFrame.h); the shell and the
 // file commands set the hooks below.
-class PGMStart : public QMainWindow, public MainFrame {
+class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
 
 public:
-    explicit PGMStart(ShellContext& context);
-    ~PGMStart() override;
+    explicit MainWindow(ShellContext& context);
+    ~MainWindow() override;
 
     // MainFrame
     QWidget* Widget() override { return this; }

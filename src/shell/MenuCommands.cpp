@@ -13,7 +13,7 @@
 #include "shell/EditMenu.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
-#include "shell/ResDoc.h"
+#include "shell/ResourcesWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +92,7 @@ void MenuCommands::SendKeys(QWidget* target, int key, Qt::KeyboardModifiers modi
     for (QAction* action : held) action->setEnabled(true);
 }
 
-MenuCommands::MenuCommands(AppState& state, Services services, PGMStart& main, FileCommands& files)
+MenuCommands::MenuCommands(AppState& state, Services services, MainWindow& main, FileCommands& files)
     : QObject(&main), state_(state), svc_(services), main_(main), files_(files) {
     Connect();
 }
@@ -138,7 +138,7 @@ void MenuCommands::Connect() {
             EditMenuDropDown();
         });
     });
-    connect(&main_, &PGMStart::ShutDown, this, [followFocus] { QObject::disconnect(followFocus); });
+    connect(&main_, &MainWindow::ShutDown, this, [followFocus] { QObject::disconnect(followFocus); });
     on("Edit_Cut", [this] { EditCut(); });
     on("Edit_Copy", [this] { EditCopy(); });
     on("Edit_Paste", [this] { EditPaste(); });

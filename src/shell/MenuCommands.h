@@ -12,7 +12,7 @@ namespace cindral {
 struct AppState;
 class ChildWindow;
 class FileCommands;
-class PGMStart;
+class MainWindow;
 
 // The commands of the main window's menus, report buttons and toolbars, connected to them
 // when it is made. Each acts on the child window active at the moment: on its tag, its name,
@@ -23,7 +23,7 @@ class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    MenuCommands(AppState& state, Services services, PGMStart& main, FileCommands& files);
+    MenuCommands(AppState& state, Services services, MainWindow& main, FileCommands& files);
 
     // Edit menu.
     void EditMenuDropDown();
@@ -84,7 +84,7 @@ private:
 
     AppState& state_;
     Services svc_;
-    PGMStart& main_;
+    MainWindow& main_;
     FileCommands& files_;
     bool editStatePending_ = false;
 };

@@ -1,14 +1,14 @@
 #include "shell/PrintCommands.h"
 
-#include "charts/ChartPrinting.h"
+#include "charts/ChartPrintingDialog.h"
 #include "platform/forms/WindowContext.h"
 #include "shell/MainWindow.h"
 #include "statements/PrintOptionsDialog.h"
-#include "statements/ReportPrinting.h"
+#include "statements/ReportPrintingDialog.h"
 
 namespace cindral {
 
-void ConnectPrintCommands(PGMStart& main, const WindowContext& context) {
+void ConnectPrintCommands(MainWindow& main, const WindowContext& context) {
     main.RunPrintOptions = [&main, context](const QString& caption) {
         RunPrintOptions(context, caption, main.RunDialog);
     };

@@ -25,7 +25,7 @@ void BuildStatement(ReportWindowId window, const WindowContext& context) {
 
 }  // namespace
 
-void ConnectReportCommands(PGMStart& main, const WindowContext& context) {
+void ConnectReportCommands(MainWindow& main, const WindowContext& context) {
     for (const ReportWindowId id : {ReportWindowId::BegBal, ReportWindowId::RSales, ReportWindowId::RIncome,
                                     ReportWindowId::RCash, ReportWindowId::RBal, ReportWindowId::RRatio,
                                     ReportWindowId::RData}) {

@@ -2,7 +2,7 @@
 
 namespace cindral {
 
-class PGMStart;
+class MainWindow;
 struct WindowContext;
 
 // Plugs the financial statements into the main window: the builders of the statements built
@@ -10,6 +10,6 @@ struct WindowContext;
 // windows' names, which the Reports menu and the reopening of a plan call, and the year view
 // that the View menu, the report button row and the year toolbar apply to a report window.
 // The menu commands themselves are the shell's (MenuCommands).
-void ConnectReportCommands(PGMStart& main, const WindowContext& context);
+void ConnectReportCommands(MainWindow& main, const WindowContext& context);
 
 }  // namespace cindral

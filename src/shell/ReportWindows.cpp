@@ -24,7 +24,7 @@ bool IsReportOrChartWindow(const QString& name) {
 
 }  // namespace
 
-void PGMStart::UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies) {
+void MainWindow::UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies) {
     for (ChildWindow* window : registry_->LoadedWindows()) {
         if (!qualifies(*window)) continue;
         // The window's unload handler reads the flag: another window takes its place, so the
@@ -37,14 +37,14 @@ void PGMStart::UnloadFirstReport(const std::function<bool(const ChildWindow&)>& 
     }
 }
 
-void PGMStart::UnloadExistingReport() {
+void MainWindow::UnloadExistingReport() {
     const QString current = state_.Window.CurrentReportForm;
     UnloadFirstReport([&current](const ChildWindow& window) {
         return window.Name() == kResourcesWindow || window.Name() == current;
     });
 }
 
-void PGMStart::UnloadExistingReport2() {
+void MainWindow::UnloadExistingReport2() {
     const ChildWindow* active = registry_->ActiveWindow();
     const QString activeName = active != nullptr ? active->Name() : QString();
     UnloadFirstReport([&activeName](const ChildWindow& window) {
@@ -54,12 +54,12 @@ void PGMStart::UnloadExistingReport2() {
     });
 }
 
-void PGMStart::UnloadCurrentReportForm() {
+void MainWindow::UnloadCurrentReportForm() {
     const QString current = state_.Window.CurrentReportForm;
     UnloadFirstReport([&current](const ChildWindow& window) { return window.Name() == current; });
 }
 
-void PGMStart::ShowReportWindow(const QString& name) {
+void MainWindow::ShowReportWindow(const QString& name) {
     const auto builder = ReportBuilders.find(name);
     if (builder != ReportBuilders.end() && builder->second) {
         builder->second();
@@ -74,15 +74,15 @@ void PGMStart::ShowReportWindow(const QString& name) {
     }
 }
 
-void PGMStart::PrintStandardReport() {
+void MainWindow::PrintStandardReport() {
     PrintStandard(RunReportPrinting, false);
 }
 
-void PGMStart::PrintStandardChart() {
+void MainWindow::PrintStandardChart() {
     PrintStandard(RunChartPrinting, true);
 }
 
-void PGMStart::PrintStandard(const std::function<void()>& printing, bool chart) {
+void MainWindow::PrintStandard(const std::function<void()>& printing, bool chart) {
     ChildWindow* active = registry_->ActiveWindow();
     const QString heading = PrintHeading(TitlePanelCaption(active));
     // The options dialog clears the flag when it is confirmed; without one nothing is printed.

@@ -134,7 +134,7 @@ void ClearDataDialog::showEvent(QShowEvent* event) {
     QApplication::beep();
 }
 
-WebWarnDialog::WebWarnDialog(AppState& state, QWidget* owner) : QDialog(owner), state_(state) {
+WebWarningDialog::WebWarningDialog(AppState& state, QWidget* owner) : QDialog(owner), state_(state) {
     setObjectName(QStringLiteral("WebWarn"));
     FixedDialog(this, QStringLiteral(" Launch Web Browser?"), 4215, 2265);
     state_.Shared.DialogCancelled = true;

@@ -59,11 +59,11 @@ private:
 
 // " Launch Web Browser?", asked before a web page is opened. It sets DialogCancelled when it
 // opens; "OK" clears it and, with the check box ticked, sets the option NoWebWarning.
-class WebWarnDialog : public QDialog {
+class WebWarningDialog : public QDialog {
     Q_OBJECT
 
 public:
-    WebWarnDialog(AppState& state, QWidget* owner);
+    WebWarningDialog(AppState& state, QWidget* owner);
     QCheckBox* DontAsk() const { return dontAsk_; }
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }

@@ -6,13 +6,13 @@
 
 namespace cindral {
 
-class PGMStart;
+class MainWindow;
 class TempFolderService;
 
 // The workspace the plan files work with: the main window and its child windows.
 class ShellWorkspace final : public Workspace {
 public:
-    ShellWorkspace(PGMStart& main, TempFolderService& temp) : main_(main), temp_(temp) {}
+    ShellWorkspace(MainWindow& main, TempFolderService& temp) : main_(main), temp_(temp) {}
 
     void CommitPendingEdits() override;
     void UpdatePlanFormInfo() override;
@@ -30,7 +30,7 @@ public:
     std::function<void()> OnUpdateMainCaption;
 
 private:
-    PGMStart& main_;
+    MainWindow& main_;
     TempFolderService& temp_;
 };
 

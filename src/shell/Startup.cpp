@@ -17,7 +17,7 @@
 #include "shell/Options.h"
 #include "shell/PlaceholderWindows.h"
 #include "shell/RecentFiles.h"
-#include "shell/ResDoc.h"
+#include "shell/ResourcesWindow.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
@@ -155,10 +155,10 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
 
     shell->help_ = std::make_unique<HelpSession>(env.HelpFolder, env.ProductName);
     shell->context_ = std::make_unique<Shell::Context>(Shell::Context{{s, svc, *shell->settings_, *shell->help_}});
-    shell->mainWindow_ = std::make_unique<PGMStart>(shell->context_->Value);
-    PGMStart& main = *shell->mainWindow_;
+    shell->mainWindow_ = std::make_unique<MainWindow>(shell->context_->Value);
+    MainWindow& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
-    main.Windows().Register(QStringLiteral("ResDoc"), [&s, &main, svc] { return std::make_unique<ResDoc>(s, main, svc); });
+    main.Windows().Register(ResourcesWindow::kWindowName, [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
@@ -187,7 +187,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     main.ConfirmSaveChanges = [&files] { return files.ConfirmSaveChanges(); };
     shell->workspace_->OnUpdateMainCaption = [&files] { files.UpdateMainCaption(); };
     // The plan file is closed (and its lock released) when the main window unloads.
-    QObject::connect(&main, &PGMStart::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
+    QObject::connect(&main, &MainWindow::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
     auto* binder = new BinderSession(WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);

@@ -14,7 +14,7 @@ namespace cindral {
 class FileCommands;
 class HelpSession;
 class MenuCommands;
-class PGMStart;
+class MainWindow;
 class PlanFiles;
 class ShellWorkspace;
 class TempFolder;
@@ -49,7 +49,7 @@ public:
     Shell& operator=(const Shell&) = delete;
 
     AppState& State() { return state_; }
-    PGMStart& MainWindow() { return *mainWindow_; }
+    MainWindow& Main() { return *mainWindow_; }
     WindowRegistry& Windows();
     const SettingsStore& Settings() const { return *settings_; }
     HelpSession& Help() { return *help_; }
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<HelpSession> help_;
     struct Context;
     std::unique_ptr<Context> context_;
-    std::unique_ptr<PGMStart> mainWindow_;
+    std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<ShellWorkspace> workspace_;
     std::unique_ptr<PlanFiles> planFiles_;
     std::unique_ptr<FileCommands> fileCommands_;

@@ -37,7 +37,7 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     RegisterSheetWindows(registry, context, sheetCommands);
     RegisterStatementWindows(registry, context);
     // The chart builders go into the main window's table of report builders.
-    auto* pgm = dynamic_cast<PGMStart*>(&main);
+    auto* pgm = dynamic_cast<MainWindow*>(&main);
     RegisterChartWindows(registry, context, pgm != nullptr ? &pgm->ReportBuilders : nullptr);
     // The plan editor and its tools, and the plan introduction; Help > Business Plan Tips and the
     // first activation show the tips.

@@ -5,7 +5,7 @@
 #include "shell/EditMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
-#include "shell/ResDoc.h"
+#include "shell/ResourcesWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -78,7 +78,7 @@ void MenuCommands::BrowserToolbarClicked(const QString& key) {
     } else if (key == QLatin1String("Refresh")) {
         browser->reload();
     } else if (key == QLatin1String("Home")) {
-        if (auto* page = qobject_cast<ResDoc*>(active)) page->Navigate(state_.Window.ResourcePageUrl);
+        if (auto* page = qobject_cast<ResourcesWindow*>(active)) page->Navigate(state_.Window.ResourcePageUrl);
     } else if (key == QLatin1String("Print")) {
         PrintBrowserPage();
     } else if (key == QLatin1String("Close")) {
@@ -119,7 +119,7 @@ void MenuCommands::ResourcesItem(int item) {
     } else {
         main_.UnloadExistingReport();
     }
-    main_.Windows().Show(QStringLiteral("ResDoc"));
+    main_.Windows().Show(ResourcesWindow::kWindowName);
 }
 
 }  // namespace cindral

@@ -31,7 +31,7 @@ const char* const kPlanFileItems[] = {"File_Save", "File_SaveAs", "File_Print", 
 
 }  // namespace
 
-void PGMStart::Activate() {
+void MainWindow::Activate() {
     WindowState& w = state_.Window;
     if (!w.StartPlanFile.isEmpty()) {
         const QString path = std::exchange(w.StartPlanFile, QString());
@@ -56,7 +56,7 @@ void PGMStart::Activate() {
     }
 }
 
-void PGMStart::BringItAllBack() {
+void MainWindow::BringItAllBack() {
     state_.Shared.GuideTabSelected = true;
     state_.Shared.NumberPages = false;
     state_.Shared.StartPage = 1;
@@ -87,7 +87,7 @@ void PGMStart::BringItAllBack() {
     QCoreApplication::processEvents();
 }
 
-void PGMStart::UpdatePlanFormInfo() {
+void MainWindow::UpdatePlanFormInfo() {
     PlanRecord& plan = state_.Plan().Plan;
     plan.SavedReportForm = "";
     plan.SavedSectionForm = "";
@@ -104,7 +104,7 @@ void PGMStart::UpdatePlanFormInfo() {
     if (yearGroup_->checkedAction() != nullptr) plan.SavedYearButton = static_cast<Integer>(YearView());
 }
 
-void PGMStart::DisableWorkSpace() {
+void MainWindow::DisableWorkSpace() {
     for (const QString& name : {state_.Window.CurrentReportForm, state_.Window.CurrentSectionForm}) {
         for (ChildWindow* window : registry_->LoadedWindows()) {
             if (window->Name() == name) window->setEnabled(false);
@@ -113,7 +113,7 @@ void PGMStart::DisableWorkSpace() {
     topPanel_->setEnabled(false);
 }
 
-void PGMStart::EnableWorkSpace() {
+void MainWindow::EnableWorkSpace() {
     for (const QString& name : {state_.Window.CurrentReportForm, state_.Window.CurrentSectionForm}) {
         for (ChildWindow* window : registry_->LoadedWindows()) {
             if (window->Name() == name) window->setEnabled(true);
@@ -125,7 +125,7 @@ void PGMStart::EnableWorkSpace() {
     }
 }
 
-void PGMStart::CloseWorkSpace() {
+void MainWindow::CloseWorkSpace() {
     if (ChildWindow* report = registry_->Find(state_.Window.CurrentReportForm)) {
         registry_->Unload(report);
         QCoreApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "statements/PlanReportPrinter.h"
 
+#include "statements/ReportPreviewDialog.h"
+
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/GridPrintPreview.h"
 #include "platform/grid/SpreadsheetGrid.h"
@@ -27,43 +29,10 @@ namespace cindral {
 
 namespace {
 
-constexpr int kPanelHeight = 41;  // 615 twips
 // The preview's date line stands a little in from the centre.
 const QString kPreviewIndent = QStringLiteral("     ");
 
 }  // namespace
-
-RPTPreview::RPTPreview(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* main)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("RPTPreview"));
-    setWindowTitle(QStringLiteral("Report Preview"));
-    if (main != nullptr) setGeometry(main->geometry());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("SSPanel1"));
-    panel->setFixedHeight(kPanelHeight);
-    auto* row = new QHBoxLayout(panel);
-    zoom_ = new QPushButton(QStringLiteral("&Zoom"), panel);
-    zoom_->setObjectName(QStringLiteral("ZoomButton"));
-    zoom_->setToolTip(QStringLiteral("Zoom In/Out"));
-    back_ = new QPushButton(QStringLiteral("< &Back"), panel);
-    back_->setObjectName(QStringLiteral("CloseButton"));
-    back_->setToolTip(QStringLiteral("Return to Plan Preview"));
-    back_->setAutoDefault(false);
-    zoom_->setAutoDefault(false);
-    row->addWidget(zoom_);
-    row->addWidget(back_);
-    row->addStretch(1);
-    layout->addWidget(panel);
-    preview_ = new GridPrintPreview(grid, printer, this);
-    preview_->setObjectName(QStringLiteral("Preview1"));
-    layout->addWidget(preview_, 1);
-    connect(zoom_, &QPushButton::clicked, preview_, &GridPrintPreview::ToggleZoom);
-    connect(preview_, &GridPrintPreview::doubleClicked, preview_, &GridPrintPreview::ToggleZoom);
-    connect(back_, &QPushButton::clicked, this, &QDialog::reject);
-}
 
 PlanReportPrinter::PlanReportPrinter(const WindowContext& context, DialogRunner runPreview, PlanReportOutput* exporter,
                                      PagePrinter printPage)
@@ -111,7 +80,7 @@ void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutpu
 void PlanReportPrinter::Preview(const SpreadsheetGrid& grid, const QString& caption) {
     // A preview that cannot be shown is skipped: the plan preview goes on.
     try {
-        RPTPreview preview(grid, context_.Svc.Printing.Printer(), context_.Main.Widget());
+        ReportPreviewDialog preview(grid, context_.Svc.Printing.Printer(), context_.Main.Widget());
         preview.setWindowTitle(caption);
         runPreview_(preview);
     } catch (const std::exception&) {

@@ -4,40 +4,16 @@
 #include "platform/forms/WindowContext.h"
 #include "statements/ReportBuilders.h"
 
-#include <QDialog>
-
 #include <functional>
-
-class QPushButton;
 
 namespace cindral {
 
-class GridPrintPreview;
 class PrintService;
 class SpreadsheetGrid;
 
-// The modal "Report Preview" window of a plan report page over the main window: "&Zoom"
-// switches between the whole page and a close-up (so does a double click on the page), and
-// "< &Back" (or Esc) returns to the plan preview.
-class RPTPreview final : public QDialog {
-    Q_OBJECT
-
-public:
-    RPTPreview(const SpreadsheetGrid& grid, QPrinter& printer, QWidget* main);
-
-    GridPrintPreview* Preview() const { return preview_; }
-    QPushButton* ZoomButton() const { return zoom_; }
-    QPushButton* CloseButton() const { return back_; }
-
-private:
-    GridPrintPreview* preview_ = nullptr;
-    QPushButton* zoom_ = nullptr;
-    QPushButton* back_ = nullptr;
-};
-
 // The print half of a plan-document build: one year view of a monthly statement as one
 // printed page headed by company, title and period and footed by its page number, or that
-// page previewed in RPTPreview. The printer is left in portrait after every page. The
+// page previewed in ReportPreviewDialog. The printer is left in portrait after every page. The
 // report table goes to the exporter given (std::logic_error without one).
 class PlanReportPrinter final : public PlanReportOutput {
 public:

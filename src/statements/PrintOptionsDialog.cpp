@@ -43,7 +43,7 @@ std::string Latin(const QString& text) {
 
 }  // namespace
 
-SetPrt::SetPrt(const WindowContext& context, QWidget* parent)
+PrintOptionsDialog::PrintOptionsDialog(const WindowContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context) {
     setObjectName(QStringLiteral("SetPrt"));
     setWindowTitle(QStringLiteral("Print"));
@@ -112,17 +112,17 @@ SetPrt::SetPrt(const WindowContext& context, QWidget* parent)
     print_->setObjectName(QStringLiteral("Command1"));
     print_->setGeometry(Twips(1560, 4320, 1095, 375));
     print_->setDefault(true);
-    connect(print_, &QPushButton::clicked, this, &SetPrt::Confirm);
+    connect(print_, &QPushButton::clicked, this, &PrintOptionsDialog::Confirm);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command2"));
     cancel_->setGeometry(Twips(2760, 4320, 1095, 375));
     cancel_->setAutoDefault(false);
-    connect(cancel_, &QPushButton::clicked, this, &SetPrt::reject);
+    connect(cancel_, &QPushButton::clicked, this, &PrintOptionsDialog::reject);
 
     Load();
 }
 
-void SetPrt::Load() {
+void PrintOptionsDialog::Load() {
     AppState& state = context_.State;
     state.Shared.DialogCancelled = false;
     if (const QWidget* main = context_.Main.Widget()) {
@@ -166,7 +166,7 @@ void SetPrt::Load() {
     }
 }
 
-bool SetPrt::eventFilter(QObject* watched, QEvent* event) {
+bool PrintOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == copies_ && event->type() == QEvent::FocusOut) CheckCopies();
     if (watched == startingPage_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, startingPage_, &QLineEdit::selectAll);
@@ -174,11 +174,11 @@ bool SetPrt::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void SetPrt::CheckCopies() {
+void PrintOptionsDialog::CheckCopies() {
     if (CopiesTextNeedsOne(Latin(copies_->text()))) copies_->setText(QStringLiteral("1"));
 }
 
-void SetPrt::Confirm() {
+void PrintOptionsDialog::Confirm() {
     // The box being left is checked before anything is read.
     print_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
@@ -207,13 +207,13 @@ void SetPrt::Confirm() {
     accept();
 }
 
-void SetPrt::reject() {
+void PrintOptionsDialog::reject() {
     QDialog::reject();
     context_.State.Shared.DialogCancelled = true;
 }
 
 void RunPrintOptions(const WindowContext& context, const QString& caption, const DialogRunner& run) {
-    SetPrt dialog(context, context.Main.Widget());
+    PrintOptionsDialog dialog(context, context.Main.Widget());
     dialog.setWindowTitle(caption);
     run(dialog);
 }

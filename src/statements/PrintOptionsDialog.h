@@ -22,11 +22,11 @@ namespace cindral {
 // stores the rest (PrintOptions); "Cancel" or Esc leave DialogCancelled set and change
 // nothing. Colour is off for reports, the range for windows without year views, and the
 // numbering for the input data report.
-class SetPrt final : public QDialog {
+class PrintOptionsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SetPrt(const WindowContext& context, QWidget* parent = nullptr);
+    explicit PrintOptionsDialog(const WindowContext& context, QWidget* parent = nullptr);
 
     QComboBox* PrinterList() const { return list1_; }
     QComboBox* OrientationList() const { return combo1_; }

@@ -4,9 +4,9 @@
 // and F1 on each leads to a help page.
 #include "DataFiles.h"
 
-#include "interview/company/General.h"
-#include "interview/launch/Launch.h"
-#include "interview/shell/Intro.h"
+#include "interview/company/CompanyPage.h"
+#include "interview/launch/InterviewPage.h"
+#include "interview/shell/WelcomePage.h"
 #include "model/AccountRows.h"
 #include "model/Error.h"
 #include "pages/ExplanationPane.h"
@@ -161,7 +161,7 @@ struct SampleWalk : ::testing::Test {
 void SampleWalk::WalkEveryPage() {
     {
         SCOPED_TRACE("welcome page");
-        Intro intro(*host);
+        WelcomePage intro(*host);
         ShowActive(intro);
         const std::string expected = uk ? "INTRO.UKF" : "INTRO.WTF";
         EXPECT_EQ(ShownFile(intro, {"INTRO.WTF", "INTRO.UKF"}, false, sign), expected);
@@ -179,7 +179,7 @@ void SampleWalk::WalkEveryPage() {
     std::set<int> companyShown;
     {
         Plan().LastCompanyQuestion = 1;
-        General general(*host);
+        CompanyPage general(*host);
         ShowActive(general);
         general.Activated();
         for (int step = 0; step < 12; ++step) {
@@ -214,7 +214,7 @@ void SampleWalk::WalkEveryPage() {
     // The interview from its first page to its last, as "&Next >" leads through it.
     {
         Plan().LastInterviewPage = 1;
-        Launch launch(*host);
+        InterviewPage launch(*host);
         ShowActive(launch);
         launch.Activated();
         const std::set<int> always = {1, 2, 3, 4, 12, 16, 20, 23, 25, 27, 29};

@@ -1,8 +1,8 @@
 #include "interview/shell/InterviewWindows.h"
 
 #include "PageTestSupport.h"
-#include "interview/company/General.h"
-#include "interview/shell/Intro.h"
+#include "interview/company/CompanyPage.h"
+#include "interview/shell/WelcomePage.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(InterviewWindows, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
     ChildWindow* window = frame.Windows().Show(QStringLiteral("Intro"));
-    auto* intro = dynamic_cast<Intro*>(window);
+    auto* intro = dynamic_cast<WelcomePage*>(window);
     ASSERT_NE(intro, nullptr);
     EXPECT_FALSE(MenuEnabled("Menu_Edit"));
     EXPECT_TRUE(MenuVisible("Menu_View2"));
@@ -59,7 +59,7 @@ TEST_F(InterviewWindows, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
 
 TEST_F(InterviewWindows, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) {
     state.Plan().Plan.LastCompanyQuestion = 2;
-    auto* page = dynamic_cast<General*>(frame.Windows().Show(QStringLiteral("General")));
+    auto* page = dynamic_cast<CompanyPage*>(frame.Windows().Show(QStringLiteral("General")));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(MenuEnabled("Menu_Edit"));
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_SpellCheck"))->isVisible());

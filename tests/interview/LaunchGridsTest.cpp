@@ -1,7 +1,7 @@
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
-#include "interview/launch/Launch.h"
+#include "interview/launch/InterviewPage.h"
 
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
@@ -27,7 +27,7 @@ QWidget* Focused() {
 struct GridPage : ::testing::Test {
     void Open(int pageNumber) {
         host.state->Plan.LastInterviewPage = static_cast<Integer>(pageNumber);
-        page = std::make_unique<Launch>(host);
+        page = std::make_unique<InterviewPage>(host);
         testing::ShowActive(*page);
         page->Activated();
         ASSERT_EQ(page->QuestionNumber(), pageNumber);
@@ -53,7 +53,7 @@ struct GridPage : ::testing::Test {
     void Save(LaunchList list) { SaveListGrid(page->ListGrids(), list, host); }
 
     FakePageHost host{testing::InterviewFixtureFolder()};
-    std::unique_ptr<Launch> page;
+    std::unique_ptr<InterviewPage> page;
 };
 
 void SetLoan(LoanLine& line, double amount, double rate, double payment, int term, Byte type = 0) {
@@ -379,7 +379,7 @@ TEST(GridCountry, ListsAndCaptionsFollowTheCountry) {
         p.ItemsPurchasedDuringOp[1].Category = 11;
         p.FinancingDuringOp[1].LoanType = 1;
         p.LastInterviewPage = 15;
-        Launch page(host);
+        InterviewPage page(host);
         testing::ShowActive(page);
         page.Activated();
         const LaunchListGrids& grids = page.ListGrids();

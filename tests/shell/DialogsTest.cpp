@@ -42,7 +42,7 @@ TEST(ClearData, CancelAndTheWindowFrameLeaveItCancelled) {
 
 TEST(WebWarn, OkWithTheBoxTickedStopsTheWarning) {
     AppState state;
-    WebWarnDialog dialog(state, nullptr);
+    WebWarningDialog dialog(state, nullptr);
     EXPECT_EQ(dialog.windowTitle(), " Launch Web Browser?");
     EXPECT_EQ(dialog.Message()->text(),
               "To view the selected link, Cindral must launch a Web Browser and connect to the Internet.  If your "
@@ -56,7 +56,7 @@ TEST(WebWarn, OkWithTheBoxTickedStopsTheWarning) {
 
 TEST(WebWarn, CancelIgnoresTheBox) {
     AppState state;
-    WebWarnDialog dialog(state, nullptr);
+    WebWarningDialog dialog(state, nullptr);
     dialog.DontAsk()->setChecked(true);
     dialog.CancelButton()->click();
     EXPECT_TRUE(state.Shared.DialogCancelled);

@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 
-#include "interview/company/General.h"
-#include "interview/launch/Launch.h"
+#include "interview/company/CompanyPage.h"
+#include "interview/launch/InterviewPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ TEST_F(LedgrinLinks, TheCompanyLinkImportsTheNameAndMovesToQuestionTwo) {
     StartWithCompanyFile(books);
     EXPECT_TRUE(State().Env.LedgrinAvailable);
     EXPECT_FALSE(ReturnPictureShown());
-    General* page = Show<General>(2, "General");
+    CompanyPage* page = Show<CompanyPage>(2, "General");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 1);
     EXPECT_EQ(page->LedgrinImport()->text(), "Import company information from Ledgrin");
@@ -79,7 +79,7 @@ TEST_F(LedgrinLinks, TheCompanyLinkImportsTheNameAndMovesToQuestionTwo) {
 TEST_F(LedgrinLinks, TheInterviewLinkImportsTheBalancesAndShowsPageTwo) {
     StartWithCompanyFile(CompanyFile());
     Plan().Plan.MaintainInventory = 1;
-    Launch* page = Show<Launch>(5, "Launch");
+    InterviewPage* page = Show<InterviewPage>(5, "Launch");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 1);
     fakes.Messages.Script({MessageAnswer::Yes});
@@ -109,7 +109,7 @@ TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
     file.close();
     StartWithCompanyFile(books);
     EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_US"));
-    General* page = Show<General>(2, "General");
+    CompanyPage* page = Show<CompanyPage>(2, "General");
     ASSERT_NE(page, nullptr);
     fakes.Messages.Script({MessageAnswer::Yes});
     ClickLink(*page);
@@ -125,7 +125,7 @@ TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
     const QString books = CompanyFile();
     StartWithCompanyFile(books);
     QFile::remove(books);
-    General* page = Show<General>(2, "General");
+    CompanyPage* page = Show<CompanyPage>(2, "General");
     ASSERT_NE(page, nullptr);
     ClickLink(*page);
     ASSERT_EQ(fakes.Messages.Count(), 1);
@@ -139,10 +139,10 @@ TEST_F(LedgrinLinks, WithoutACompanyFileNoLinkAndNoReturnPictureShow) {
         shell.reset();
         StartWithCompanyFile(option);
         EXPECT_FALSE(State().Env.LedgrinAvailable);
-        General* page = Show<General>(2, "General");
+        CompanyPage* page = Show<CompanyPage>(2, "General");
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->LedgrinImport()->isVisibleTo(page));
-        Launch* launch = Show<Launch>(5, "Launch");
+        InterviewPage* launch = Show<InterviewPage>(5, "Launch");
         ASSERT_NE(launch, nullptr);
         EXPECT_FALSE(launch->LedgrinImport()->isVisibleTo(launch));
         EXPECT_FALSE(ReturnPictureShown());

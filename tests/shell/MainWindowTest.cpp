@@ -18,7 +18,7 @@
 namespace cindral::testing {
 namespace {
 
-class MainWindow : public ShellFixture {
+class MainWindowTest : public ShellFixture {
 protected:
     void SetUp() override { Start(); }
     WindowRegistry& Windows() { return Main().Windows(); }
@@ -33,7 +33,7 @@ public:
 
 // The first start opens a window where the tabs and a page fit (before it is maximized), never
 // larger than the screen's available area.
-TEST_F(MainWindow, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
+TEST_F(MainWindowTest, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
     const QRect area = Main().screen()->availableGeometry();
     const QSize normal = Main().normalGeometry().size();
     EXPECT_EQ(normal, QSize(1100, 800).boundedTo(area.size()));
@@ -44,7 +44,7 @@ TEST_F(MainWindow, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
 }
 
 // The band above the tabs is there only while a toolbar or the report buttons stand in it.
-TEST_F(MainWindow, TheBandAboveTheTabsShowsOnlyWithAToolbarInIt) {
+TEST_F(MainWindowTest, TheBandAboveTheTabsShowsOnlyWithAToolbarInIt) {
     Main().SelectSectionTab(2);
     Settle();
     const int tabs = Main().TabStrip()->sizeHint().height();
@@ -57,7 +57,7 @@ TEST_F(MainWindow, TheBandAboveTheTabsShowsOnlyWithAToolbarInIt) {
     EXPECT_EQ(Main().TopPanel()->height(), tabs);
 }
 
-TEST_F(MainWindow, SwitchingSectionsShowsOneWindowAndUnloadsTheOthers) {
+TEST_F(MainWindowTest, SwitchingSectionsShowsOneWindowAndUnloadsTheOthers) {
     shell->State().Plan().Plan.PlanOptions[50] = Currency();  // the plan tab opens the editor
     Main().SelectSectionTab(2);
     EXPECT_EQ(ActiveName(), "General");
@@ -81,7 +81,7 @@ TEST_F(MainWindow, SwitchingSectionsShowsOneWindowAndUnloadsTheOthers) {
     EXPECT_EQ(Main().TabStrip()->currentIndex(), 0);
 }
 
-TEST_F(MainWindow, ChoosingTheTabShownChangesNothing) {
+TEST_F(MainWindowTest, ChoosingTheTabShownChangesNothing) {
     ChildWindow* intro = Windows().Find("Intro");
     const QStringList before = LoadedNames();
     Main().SelectSectionTab(1);
@@ -94,7 +94,7 @@ TEST_F(MainWindow, ChoosingTheTabShownChangesNothing) {
     EXPECT_EQ(ActiveName(), "Intro");
 }
 
-TEST_F(MainWindow, ThePlanTabOpensTheIntroductionWhileItsFlagIsSet) {
+TEST_F(MainWindowTest, ThePlanTabOpensTheIntroductionWhileItsFlagIsSet) {
     shell->State().Plan().Plan.PlanOptions[50] = Currency();
     EXPECT_EQ(Main().SectionWindowName(6), "BPLAN");
     shell->State().Plan().Plan.PlanOptions[50] = CurrencyTrue;
@@ -102,7 +102,7 @@ TEST_F(MainWindow, ThePlanTabOpensTheIntroductionWhileItsFlagIsSet) {
     EXPECT_EQ(ActiveName(), "BPIntro");
 }
 
-TEST_F(MainWindow, AWindowThatRefusesToCloseStaysAndTheSwitchEnds) {
+TEST_F(MainWindowTest, AWindowThatRefusesToCloseStaysAndTheSwitchEnds) {
     Windows().Register("General", [] { return std::make_unique<StubbornPage>(); });
     Main().SelectSectionTab(2);
     Main().SelectSectionTab(3);
@@ -110,7 +110,7 @@ TEST_F(MainWindow, AWindowThatRefusesToCloseStaysAndTheSwitchEnds) {
     EXPECT_TRUE(Windows().IsLoaded("General"));
 }
 
-TEST_F(MainWindow, FilePrintFollowsTheActiveWindow) {
+TEST_F(MainWindowTest, FilePrintFollowsTheActiveWindow) {
     QAction* print = Main().Menus().Item("File_Print");
     const std::pair<const char*, const char*> cases[] = {
         {"RCash", "&Print Report..."}, {"ChtPL", "&Print Graph..."},
@@ -124,7 +124,7 @@ TEST_F(MainWindow, FilePrintFollowsTheActiveWindow) {
     }
 }
 
-TEST_F(MainWindow, TheBannerChangesEverySecondTick) {
+TEST_F(MainWindowTest, TheBannerChangesEverySecondTick) {
     AppState& s = shell->State();
     const QList<int> expected{0, 1, 1, 2, 2, 0};
     for (int expectedPicture : expected) {
@@ -134,7 +134,7 @@ TEST_F(MainWindow, TheBannerChangesEverySecondTick) {
     EXPECT_EQ(Main().BannerTimer()->interval(), 10000);
 }
 
-TEST_F(MainWindow, YearButtonsHoldTheYearView) {
+TEST_F(MainWindowTest, YearButtonsHoldTheYearView) {
     EXPECT_EQ(Main().YearView(), 1);
     Main().PressYearButton(3);
     EXPECT_EQ(Main().YearView(), 3);
@@ -144,7 +144,7 @@ TEST_F(MainWindow, YearButtonsHoldTheYearView) {
     EXPECT_FALSE(Main().YearToolbar()->isVisible());
 }
 
-TEST_F(MainWindow, RestoringAPlanSavedOnTheEditorOpensTheCompanySection) {
+TEST_F(MainWindowTest, RestoringAPlanSavedOnTheEditorOpensTheCompanySection) {
     PlanRecord& plan = shell->State().Plan().Plan;
     plan.SavedSectionForm = "BPLAN";
     plan.SavedYearButton = 2;
@@ -159,7 +159,7 @@ TEST_F(MainWindow, RestoringAPlanSavedOnTheEditorOpensTheCompanySection) {
     EXPECT_EQ(built, QStringList{"RCash"});
 }
 
-TEST_F(MainWindow, ClosingTheWorkspaceUnloadsEveryWindowAndDisablesThePlanMenus) {
+TEST_F(MainWindowTest, ClosingTheWorkspaceUnloadsEveryWindowAndDisablesThePlanMenus) {
     shell->State().Env.ChartsUnavailable = true;
     Main().CloseWorkSpace();
     Settle();
@@ -174,7 +174,7 @@ TEST_F(MainWindow, ClosingTheWorkspaceUnloadsEveryWindowAndDisablesThePlanMenus)
     EXPECT_EQ(ActiveName(), "Intro");
 }
 
-TEST_F(MainWindow, CancellingTheCloseKeepsRunningButListsThePlan) {
+TEST_F(MainWindowTest, CancellingTheCloseKeepsRunningButListsThePlan) {
     shell->State().Plan().CurrentPlanFile = "/home/owner/Documents/Bakery.bp1";
     QStringList recent;
     Main().AddRecentFile = [&recent](const QString& path) { recent << path; };
@@ -189,9 +189,9 @@ TEST_F(MainWindow, CancellingTheCloseKeepsRunningButListsThePlan) {
     EXPECT_EQ(recent.size(), 1);  // a sample is never listed
 }
 
-TEST_F(MainWindow, ClosingSavesTheOptionsAndCleansUp) {
+TEST_F(MainWindowTest, ClosingSavesTheOptionsAndCleansUp) {
     int shutDowns = 0;
-    QObject::connect(&Main(), &PGMStart::ShutDown, [&shutDowns] { ++shutDowns; });
+    QObject::connect(&Main(), &MainWindow::ShutDown, [&shutDowns] { ++shutDowns; });
     shell->State().Opts.TipNumber = 9;
     Main().ShowHelp(21);
     ASSERT_NE(shell->Help().Window(), nullptr);
@@ -204,7 +204,7 @@ TEST_F(MainWindow, ClosingSavesTheOptionsAndCleansUp) {
     EXPECT_TRUE(LoadedNames().isEmpty());
 }
 
-TEST_F(MainWindow, TheBannerLinksOpenTheWebPagesWithoutAsking) {
+TEST_F(MainWindowTest, TheBannerLinksOpenTheWebPagesWithoutAsking) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(Main().BannerPictureLabel(), &release);
@@ -212,7 +212,7 @@ TEST_F(MainWindow, TheBannerLinksOpenTheWebPagesWithoutAsking) {
     EXPECT_EQ(fakes.Documents.Opened().front(), shell->State().Env.UpgradeAddress);
 }
 
-TEST_F(MainWindow, TheQuestionIndexSitsTopRightAndClosesWhenTheMainWindowIsResized) {
+TEST_F(MainWindowTest, TheQuestionIndexSitsTopRightAndClosesWhenTheMainWindowIsResized) {
     Main().SelectSectionTab(5);
     auto* page = dynamic_cast<PageShell*>(Windows().Find("Launch"));
     ASSERT_NE(page, nullptr);
@@ -231,7 +231,7 @@ TEST_F(MainWindow, TheQuestionIndexSitsTopRightAndClosesWhenTheMainWindowIsResiz
     EXPECT_EQ(ActiveName(), "Launch");
 }
 
-TEST_F(MainWindow, F1OpensTheTopicOfTheActiveWindow) {
+TEST_F(MainWindowTest, F1OpensTheTopicOfTheActiveWindow) {
     Main().SelectSectionTab(3);  // the income sheet: help topic 21
     Main().ShowHelp(Windows().ActiveWindow()->HelpContextId());
     ASSERT_NE(shell->Help().Window(), nullptr);

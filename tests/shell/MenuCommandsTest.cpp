@@ -7,7 +7,7 @@
 #include "platform/forms/WindowUtilities.h"
 #include "shell/EditMenu.h"
 #include "shell/MainWindow.h"
-#include "shell/ResDoc.h"
+#include "shell/ResourcesWindow.h"
 #include "sheets/SheetPage.h"
 #include "support/EngineFixtures.h"
 
@@ -542,7 +542,7 @@ TEST_F(Menus, PrintingAResourcePageKeepsThePrinterChosenForTheNextStart) {
 TEST_F(Menus, TheResourcesWindowShowsTheLocalPages) {
     State().Opts.NoWebWarning = true;
     Commands().ResourcesItem(0);
-    auto* page = qobject_cast<ResDoc*>(Windows().Find("ResDoc"));
+    auto* page = qobject_cast<ResourcesWindow*>(Windows().Find("ResDoc"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ActiveName(), "ResDoc");
     EXPECT_EQ(page->TitlePanel()->text(), " General Small-Business Resources");
@@ -568,7 +568,7 @@ TEST_F(Menus, TheResourcesWindowShowsTheLocalPages) {
 
     // Another page replaces it; the samples index is hidden on close and kept with its history.
     Commands().ResourcesItem(1);
-    auto* samples = qobject_cast<ResDoc*>(Windows().Find("ResDoc"));
+    auto* samples = qobject_cast<ResourcesWindow*>(Windows().Find("ResDoc"));
     ASSERT_NE(samples, nullptr);
     EXPECT_EQ(samples->TitlePanel()->text(), " Business Plan Samples");
     Q_EMIT samples->Browser()->anchorClicked(QUrl("RESOURCE.HTM"));

@@ -130,14 +130,14 @@ TEST_F(StoredPrinter, AnUnknownPrinterLeavesTheDefaultWhichIsStoredAtExit) {
 TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
     Start();
     shell->State().Shared.DialogCancelled = true;
-    shell->MainWindow().RunDialog = [](QDialog& dialog) {
+    shell->Main().RunDialog = [](QDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("List1"));
         if (printers == nullptr) return 0;
         printers->setCurrentIndex(1);
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         return dialog.result();
     };
-    shell->MainWindow().RunPrintOptions(QStringLiteral("Print - Cash Plan"));
+    shell->Main().RunPrintOptions(QStringLiteral("Print - Cash Plan"));
     EXPECT_FALSE(shell->State().Shared.DialogCancelled);
     SaveOptions(Store(), shell->State());
     EXPECT_EQ(Stored("PrinterName"), "Studio");

@@ -46,7 +46,7 @@ protected:
     static void Settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
-    PGMStart& Main() { return shell->MainWindow(); }
+    MainWindow& Main() { return shell->Main(); }
     QStringList LoadedNames() {
         QStringList names;
         for (ChildWindow* w : Main().Windows().LoadedWindows()) names << w->Name();

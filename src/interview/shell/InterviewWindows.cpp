@@ -1,9 +1,9 @@
 #include "interview/shell/InterviewWindows.h"
 
-#include "interview/company/General.h"
-#include "interview/index/Jumper.h"
-#include "interview/launch/Launch.h"
-#include "interview/shell/Intro.h"
+#include "interview/company/CompanyPage.h"
+#include "interview/index/QuestionIndexWindow.h"
+#include "interview/launch/InterviewPage.h"
+#include "interview/shell/WelcomePage.h"
 #include "pages/ShellPageHost.h"
 #include "platform/forms/WindowRegistry.h"
 
@@ -24,11 +24,11 @@ WindowRegistry::Factory PageFactory(const WindowContext& context) {
 }  // namespace
 
 void RegisterInterviewWindows(WindowRegistry& registry, const WindowContext& context) {
-    registry.Register(QStringLiteral("Intro"), PageFactory<Intro>(context));
-    registry.Register(QStringLiteral("General"), PageFactory<General>(context));
-    registry.Register(QStringLiteral("Launch"), PageFactory<Launch>(context));
-    registry.Register(QStringLiteral("Jumper"), [context]() -> std::unique_ptr<ChildWindow> {
-        return std::make_unique<Jumper>(context);
+    registry.Register(WelcomePage::kWindowName, PageFactory<WelcomePage>(context));
+    registry.Register(CompanyPage::kWindowName, PageFactory<CompanyPage>(context));
+    registry.Register(InterviewPage::kWindowName, PageFactory<InterviewPage>(context));
+    registry.Register(QuestionIndexWindow::kWindowName, [context]() -> std::unique_ptr<ChildWindow> {
+        return std::make_unique<QuestionIndexWindow>(context);
     });
 }
 

@@ -2,9 +2,9 @@
 
 #include "model/Workspace.h"
 #include "pages/ShellPageHost.h"
-#include "plan/tools/BPIntro.h"
+#include "plan/tools/PlanIntroPage.h"
 #include "plan/tools/PlanTips.h"
-#include "plan/tools/SpellingDialogForm.h"
+#include "plan/tools/SpellingDialog.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowRegistry.h"
@@ -22,14 +22,14 @@ void PlanTools::SpellCheck(TopicWalkHost& editor, QWidget* mainWindow) {
     plan::SpellEngine* engine = spelling_.Engine(context_.Svc.Messages);
     if (engine == nullptr) return;
     MainFrame& main = context_.Main;
-    SpellingDialogForm dialog(editor, *engine, context_.Svc.Messages, mainWindow,
+    SpellingDialog dialog(editor, *engine, context_.Svc.Messages, mainWindow,
                               [&main](int id) { main.ShowHelp(id); });
     RunDialog(dialog);
 }
 
 void PlanTools::ShowReview(ReviewSources sources, QWidget* mainWindow) {
-    RevPlan review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages,
-                   context_.Svc.FileDialogs, mainWindow);
+    PlanReviewDialog review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages,
+                            context_.Svc.FileDialogs, mainWindow);
     RunDialog(review);
 }
 
@@ -54,9 +54,9 @@ void PlanTools::ShowTips(QWidget* mainWindow) {
 }
 
 void RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context) {
-    registry.Register(QStringLiteral("BPIntro"), [context]() -> std::unique_ptr<ChildWindow> {
+    registry.Register(PlanIntroPage::kWindowName, [context]() -> std::unique_ptr<ChildWindow> {
         auto* host = new ShellPageHost(context);
-        auto page = std::make_unique<BPIntro>(*host);
+        auto page = std::make_unique<PlanIntroPage>(*host);
         host->setParent(page.get());
         return page;
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/tools/FindDialog.h"
-#include "plan/tools/RevPlan.h"
+#include "plan/tools/PlanReviewDialog.h"
 #include "plan/tools/SpellingService.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"

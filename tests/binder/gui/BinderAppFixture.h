@@ -2,9 +2,9 @@
 
 #include "shell/ShellFixture.h"
 
-#include "binder/BPBind.h"
+#include "binder/BinderWindow.h"
 #include "binder/BinderSession.h"
-#include "binder/PrtRange.h"
+#include "binder/PageRangeDialog.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
@@ -40,13 +40,13 @@ protected:
     }
 
     // A binder window previewing the plan, shown without blocking, its build run.
-    std::unique_ptr<BPBind> Preview() {
-        auto binder = std::make_unique<BPBind>(Context(), Editor(), session->Pdf(), false, &Main());
+    std::unique_ptr<BinderWindow> Preview() {
+        auto binder = std::make_unique<BinderWindow>(Context(), Editor(), session->Pdf(), false, &Main());
         binder->show();
         WaitForBuild(*binder);
         return binder;
     }
-    static void WaitForBuild(const BPBind& binder) {
+    static void WaitForBuild(const BinderWindow& binder) {
         QElapsedTimer clock;
         clock.start();
         do {

@@ -78,7 +78,7 @@ TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
 }
 
 TEST_F(BinderWindowTest, CloseIsRefusedDuringTheBuildAndEscCancelsIt) {
-    BPBind binder(Context(), Editor(), session->Pdf(), false, &Main());
+    BinderWindow binder(Context(), Editor(), session->Pdf(), false, &Main());
     bool refused = false;
     bool escapeClosed = false;
     QTimer::singleShot(0, &binder, [&] {

@@ -1,6 +1,6 @@
 #include "BinderAppFixture.h"
 
-#include "binder/PrtPlan.h"
+#include "binder/PrintPlanDialog.h"
 #include "binder/logic/PlanSelection.h"
 
 #include "support/PdfText.h"
@@ -20,7 +20,7 @@ namespace {
 
 TEST(PrtRangeTest, ARangePastThePagesIsRefusedAndCopiesFallBackToOne) {
     FakeMessageService messages;
-    PrtRange range({QStringLiteral("Office"), QStringLiteral("LPT1:"), QStringLiteral("PS")}, 12, nullptr, &messages);
+    PageRangeDialog range({QStringLiteral("Office"), QStringLiteral("LPT1:"), QStringLiteral("PS")}, 12, nullptr, &messages);
     EXPECT_EQ(range.ToBox()->text(), QStringLiteral("12"));
     EXPECT_FALSE(range.FromBox()->isEnabled());
     range.PagesOption()->click();
@@ -50,7 +50,7 @@ TEST(PrtRangeTest, ARangePastThePagesIsRefusedAndCopiesFallBackToOne) {
 }
 
 TEST(PrtRangeTest, AOnePagePlanOffersNoRange) {
-    PrtRange range({}, 1, nullptr);
+    PageRangeDialog range({}, 1, nullptr);
     EXPECT_FALSE(range.PagesOption()->isEnabled());
     EXPECT_TRUE(range.Confirm());
     EXPECT_EQ(range.FromPage(), 1);
@@ -66,7 +66,7 @@ TEST_F(PlanPrintingTest, PrintToFileWritesTheRangeIntoOnePdfBesideThePlan) {
     const int firstReport = binder->Binder()->Facts().FirstReportPage;
     ASSERT_LE(firstReport + 1, binder->PageCount());
     binder->RunDialog = [&](QDialog& dialog) {
-        auto& range = static_cast<PrtRange&>(dialog);
+        auto& range = static_cast<PageRangeDialog&>(dialog);
         EXPECT_EQ(range.findChild<QLabel*>(QStringLiteral("PrinterName"))->text(), "Print to File (PDF)");
         range.PagesOption()->click();
         range.FromBox()->setText(QString::number(firstReport - 1));
@@ -107,7 +107,7 @@ TEST_F(PlanPrintingTest, TwoCopiesPrintTheTextAsOneJobAndEachReportAsItsOwn) {
     ASSERT_LE(firstReport + 2, binder->PageCount());
     binder->NextButton()->click();
     binder->RunDialog = [&](QDialog& dialog) {
-        auto& range = static_cast<PrtRange&>(dialog);
+        auto& range = static_cast<PageRangeDialog&>(dialog);
         range.PagesOption()->click();
         range.ToBox()->setText(QString::number(firstReport + 2));
         range.CopiesBox()->setText(QStringLiteral("2"));
@@ -137,7 +137,7 @@ TEST_F(PlanPrintingTest, AFailureSaysSoAndReturnsToThePageShown) {
     binder->NextButton()->click();
     binder->NextButton()->click();
     binder->RunDialog = [](QDialog& dialog) {
-        return static_cast<PrtRange&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
+        return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
     };
     fakes.Printing.FailPage(fakes.Printing.PagesStarted() + 2);
     binder->PrintButton()->click();
@@ -151,11 +151,11 @@ TEST_F(PlanPrintingTest, AFailureSaysSoAndReturnsToThePageShown) {
 class PrintSelectionTest : public BinderAppFixture {
 protected:
     // Runs the print loop from a menu item, answering the dialog with the action given.
-    QString RunLoop(const char* item, const std::function<int(PrtPlan&)>& answer) {
+    QString RunLoop(const char* item, const std::function<int(PrintPlanDialog&)>& answer) {
         QString caption;
         session->RunPrintPlan = [&](QDialog& dialog) {
             caption = dialog.windowTitle();
-            return answer(static_cast<PrtPlan&>(dialog));
+            return answer(static_cast<PrintPlanDialog&>(dialog));
         };
         Main().Menus().Item(QLatin1String(item))->trigger();
         Settle();
@@ -171,7 +171,7 @@ TEST_F(PrintSelectionTest, FilePrintOnThePlanEditorAndReportsBusinessPlanOpenThe
         Main().Windows().ActiveWindow()->NextButton()->click();
         Settle();
     }
-    const auto close = [](PrtPlan& dialog) {
+    const auto close = [](PrintPlanDialog& dialog) {
         dialog.CloseButton()->click();
         return QDialog::Rejected;
     };
@@ -184,7 +184,7 @@ TEST_F(PrintSelectionTest, ClosingStoresTheChecksTheAppendixAndTheFormat) {
     shell->State().Opts.FontSizing = 3;  // not a step: stays as stored
     plan.PlanChanged = false;
     int appendixRow = 0;
-    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+    RunLoop("Report_BP", [&](PrintPlanDialog& dialog) {
         const binder::PlanSelection& rows = dialog.Selection();
         appendixRow = rows.AppendixRow();
         EXPECT_EQ(dialog.SizeList()->currentIndex(), -1);
@@ -196,7 +196,7 @@ TEST_F(PrintSelectionTest, ClosingStoresTheChecksTheAppendixAndTheFormat) {
     EXPECT_FALSE(plan.PlanChanged);  // the documents box was not touched
     ASSERT_GT(appendixRow, 4);
 
-    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+    RunLoop("Report_BP", [&](PrintPlanDialog& dialog) {
         dialog.ClickRow(4, false);  // the first section and its topics
         dialog.ClickRow(2, false);  // the title page alone
         dialog.DocumentsBox()->setPlainText(dialog.DocumentsBox()->toPlainText() + QStringLiteral(" "));
@@ -212,7 +212,7 @@ TEST_F(PrintSelectionTest, ClosingStoresTheChecksTheAppendixAndTheFormat) {
     EXPECT_EQ(outline[1].Node.Tag[0], '1');
     EXPECT_EQ(outline[0].Topics[0].Tag.size(), 5u);
     // Reopened, the dialog shows what was stored.
-    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+    RunLoop("Report_BP", [&](PrintPlanDialog& dialog) {
         EXPECT_FALSE(dialog.Selection().Row(4).Checked);
         EXPECT_FALSE(dialog.Selection().Row(2).Checked);
         EXPECT_TRUE(dialog.Selection().Row(1).Checked);
@@ -223,12 +223,12 @@ TEST_F(PrintSelectionTest, ClosingStoresTheChecksTheAppendixAndTheFormat) {
 TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
     int shown = 0;
     session->RunBinder = [](QDialog& dialog) {
-        auto& binder = static_cast<BPBind&>(dialog);
+        auto& binder = static_cast<BinderWindow&>(dialog);
         binder.show();
         WaitForBuild(binder);
         return QDialog::Rejected;
     };
-    RunLoop("Report_BP", [&](PrtPlan& dialog) {
+    RunLoop("Report_BP", [&](PrintPlanDialog& dialog) {
         ++shown;
         (shown == 1 ? dialog.PreviewButton() : dialog.CloseButton())->click();
         return dialog.result();
@@ -239,7 +239,7 @@ TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
 TEST_F(PrintSelectionTest, AMissingPdfViewerIsOfferedOnce) {
     shell->State().Shared.PdfViewerMissing = true;
     fakes.Messages.Script({MessageAnswer::No});
-    const auto showAndClose = [](PrtPlan& dialog) {
+    const auto showAndClose = [](PrintPlanDialog& dialog) {
         dialog.show();
         Settle();
         dialog.CloseButton()->click();

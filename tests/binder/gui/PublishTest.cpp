@@ -13,9 +13,9 @@ namespace {
 class PublishTest : public BinderAppFixture {
 protected:
     // Publishes as the Publish button does, keeping the page facts of the build.
-    bool Publish(const QString& path = QString(), const std::function<void(BPBind&)>& whileShown = {}) {
+    bool Publish(const QString& path = QString(), const std::function<void(BinderWindow&)>& whileShown = {}) {
         session->RunBinder = [&](QDialog& dialog) {
-            auto& binder = static_cast<BPBind&>(dialog);
+            auto& binder = static_cast<BinderWindow&>(dialog);
             if (whileShown) whileShown(binder);
             const int result = dialog.exec();
             if (binder.Binder() != nullptr) {
@@ -77,7 +77,7 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
 TEST_F(PublishTest, CancelDuringTheBuildLeavesNoPdf) {
     const QString pdf = Beside(QStringLiteral(".pdf"));
     ASSERT_TRUE(QFile(pdf).open(QIODevice::WriteOnly));  // an earlier publishing's file
-    EXPECT_FALSE(Publish(QString(), [](BPBind& binder) {
+    EXPECT_FALSE(Publish(QString(), [](BinderWindow& binder) {
         QTimer::singleShot(0, &binder, [&binder] { binder.CancelBuildButton()->click(); });
     }));
     EXPECT_FALSE(QFileInfo::exists(pdf));

@@ -36,7 +36,7 @@ protected:
         Type(QStringLiteral("Intro"));
         Text().SetSelectionStart(-1);
         Editor().RunDialog = [](QDialog& dialog) {
-            dynamic_cast<FrmObjectAdd&>(dialog).OkButton()->click();
+            dynamic_cast<ObjectDialog&>(dialog).OkButton()->click();
             return dialog.result();
         };
         Editor().InsertReport();
@@ -120,7 +120,7 @@ TEST_F(PlanEditorEvents, TheCaretStepsOverAnObjectsCaption) {
 
 TEST_F(PlanEditorEvents, OnTheFirstLineLeftIntoACaptionLandsAfterIt) {
     Editor().RunDialog = [](QDialog& dialog) {
-        dynamic_cast<FrmObjectAdd&>(dialog).OkButton()->click();
+        dynamic_cast<ObjectDialog&>(dialog).OkButton()->click();
         return dialog.result();
     };
     Editor().InsertReport();
@@ -151,7 +151,7 @@ TEST_F(PlanEditorEvents, DeleteOnTheEmptyLineAboveAnObjectTakesTheLineFeedBefore
     Type(QStringLiteral("Intro\n\n"));
     Text().SetSelectionStart(-1);
     Editor().RunDialog = [](QDialog& dialog) {
-        dynamic_cast<FrmObjectAdd&>(dialog).OkButton()->click();
+        dynamic_cast<ObjectDialog&>(dialog).OkButton()->click();
         return dialog.result();
     };
     Editor().InsertReport();
@@ -180,7 +180,7 @@ TEST_F(PlanEditorEvents, AClickOnACaptionOpensTheObject) {
     TextWithObject();
     bool opened = false;
     Editor().RunDialog = [&opened](QDialog& dialog) {
-        opened = dynamic_cast<FrmObjectAdd&>(dialog).EditsExistingObject();
+        opened = dynamic_cast<ObjectDialog&>(dialog).EditsExistingObject();
         return 0;
     };
     Text().SetSelectionStart(CellStart() + 3);

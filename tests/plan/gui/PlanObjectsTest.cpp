@@ -30,14 +30,14 @@ protected:
     RichTextDocument& Text() { return Editor().Editor()->Document(); }
 
     // The next object dialog is handled by this function instead of the user.
-    void OnDialog(std::function<void(FrmObjectAdd&)> handle) {
+    void OnDialog(std::function<void(ObjectDialog&)> handle) {
         Editor().RunDialog = [handle](QDialog& dialog) {
-            auto& objectDialog = dynamic_cast<FrmObjectAdd&>(dialog);
+            auto& objectDialog = dynamic_cast<ObjectDialog&>(dialog);
             handle(objectDialog);
             return objectDialog.result();
         };
     }
-    static void Ok(FrmObjectAdd& dialog) { dialog.OkButton()->click(); }
+    static void Ok(ObjectDialog& dialog) { dialog.OkButton()->click(); }
 
     // Inserts a report with the dialog's defaults, or a graph chosen by its code.
     void InsertReport() {
@@ -45,7 +45,7 @@ protected:
         Editor().InsertReport();
     }
     void InsertGraph(int code, int period) {
-        OnDialog([code, period](FrmObjectAdd& dialog) {
+        OnDialog([code, period](ObjectDialog& dialog) {
             dialog.Combo1()->setCurrentIndex(code);
             dialog.Period(period - 1)->setChecked(true);
             dialog.OkButton()->click();
@@ -102,7 +102,7 @@ TEST_F(PlanObjects, AReportAtTheStartOfAnEmptyTopicIsTableElevenWithARedCaption)
 }
 
 TEST_F(PlanObjects, CancelInsertsNothingAndALineFeedSeparatesTextFromTheTable) {
-    OnDialog([](FrmObjectAdd& dialog) { dialog.CancelButton()->click(); });
+    OnDialog([](ObjectDialog& dialog) { dialog.CancelButton()->click(); });
     Editor().InsertReport();
     EXPECT_TRUE(Text().Tables().isEmpty());
     Type(QStringLiteral("Our sales"));
@@ -207,7 +207,7 @@ TEST_F(PlanObjects, ExampleTextGoesInAfterALineFeedInTheCaretsFontBlackAndIndent
 TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
     const QString bmp = Picture(QStringLiteral("LOGO.BMP"));
     bool checked = false;
-    OnDialog([&](FrmObjectAdd& dialog) {
+    OnDialog([&](ObjectDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Insert Picture");
         EXPECT_FALSE(dialog.OkButton()->isEnabled());
         EXPECT_EQ(dialog.Combo2()->currentText(), "100%");
@@ -241,7 +241,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
 
     // A metafile enables the scale list; an empty one cannot be read.
     Text().SetSelectionStart(-1);
-    OnDialog([&](FrmObjectAdd& dialog) {
+    OnDialog([&](ObjectDialog& dialog) {
         fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("chart.wmf")));
         QFile(Folder(QStringLiteral("chart.wmf"))).open(QIODevice::WriteOnly);
         dialog.BrowseButton()->click();
@@ -260,7 +260,7 @@ TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTh
     Text().ReplaceSelection(QStringLiteral("Tail"));
     // Opened again with the caret in the object: the report keeps its stored period.
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 3);
-    OnDialog([](FrmObjectAdd& dialog) {
+    OnDialog([](ObjectDialog& dialog) {
         EXPECT_TRUE(dialog.RemoveButton()->isEnabled());
         EXPECT_EQ(dialog.windowTitle(), "Insert Summary Report");
         EXPECT_FALSE(dialog.Frame3()->isVisibleTo(&dialog));
@@ -277,7 +277,7 @@ TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTh
 
     // Cancel puts the caret back where it was.
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
-    OnDialog([this](FrmObjectAdd& dialog) {
+    OnDialog([this](ObjectDialog& dialog) {
         Text().SetSelectionStart(0);
         dialog.CancelButton()->click();
     });
@@ -285,7 +285,7 @@ TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTh
     EXPECT_EQ(Descriptor(11), "0542" + QString(20, u'0'));
 
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
-    OnDialog([](FrmObjectAdd& dialog) { dialog.RemoveButton()->click(); });
+    OnDialog([](ObjectDialog& dialog) { dialog.RemoveButton()->click(); });
     Editor().EditObject();
     EXPECT_TRUE(Text().Tables().isEmpty());
     EXPECT_TRUE(Text().Text().contains(QStringLiteral("Tail")));
@@ -296,7 +296,7 @@ TEST_F(PlanObjects, AnUnreadableObjectGoesOnlyWhenTheUserAgrees) {
     Text().SetFieldData(FieldOf(11), QStringLiteral("9999"));
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
     bool shown = false;
-    OnDialog([&shown](FrmObjectAdd&) { shown = true; });
+    OnDialog([&shown](ObjectDialog&) { shown = true; });
     fakes.Messages.Script({MessageAnswer::No});
     Editor().EditObject();
     EXPECT_FALSE(shown);
@@ -310,7 +310,7 @@ TEST_F(PlanObjects, AnUnreadableObjectGoesOnlyWhenTheUserAgrees) {
 
 TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatPath) {
     const QString bmp = Picture(QStringLiteral("shop.bmp"));
-    OnDialog([&](FrmObjectAdd& dialog) {
+    OnDialog([&](ObjectDialog& dialog) {
         fakes.FileDialogs.ScriptPath(bmp);
         dialog.BrowseButton()->click();
         dialog.OkButton()->click();
@@ -320,7 +320,7 @@ TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatP
     const QString moved = QDir(State().Env.ProgramFolder).filePath(QStringLiteral("shop.bmp"));
     ASSERT_TRUE(QFile::rename(bmp, moved));
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
-    OnDialog([&](FrmObjectAdd& dialog) {
+    OnDialog([&](ObjectDialog& dialog) {
         EXPECT_EQ(dialog.Combo2()->currentText(), "100%");
         EXPECT_EQ(dialog.Label2()->text(), moved);
         dialog.OkButton()->click();
@@ -346,7 +346,7 @@ TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
             if (i % 3 == 1) {
                 InsertGraph(i % 9, i % 4 + 1);
             } else {
-                OnDialog([i](FrmObjectAdd& dialog) {
+                OnDialog([i](ObjectDialog& dialog) {
                     dialog.Combo1()->setCurrentIndex(i % 7);
                     dialog.Align1(i % 3)->setChecked(true);
                     dialog.OkButton()->click();

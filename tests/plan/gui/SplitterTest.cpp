@@ -18,7 +18,7 @@ struct Panes {
     QWidget* bar = new QWidget(&container);
     QWidget* left = new QWidget;
     QWidget* right = new QWidget;
-    CVerticalSplitter splitter;
+    VerticalSplitter splitter;
 
     Panes() {
         container.resize(400, 300);

@@ -28,8 +28,8 @@ struct SalePropTest : ::testing::Test {
         row.MaterialCost = Money("0.25");
         row.LaborCost = Money("0.1");
     }
-    std::unique_ptr<SalePropDialog> Open(const QString& header, const QString& country = QString()) {
-        auto d = std::make_unique<SalePropDialog>(row, 7, header, country, messages, HelpOpener());
+    std::unique_ptr<IncomeRowDialog> Open(const QString& header, const QString& country = QString()) {
+        auto d = std::make_unique<IncomeRowDialog>(row, 7, header, country, messages, HelpOpener());
         EXPECT_TRUE(testing::ActivateWindow(*d));
         return d;
     }
@@ -161,7 +161,7 @@ TEST_F(SalePropTest, RowInUnitsAndCancel) {
 }
 
 TEST(ExpProp, DescriptionOnlyAndTheTypeIsKept) {
-    ExpPropDialog d(12, QStringLiteral("12. "), HelpOpener());
+    ExpenseRowDialog d(12, QStringLiteral("12. "), HelpOpener());
     ASSERT_TRUE(testing::ActivateWindow(d));
     EXPECT_EQ(d.windowTitle(), "Row Properties [12]");
     EXPECT_EQ(d.DescriptionBox()->text(), "");
@@ -170,7 +170,7 @@ TEST(ExpProp, DescriptionOnlyAndTheTypeIsKept) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.RowHeaderText(), "12. Retail");
 
-    ExpPropDialog cancelled(3, QStringLiteral("03. Rent"), HelpOpener());
+    ExpenseRowDialog cancelled(3, QStringLiteral("03. Rent"), HelpOpener());
     ASSERT_TRUE(testing::ActivateWindow(cancelled));
     QTest::keyClicks(cancelled.DescriptionBox(), "Lease");
     QTest::keyClick(&cancelled, Qt::Key_Escape);

@@ -264,7 +264,7 @@ TEST_P(SheetPageTest, RowPropertiesFromTheRowHeaderAndFromTheKeyboard) {
         EXPECT_EQ(row.DescriptionBox()->text(), income ? "Product line 7" : "Expense 7");
         row.DescriptionBox()->setText(QStringLiteral("  Retail  "));
         if (income) {
-            auto& sale = dynamic_cast<SalePropDialog&>(dialog);
+            auto& sale = dynamic_cast<IncomeRowDialog&>(dialog);
             sale.CostBox(0)->setFocus();
             sale.CostBox(0)->selectAll();
             QTest::keyClicks(sale.CostBox(0), QStringLiteral("12.5"));

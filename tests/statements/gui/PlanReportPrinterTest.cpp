@@ -5,6 +5,7 @@
 #include "model/Error.h"
 #include "platform/grid/GridPrintPreview.h"
 #include "statements/PlanReportPrinter.h"
+#include "statements/ReportPreviewDialog.h"
 #include "statements/ReportBuilders.h"
 #include "support/PdfText.h"
 
@@ -102,7 +103,7 @@ TEST_F(PlanReportPages, APreviewIndentsTheDateLineButNotTheCaption) {
 TEST_F(PlanReportPages, ThePreviewWindowZoomsAndGoesBack) {
     bool shown = false;
     PlanReportPrinter previewing(Context(), [&shown](QDialog& dialog) {
-        auto* preview = qobject_cast<RPTPreview*>(&dialog);
+        auto* preview = qobject_cast<ReportPreviewDialog*>(&dialog);
         EXPECT_NE(preview, nullptr);
         if (preview == nullptr) return 0;
         shown = true;

@@ -34,7 +34,7 @@ TEST_F(PrintOptions, OpensOnTheStoredOptionsWithOneCopyAndCurrentPage) {
     State().Shared.PrintCopies = 3;
     State().Shared.NumberPages = true;
     State().Shared.DialogCancelled = true;
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_FALSE(State().Shared.DialogCancelled);
     EXPECT_TRUE(dialog.RangeOption(0)->isChecked());
     EXPECT_EQ(dialog.CopiesBox()->text(), "1");
@@ -55,7 +55,7 @@ TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
     const std::pair<int, const char*> cases[] = {{1500, "999"}, {0, "1"}, {-4, "1"}, {12, "12"}};
     for (const auto& [stored, shown] : cases) {
         State().Shared.StartPage = stored;
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         EXPECT_EQ(dialog.StartingPageNumber()->text(), shown) << stored;
         EXPECT_FALSE(dialog.StartingPageNumber()->isEnabled());  // numbering off
     }
@@ -63,7 +63,7 @@ TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
 
 TEST_F(PrintOptions, CopiesAndStartPageAreReadWhenConfirmed) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     for (const char* text : {"0", "abc", ""}) {
         dialog.CopiesBox()->setText(text);
         Leave(dialog.CopiesBox());
@@ -89,13 +89,13 @@ TEST_F(PrintOptions, CopiesAndStartPageAreReadWhenConfirmed) {
 TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     {
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         dialog.PrinterList()->setCurrentIndex(1);
         dialog.CancelButton()->click();
         EXPECT_TRUE(State().Shared.DialogCancelled);
         EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Office");  // Cancel changes nothing
     }
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     dialog.PrinterList()->setCurrentIndex(1);
     dialog.PrintButton()->click();
     EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Studio");
@@ -104,7 +104,7 @@ TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
 }
 
 TEST_F(PrintOptions, EscCancels) {
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     dialog.reject();
     EXPECT_TRUE(State().Shared.DialogCancelled);
 }
@@ -113,7 +113,7 @@ TEST_F(PrintOptions, WindowsWithoutYearViewsPrintTheirOnePage) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     // The beginning balance sheet and the input data report turn the year buttons off.
     Main().SetYearButtonsEnabled(false);
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
     EXPECT_TRUE(dialog.NumberingFrame()->isEnabled());  // not the input data report
     Main().SetYearButtonsEnabled(true);
@@ -122,13 +122,13 @@ TEST_F(PrintOptions, WindowsWithoutYearViewsPrintTheirOnePage) {
 TEST_F(PrintOptions, TheBeginningBalanceSheetHasNoRangeAndTheInputReportNoNumbering) {
     ASSERT_NE(Open("Report_Begin"), nullptr);
     {
-        SetPrt dialog(Context());
+        PrintOptionsDialog dialog(Context());
         EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
         EXPECT_TRUE(dialog.NumberingFrame()->isEnabled());
         EXPECT_TRUE(dialog.RangeOption(0)->isChecked());
     }
     ASSERT_NE(Open("Report_Inputs"), nullptr);
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_FALSE(dialog.RangeFrame()->isEnabled());
     EXPECT_FALSE(dialog.NumberingFrame()->isEnabled());
     EXPECT_FALSE(dialog.ColorCheck()->isEnabled());
@@ -137,7 +137,7 @@ TEST_F(PrintOptions, TheBeginningBalanceSheetHasNoRangeAndTheInputReportNoNumber
 TEST_F(PrintOptions, AChartMayPrintInColour) {
     // No report window active: the options of a chart.
     State().Opts.PrintColor = true;
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_TRUE(dialog.ColorCheck()->isEnabled());
     EXPECT_TRUE(dialog.ColorCheck()->isChecked());
     EXPECT_EQ(dialog.HelpContextId(), help::kPrintOptions);
@@ -149,7 +149,7 @@ TEST_F(PrintOptions, AChartMayPrintInColour) {
 TEST_F(PrintOptions, TheLastEntryMatchingTheCurrentPrinterIsSelected) {
     fakes.Printing.SetInstalledPrinters(
         {{"Office", "LPT1:", "Laser"}, {"Office", "LPT2:", "Laser"}, {"Office", "LPT1:", "Laser"}});
-    SetPrt dialog(Context());
+    PrintOptionsDialog dialog(Context());
     EXPECT_EQ(dialog.PrinterList()->currentIndex(), 2);
     EXPECT_EQ(dialog.PrinterList()->itemText(1), "Office, LPT2:");
 }

@@ -4,7 +4,7 @@
 #include "statements/gui/PrintingFixture.h"
 
 #include "statements/PrintOptionsDialog.h"
-#include "statements/ReportPrinting.h"
+#include "statements/ReportPrintingDialog.h"
 #include "support/PdfText.h"
 
 #include <QComboBox>
@@ -26,7 +26,7 @@ protected:
     // Chooses the entry in the dialog's printer list, the range, and presses Print.
     static DialogRunner ChooseAndPrint(const QString& printer, int range) {
         return [printer, range](QDialog& dialog) {
-            auto& options = static_cast<SetPrt&>(dialog);
+            auto& options = static_cast<PrintOptionsDialog&>(dialog);
             options.PrinterList()->setCurrentIndex(options.PrinterList()->findText(printer));
             options.RangeOption(range)->setChecked(true);
             options.PrintButton()->click();
@@ -73,7 +73,7 @@ TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
     // Cancelling the file's name keeps the dialog open; the second Print asks again.
     fakes.FileDialogs.ScriptCancel();
     RunPrintOptions(context, QStringLiteral("Print - Cash Plan"), [](QDialog& dialog) {
-        auto& options = static_cast<SetPrt&>(dialog);
+        auto& options = static_cast<PrintOptionsDialog&>(dialog);
         options.PrinterList()->setCurrentIndex(options.PrinterList()->findText("Print to File (PDF)"));
         options.PrintButton()->click();
         EXPECT_TRUE(dialog.result() != QDialog::Accepted);

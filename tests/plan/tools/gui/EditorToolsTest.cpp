@@ -1,6 +1,6 @@
 #include "plan/gui/PlanEditorFixture.h"
 #include "plan/tools/FindDialog.h"
-#include "plan/tools/SpellingDialogForm.h"
+#include "plan/tools/SpellingDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,7 +49,7 @@ TEST_F(EditorTools, ASpellCheckChangesTheTextAndClearsTheShownTopicsMark) {
     Go("I3");
     fakes.Messages.Script({MessageAnswer::No});
     Main().RunDialog = [](QDialog& dialog) {
-        if (auto* spelling = qobject_cast<SpellingDialogForm*>(&dialog)) {
+        if (auto* spelling = qobject_cast<SpellingDialog*>(&dialog)) {
             spelling->StartSpellCheck();
             spelling->ChangeToText()->setText(QStringLiteral("the"));
             spelling->ChangeClicked();

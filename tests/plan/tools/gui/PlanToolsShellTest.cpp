@@ -1,6 +1,6 @@
-#include "plan/tools/BPIntro.h"
+#include "plan/tools/PlanIntroPage.h"
 #include "plan/tools/PlanTips.h"
-#include "plan/tools/RevPlan.h"
+#include "plan/tools/PlanReviewDialog.h"
 #include "platform/richtext/RichTextPane.h"
 #include "platform/forms/MainMenus.h"
 #include "shell/ShellFixture.h"
@@ -29,14 +29,14 @@ TEST_F(PlanToolsShellTest, HelpBusinessPlanTipsOpensTheTipsDialog) {
 TEST_F(PlanToolsShellTest, ThePlanTabsIntroductionIsThePage) {
     Start();
     ChildWindow* intro = Main().Windows().Load(QStringLiteral("BPIntro"));
-    EXPECT_NE(qobject_cast<BPIntro*>(intro), nullptr);
+    EXPECT_NE(qobject_cast<PlanIntroPage*>(intro), nullptr);
 }
 
 TEST_F(PlanToolsShellTest, ThePlanReviewHookShowsTheReviewOfTheOpenPlan) {
     Start();
     QString review;
     Main().RunDialog = [&review](QDialog& dialog) {
-        if (auto* rev = qobject_cast<RevPlan*>(&dialog)) {
+        if (auto* rev = qobject_cast<PlanReviewDialog*>(&dialog)) {
             rev->BuildReview();
             review = rev->ReviewPane()->Document().Text();
         }

@@ -1,4 +1,4 @@
-#include "plan/tools/SpellingDialogForm.h"
+#include "plan/tools/SpellingDialog.h"
 #include "plan/tools/SpellingService.h"
 #include "platform/forms/AppState.h"
 
@@ -34,7 +34,7 @@ TEST_F(SpellingDialogTest, ARepeatedWordGoesByChangeWithAnEmptyBoxThenTheTopicIs
     FakeEditor editor({QStringLiteral("the the")});
     editor.pending[QStringLiteral("I1")] = true;
     messages.Script({MessageAnswer::No});
-    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    SpellingDialog dialog(editor, engine, messages, nullptr);
     dialog.StartSpellCheck();
     EXPECT_EQ(dialog.ProblemLabel()->text(), QStringLiteral("Repeated word:"));
     EXPECT_EQ(dialog.Suggestions()->count(), 0);
@@ -56,7 +56,7 @@ TEST_F(SpellingDialogTest, ARepeatedWordGoesByChangeWithAnEmptyBoxThenTheTopicIs
 TEST_F(SpellingDialogTest, SuggestionsFillTheBoxAndTheProblemShowsInItsContext) {
     FakeEditor editor({QStringLiteral("our buisness plan")});
     messages.Script({MessageAnswer::No});
-    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    SpellingDialog dialog(editor, engine, messages, nullptr);
     dialog.StartSpellCheck();
     EXPECT_EQ(dialog.ProblemLabel()->text(), QStringLiteral("Not in dictionary:"));
     ASSERT_GT(dialog.Suggestions()->count(), 0);
@@ -75,7 +75,7 @@ TEST_F(SpellingDialogTest, WordsOfAnInsertedObjectAreNeverReported) {
     editor.document.SetSelectionStart(-1);
     editor.document.ReplaceSelection(QStringLiteral(" teh"));
     messages.Script({MessageAnswer::No});
-    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    SpellingDialog dialog(editor, engine, messages, nullptr);
     dialog.StartSpellCheck();
     EXPECT_EQ(dialog.Session().Problem().Word, u"teh");
     dialog.IgnoreClicked();
@@ -87,7 +87,7 @@ TEST_F(SpellingDialogTest, TheWalkCarriesIgnoreAllAndChangeAllThroughThePlan) {
     FakeEditor editor({QStringLiteral("teh plan"), QStringLiteral("Zorbly sells teh bread"),
                        QStringLiteral("Zorbly is good")});
     messages.Script({MessageAnswer::Yes});
-    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    SpellingDialog dialog(editor, engine, messages, nullptr);
     dialog.StartSpellCheck();
     EXPECT_EQ(dialog.Session().Problem().Word, u"teh");
     dialog.ChangeToText()->setText(QStringLiteral("the"));
@@ -112,7 +112,7 @@ TEST_F(SpellingDialogTest, TheWalkCarriesIgnoreAllAndChangeAllThroughThePlan) {
 TEST_F(SpellingDialogTest, ASingleTopicPlanCompletesRightAfterYes) {
     FakeEditor editor({QStringLiteral("good plan")});
     messages.Script({MessageAnswer::Yes});
-    SpellingDialogForm dialog(editor, engine, messages, nullptr);
+    SpellingDialog dialog(editor, engine, messages, nullptr);
     dialog.StartSpellCheck();
     ASSERT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Last().Text, QStringLiteral("The spelling check is complete."));

@@ -1,0 +1,494 @@
+#include "binder/BinderWindow.h"
+
+#include "binder/AppBinding.h"
+#include "binder/PdfOutput.h"
+#include "binder/PlanPrinting.h"
+#include "binder/PageRangeDialog.h"
+#include "model/Codepage.h"
+#include "model/Workspace.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/BusyPointer.h"
+#include "platform/forms/MainFrame.h"
+#include "platform/forms/ShellOpen.h"
+#include "platform/forms/TextPaneScroll.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/PrintService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace cindral {
+
+namespace {
+
+constexpr int kPanelHeight = 41;  // 615 twips
+constexpr int kTextHostSlot = 7;
+constexpr int kPageMargin = 6;  // the gap around the page: a quarter of a button's height
+const QString kPrintFailure = QStringLiteral(
+    "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
+    "and re-try.");
+
+QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
+                    const QString& tip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    button->setEnabled(false);
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context), editor_(editor), pdf_(pdf), publishMode_(publishMode) {
+    setObjectName(kWindowName);
+    const PlanState& plan = context_.State.Plan();
+    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder,
+                                  QStringLiteral(".pdf"));
+    BuildControls();
+    QWidget* main = context_.Main.Widget();
+    if (main != nullptr) {
+        setWindowTitle(main->windowTitle());
+        setWindowIcon(main->windowIcon());
+        if (publishMode_) {
+            resize(420, 220);
+            move(main->geometry().center() - rect().center());
+        } else {
+            setGeometry(main->geometry());
+        }
+    }
+    if (publishMode_) {
+        panel_->hide();
+        area_->hide();
+        setStyleSheet(QStringLiteral("BPBind { background: white; }"));
+    }
+    HookTextWindow(context_.State.Shared.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
+    buildInProgress_ = true;
+}
+
+BinderWindow::~BinderWindow() { UnhookTextWindow(context_.State.Shared.TextPanes, kTextHostSlot); }
+
+void BinderWindow::BuildControls() {
+    setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    panel_ = new QFrame(this);
+    panel_->setObjectName(QStringLiteral("SSPanel1"));
+    panel_->setFrameShape(QFrame::StyledPanel);
+    panel_->setFixedHeight(kPanelHeight);
+    panel_->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(panel_);
+    row->setContentsMargins(4, 4, 4, 4);
+    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"),
+                   QStringLiteral("Previous Page"));
+    next_ = Button(panel_, row, QStringLiteral("NextButton"), QStringLiteral("&Next >"), QStringLiteral("Next Page"));
+    zoom_ = Button(panel_, row, QStringLiteral("ZoomButton"), QStringLiteral("&Zoom"), QStringLiteral("Zoom In/Out"));
+    export_ = Button(panel_, row, QStringLiteral("Command2"), QStringLiteral("&Export"),
+                     QStringLiteral("Export plan text to word processor"));
+    viewReport_ = Button(panel_, row, QStringLiteral("Command1"), QStringLiteral("&View Report"), QString());
+    print_ = Button(panel_, row, QStringLiteral("Command4"), QStringLiteral("P&rint..."), QStringLiteral("Print Plan"));
+    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"),
+                    QStringLiteral("Close this window"));
+    curPage_ = new QLabel(panel_);
+    curPage_->setObjectName(QStringLiteral("CurPage"));
+    curPage_->setFrameShape(QFrame::Panel);
+    curPage_->setFrameShadow(QFrame::Sunken);
+    curPage_->setMinimumWidth(120);
+    curPage_->setAlignment(Qt::AlignCenter);
+    row->addWidget(curPage_);
+    row->addStretch(1);
+    layout->addWidget(panel_);
+
+    area_ = new QScrollArea(this);
+    area_->setObjectName(QStringLiteral("ViewerArea"));
+    area_->setAlignment(Qt::AlignCenter);
+    area_->setStyleSheet(QStringLiteral("QScrollArea { background: #808080; border: none; }"));
+    area_->viewport()->setStyleSheet(QStringLiteral("background: #808080;"));
+    viewer_ = new QLabel;
+    viewer_->setObjectName(QStringLiteral("Viewer"));
+    viewer_->setFocusPolicy(Qt::StrongFocus);
+    viewer_->installEventFilter(this);
+    area_->setWidget(viewer_);
+    area_->setWidgetResizable(false);
+    layout->addWidget(area_, 1);
+
+    building_ = new QFrame(this);
+    building_->setObjectName(QStringLiteral("Building"));
+    building_->setFrameShape(QFrame::Panel);
+    building_->setFrameShadow(QFrame::Raised);
+    building_->setAutoFillBackground(true);
+    building_->setFixedSize(281, 121);  // 4215 x 1815 twips
+    auto* column = new QVBoxLayout(building_);
+    buildingText_ = new QLabel(QStringLiteral("\nBuilding Business Plan"), building_);
+    buildingText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    progress_ = new QProgressBar(building_);
+    progress_->setObjectName(QStringLiteral("Progress1"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), building_);
+    cancel_->setObjectName(QStringLiteral("CancelBuild"));
+    cancel_->setAutoDefault(false);
+    column->addWidget(buildingText_);
+    column->addWidget(progress_);
+    column->addWidget(cancel_, 0, Qt::AlignHCenter);
+
+    connect(prev_, &QPushButton::clicked, this, [this] { StepPage(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { StepPage(1); });
+    connect(zoom_, &QPushButton::clicked, this, &BinderWindow::ToggleZoom);
+    connect(export_, &QPushButton::clicked, this, &BinderWindow::ExportPlan);
+    connect(viewReport_, &QPushButton::clicked, this, &BinderWindow::ViewReport);
+    connect(print_, &QPushButton::clicked, this, &BinderWindow::PrintPlan);
+    connect(close_, &QPushButton::clicked, this, &BinderWindow::close);
+    connect(cancel_, &QPushButton::clicked, this, &BinderWindow::CancelBuild);
+}
+
+int BinderWindow::PageCount() const { return binder_ ? binder_->Document().PageCount() : 0; }
+
+BoundPlan BinderWindow::Plan() const {
+    return BoundPlan{binder_->Document(), binder_->Facts(),
+                     QString::fromStdString(Windows1252ToUtf8(context_.State.Plan().Plan.CompanyName.Trimmed())),
+                     context_.State.Opts.PlanFontName, context_.State.Opts.FontSizing};
+}
+
+void BinderWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    building_->move(width() / 2 - building_->width() / 2, height() / 2 - building_->height() / 2);
+    building_->raise();
+    if (firstActivation_) {
+        firstActivation_ = false;
+        QTimer::singleShot(0, this, &BinderWindow::FirstActivation);
+    }
+}
+
+void BinderWindow::FirstActivation() {
+    if (publishMode_) {
+        const PdfDriver::Begin begun = pdf_.BeginPdfOutput(publishPath_);
+        if (begun != PdfDriver::Begin::Ready) {
+            context_.Svc.Messages.Show(
+                begun == PdfDriver::Begin::CannotCreate
+                    ? QStringLiteral("The business plan cannot be published: the file \"%1\" cannot be created there. "
+                                     "Please check that the folder exists and that you may write in it.")
+                          .arg(QDir::toNativeSeparators(publishPath_))
+                    : QStringLiteral("Publishing to PDF is not available."),
+                MessageIcon::Warning);
+            buildInProgress_ = false;
+            CloseFromCode();
+            return;
+        }
+    }
+    const bool built = RunBuild();
+    if (!built) {
+        if (publishMode_) pdf_.EndPdfOutput();
+        CloseFromCode();
+        return;
+    }
+    if (publishMode_) {
+        Publish();
+        CloseFromCode();
+        return;
+    }
+    ShowPage();
+}
+
+bool BinderWindow::RunBuild() {
+    BusyPointer busy;
+    QApplication::processEvents();
+    try {
+        builders_ = std::make_unique<AppObjectBuilders>(context_);
+        binder_ = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_), *builders_);
+        const bool done = binder_->BuildPlanDocument([this](int percent, int pageCount) {
+            progress_->setValue(std::clamp(percent, 0, 100));
+            curPage_->setText(QStringLiteral("Page %1").arg(pageCount));
+            QApplication::processEvents();
+            return !buildCancelled_;
+        });
+        buildInProgress_ = false;
+        return done && !buildCancelled_;
+    } catch (const std::exception& error) {
+        buildInProgress_ = false;
+        closeAllowed_ = true;
+        context_.Svc.Messages.Show(
+            QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
+            MessageIcon::Critical);
+        return false;
+    }
+}
+
+void BinderWindow::Publish() {
+    buildingText_->setText(QStringLiteral("\nPublishing Business Plan"));
+    progress_->setValue(0);
+    cancel_->hide();
+    building_->repaint();
+    QApplication::processEvents();
+    bool ok = false;
+    {
+        BusyPointer busy;
+        try {
+            PublishPages(context_, pdf_.Printer(), Plan(), [this](int percent) { progress_->setValue(percent); });
+            ok = pdf_.FinishOutput();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    }
+    pdf_.EndPdfOutput();
+    closeAllowed_ = true;
+    context_.State.Shared.DialogCancelled = true;
+    if (!ok) {
+        ShowFailure();
+        return;
+    }
+    published_ = true;
+    ShellOpenDocument(context_.State, context_.Svc.Documents, context_.Svc.Messages, publishPath_);
+}
+
+void BinderWindow::ShowFailure() {
+    MessageRequest request;
+    request.Text = kPrintFailure;
+    request.Beep = true;
+    context_.Svc.Messages.Ask(request);
+}
+
+void BinderWindow::CloseFromCode() {
+    closeAllowed_ = true;
+    done(QDialog::Rejected);
+}
+
+void BinderWindow::ShowPage() {
+    if (publishMode_ || !binder_) return;
+    context_.Svc.Printing.SetOrientation(PageOrientation::Portrait);
+    if (buildInProgress_ || showPageBusy_) return;
+    showPageBusy_ = true;
+    const int count = PageCount();
+    currentPage_ = std::clamp(currentPage_, 1, std::max(1, count));
+    prev_->setEnabled(currentPage_ != 1);
+    next_->setEnabled(currentPage_ != count);
+    curPage_->setText(QStringLiteral("Page %1 of %2").arg(currentPage_).arg(count));
+    building_->hide();
+    const RichTextDocument& document = binder_->Document();
+    const PageLayout page = document.Layout();
+    const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    double dpi = screenDpi;
+    if (wholePageView_) {
+        const int available = std::max(50, area_->viewport()->height() - 2 * kPageMargin);
+        const int availableWidth = std::max(50, area_->viewport()->width() - 2 * kPageMargin);
+        dpi = std::min(available * 1440.0 / page.height, availableWidth * 1440.0 / page.width);
+        area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QImage image = document.PageImage(currentPage_, std::max(10, static_cast<int>(std::lround(dpi))));
+    {
+        QPainter painter(&image);
+        DrawPageFrame(painter, Plan().Frame(currentPage_), page, image.width() / static_cast<double>(page.width));
+    }
+    viewer_->setPixmap(QPixmap::fromImage(image));
+    viewer_->resize(image.size());
+    area_->verticalScrollBar()->setValue(0);
+    area_->horizontalScrollBar()->setValue(0);
+    zoom_->setEnabled(true);
+    export_->setEnabled(true);
+    print_->setEnabled(true);
+    close_->setEnabled(true);
+    viewReport_->setEnabled(currentPage_ >= binder_->Facts().FirstReportPage);
+    closeAllowed_ = true;
+    showPageBusy_ = false;
+    viewer_->setFocus(Qt::OtherFocusReason);
+}
+
+void BinderWindow::StepPage(int delta) {
+    if (!binder_ || buildInProgress_) return;
+    const int target = currentPage_ + delta;
+    if (target < 1 || target > PageCount()) return;
+    BusyPointer busy;
+    currentPage_ = target;
+    ShowPage();
+}
+
+void BinderWindow::ToggleZoom() {
+    if (!binder_ || buildInProgress_) return;
+    wholePageView_ = !wholePageView_;
+    ShowPage();
+}
+
+bool BinderWindow::HandlePageKey(int key) {
+    if (!binder_ || buildInProgress_ || publishMode_) return false;
+    QScrollBar* bar = area_->verticalScrollBar();
+    if (wholePageView_) {
+        if (key == Qt::Key_PageUp && currentPage_ > 1) {
+            StepPage(-1);
+            return true;
+        }
+        if (key == Qt::Key_PageDown && currentPage_ < PageCount()) {
+            StepPage(1);
+            return true;
+        }
+        return false;
+    }
+    switch (key) {
+        case Qt::Key_PageUp:
+            if (bar->value() != 0) {
+                bar->setValue(0);
+            } else {
+                StepPage(-1);
+            }
+            return true;
+        case Qt::Key_PageDown:
+            if (bar->value() >= bar->maximum()) {
+                StepPage(1);
+            } else {
+                bar->setValue(bar->maximum());
+            }
+            return true;
+        case Qt::Key_Up:
+            bar->setValue(std::max(bar->minimum(), bar->value() - bar->singleStep() * 10));
+            return true;
+        case Qt::Key_Down:
+            bar->setValue(std::min(bar->maximum(), bar->value() + bar->singleStep() * 10));
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BinderWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewer_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            ToggleZoom();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && HandlePageKey(static_cast<QKeyEvent*>(event)->key())) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BinderWindow::keyPressEvent(QKeyEvent* event) {
+    if (HandlePageKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void BinderWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    building_->move(width() / 2 - building_->width() / 2, height() / 2 - building_->height() / 2);
+    QWidget* main = context_.Main.Widget();
+    if (main != nullptr && main->isMinimized()) return;
+    if (!buildInProgress_ && binder_ && isVisible()) ShowPage();
+}
+
+void BinderWindow::reject() {
+    // Esc: Cancel while the build runs, Close afterwards.
+    if (buildInProgress_) {
+        CancelBuild();
+        return;
+    }
+    if (closeAllowed_) QDialog::reject();
+}
+
+void BinderWindow::closeEvent(QCloseEvent* event) {
+    if (!closeAllowed_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void BinderWindow::CancelBuild() {
+    closeAllowed_ = true;
+    buildCancelled_ = true;
+}
+
+void BinderWindow::PrintPlan() {
+    if (!binder_) return;
+    const int remembered = currentPage_;
+    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(), &context_.Svc.Messages);
+    RunDialog(range);
+    if (range.Accepted() && context_.Svc.Printing.PrintsToFile()) {
+        PrintToFile(range.FromPage(), range.ToPage());
+    } else if (range.Accepted()) {
+        BusyPointer busy;
+        try {
+            PrintPlanPages(context_, Plan(), range.FromPage(), range.ToPage(), range.Copies(),
+                           [this](int page) { currentPage_ = page; });
+        } catch (const std::exception&) {
+            ShowFailure();
+        }
+    }
+    context_.State.Shared.DialogCancelled = true;
+    currentPage_ = remembered;
+    ShowPage();
+}
+
+void BinderWindow::PrintToFile(int fromPage, int toPage) {
+    // The pages go into the file as one job, the way publishing writes them: the text pages
+    // and the Appendix reports together, the file written whole and then put in place.
+    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing)) return;
+    const QString path = context_.Svc.Printing.OutputFile();
+    if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
+        context_.Svc.Messages.Show(
+            QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
+                           "folder exists and that you may write in it.")
+                .arg(QDir::toNativeSeparators(path)),
+            MessageIcon::Warning);
+        return;
+    }
+    bool ok = false;
+    {
+        BusyPointer busy;
+        try {
+            PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage);
+            ok = pdf_.FinishOutput();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    }
+    pdf_.EndPdfOutput();
+    if (!ok) ShowFailure();
+}
+
+void BinderWindow::ExportPlan() {
+    if (!binder_) return;
+    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile),
+                                        context_.State.Env.PlanFolder, QStringLiteral(".rtf"));
+    try {
+        BusyPointer busy;
+        binder_->Document().Save(path);
+    } catch (const std::exception& error) {
+        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
+                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),
+                                   MessageIcon::Warning);
+        return;
+    }
+    ShellOpenDocument(context_.State, context_.Svc.Documents, context_.Svc.Messages, path);
+}
+
+void BinderWindow::ViewReport() {
+    if (!binder_ || currentPage_ < binder_->Facts().FirstReportPage) return;
+    try {
+        ReportOfPage(context_, binder_->Facts(), currentPage_, true, false, {}, RunDialog);
+    } catch (const std::exception& error) {
+        context_.Svc.Messages.Show(QString::fromUtf8(error.what()), MessageIcon::Warning);
+    }
+}
+
+}  // namespace cindral

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "binder/PlanBinder.h"
+#include "platform/forms/DialogRunner.h"
+#include "platform/forms/WindowContext.h"
+
+#include <QString>
+#include <QDialog>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+
+namespace cindral {
+
+class AppObjectBuilders;
+class PdfDriver;
+class PlanEditorLink;
+struct BoundPlan;
+
+// The binder window over the main window: binds the plan on its first activation behind a
+// progress panel with Cancel, then previews it page by page (the whole page, or at 100 % with
+// scroll bars) and prints, exports and shows the real report of an Appendix page. In publishing
+// mode it shows only the progress panel, binds, publishes the PDF beside the plan, opens it and
+// closes itself. Closing is refused while the build runs until Cancel is pressed.
+class BinderWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The window's name, by which the program stores and finds it.
+    inline static const QString kWindowName = QStringLiteral("BPBind");
+
+    BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent);
+    ~BinderWindow() override;
+
+    // Where publishing writes (the plan's path with ".pdf" unless set before the window shows).
+    void SetPublishPath(const QString& path) { publishPath_ = path; }
+    QString PublishPath() const { return publishPath_; }
+    // How the page-range dialog and the report preview are shown (tests answer them).
+    DialogRunner RunDialog = ExecDialog();
+
+    void ShowPage();
+    int CurrentPage() const { return currentPage_; }
+    int PageCount() const;
+    bool WholePageView() const { return wholePageView_; }
+    bool BuildInProgress() const { return buildInProgress_; }
+    bool BuildCancelled() const { return buildCancelled_; }
+    // Publishing ended with the file in place.
+    bool Published() const { return published_; }
+    PlanBinder* Binder() const { return binder_.get(); }
+    QLabel* PageCounter() const { return curPage_; }
+    QLabel* Viewer() const { return viewer_; }
+    QScrollArea* ViewerArea() const { return area_; }
+    QFrame* BuildingPanel() const { return building_; }
+    QProgressBar* Progress() const { return progress_; }
+
+    QPushButton* PrevButton() const { return prev_; }
+    QPushButton* NextButton() const { return next_; }
+    QPushButton* ZoomButton() const { return zoom_; }
+    QPushButton* ExportButton() const { return export_; }
+    QPushButton* ViewReportButton() const { return viewReport_; }
+    QPushButton* PrintButton() const { return print_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* CancelBuildButton() const { return cancel_; }
+
+    // The commands of the buttons.
+    void StepPage(int delta);
+    void ToggleZoom();
+    void PrintPlan();
+    void ExportPlan();
+    void PrintToFile(int fromPage, int toPage);
+    void ViewReport();
+    void CancelBuild();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildControls();
+    void FirstActivation();
+    bool RunBuild();
+    void Publish();
+    void CloseFromCode();
+    void ShowFailure();
+    BoundPlan Plan() const;
+    bool HandlePageKey(int key);
+
+    WindowContext context_;
+    PlanEditorLink* editor_;
+    PdfDriver& pdf_;
+    bool publishMode_;
+    QString publishPath_;
+    std::unique_ptr<AppObjectBuilders> builders_;
+    std::unique_ptr<PlanBinder> binder_;
+
+    int currentPage_ = 1;
+    bool wholePageView_ = true;
+    bool showPageBusy_ = false;
+    bool closeAllowed_ = false;
+    bool firstActivation_ = true;
+    bool buildInProgress_ = false;
+    bool buildCancelled_ = false;
+    bool published_ = false;
+
+    QFrame* panel_ = nullptr;
+    QPushButton* prev_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* zoom_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* viewReport_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QLabel* curPage_ = nullptr;
+    QScrollArea* area_ = nullptr;
+    QLabel* viewer_ = nullptr;
+    QFrame* building_ = nullptr;
+    QLabel* buildingText_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace cindral

@@ -1,0 +1,115 @@
+#include "plan/tools/PlanReviewDialog.h"
+
+#include "model/FileNames.h"
+#include "model/Workspace.h"
+#include "plan/tools/PlanToolWindows.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/ChildWindow.h"
+#include "platform/forms/WindowRegistry.h"
+#include "platform/richtext/RichTextPane.h"
+#include "platform/services/fakes/FakeServices.h"
+#include "support/FakeMainFrame.h"
+#include "support/PdfText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+OutlineNode Node(std::string key, std::string text, std::string tag) {
+    return {std::move(key), std::move(text), 3, std::move(tag)};
+}
+
+class RevPlanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.isValid());
+        state.Env.TempFolder = temp.path() + u'/';
+        sources.MainCaption = [] { return QStringLiteral("Shop - Cindral"); };
+        sources.Outline = [this] { return sections; };
+    }
+    void WriteTopic(const std::string& key) {
+        QFile file(state.Env.TempFolder + QString::fromStdString(TopicFileName(key)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 text}");
+    }
+    QTemporaryDir temp;
+    AppState state;
+    FakeServices fakes;
+    ReviewSources sources;
+    std::vector<OutlineSection> sections;
+};
+
+TEST_F(RevPlanTest, ACleanSavedPlanShowsNoErrorsAtTwelvePoints) {
+    state.Plan().CurrentPlanFile = "/home/user/Shop.bp1";
+    sections = {{Node("R1", "Summary", "10000"), {Node("I2", "Introduction", "10000"), Node("I3", "Goals", "10000")}}};
+    WriteTopic("I3");
+    PlanReviewDialog review(state, sources, fakes.Printing, fakes.Messages, fakes.FileDialogs, nullptr);
+    review.BuildReview();
+    RichTextDocument& document = review.ReviewPane()->Document();
+    const QStringList lines = document.Text().split(u'\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Review of Shop "));
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_EQ(lines[3], QStringLiteral("No errors were found."));
+    document.Select(static_cast<int>(document.Text().indexOf(QStringLiteral("No errors"))), 5);
+    EXPECT_EQ(document.FontSize(), 12);
+    document.Select(0, 6);
+    EXPECT_TRUE(document.Bold());
+    EXPECT_EQ(document.TextColor(), QColor(128, 0, 0));
+}
+
+TEST_F(RevPlanTest, AnUnsavedPlanWithAnEmptyTopicAndABadLoanIsPrinted) {
+    sections = {{Node("R1", "Summary", "10000"), {Node("I2", "Introduction", "10000"), Node("I3", "Goals", "11000")}}};
+    LoanLine& loan = state.Plan().Plan.LoansTransferredIn[1];
+    loan.Description = "Bank loan";
+    loan.Amount = Currency::FromWhole(25000);
+    loan.Rate = Currency::FromWhole(8);
+    loan.Term = 60;
+    loan.Payment = Currency::FromWhole(100);
+    PlanReviewDialog review(state, sources, fakes.Printing, fakes.Messages, fakes.FileDialogs, nullptr);
+    review.BuildReview();
+    const QString text = review.ReviewPane()->Document().Text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Review of unsaved plan\n")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("A spell check has not been performed on the following sections.\n\nSummary\nGoals\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("do not contain any text.\n\nSummary\nGoals\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bank loan,$25,000")));
+
+    ASSERT_TRUE(review.PrintReview());
+    const QString printed = testing::PdfToText(fakes.Printing.OutputFile());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Review of unsaved plan")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Bank loan,$25,000")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("varify")));
+}
+
+// The plan editor as the review reads it: a window named "BPLAN" that gives its outline.
+class OutlineWindow final : public ChildWindow, public PlanEditorLink {
+public:
+    OutlineWindow() : ChildWindow(QStringLiteral("BPLAN"), QStringLiteral("BPLAN")) {}
+    void SaveCurrentRTF() override {}
+    std::vector<OutlineSection> Outline() const override {
+        return {{Node("R1", "Summary", "10000"), {Node("I2", "Goals", "11000")}}};
+    }
+};
+
+TEST(PlanToolsReview, TheReviewReadsTheLoadedEditorsOutlineAndTheMainCaption) {
+    AppState state;
+    FakeServices fakes;
+    testing::FakeMainFrame main;
+    main.Client().setWindowTitle(QStringLiteral("Shop - Cindral"));
+    PlanTools tools(WindowContext{state, main, fakes.View()});
+    EXPECT_TRUE(tools.EditorReviewSources().Outline().empty());  // no editor loaded
+    main.Windows().Register(QStringLiteral("BPLAN"), [] { return std::make_unique<OutlineWindow>(); });
+    main.Windows().Load(QStringLiteral("BPLAN"));
+    const ReviewSources sources = tools.EditorReviewSources();
+    ASSERT_EQ(sources.Outline().size(), 1u);
+    EXPECT_EQ(sources.Outline()[0].Topics[0].Key, "I2");
+    EXPECT_EQ(sources.MainCaption(), QStringLiteral("Shop - Cindral"));
+}
+
+}  // namespace
+}  // namespace cindral
