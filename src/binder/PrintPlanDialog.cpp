@@ -1,5 +1,7 @@
 #include "binder/PrintPlanDialog.h"
 
+#include "platform/forms/DialogRunner.h"
+
 #include "binder/BinderSession.h"
 #include "binder/logic/Appendix.h"
 #include "binder/logic/PlanSelection.h"
@@ -85,9 +87,13 @@ QStringList AvailablePlanFonts() {
     return fonts;
 }
 
-PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session, QWidget* parent)
+PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session,
+                                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), editor_(editor), session_(session), selection_(std::make_unique<binder::PlanSelection>()) {
+      context_(context),
+      editor_(editor),
+      session_(session),
+      selection_(std::make_unique<binder::PlanSelection>()) {
     setObjectName(PrintPlanDialog::kWindowName);
     setWindowTitle(QStringLiteral("Print Business Plan"));
     context_.State.Shared.DialogCancelled = true;
@@ -133,6 +139,7 @@ PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* e
         preview_->setFocus(Qt::OtherFocusReason);
     });
     connect(help, &QPushButton::clicked, this, [this] { context_.Main.ShowHelp(help::kPlanBinder); });
+    InstallHelpKey(*this, [this] { context_.Main.ShowHelp(help::kPlanBinder); });
     connect(review_, &QPushButton::clicked, this, [this] {
         SaveTable();
         if (session_.ShowReview) session_.ShowReview();
@@ -335,7 +342,9 @@ void PrintPlanDialog::SetPrinter() {
     sample_->setFont(font);
 }
 
-QStringList PrintPlanDialog::OfferedFonts() const { return AvailablePlanFonts(); }
+QStringList PrintPlanDialog::OfferedFonts() const {
+    return AvailablePlanFonts();
+}
 
 bool PrintPlanDialog::ChooseFont(const QString& family) {
     QFont font(family);

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace cindral {
@@ -106,8 +105,7 @@ PrintOptionsDialog::PrintOptionsDialog(const WindowContext& context, QWidget* pa
     help->setGeometry(Twips(120, 4320, 1095, 375));
     help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] { context_.Main.ShowHelp(helpContextId_); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { context_.Main.ShowHelp(helpContextId_); });
+    InstallHelpKey(*this, [this] { context_.Main.ShowHelp(helpContextId_); });
     print_ = new QPushButton(QStringLiteral("Print"), this);
     print_->setObjectName(QStringLiteral("Command1"));
     print_->setGeometry(Twips(1560, 4320, 1095, 375));
