@@ -1,31 +1,30 @@
 #include "shell/Startup.h"
 
 #include "binder/BinderSession.h"
+#include "import/LedgrinSession.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
+#include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
 #include "shell/LedgrinLinks.h"
-#include "import/LedgrinSession.h"
-#include "import/LocalProcessor.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/Options.h"
 #include "shell/PlaceholderWindows.h"
+#include "shell/PrintCommands.h"
 #include "shell/RecentFiles.h"
+#include "shell/ReportCommands.h"
 #include "shell/ResourcesWindow.h"
 #include "shell/SettingsStore.h"
-#include "shell/ShellWorkspace.h"
 #include "shell/ShellDialogs.h"
+#include "shell/ShellWorkspace.h"
 #include "shell/SingleInstance.h"
 #include "shell/SubsystemWindows.h"
-#include "platform/forms/WindowContext.h"
-#include "shell/PrintCommands.h"
-#include "shell/ReportCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,7 +70,9 @@ Shell::~Shell() {
     help_.reset();
 }
 
-WindowRegistry& Shell::Windows() { return mainWindow_->Windows(); }
+WindowRegistry& Shell::Windows() {
+    return mainWindow_->Windows();
+}
 
 namespace {
 
@@ -104,7 +105,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
 
     LoadOptions(*shell->settings_, s);
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
-    env.ProgramFolder = options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
+    env.ProgramFolder =
+        options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
     env.DocumentsFolder = FindPlanFolder(options.DocumentsFolder);
     env.PlanFolder = env.DocumentsFolder + u'/';
     env.CurrentFolder = env.DocumentsFolder;
@@ -119,12 +121,13 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     // The chart component is part of the program. The accounting package is answered by our
-    // request processor from the company file named in the options: available when it is there.
+    // request processor, which is always there; the company file it reads is chosen by the
+    // user at the first import.
     env.ChartsUnavailable = false;
-    const std::string companyFile = CompanyFileOption(*shell->settings_).toStdString();
-    env.LedgrinAvailable = ProbeLedgrinAvailable(LocalProcessorFactory(companyFile), env.ProductName.toStdString());
+    env.LedgrinAvailable = true;
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
-    const SpellingLexicons lexicons = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
+    const SpellingLexicons lexicons =
+        ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
     env.MainLexicon = lexicons.Main;
     env.UserLexicon = lexicons.User;
     env.CorrectionLexicon = lexicons.Corrections;
@@ -158,27 +161,29 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->mainWindow_ = std::make_unique<MainWindow>(shell->context_->Value);
     MainWindow& main = *shell->mainWindow_;
     RegisterPlaceholderWindows(main.Windows(), main, s.Window);
-    main.Windows().Register(ResourcesWindow::kWindowName, [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
+    main.Windows().Register(ResourcesWindow::kWindowName,
+                            [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
     // A session shows the way back to the package and brings the country's spelling words.
-    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
-        main.SetLedgrinReturnVisible(true);
-        const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
-                                                              s.Env.UserDataFolder);
-        s.Env.MainLexicon = words.Main;
-        s.Env.UserLexicon = words.User;
-        s.Env.CorrectionLexicon = words.Corrections;
-    });
+    auto imports =
+        MakeImportLinks(WindowContext{s, main, svc},
+                        CompanyFileProcessors(*shell->settings_, svc.FileDialogs, env.DocumentsFolder), [&s, &main] {
+                            main.SetLedgrinReturnVisible(true);
+                            const SpellingLexicons words = ChooseSpellingLexicons(
+                                QString::fromStdString(s.Engine.CountryCode()), s.Env.UserDataFolder);
+                            s.Env.MainLexicon = words.Main;
+                            s.Env.UserLexicon = words.User;
+                            s.Env.CorrectionLexicon = words.Corrections;
+                        });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
     ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});
     ConnectPrintCommands(main, WindowContext{s, main, svc});
     shell->workspace_ = std::make_unique<ShellWorkspace>(main, svc.Temp);
     shell->planFiles_ = std::make_unique<PlanFiles>(s.Plan(), *shell->workspace_, *shell->planTemp_);
-    shell->fileCommands_ =
-        std::make_unique<FileCommands>(s, svc, *shell->planFiles_, main, *shell->settings_);
+    shell->fileCommands_ = std::make_unique<FileCommands>(s, svc, *shell->planFiles_, main, *shell->settings_);
     FileCommands& files = *shell->fileCommands_;
     shell->menuCommands_ = new MenuCommands(s, svc, main, files);
     main.BuildRecentFilesMenu = [&files] { files.BuildRecentFilesMenu(); };
@@ -187,10 +192,12 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     main.ConfirmSaveChanges = [&files] { return files.ConfirmSaveChanges(); };
     shell->workspace_->OnUpdateMainCaption = [&files] { files.UpdateMainCaption(); };
     // The plan file is closed (and its lock released) when the main window unloads.
-    QObject::connect(&main, &MainWindow::ShutDown, &main, [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
+    QObject::connect(&main, &MainWindow::ShutDown, &main,
+                     [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
-    auto* binder = new BinderSession(WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
+    auto* binder = new BinderSession(
+        WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
     main.ShowPrintPlan = [binder] { binder->ShowPrintPlan(); };
     main.ShowBinder = [binder] { binder->ShowBinder(); };
     // "Review Plan..." of the print selection shows the plan review.
