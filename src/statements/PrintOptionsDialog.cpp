@@ -3,6 +3,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/NumericBox.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpIds.h"
@@ -39,6 +40,8 @@ QGroupBox* Frame(const QString& title, QRect place, QWidget* parent) {
 std::string Latin(const QString& text) {
     return text.toStdString();
 }
+
+constexpr int kMaxCopies = 999;
 
 }  // namespace
 
@@ -81,7 +84,7 @@ PrintOptionsDialog::PrintOptionsDialog(const WindowContext& context, QWidget* pa
     copies_ = new QLineEdit(optionsFrame);
     copies_->setObjectName(QStringLiteral("Copies"));
     copies_->setGeometry(Twips(1200, 840, 375, 285));
-    copies_->setMaxLength(3);
+    copies_->setMaxLength(3);  // kMaxCopies
     copiesLabel->setBuddy(copies_);
     copies_->installEventFilter(this);
 
@@ -165,22 +168,27 @@ void PrintOptionsDialog::Load() {
 }
 
 bool PrintOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == copies_ && event->type() == QEvent::FocusOut) CheckCopies();
     if (watched == startingPage_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, startingPage_, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void PrintOptionsDialog::CheckCopies() {
-    if (CopiesTextNeedsOne(Latin(copies_->text()))) copies_->setText(QStringLiteral("1"));
+bool PrintOptionsDialog::CopiesRead() {
+    // A number as the printer takes it (2.5 is 2), from one copy to what the box can hold.
+    bool number = false;
+    const double copies = copies_->text().trimmed().toDouble(&number);
+    if (number && copies >= 1 && copies < kMaxCopies + 0.5) return true;
+    RefuseNumber(*copies_, QStringLiteral("number of copies"), QStringLiteral("Copies"), 1, kMaxCopies,
+                 context_.Svc.Messages);
+    return false;
 }
 
 void PrintOptionsDialog::Confirm() {
     // The box being left is checked before anything is read.
     print_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
-    CheckCopies();
+    if (!CopiesRead()) return;
 
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;

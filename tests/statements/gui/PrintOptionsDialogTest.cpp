@@ -64,11 +64,6 @@ TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
 TEST_F(PrintOptions, CopiesAndStartPageAreReadWhenConfirmed) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     PrintOptionsDialog dialog(Context());
-    for (const char* text : {"0", "abc", ""}) {
-        dialog.CopiesBox()->setText(text);
-        Leave(dialog.CopiesBox());
-        EXPECT_EQ(dialog.CopiesBox()->text(), "1") << text;
-    }
     dialog.CopiesBox()->setText("2.5");
     Leave(dialog.CopiesBox());
     EXPECT_EQ(dialog.CopiesBox()->text(), "2.5");
