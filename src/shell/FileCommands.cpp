@@ -293,8 +293,10 @@ bool FileCommands::NewPlan() {
 
 bool FileCommands::OpenPlanFile(const QString& path) {
     PlanState& plan = state_.Plan();
+    const bool sample = IsSamplePlan(path);
     std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
-    const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode());
+    const FileResult read =
+        files_.ReadPlanFile(state_.Engine.CountryCode(), sample ? PlanFileLock::Shared : PlanFileLock::Exclusive);
     if (!read) {
         plan.CurrentPlanFile = std::move(previous);
         Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(read.Message), QStringLiteral("Open"));
@@ -302,9 +304,13 @@ bool FileCommands::OpenPlanFile(const QString& path) {
     }
     state_.Env.CurrentFolder = FromPath(files_.CurrentFolder().string());
     SyncAccountRows();
+    if (sample) {
+        TakeAsSample();
+    } else {
+        AddRecentFile(FromPath(plan.CurrentPlanFile));
+        BuildRecentFilesMenu();
+    }
     RefreshSaveItem();
-    AddRecentFile(FromPath(plan.CurrentPlanFile));
-    BuildRecentFilesMenu();
     return true;
 }
 

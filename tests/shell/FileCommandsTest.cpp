@@ -486,6 +486,39 @@ TEST_F(SamplePlans, ASampleOpensAsACopyForTheDocumentsFolder) {
     EXPECT_EQ(Company(), "Changed Company");
 }
 
+TEST_F(SamplePlans, ASampleOpenedThroughOpenOrByItsPathIsReadOnlyToo) {
+    const QString shipped = Folder("samples/Bakery Cafe Sample.bp1");
+    const QByteArray bytes = Bytes(shipped);
+    for (const bool byOpen : {true, false}) {
+        SCOPED_TRACE(byOpen ? "File > Open" : "by path");
+        File().FileNew();
+        if (byOpen) {
+            fakes.FileDialogs.ScriptPath(shipped);
+            File().FileOpen();
+            EXPECT_EQ(fakes.FileDialogs.Last().Title, "Open File");
+        } else {
+            ASSERT_TRUE(Main().OpenPlanFile(shipped));
+        }
+        EXPECT_EQ(Company(), "Hearthstone Bakery");
+        EXPECT_TRUE(Plan().PlanIsSample);
+        EXPECT_EQ(CurrentFile(), Doc("Bakery Cafe Sample.bp1"));
+        // The shipped file is not offered again in the recent list.
+        if (byOpen) {
+            EXPECT_TRUE(RecentCaptions().isEmpty());
+        }
+        File().FileMenuDropDown();
+        EXPECT_FALSE(Enabled("File_Save"));
+        // Ctrl+S (File > Save) goes to Save As; the shipped file stays as it was.
+        Change();
+        fakes.FileDialogs.ScriptPath(Doc(byOpen ? "Opened Copy" : "Path Copy"));
+        File().FileSave();
+        EXPECT_EQ(Bytes(shipped), bytes);
+        EXPECT_FALSE(Plan().PlanIsSample);
+        EXPECT_NE(CurrentFile(), shipped);
+        fakes.Messages.Script({MessageAnswer::No});
+    }
+}
+
 TEST_F(SamplePlans, ASampleWhoseNameIsTakenIsSavedThroughSaveAs) {
     WritePlanFile(Doc("Bakery Cafe Sample.bp1"), "My Own Bakery");
     const QByteArray mine = Bytes(Doc("Bakery Cafe Sample.bp1"));
