@@ -13,8 +13,11 @@
 namespace cindral::testing {
 namespace {
 
-TopicPart Text(const std::string& text) { return {text, std::nullopt}; }
-TopicPart Object(int kind, int item, int period, int alignment, const std::string& caption, const std::string& path = "") {
+TopicPart Text(const std::string& text) {
+    return {text, std::nullopt};
+}
+TopicPart Object(int kind, int item, int period, int alignment, const std::string& caption,
+                 const std::string& path = "") {
     return {"", ObjectDescriptor{kind, item, period, alignment, path}, caption};
 }
 
@@ -29,12 +32,14 @@ struct ObjectFixture : BinderFixture {
     }
 };
 
-// A picture file of that size in the fixture's folder (PNG content, whatever the name says).
-QString WritePicture(const BinderFixture& fixture, const QString& name, QSize size = QSize(20, 20)) {
+// A picture file of that size in the fixture's folder (PNG content unless told, whatever the
+// name says).
+QString WritePicture(const BinderFixture& fixture, const QString& name, QSize size = QSize(20, 20),
+                     const char* format = "PNG") {
     const QString path = QDir(fixture.Folder()).filePath(name);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    EXPECT_TRUE(image.save(path, "PNG"));
+    EXPECT_TRUE(image.save(path, format));
     return path;
 }
 
@@ -64,7 +69,8 @@ TEST(BinderObjectsTest, TwoObjectsOfOneTopicAreRenderedInTextOrder) {
 
 TEST(BinderObjectsTest, ObjectsOfSeveralTopicsAreFoundAgainByTheirIds) {
     ObjectFixture fixture;
-    fixture.Topics({Object(0, 0, 4, 0, "a"), Text("one")}, {Text("two"), Object(1, 8, 1, 1, "b"), Object(0, 6, 4, 2, "c")});
+    fixture.Topics({Object(0, 0, 4, 0, "a"), Text("one")},
+                   {Text("two"), Object(1, 8, 1, 1, "b"), Object(0, 6, 4, 2, "c")});
     const auto binder = fixture.Bind();
     EXPECT_EQ(fixture.Builders.Calls, (std::vector<std::string>{"report 0", "chart 8/1/1", "report 6"}));
     const QString text = binder->Document().Text();
@@ -147,6 +153,22 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     EXPECT_EQ(reread.Pictures().size(), 1);
 }
 
+TEST(BinderObjectsTest, PngAndJpegPicturesAreBoundAndEmbedded) {
+    ObjectFixture fixture;
+    const QString png = WritePicture(fixture, QStringLiteral("shop.png"), QSize(40, 30));
+    const QString jpeg = WritePicture(fixture, QStringLiteral("Counter.JPG"), QSize(50, 20), "JPEG");
+    fixture.Topics({Object(2, 9, 0, 1, "shop.png", png.toStdString()), Text("middle"),
+                    Object(2, 9, 0, 2, "Counter.JPG", jpeg.toStdString()), Text("end")});
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(binder->Document().Pictures().size(), 2);
+    EXPECT_FALSE(binder->Document().Text().contains(QStringLiteral("Not Found")));
+    QFile::remove(png);
+    QFile::remove(jpeg);
+    RichTextDocument reread;
+    reread.Load(binder->BoundPlanPath());
+    EXPECT_EQ(reread.Pictures().size(), 2);
+}
+
 TEST(BinderObjectsTest, ALinkedPictureTakesTheSizeItsFileRecords) {
     ObjectFixture fixture;
     const QString path = QDir(fixture.Folder()).filePath(QStringLiteral("Chart.png"));
@@ -210,9 +232,11 @@ TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Character
             int offset = -1;
             binder.CheckPageAnchor2(offset);
             const QString after = document.Text();
-            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("Heading")))), c.headingMoves ? 2 : 1)
+            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("Heading")))),
+                      c.headingMoves ? 2 : 1)
                 << c.distance;
-            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("block 1")))), 2) << c.distance;
+            EXPECT_EQ(document.PageOfPosition(static_cast<int>(after.indexOf(QStringLiteral("block 1")))), 2)
+                << c.distance;
             EXPECT_EQ(after.count(QLatin1Char('\f')), 1);
             EXPECT_EQ(document.SelectionStart(), document.Length());  // the caret stays after the block
         }
@@ -231,8 +255,9 @@ TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
         NoFrontPagesNoAppendix(fixture.Input);
         // Picture content Qt reads, under the metafile's name.
         const QString path = WritePicture(fixture, QString::fromLatin1(c.name), QSize(200, 100));
-        fixture.AddSection("S", true,
-                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
+        fixture.AddSection(
+            "S", true,
+            {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();
         const QString scaledFile = QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP"));
         EXPECT_EQ(QFileInfo::exists(scaledFile), c.scaled) << c.name;
@@ -252,8 +277,8 @@ TEST(BinderPicturesTest, ARealMetafileIsDrawnIntoTheBoundPlanAtEveryScale) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(testing::RedRectangleMetafile());
         file.close();
-        fixture.AddSection("S", true,
-                           {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, step, 0, 1, path.toStdString()}, "x"}})}});
+        fixture.AddSection(
+            "S", true, {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();
         // One inch by half an inch at 72 dots an inch, then the scale.
         const QImage drawn(QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP")));

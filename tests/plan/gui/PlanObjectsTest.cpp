@@ -21,7 +21,8 @@ class PlanObjects : public PlanEditorFixture {
 protected:
     void SetUp() override {
         PlanEditorFixture::SetUp();
-        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR")) State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
+        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR"))
+            State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
         State().Env.ProgramFolder = Folder(QStringLiteral("program"));
         QDir().mkpath(State().Env.ProgramFolder);
         NewPlanInEditor();
@@ -59,11 +60,11 @@ protected:
         return Text().Text().mid(Text().FieldStart(field) + 2, Text().FieldLength(field) - 2);
     }
     // Writes a small picture file; a ".bmp" through Qt.
-    QString Picture(const QString& name, int width = 40, int height = 20) {
+    QString Picture(const QString& name, int width = 40, int height = 20, const char* format = "BMP") {
         const QString path = Folder(name);
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        image.save(path, "BMP");
+        image.save(path, format);
         return path;
     }
 };
@@ -126,12 +127,12 @@ TEST_F(PlanObjects, CanEditRefusesEverySelectionThatTakesPartOfAnObject) {
         bool canEdit;
     };
     const Case cases[] = {
-        {0, 0, true},                  // no selection
-        {0, 3, true},                  // ordinary text
-        {0, cell + 1, false},          // holds the cell's first character
-        {cell + 3, 4, false},          // begins inside the cell after its first character
-        {cellEnd, 1, false},           // the table's own end
-        {cellEnd + 2, 3, true},        // the text after it
+        {0, 0, true},            // no selection
+        {0, 3, true},            // ordinary text
+        {0, cell + 1, false},    // holds the cell's first character
+        {cell + 3, 4, false},    // begins inside the cell after its first character
+        {cellEnd, 1, false},     // the table's own end
+        {cellEnd + 2, 3, true},  // the text after it
     };
     for (const Case& c : cases) {
         Text().Select(c.start, c.length);
@@ -217,7 +218,8 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("notes.txt")));
         fakes.FileDialogs.ScriptPath(bmp);
         dialog.BrowseButton()->click();
-        EXPECT_EQ(fakes.Messages.Last().Text, "The file selected is not a valid picture file.  Extension must be .bmp or wmf");
+        EXPECT_EQ(fakes.Messages.Last().Text,
+                  "The file selected is not a valid picture file.  Extension must be .bmp, wmf, png or jpg");
         EXPECT_EQ(fakes.Messages.Last().Title, "Insert Picture");
         EXPECT_EQ(fakes.FileDialogs.Count(), 2);
         EXPECT_EQ(dialog.Label2()->text(), bmp);
@@ -232,7 +234,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
     Editor().InsertPic();
     ASSERT_TRUE(checked);
     ASSERT_EQ(Text().Tables().size(), 1);
-    EXPECT_EQ(Caption(11), "Logo.bmp");
+    EXPECT_EQ(Caption(11), "LOGO.BMP");
     const ObjectDescriptor object = DecodeObjectDescriptor(Descriptor(11).toStdString());
     EXPECT_EQ(object.Kind, PictureObject);
     EXPECT_EQ(object.Item, 9);
@@ -252,6 +254,31 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
     });
     Editor().InsertPic();
     EXPECT_EQ(Text().Tables().size(), 1);
+}
+
+TEST_F(PlanObjects, PngAndJpegPicturesAreInsertedUnderTheirOwnNames) {
+    const QString files[] = {Picture(QStringLiteral("shop.png"), 40, 20, "PNG"),
+                             Picture(QStringLiteral("Counter.JPG"), 40, 20, "JPEG"),
+                             Picture(QStringLiteral("window.jpeg"), 40, 20, "JPEG")};
+    int table = 11;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        Text().SetSelectionStart(-1);
+        OnDialog([&](ObjectDialog& dialog) {
+            fakes.FileDialogs.ScriptPath(file);
+            dialog.BrowseButton()->click();
+            EXPECT_EQ(dialog.Label2()->text(), file);
+            EXPECT_FALSE(dialog.Image1()->isHidden());
+            EXPECT_TRUE(dialog.OkButton()->isEnabled());
+            dialog.OkButton()->click();
+        });
+        Editor().InsertPic();
+        EXPECT_EQ(Caption(table), QFileInfo(file).fileName());
+        EXPECT_EQ(QString::fromStdString(DecodeObjectDescriptor(Descriptor(table).toStdString()).PicturePath), file);
+        ++table;
+    }
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    EXPECT_EQ(Text().Tables().size(), 3);
 }
 
 TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTheObject) {
@@ -327,7 +354,7 @@ TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatP
     });
     Editor().EditObject();
     EXPECT_EQ(QString::fromStdString(DecodeObjectDescriptor(Descriptor(11).toStdString()).PicturePath), moved);
-    EXPECT_EQ(Caption(11), "Shop.bmp");
+    EXPECT_EQ(Caption(11), "shop.bmp");
 }
 
 }  // namespace
@@ -378,9 +405,9 @@ TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
     Go("I3");
     EXPECT_EQ(descriptors(), many);
     EXPECT_EQ(Text().Tables().last(), 130);
-    EXPECT_EQ(Caption(130), QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
+    EXPECT_EQ(Caption(130),
+              QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
 }
 
 }  // namespace
 }  // namespace cindral::testing
-
