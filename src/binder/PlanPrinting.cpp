@@ -96,6 +96,9 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
                        context.Svc.Temp,     context.Svc.Today};
     const WindowContext onPdf{context.State, context.Main, svc};
     pdf.SetPaper(plan.Document.Layout());
+    // The document's own title is the company of the title page; the program made it.
+    pdf.Printer().setDocName(plan.Company);
+    pdf.Printer().setCreator(context.State.Env.ProductName);
     const int first = std::max(1, fromPage);
     const int last = std::min(toPage, plan.Document.PageCount());
     const int pageCount = std::max(0, last - first + 1);
