@@ -1,5 +1,6 @@
 #include "charts/ChartRenderer.h"
 
+#include "charts/logic/PieLabels.h"
 #include "model/Error.h"
 
 #include <QBarCategoryAxis>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace cindral {
 
@@ -159,19 +161,31 @@ void DrawPie(const GraphData& graph, QChart& chart, const QFont& font) {
     auto* series = new QPieSeries;
     series->setPieSize(0.62);
     const bool noData = graph.NoDataMark() != 0 && graph.PointCount() == 1 && graph.Value(1, 1) == 0.0;
+    std::vector<double> values;
+    for (int p = 1; p <= graph.PointCount(); ++p) values.push_back(noData ? 1.0 : graph.Value(1, p));
+    // Slices too small or too close to a larger one for a label of their own are named in the
+    // legend instead, so that labels never overlap.
+    const std::vector<bool> beside = noData ? std::vector<bool>(values.size(), true) : PieLabelsBeside(values);
     for (int p = 1; p <= graph.PointCount(); ++p) {
-        const double value = noData ? 1.0 : graph.Value(1, p);
-        auto* slice = series->append(QString::fromStdString(graph.Label(p)), std::max(0.0, value));
+        const std::size_t i = static_cast<std::size_t>(p - 1);
+        auto* slice = series->append(QString::fromStdString(graph.Label(p)), std::max(0.0, values[i]));
         slice->setColor(noData ? QColor(223, 223, 223) : SlotColor(graph, p));
         slice->setBorderColor(Qt::black);
         slice->setLabelFont(font);
         slice->setLabelColor(Qt::black);
         slice->setLabelArmLengthFactor(0.12);
-        slice->setLabelVisible(true);
+        slice->setLabelVisible(beside[i]);
         slice->setLabelPosition(noData ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
     }
     chart.addSeries(series);
-    chart.legend()->hide();
+    const bool inLegend = std::find(beside.begin(), beside.end(), false) != beside.end();
+    chart.legend()->setVisible(inLegend);
+    if (!inLegend) return;
+    chart.legend()->setAlignment(Qt::AlignRight);
+    const QList<QLegendMarker*> markers = chart.legend()->markers(series);
+    for (qsizetype i = 0; i < markers.size() && static_cast<std::size_t>(i) < beside.size(); ++i) {
+        markers[i]->setVisible(!beside[static_cast<std::size_t>(i)]);
+    }
 }
 
 // The grey style: DrawStyle 0, or every slot drawn in one of the greys (or black).

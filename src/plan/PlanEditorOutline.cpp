@@ -3,6 +3,7 @@
 
 #include "model/Error.h"
 #include "model/OutlineBlock.h"
+#include "model/PlanDocumentOptions.h"
 #include "model/PlanRecord.h"
 #include "model/TempFolder.h"
 #include "plan/logic/OutlineEditing.h"
@@ -320,7 +321,7 @@ void PlanEditor::ApplyWalk(const plan::WalkStep& step) {
             break;
         case plan::WalkStep::ShowIntroduction:
             // The plan tab leads to the introduction again; the editor stays loaded, hidden.
-            context_.State.Plan().Plan.PlanOptions[50] = CurrencyTrue;
+            SetPlanIntroductionShown(context_.State.Plan().Plan, true);
             context_.Main.SelectSectionTab(6);
             break;
         case plan::WalkStep::Stay:

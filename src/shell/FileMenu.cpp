@@ -1,6 +1,7 @@
 // The File menu's commands over the plan-file procedures, and File > Clear.
 #include "model/Error.h"
 #include "model/PlanDefaults.h"
+#include "model/PlanDocumentOptions.h"
 #include "model/PlanFile.h"
 #include "model/PlanFileFormat.h"
 #include "platform/forms/AppState.h"
@@ -83,13 +84,13 @@ void FileCommands::FileMenuDropDown() {
 
 void FileCommands::FileClear() {
     AppState& s = state_;
-    s.Shared.KeepPlanText = true;
+    bool keepText = true;
     {
-        ClearDataDialog dialog(s, &main_);
+        ClearDataDialog dialog(&main_);
         main_.RunDialog(dialog);
+        if (!dialog.Confirmed()) return;
+        keepText = dialog.KeepPlanText();
     }
-    if (s.Shared.DialogCancelled) return;
-    const bool keepText = s.Shared.KeepPlanText;
     // A plan without a file of its own is cleared in memory: nothing is written for it.
     if (s.Plan().CurrentPlanFile.empty() || s.Plan().PlanIsSample) {
         ClearUnsavedPlan(keepText);
@@ -103,7 +104,7 @@ void FileCommands::ClearUnsavedPlan(bool keepText) {
     PlanState& plan = state_.Plan();
     Workspace& work = files_.Work();
     const auto company = plan.Plan.LinkedCompanyFile;
-    const Currency planIntroduction = plan.Plan.PlanOptions[50];
+    const bool planIntroduction = PlanIntroductionShown(plan.Plan);
     const std::string titlePage = plan.TitlePageInfo;
     const std::string appendix = plan.AppendixText;
     const bool documentChanged = plan.PlanChanged;
@@ -122,7 +123,7 @@ void FileCommands::ClearUnsavedPlan(bool keepText) {
     }
     plan.Plan.LinkedCompanyFile = company;
     if (keepText) {
-        plan.Plan.PlanOptions[50] = planIntroduction;
+        SetPlanIntroductionShown(plan.Plan, planIntroduction);
         plan.TitlePageInfo = titlePage;
         plan.AppendixText = appendix;
         plan.PlanChanged = documentChanged;
@@ -145,10 +146,10 @@ bool FileCommands::ClearSavedPlan(bool keepText) {
     const std::string path = plan.CurrentPlanFile;
     const auto company = plan.Plan.LinkedCompanyFile;
     if (!ClosePlan()) return false;
-    const Currency planIntroduction = plan.Plan.PlanOptions[50];
+    const bool planIntroduction = PlanIntroductionShown(plan.Plan);
     ResetToNewPlan();
     plan.Plan.LinkedCompanyFile = company;
-    if (keepText) plan.Plan.PlanOptions[50] = planIntroduction;
+    if (keepText) SetPlanIntroductionShown(plan.Plan, planIntroduction);
     // The cleared answers replace the two blocks at the head of the file; with the text kept the
     // plan document after them stays, else the file ends after them. Written beside the file
     // and renamed over it, so the file is never left half-written.

@@ -144,10 +144,9 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.UpgradeAddress = QStringLiteral("https://www.brevant.example/upgrade");
     s.Window.BannerTicks = 0;
     s.Window.IntroLayoutPending = true;
-    s.Shared.FunctionChoice = 0;
-    s.Shared.FunctionPercent = 10;
-    s.Shared.FunctionsCancelled = false;
-    s.Shared.BestFitOrientation = 1;
+    s.Session.FunctionChoice = 0;
+    s.Session.FunctionPercent = 10;
+    s.Window.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
     // At start-up the country is unknown (only an import sets it): the general class set.
@@ -198,7 +197,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
     auto* binder = new BinderSession(
         WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
-    main.ShowPrintPlan = [binder] { binder->ShowPrintPlan(); };
+    main.ShowPrintPlan = [binder] { return binder->ShowPrintPlan(); };
     main.ShowBinder = [binder] { binder->ShowBinder(); };
     // "Review Plan..." of the print selection shows the plan review.
     binder->ShowReview = [&main] {

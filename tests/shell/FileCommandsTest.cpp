@@ -322,7 +322,6 @@ TEST_F(FileMenu, BackupAndRestoreGiveTheSameBytes) {
     EXPECT_EQ(ask.DefaultButton, MessageAnswer::No);
     EXPECT_EQ(Bytes(Doc("Budget.bp1")), original);
     EXPECT_EQ(Company(), "");
-    EXPECT_FALSE(State().Shared.DialogCancelled);
     EXPECT_FALSE(Main().TopPanel()->isHidden());
     EXPECT_EQ(ActiveName(), "Intro");
 }
@@ -339,7 +338,6 @@ TEST_F(FileMenu, RestoreRefusesAnotherCompanysBackupAndCancelChangesNothing) {
     EXPECT_EQ(fakes.Messages.Last().Text,
               "Ledgrin Korvane cannot restore because the selected backup file was created in a different company.");
     EXPECT_EQ(fakes.Messages.Last().Title, "Restore");
-    EXPECT_TRUE(State().Shared.DialogCancelled);
     EXPECT_EQ(Company(), "Changed Company");  // unsaved changes included
     EXPECT_TRUE(IsPlanModified(Plan()));
 

@@ -105,7 +105,7 @@ TEST_F(HelpFromDialogs, F1InEveryDialogWithAHelpTopicOpensIt) {
                                                          false,
                                                          plan.Plan,
                                                          plan.Accounts,
-                                                         shell->State().Shared,
+                                                         shell->State().Session.FunctionPercent,
                                                          method,
                                                          fakes.Messages,
                                                          fakes.Today,

@@ -26,7 +26,7 @@ protected:
                                                            false,
                                                            plan.Plan,
                                                            plan.Accounts,
-                                                           shell->State().Shared,
+                                                           shell->State().Session.FunctionPercent,
                                                            method,
                                                            fakes.Messages,
                                                            fakes.Today,
@@ -77,7 +77,7 @@ TEST_F(NumberBoxes, NonsenseIsRefusedWithTheRange) {
             if (c.Where == Growth && taken) {
                 // Finish takes the percent the box holds.
                 wizard->FinishWizard();
-                EXPECT_EQ(shell->State().Shared.FunctionPercent,
+                EXPECT_EQ(shell->State().Session.FunctionPercent,
                           QString::fromLatin1(c.Input).remove('-').toInt() * (c.Input[0] == '-' ? -1 : 1));
             }
         }
@@ -97,11 +97,11 @@ TEST_F(NumberBoxes, FinishSendsARefusedGrowthBackToItsStep) {
     while (wizard->CurrentStep() < 4) wizard->NextStep();
     wizard->GrowthBox()->setEditText(QStringLiteral("abc"));
     wizard->PreviousStep();
-    shell->State().Shared.FunctionPercent = 10;
+    shell->State().Session.FunctionPercent = 10;
     wizard->FinishWizard();
     EXPECT_EQ(wizard->CurrentStep(), 4);
     EXPECT_EQ(fakes.Messages.Last().Text, "Invalid growth percent. Growth percent should be from -999 to 999.");
-    EXPECT_EQ(shell->State().Shared.FunctionPercent, 10);  // nothing held for the next run
+    EXPECT_EQ(shell->State().Session.FunctionPercent, 10);  // nothing held for the next run
 }
 
 }  // namespace

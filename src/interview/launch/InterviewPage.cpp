@@ -1,5 +1,6 @@
 #include "interview/launch/InterviewPage.h"
 
+#include "model/PlanDocumentOptions.h"
 #include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextDocument.h"
 
@@ -405,7 +406,7 @@ bool InterviewPage::HoldsOnQuestion() {
 }
 
 void InterviewPage::LeaveForward() {
-    Host().Plan().Plan.PlanOptions[50] = CurrencyTrue;
+    SetPlanIntroductionShown(Host().Plan().Plan, true);
     SelectSectionLater(SectionTab::Plan);
 }
 

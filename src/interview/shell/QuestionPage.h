@@ -2,6 +2,7 @@
 
 #include "interview/shell/QuestionEngine.h"
 #include "pages/PageShell.h"
+#include "platform/forms/WindowOperations.h"
 
 #include <QList>
 
@@ -19,7 +20,7 @@ namespace cindral {
 //
 // The shown answer is stored when "&Next >" gets the focus, at the start of every move, when
 // the index is opened, when the focus leaves the page and when the page closes.
-class QuestionPage : public PageShell, protected QuestionPageOps {
+class QuestionPage : public PageShell, public TextOnlyView, protected QuestionPageOps {
     Q_OBJECT
 
 public:
@@ -49,6 +50,9 @@ public:
     QRadioButton* Option1(int index) const { return index == 0 ? yes_ : no_; }
     QPushButton* IndexButton() const { return indexButton_; }
     QLabel* LedgrinImport() const { return ledgrinImport_; }
+
+    // View > "Text only": what the title bar's text-only toggle does.
+    void ToggleTextOnly() override { ClickQMAXButton(); }
 
     // Moves to a question chosen in the question index.
     void JumpTo(int newQuery);

@@ -1,5 +1,6 @@
 #include "plan/tools/PlanIntroPage.h"
 
+#include "model/PlanDocumentOptions.h"
 #include "model/PlanState.h"
 #include "platform/help/HelpIds.h"
 
@@ -30,7 +31,7 @@ PlanIntroPage::PlanIntroPage(PageHost& host, QWidget* parent)
 }
 
 void PlanIntroPage::Next() {
-    Host().Plan().Plan.PlanOptions[50] = Currency();
+    SetPlanIntroductionShown(Host().Plan().Plan, false);
     // The section switch closes this page: it runs once the click is over.
     QTimer::singleShot(0, this, [this] { Host().SelectSection(SectionTab::Plan); });
 }

@@ -14,7 +14,7 @@ bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& 
     QString text;
     if (document.contains(QLatin1String(".pdf"))) {
         text = QStringLiteral("Unable to launch PDF viewer.");
-        state.Shared.PdfViewerMissing = true;
+        state.Session.PdfViewerMissing = true;
     } else if (document.contains(QLatin1String(".rtf"))) {
         text = QStringLiteral("Unable to launch Word Processor.");
     } else {

@@ -82,14 +82,11 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
 
 QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale) {
     const PlanRecord& plan = state.Plan().Plan;
-    const bool withoutYearViews = !main.YearButtonsEnabled() || state.Shared.OpeningBalanceExportMode;
-    return FormatDateRange(period, plan.StartMonth, plan.StartYear, withoutYearViews, locale);
+    return FormatDateRange(period, plan.StartMonth, plan.StartYear, !main.YearButtonsEnabled(), locale);
 }
 
-void ReadPrinterOffsets(AppState& state, const PrintService& printer) {
-    const QMarginsF offsets = printer.PhysicalOffsetsTwips();
-    state.Shared.PrinterOffsetX = static_cast<long>(std::lround(offsets.left()));
-    state.Shared.PrinterOffsetY = static_cast<long>(std::lround(offsets.top()));
+long PrinterLeftOffsetTwips(const PrintService& printer) {
+    return static_cast<long>(std::lround(printer.PhysicalOffsetsTwips().left()));
 }
 
 void RememberCurrentPrinter(AppState& state, const PrintService& printer) {
@@ -130,7 +127,7 @@ bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintSer
 void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {
     switch (state.Opts.PrintOrientation) {
         case 0:
-            printer.SetOrientation(state.Shared.BestFitOrientation == 2 ? PageOrientation::Landscape
+            printer.SetOrientation(state.Window.BestFitOrientation == 2 ? PageOrientation::Landscape
                                                                         : PageOrientation::Portrait);
             break;
         case 2:
@@ -151,9 +148,8 @@ void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, i
     }
 }
 
-void NextChartPictureName(AppState& state) {
-    state.Shared.PlanPictureFile = QString::fromStdString(ChartPictureFileName(state.Shared.PlanPictureCounter));
-    ++state.Shared.PlanPictureCounter;
+QString NextChartPictureName(AppState& state) {
+    return QString::fromStdString(ChartPictureFileName(state.Session.PlanPictureCounter++));
 }
 
 }  // namespace cindral

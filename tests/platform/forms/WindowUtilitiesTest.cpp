@@ -64,7 +64,7 @@ TEST(Printer, OrientationFollowsTheOption) {
         FakePrintService printer(temp.FilePath("out.pdf"));
         printer.SetOrientation(PageOrientation::Landscape);
         state.Opts.PrintOrientation = c.option;
-        state.Shared.BestFitOrientation = c.bestFit;
+        state.Window.BestFitOrientation = c.bestFit;
         ApplyPrinterOrientation(state, printer);
         EXPECT_EQ(printer.Orientation(), c.expected) << c.option << "/" << c.bestFit;
     }
@@ -72,11 +72,9 @@ TEST(Printer, OrientationFollowsTheOption) {
 
 TEST(NextChartPictureName, CountsThePicturesUp) {
     AppState state;
-    NextChartPictureName(state);
-    EXPECT_EQ(state.Shared.PlanPictureFile, "KRTWMF0.WMF");
-    NextChartPictureName(state);
-    EXPECT_EQ(state.Shared.PlanPictureFile, "KRTWMF1.WMF");
-    EXPECT_EQ(state.Shared.PlanPictureCounter, 2);
+    EXPECT_EQ(NextChartPictureName(state), "KRTWMF0.WMF");
+    EXPECT_EQ(NextChartPictureName(state), "KRTWMF1.WMF");
+    EXPECT_EQ(state.Session.PlanPictureCounter, 2);
 }
 
 TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
@@ -104,7 +102,7 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
             EXPECT_EQ(messages.Last().Text, c.message);
             EXPECT_EQ(messages.Last().Title, "Cindral");
             EXPECT_EQ(messages.Last().Buttons, c.asksForFolder ? MessageButtons::YesNo : MessageButtons::Ok);
-            EXPECT_EQ(state.Shared.PdfViewerMissing, c.viewerMissing) << c.document;
+            EXPECT_EQ(state.Session.PdfViewerMissing, c.viewerMissing) << c.document;
             // Yes opens the folder with the desktop's file manager.
             const QStringList expected = c.asksForFolder && answer == MessageAnswer::Yes
                                              ? QStringList{c.document, "/home/u"}

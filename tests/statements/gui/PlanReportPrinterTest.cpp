@@ -29,7 +29,7 @@ public:
         rightFooter = window.Grid()->PrintOptions().Footer.Lines(1, "Arial", 10);
         watched_ = nullptr;
     }
-    void ExportReportTable(const Report&, const QString&) override {}
+    void ExportReportTable(const Report&, const QString&, ReportTableColumns) override {}
 
     QStringList header;
     QStringList footer;

@@ -84,10 +84,11 @@ TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
     EXPECT_EQ(fakes.FileDialogs.Last().DefaultExtension, "pdf");
 
     fakes.FileDialogs.ScriptPath(chosen);
-    RunPrintOptions(context, QStringLiteral("Print - Cash Plan"), ChooseAndPrint("Print to File (PDF)", 2));
-    ASSERT_FALSE(State().Shared.DialogCancelled);
+    const std::optional<PrintJobOptions> options =
+        RunPrintOptions(context, QStringLiteral("Print - Cash Plan"), ChooseAndPrint("Print to File (PDF)", 2));
+    ASSERT_TRUE(options.has_value());
     EXPECT_EQ(State().Opts.PrinterName, "Print to File (PDF)");
-    RunReportPrinting(context);
+    RunReportPrinting(context, *options);
     Settle();
 
     EXPECT_EQ(fakes.Messages.Count(), 0);
