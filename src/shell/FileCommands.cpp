@@ -132,7 +132,7 @@ bool FileCommands::ConfirmSaveChanges() {
             QString shown = plan.PlanIsSample ? samplePlanName_ : FromPath(plan.CurrentPlanFile);
             if (shown.isEmpty())
                 shown = QString::fromLatin1(UnnamedPlanName.data(), UnnamedPlanName.size()) + kPlanExtension;
-            ask.Text = QStringLiteral("Save changes to ") + PlanDisplayName(shown) + QStringLiteral(" ?");
+            ask.Text = QStringLiteral("Save changes to ") + PlanDisplayName(shown) + QStringLiteral("?");
         } else {
             ask.Text = QStringLiteral("Would you like to save the changes made to this plan?");
         }
@@ -144,14 +144,10 @@ bool FileCommands::ConfirmSaveChanges() {
         }
         if (plan.PlanIsSample) {
             const SaveOutcome outcome = SaveSampleCopy();
-            if (outcome == SaveOutcome::Saved) return true;
-            if (outcome == SaveOutcome::Failed) return false;
-            continue;  // Save As was cancelled: the question again
+            // Cancelling Save As cancels the command: the user has just answered.
+            return outcome == SaveOutcome::Saved;
         }
-        if (plan.CurrentPlanFile.empty()) {
-            if (SavePlanAs()) return true;
-            continue;
-        }
+        if (plan.CurrentPlanFile.empty()) return SavePlanAs();
         const FileResult saved = files_.SavePlanFile();
         if (!saved) {
             // Nothing is thrown away when the plan could not be saved.

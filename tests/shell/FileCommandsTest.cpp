@@ -71,6 +71,14 @@ TEST_F(FileMenu, TheSaveQuestionNamesThePlanAndCancelStopsTheCommand) {
     EXPECT_EQ(ask.DefaultButton, MessageAnswer::Yes);
     EXPECT_EQ(Company(), "Changed Company");
 
+    // Yes, then Cancel in Save As: the command stops without a second question.
+    fakes.Messages.Script({MessageAnswer::Yes});
+    fakes.FileDialogs.ScriptCancel();
+    File().FileNew();
+    EXPECT_EQ(fakes.Messages.Count(), 2);
+    EXPECT_EQ(fakes.FileDialogs.Count(), 1);
+    EXPECT_EQ(Company(), "Changed Company");
+
     SaveAs(Doc("Budget"));
     EXPECT_EQ(CurrentFile(), Doc("Budget.bp1"));
     EXPECT_EQ(Main().windowTitle(), "Budget - Cindral");
@@ -78,8 +86,8 @@ TEST_F(FileMenu, TheSaveQuestionNamesThePlanAndCancelStopsTheCommand) {
     fakes.Messages.Clear();
     fakes.Messages.Script({MessageAnswer::Cancel});
     File().FileOpen();
-    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to Budget ?");
-    EXPECT_EQ(fakes.FileDialogs.Count(), 1);  // the Save As only: Open showed no dialog
+    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to Budget?");
+    EXPECT_EQ(fakes.FileDialogs.Count(), 2);  // the two Save As only: Open showed no dialog
     EXPECT_FALSE(File().SampleMode());
     EXPECT_EQ(Company(), "Changed Again");
 
@@ -103,13 +111,16 @@ TEST_F(FileMenu, YesSavesANamedPlanBeforeTheCommandGoesOn) {
     EXPECT_EQ(Company(), "Changed Company");
 }
 
-TEST_F(FileMenu, AnUnnamedPlanIsSavedThroughSaveAsAndACancelledSaveAsAsksAgain) {
+TEST_F(FileMenu, AnUnnamedPlanIsSavedThroughSaveAsAndACancelledSaveAsStopsTheCommand) {
     Change();
     fakes.FileDialogs.ScriptCancel();
-    fakes.FileDialogs.ScriptPath(Doc("First Plan"));
-    fakes.Messages.Script({MessageAnswer::Yes, MessageAnswer::Yes});
+    fakes.Messages.Script({MessageAnswer::Yes});
     File().FileNew();
-    EXPECT_EQ(fakes.Messages.Count(), 2);  // asked again after the cancelled Save As
+    EXPECT_EQ(fakes.Messages.Count(), 1);  // not asked again
+    EXPECT_EQ(Company(), "Changed Company");
+    fakes.FileDialogs.ScriptPath(Doc("First Plan"));
+    fakes.Messages.Script({MessageAnswer::Yes});
+    File().FileNew();
     EXPECT_TRUE(QFile::exists(Doc("First Plan.bp1")));
     EXPECT_TRUE(Plan().CurrentPlanFile.empty());  // and then the new plan
 }
@@ -244,7 +255,7 @@ TEST_F(FileMenu, ARecentEntryAsksToSaveChangesFirst) {
     Change();
     fakes.Messages.Script({MessageAnswer::Cancel});
     File().FileRecent(2);
-    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to B ?");
+    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to B?");
     EXPECT_EQ(CurrentFile(), Doc("B.bp1"));
     fakes.Messages.Script({MessageAnswer::No});
     File().FileRecent(2);
@@ -473,7 +484,7 @@ TEST_F(SamplePlans, ASampleOpensAsACopyForTheDocumentsFolder) {
     fakes.Messages.Script({MessageAnswer::Yes});
     File().FileNew();
     ASSERT_EQ(fakes.Messages.Count(), 2);
-    EXPECT_EQ(fakes.Messages.Calls()[0].Text, "Save changes to Bakery Cafe Sample ?");
+    EXPECT_EQ(fakes.Messages.Calls()[0].Text, "Save changes to Bakery Cafe Sample?");
     EXPECT_EQ(fakes.Messages.Calls()[1].Text,
               "This sample file will be saved to the " + Folder("Documents") + " folder.");
     EXPECT_EQ(fakes.Messages.Calls()[1].Icon, MessageIcon::Information);

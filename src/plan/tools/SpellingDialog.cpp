@@ -27,7 +27,7 @@ QString Q(const std::u16string& text) {
 }  // namespace
 
 SpellingDialog::SpellingDialog(TopicWalkHost& editor, plan::SpellEngine& engine, MessageService& messages,
-                                       QWidget* mainWindow, HelpOpener help)
+                               QWidget* mainWindow, HelpOpener help)
     : QDialog(mainWindow),
       editor_(editor),
       engine_(engine),
@@ -171,7 +171,7 @@ bool SpellingDialog::EndOfTopic() {
         MessageRequest ask;
         ask.Title = QStringLiteral("Spelling");
         ask.Text = QStringLiteral(
-            "The are no more errors in this section. Would you like to check the rest of the business plan for "
+            "There are no more errors in this section. Would you like to check the rest of the business plan for "
             "spelling errors?");
         ask.Buttons = MessageButtons::YesNo;
         if (messages_.Ask(ask) != MessageAnswer::Yes) {
@@ -183,7 +183,8 @@ bool SpellingDialog::EndOfTopic() {
     if (WalkToNextTopic(editor_, startKey_, [this] { return stopped_; })) {
         walkBackAtStart_ = true;
         walkWholePlan_ = false;
-        messages_.Show(QStringLiteral("The spelling check is complete."), MessageIcon::None, QStringLiteral("Spelling"));
+        messages_.Show(QStringLiteral("The spelling check is complete."), MessageIcon::None,
+                       QStringLiteral("Spelling"));
         Close();
         return false;
     }

@@ -233,7 +233,7 @@ TEST_F(PlanEditorWindow, RenamingOrDeletingAsksToSaveOnClose) {
     EXPECT_TRUE(Plan().PlanChanged);
     File().FileClose();
     ASSERT_GE(fakes.Messages.Count(), 2);
-    EXPECT_EQ(fakes.Messages.Calls()[1].Text, "Save changes to Edits ?");
+    EXPECT_EQ(fakes.Messages.Calls()[1].Text, "Save changes to Edits?");
 }
 
 TEST_F(PlanEditorWindow, RemovalRefusalsAndTheOutlineMenu) {
