@@ -279,7 +279,7 @@ void MainWindow::Load() {
     adPic_->setPixmap(BannerPicture(state_.Window.BannerPicture));
     if (BuildRecentFilesMenu) BuildRecentFilesMenu();
     setWindowIcon(ProgramIcon());
-    menus_->Item(QStringLiteral("Help_Res4"))->setText(state_.Env.ProductName + QStringLiteral(" on-line..."));
+    menus_->Item(QStringLiteral("Help_Res4"))->setText(state_.Env.ProductName + QStringLiteral(" &on-line..."));
     logo_->setVisible(true);
     timer_->start();
 }

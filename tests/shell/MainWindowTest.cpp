@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
@@ -30,6 +32,44 @@ public:
     StubbornPage() : PlaceholderWindow(QStringLiteral("General"), {}, QStringLiteral("Company"), true, 0) {}
     bool QueryUnload() override { return false; }
 };
+
+// Every item of every menu has a mnemonic of its own (the menu bar's titles too), whichever
+// of the items show at a time; the outline's Edit menu is checked with its topic captions.
+TEST_F(MainWindowTest, EveryMenuItemHasItsOwnMnemonic) {
+    const auto mnemonic = [](const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&') continue;
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toLower();
+        }
+        return QChar();
+    };
+    const auto check = [&](const QList<QAction*>& actions, const QString& where) {
+        QSet<QChar> used;
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QChar key = mnemonic(action->text());
+            EXPECT_FALSE(key.isNull()) << where.toStdString() << ": " << action->text().toStdString();
+            EXPECT_FALSE(used.contains(key)) << where.toStdString() << ": " << action->text().toStdString();
+            used.insert(key);
+        }
+    };
+    QList<QAction*> titles;
+    for (QMenu* menu : Main().findChildren<QMenu*>()) {
+        if (menu->title().isEmpty()) continue;
+        check(menu->actions(), menu->title());
+    }
+    // The menu bar: the Edit and View variants take one place each.
+    QSet<QString> seen;
+    for (QAction* action : Main().menuBar()->actions()) {
+        if (!seen.contains(action->text())) titles << action;
+        seen.insert(action->text());
+    }
+    check(titles, QStringLiteral("menu bar"));
+}
 
 // The first start opens a window where the tabs and a page fit (before it is maximized), never
 // larger than the screen's available area.
