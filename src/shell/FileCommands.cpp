@@ -319,6 +319,8 @@ bool FileCommands::ClosePlan() {
     main_.SetYearToolbarVisible(false);
     main_.TopPanel()->setVisible(false);
     main_.SetHelpContextId(help::kWelcome);
+    // The plan stays in memory, but no plan is open: the title names none.
+    main_.setWindowTitle(ProductName());
     files_.ClosePlanFile();
     PlanState& plan = state_.Plan();
     plan.Snapshot = plan.Plan;

@@ -1,9 +1,9 @@
 // The main window's workspace: its activation, restoring the workspace kept in the plan, and
 // closing it.
 #include "model/PlanDocumentOptions.h"
+#include "platform/TextConvert.h"
 #include "platform/forms/AppState.h"
 #include "platform/services/MessageService.h"
-#include "platform/TextConvert.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
@@ -26,8 +26,9 @@ int TabForSavedSection(const QString& name) {
     return 0;
 }
 
-const char* const kPlanMenus[] = {"Menu_Edit", "Menu_View", "Menu_View2", "Menu_View3",
-                                  "Menu_Reports", "Menu_Charts", "Menu_Resources", "Menu_Help"};
+// Help stays: F1 works without a plan, and so does its menu.
+const char* const kPlanMenus[] = {"Menu_Edit",    "Menu_View",   "Menu_View2",    "Menu_View3",
+                                  "Menu_Reports", "Menu_Charts", "Menu_Resources"};
 const char* const kPlanFileItems[] = {"File_Save", "File_SaveAs", "File_Print", "File_Close"};
 
 }  // namespace
@@ -41,9 +42,9 @@ void MainWindow::Activate() {
         if (OpenPlanFile) {
             opened = OpenPlanFile(path);
         } else {
-            context_.Svc.Messages.Show(QStringLiteral("The plan \"") + QFileInfo(path).fileName() +
-                                           QStringLiteral("\" could not be opened."),
-                                       MessageIcon::Warning, state_.Env.ProductName);
+            context_.Svc.Messages.Show(
+                QStringLiteral("The plan \"") + QFileInfo(path).fileName() + QStringLiteral("\" could not be opened."),
+                MessageIcon::Warning, state_.Env.ProductName);
         }
         // A start plan that cannot be opened leaves the new plan on its welcome page.
         if (!opened) BringItAllBack();

@@ -204,13 +204,14 @@ TEST_F(FileMenu, CloseLeavesThePlanInMemoryWithTheMenusDisabled) {
     EXPECT_TRUE(LoadedNames().isEmpty());
     EXPECT_TRUE(Main().TopPanel()->isHidden());
     EXPECT_EQ(Main().HelpContextId(), 1);
-    for (const char* menu : {"Menu_Edit", "Menu_View", "Menu_Reports", "Menu_Charts", "Menu_Resources", "Menu_Help"}) {
+    for (const char* menu : {"Menu_Edit", "Menu_View", "Menu_Reports", "Menu_Charts", "Menu_Resources"}) {
         EXPECT_FALSE(MenuEnabled(menu)) << menu;
     }
+    EXPECT_TRUE(MenuEnabled("Menu_Help"));  // as F1 works
     for (const char* item : {"File_Save", "File_SaveAs", "File_Print", "File_Close"})
         EXPECT_FALSE(Enabled(item)) << item;
     EXPECT_EQ(CurrentFile(), Doc("Budget.bp1"));
-    EXPECT_EQ(Main().windowTitle(), "Budget - Cindral");
+    EXPECT_EQ(Main().windowTitle(), "Cindral");  // the closed plan is not named
 
     // New brings the workspace back.
     File().FileNew();

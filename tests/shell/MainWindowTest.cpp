@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -153,8 +153,10 @@ TEST_F(MainWindowTest, AWindowThatRefusesToCloseStaysAndTheSwitchEnds) {
 TEST_F(MainWindowTest, FilePrintFollowsTheActiveWindow) {
     QAction* print = Main().Menus().Item("File_Print");
     const std::pair<const char*, const char*> cases[] = {
-        {"RCash", "&Print Report..."}, {"ChtPL", "&Print Graph..."},
-        {"ResDoc", "&Print Page..."},  {"Sales", "&Print Business Plan..."},
+        {"RCash", "&Print Report..."},
+        {"ChtPL", "&Print Graph..."},
+        {"ResDoc", "&Print Page..."},
+        {"Sales", "&Print Business Plan..."},
     };
     for (const auto& [window, caption] : cases) {
         Windows().Show(QLatin1String(window));
@@ -204,9 +206,10 @@ TEST_F(MainWindowTest, ClosingTheWorkspaceUnloadsEveryWindowAndDisablesThePlanMe
     Main().CloseWorkSpace();
     Settle();
     EXPECT_TRUE(LoadedNames().isEmpty());
-    for (const char* menu : {"Menu_Edit", "Menu_Reports", "Menu_Charts", "Menu_Help"}) {
+    for (const char* menu : {"Menu_Edit", "Menu_Reports", "Menu_Charts"}) {
         EXPECT_FALSE(Main().Menus().Menu(QLatin1String(menu))->menuAction()->isEnabled()) << menu;
     }
+    EXPECT_TRUE(Main().Menus().Menu("Menu_Help")->menuAction()->isEnabled());
     EXPECT_FALSE(Main().Menus().Item("File_Save")->isEnabled());
     Main().BringItAllBack();
     EXPECT_TRUE(Main().Menus().Menu("Menu_Reports")->menuAction()->isEnabled());
