@@ -1,9 +1,9 @@
 #include "binder/BinderWindow.h"
 
 #include "binder/AppBinding.h"
+#include "binder/PageRangeDialog.h"
 #include "binder/PdfOutput.h"
 #include "binder/PlanPrinting.h"
-#include "binder/PageRangeDialog.h"
 #include "model/Codepage.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
@@ -36,7 +36,8 @@ namespace {
 
 constexpr int kPanelHeight = 41;  // 615 twips
 constexpr int kTextHostSlot = 7;
-constexpr int kPageMargin = 6;  // the gap around the page: a quarter of a button's height
+constexpr int kPageMargin = 6;          // the gap around the page: a quarter of a button's height
+constexpr int kArrowScrollTwips = 200;  // Up and Down at 100 %
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
@@ -54,9 +55,13 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 
 }  // namespace
 
-BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent)
+BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode,
+                           QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), editor_(editor), pdf_(pdf), publishMode_(publishMode) {
+      context_(context),
+      editor_(editor),
+      pdf_(pdf),
+      publishMode_(publishMode) {
     setObjectName(kWindowName);
     const PlanState& plan = context_.State.Plan();
     publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder,
@@ -82,7 +87,9 @@ BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor,
     buildInProgress_ = true;
 }
 
-BinderWindow::~BinderWindow() { UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot); }
+BinderWindow::~BinderWindow() {
+    UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot);
+}
 
 void BinderWindow::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
@@ -159,7 +166,9 @@ void BinderWindow::BuildControls() {
     connect(cancel_, &QPushButton::clicked, this, &BinderWindow::CancelBuild);
 }
 
-int BinderWindow::PageCount() const { return binder_ ? binder_->Document().PageCount() : 0; }
+int BinderWindow::PageCount() const {
+    return binder_ ? binder_->Document().PageCount() : 0;
+}
 
 BoundPlan BinderWindow::Plan() const {
     return BoundPlan{binder_->Document(), binder_->Facts(),
@@ -358,14 +367,20 @@ bool BinderWindow::HandlePageKey(int key) {
             }
             return true;
         case Qt::Key_Up:
-            bar->setValue(std::max(bar->minimum(), bar->value() - bar->singleStep() * 10));
+            bar->setValue(std::max(bar->minimum(), bar->value() - ArrowScrollStep()));
             return true;
         case Qt::Key_Down:
-            bar->setValue(std::min(bar->maximum(), bar->value() + bar->singleStep() * 10));
+            bar->setValue(std::min(bar->maximum(), bar->value() + ArrowScrollStep()));
             return true;
         default:
             return false;
     }
+}
+
+int BinderWindow::ArrowScrollStep() const {
+    // 200 twips of the page on the screen.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    return std::max(1, static_cast<int>(std::lround(kArrowScrollTwips * dpi / 1440.0)));
 }
 
 bool BinderWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -420,7 +435,8 @@ void BinderWindow::CancelBuild() {
 void BinderWindow::PrintPlan() {
     if (!binder_) return;
     const int remembered = currentPage_;
-    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(), &context_.Svc.Messages);
+    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(),
+                          &context_.Svc.Messages);
     RunDialog(range);
     if (range.Accepted() && context_.Svc.Printing.PrintsToFile()) {
         PrintToFile(range.FromPage(), range.ToPage());
