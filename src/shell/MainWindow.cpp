@@ -34,7 +34,7 @@ namespace cindral {
 namespace {
 
 // The main window's size before it is maximized.
-constexpr int kFirstWidth = 1100;
+constexpr int kFirstWidth = 1200;  // a Cash Plan year view shows whole
 constexpr int kFirstHeight = 800;
 
 struct SectionTabInfo {

@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, EveryMenuItemHasItsOwnMnemonic) {
 TEST_F(MainWindowTest, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
     const QRect area = Main().screen()->availableGeometry();
     const QSize normal = Main().normalGeometry().size();
-    EXPECT_EQ(normal, QSize(1100, 800).boundedTo(area.size()));
+    EXPECT_EQ(normal, QSize(1200, 800).boundedTo(area.size()));
     EXPECT_TRUE(area.contains(Main().normalGeometry())) << area.width() << "x" << area.height();
     EXPECT_LE(Main().width(), area.width());
     EXPECT_LE(Main().height(), area.height());

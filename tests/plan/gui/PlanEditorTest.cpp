@@ -3,8 +3,10 @@
 #include "model/PlanChunk.h"
 #include "plan/EditorToolbarIcons.h"
 #include "platform/forms/MainMenus.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
+#include <QTreeView>
 
 namespace cindral::testing {
 namespace {
@@ -112,6 +116,30 @@ TEST_F(PlanEditorWindow, TheToolbarTakesTheThemesIconsByTheirStandardNames) {
     // Without a theme our own pictures stand in.
     EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).isNull());
     EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).pixmap(16, 16).isNull());
+}
+
+// A topic name the outline cannot show whole shows whole in its tooltip; a short one has none.
+TEST_F(PlanEditorWindow, AnOutlineNameThatIsCutShowsWholeInItsTooltip) {
+    File().FileNew();
+    OpenPlanTab();
+    auto* tree = Editor().findChild<QTreeView*>(QStringLiteral("Outline"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(ActivateWindow(*tree->window()));
+    const QModelIndex section = tree->model()->index(0, 0);
+    const QModelIndex topic = tree->model()->index(0, 0, section);
+    const QString name = QStringLiteral("Introduction to the company, its owners and the market it means to serve");
+    tree->model()->setData(topic, name, Qt::DisplayRole);
+    tree->expand(section);
+    RunPendingEvents();
+    const auto tipAt = [tree](const QModelIndex& index) {
+        QToolTip::hideText();
+        const QPoint at = tree->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(section), QString());  // "Executive Summary" fits
+    EXPECT_EQ(tipAt(topic), name);
 }
 
 TEST_F(PlanEditorWindow, ANewPlanDoesNotInheritThePlanDocumentTextsOfTheLastOne) {
