@@ -31,13 +31,8 @@ namespace cindral {
 namespace {
 
 QColor SlotColor(const GraphData& graph, int slot) {
-    const ChartColors::Rgb rgb = ChartColors::ToRgb(graph.SlotColorOf(slot));
-    QColor color(rgb.R, rgb.G, rgb.B);
-    if (graph.DrawStyle() == 0) {
-        const int grey = std::clamp(qGray(color.rgb()), 40, 220);
-        color = QColor(grey, grey, grey);
-    }
-    return color;
+    const ChartColors::Rgb rgb = graph.DrawnColorOf(slot);
+    return QColor(rgb.R, rgb.G, rgb.B);
 }
 
 // The value axis' text before the number: the currency sign of a format such as "\$#,##0".
@@ -129,8 +124,7 @@ void DrawLines(const GraphData& graph, QChart& chart, const QFont& font) {
         for (int p = 1; p <= graph.PointCount(); ++p) series->append(p - 1, graph.Value(s, p));
         QPen pen(SlotColor(graph, s));
         pen.setWidthF(2.0);
-        const int pattern = graph.DrawStyle() == 0 ? graph.SlotSymbolOf(s) : graph.SlotPatternOf(s);
-        pen.setStyle(kGreyPens[static_cast<std::size_t>(pattern) % std::size(kGreyPens)]);
+        pen.setStyle(kGreyPens[static_cast<std::size_t>(graph.LinePatternOf(s)) % std::size(kGreyPens)]);
         series->setPen(pen);
         series->setPointsVisible(true);
         chart.addSeries(series);

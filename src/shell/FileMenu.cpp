@@ -6,6 +6,7 @@
 #include "model/PlanFileFormat.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
+#include "platform/forms/ScopeGuard.h"
 #include "platform/forms/WindowRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
@@ -13,10 +14,26 @@
 #include "shell/ShellDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+
 #include <QToolBar>
+#include <functional>
 
 namespace cindral {
+
+namespace {
+
+// The control the user was typing in gets the focus back once a save is done: the save moves
+// it to the window's Next button and disables the workspace meanwhile.
+ScopeGuard<std::function<void()>> KeepFocus() {
+    return ScopeGuard<std::function<void()>>([control = QPointer<QWidget>(QApplication::focusWidget())] {
+        if (control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+}  // namespace
 
 void FileCommands::FileNew() {
     Prologue();
@@ -42,6 +59,7 @@ void FileCommands::FileClose() {
 }
 
 void FileCommands::FileSave() {
+    const auto focus = KeepFocus();
     Prologue();
     PlanState& plan = state_.Plan();
     main_.DisableWorkSpace();
@@ -57,6 +75,7 @@ void FileCommands::FileSave() {
 }
 
 void FileCommands::FileSaveAs() {
+    const auto focus = KeepFocus();
     Prologue();
     main_.DisableWorkSpace();
     SavePlanAs();

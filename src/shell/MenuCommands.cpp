@@ -226,7 +226,8 @@ void MenuCommands::Prologue() {
 }
 
 void MenuCommands::ValidateLoans() {
-    const std::optional<EngineMessage> invalid = cindral::ValidateLoans(state_.Plan().Plan, LoanListCode::AllLists);
+    const std::optional<EngineMessage> invalid =
+        cindral::ValidateLoans(state_.Plan().Plan, LoanListCode::AllLists, state_.Env.CurrencySign.toStdString());
     if (invalid) ShowEngineWarning(svc_.Messages, *invalid);
 }
 

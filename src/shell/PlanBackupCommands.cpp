@@ -119,11 +119,11 @@ bool FileCommands::RestorePlan() {
         }
         MessageRequest ask;
         ask.Title = kRestoreTitle;
-        ask.Text = QStringLiteral("Ledgrin Korvane is about to restore information from the file ") +
+        ask.Text = ProductName() + QStringLiteral(" is about to restore information from the file ") +
                    QFileInfo(name).fileName() +
                    QStringLiteral(
                        ". This operation will overwrite the information in your current business plan. "
-                       "Do you you wish to continue?");
+                       "Do you wish to continue?");
         ask.Icon = MessageIcon::Warning;
         ask.Buttons = MessageButtons::YesNoCancel;
         ask.DefaultButton = MessageAnswer::No;

@@ -32,7 +32,7 @@ public:
     SpreadsheetGrid* Grid() const { return grid_; }
     // The title panel's caption as stored ("&&" for "&").
     QString Caption() const override;
-    // The period the view covers ("For year ending October, 2027"), as printing heads a page.
+    // The period the view covers ("For year ending October 2027"), as printing heads a page.
     QString Subtitle() const;
     // The report the window shows.
     const Report& Shown() const { return report_; }

@@ -31,6 +31,10 @@ TEST_F(ValidateLoansTest, OneInvalidLoanIsNamedBetweenBrackets) {
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->Title, "Invalid Loan");
     EXPECT_EQ(message->Text, std::string("The loan, [Delivery van,$12,346], contains invalid values. ") + kAdvice);
+    // A plan of the UK names its amounts in pounds.
+    const auto pounds = ValidateLoans(plan, LoanListCode::AllLists, "\u00a3");
+    ASSERT_TRUE(pounds.has_value());
+    EXPECT_EQ(pounds->Text, std::string("The loan, [Delivery van,\u00a312,346], contains invalid values. ") + kAdvice);
 }
 
 TEST_F(ValidateLoansTest, SeveralInvalidLoansAreListedRowByRowWithTheListsInterleaved) {
@@ -66,7 +70,8 @@ TEST_F(ValidateLoansTest, ExaminesOnlyTheChosenList) {
 
 TEST_F(ValidateLoansTest, DescriptionsAreConvertedFromTheRecordsCodePage) {
     plan.VendorFinancing[1] = MakeLoan("Caf\xE9 <b>oven</b>", "100", "5", 12, "1");
-    EXPECT_NE(ValidateLoans(plan, LoanListCode::AllLists)->Text.find("[Caf\xC3\xA9 <b>oven</b>,$100]"), std::string::npos);
+    EXPECT_NE(ValidateLoans(plan, LoanListCode::AllLists)->Text.find("[Caf\xC3\xA9 <b>oven</b>,$100]"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
+#include "interview/launch/AccountListGrid.h"
 #include "interview/launch/InterviewPage.h"
 
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -132,7 +135,8 @@ TEST_F(GridPage, CalculatorSolvesEachColumnOnBothLoanGrids) {
         const std::vector<double> expected{10000.0238, 12, 888.4879, 12};
         for (int unknown = 0; unknown < 4; ++unknown) {
             const int row = unknown + 1;
-            for (int k = 0; k < 4; ++k) grid.SetValue(a + k, row, k == unknown ? 0 : given[static_cast<std::size_t>(k)]);
+            for (int k = 0; k < 4; ++k)
+                grid.SetValue(a + k, row, k == unknown ? 0 : given[static_cast<std::size_t>(k)]);
             Edit(grid, a + unknown, row);
             ASSERT_TRUE(Calc().isEnabled()) << c.page << " " << unknown;
             QTest::mouseClick(&Calc(), Qt::LeftButton);
@@ -154,7 +158,8 @@ TEST_F(GridPage, ASolverThatRefusesShowsItsVerdictAndLeavesZero) {
     ASSERT_EQ(host.fakes.Messages.Count(), 1);
     const MessageRequest& box = host.fakes.Messages.Last();
     EXPECT_EQ(box.Title, "Invalid Parameter");
-    EXPECT_EQ(box.Text, "Invalid parameter!  Can not calculate interest rate.  Check the parameters you have entered.  ");
+    EXPECT_EQ(box.Text,
+              "Invalid parameter!  Can not calculate interest rate.  Check the parameters you have entered.  ");
     EXPECT_EQ(box.Icon, MessageIcon::Warning);
     EXPECT_TRUE(box.Beep);
     EXPECT_EQ(grid.NumberValue(4, 1), 0);
@@ -242,6 +247,70 @@ TEST_F(GridPage, CategoryNoneLocksTheCostAtZero) {
     EXPECT_EQ(grid.NumberValue(3, 3), 0);
 }
 
+// The category list of the asset grid opens on Alt+Down and on a click on its arrow, and its
+// arrows and Enter pick an entry; the grid keeps the focus and the page stays.
+TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
+    Open(13);
+    SpreadsheetGrid& grid = G(IHaveGrid);
+    Edit(grid, 2, 1);
+    auto* list = qobject_cast<QComboBox*>(Focused());
+    ASSERT_NE(list, nullptr) << "the category cell edits with a list";
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    testing::RunPendingEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "Alt+Down opens the list";
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 1), 2);
+    EXPECT_EQ(page->QuestionNumber(), 13);
+    EXPECT_TRUE(page->isAncestorOf(Focused())) << "the focus stays in the grid";
+    EXPECT_FALSE(grid.IsLocked(3, 1)) << "a category opens the cost";
+
+    // A click on the arrow of the list opens it too.
+    Edit(grid, 2, 2);
+    list = qobject_cast<QComboBox*>(Focused());
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 4, list->height() / 2));
+    testing::RunPendingEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "a click opens the list";
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 2), 1);
+    EXPECT_EQ(page->QuestionNumber(), 13);
+
+    // Alt+Down on a list cell that is only selected opens its list too.
+    grid.SetEditMode(false);
+    grid.SetActiveCell(2, 3);
+    grid.setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);
+    testing::RunPendingEvents();
+    ASSERT_TRUE(grid.IsEditing());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 3), 1);
+    EXPECT_EQ(page->QuestionNumber(), 13);
+}
+
+// Lists and columns show their longest entries whole.
+TEST_F(GridPage, TheSupplierTermsListAndTheAccountTypesShowWhole) {
+    P().MaintainInventory = 1;
+    Open(6);
+    QComboBox* terms = page->Combo1();
+    ASSERT_TRUE(terms->isVisible());
+    ASSERT_EQ(terms->itemText(0), "Cash (No Credit)");
+    EXPECT_GE(terms->width(), terms->sizeHint().width()) << "the list shows \"Cash (No Credit)\" whole";
+
+    SpreadsheetGrid accounts;
+    SetUpAccountListGrid(accounts);
+    FillAccountList(accounts, {AccountListLine{7, "Sales tax payable", "Other Current Liability", 1200}});
+    EXPECT_GE(accounts.ColumnWidth(2), accounts.WidestTextWidth(2) + 1);
+    EXPECT_GE(accounts.ColumnWidth(2), 14.5);
+}
+
 TEST_F(GridPage, ProjectionMonthsOutsideTheProjectionBecomeTheFirst) {
     P().HasPurchasesDuringOp = 1;
     const std::vector<std::pair<int, double>> months{{0, 1}, {37, 1}, {1, 1}, {36, 36}, {200, 1}};
@@ -273,8 +342,8 @@ TEST_F(GridPage, TermRangeDependsOnTheRow) {
         const char* typed;
         bool accepted;
     };
-    const std::vector<Case> cases{{1, "9999", true}, {2, "9999", true}, {2, "10000", false},
-                                  {3, "1000", false}, {3, "999", true}, {20, "1000", false}, {20, "999", true}};
+    const std::vector<Case> cases{{1, "9999", true}, {2, "9999", true},   {2, "10000", false}, {3, "1000", false},
+                                  {3, "999", true},  {20, "1000", false}, {20, "999", true}};
     for (const auto& [grid, column] : {std::pair{LoanTblGrid, 6}, std::pair{FutureLoansGrid, 7}}) {
         for (const Case& c : cases) {
             EXPECT_EQ(G(grid).SetText(column, c.row, QString::fromLatin1(c.typed)), c.accepted)
@@ -333,11 +402,13 @@ TEST_F(GridPage, FillAndSaveCarryAllTwentyLinesOfEveryList) {
     for (int i = 1; i <= 20; ++i) {
         std::string text = "Item " + std::to_string(i);
         text.resize(30, ' ');
-        for (LoanLine* line : {static_cast<LoanLine*>(&expected.VendorFinancing[i]), &expected.LoansTransferredIn[i],
-                               &expected.AdditionalFinancing[i], static_cast<LoanLine*>(&expected.FinancingDuringOp[i])}) {
+        for (LoanLine* line :
+             {static_cast<LoanLine*>(&expected.VendorFinancing[i]), &expected.LoansTransferredIn[i],
+              &expected.AdditionalFinancing[i], static_cast<LoanLine*>(&expected.FinancingDuringOp[i])}) {
             line->Description = text;
         }
-        for (AssetLine* line : {&expected.ItemsPurchased[i], static_cast<AssetLine*>(&expected.ItemsPurchasedDuringOp[i])}) {
+        for (AssetLine* line :
+             {&expected.ItemsPurchased[i], static_cast<AssetLine*>(&expected.ItemsPurchasedDuringOp[i])}) {
             if (!line->Description.IsBlank()) line->Description = text;
             if (line->Category == 0) line->Cost = Currency();
         }
@@ -402,8 +473,8 @@ TEST(GridCountry, ListsAndCaptionsFollowTheCountry) {
             EXPECT_EQ(typeWidth, 9.5);
         }
 
-        const QStringList loanCaptions{"Loan Description", "Loan Type", "Amount Financed", "A.P.R.", "Monthly Payment",
-                                       "Term (Months)"};
+        const QStringList loanCaptions{"Loan Description", "Loan Type",       "Amount Financed",
+                                       "A.P.R.",           "Monthly Payment", "Term (Months)"};
         for (int col = 1; col <= 6; ++col) EXPECT_EQ(grids.LoanTBL->Text(col, 0), loanCaptions[col - 1]) << col;
         EXPECT_EQ(grids.FutureLoans->Text(1, 0), "Month");
         for (int col = 2; col <= 7; ++col) {

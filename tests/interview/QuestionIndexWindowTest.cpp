@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,7 +122,8 @@ TEST_F(QuestionIndex, OpeningStoresTheShownAnswerAndSelectsTheQuestionShown) {
     EXPECT_TRUE(page->isEnabled());
 
     page->IndexButton()->click();
-    EXPECT_EQ(frame.Windows().Find(QStringLiteral("Jumper")), index) << "the index button does nothing while it is open";
+    EXPECT_EQ(frame.Windows().Find(QStringLiteral("Jumper")), index)
+        << "the index button does nothing while it is open";
 }
 
 TEST_F(QuestionIndex, InAClientAreaNarrowerThanTheIndexItsLeftEdgeLiesOutside) {
@@ -176,6 +179,33 @@ TEST_F(QuestionIndex, InterviewIndexListsTheApplicablePagesInTheCountrysWords) {
         EXPECT_FALSE(state.Window.IndexWindowOpen) << "unloading the page closes the index";
         Settle();
     }
+}
+
+// The list pages are named for what they list, and every caption fits the index.
+TEST_F(QuestionIndex, EveryEntryHasItsPagesNameAndFits) {
+    UsePlan("");
+    P().HasItemsPurchased = 1;
+    P().HasVendorFinancing = 1;
+    P().HasPurchasesDuringOp = 1;
+    P().HasLoansDuringOp = 1;
+    P().LastInterviewPage = 1;
+    QuestionPage* page = ShowPage(QStringLiteral("Launch"));
+    QuestionIndexWindow* index = OpenIndex(page);
+    ASSERT_NE(index, nullptr);
+    const std::vector<std::string> listed = Listed(*index);
+    for (const char* name : {"   Assets purchased at start", "   Vendor financing loans",
+                             "   Assets purchased during projection", "   Loans secured during projection"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+    }
+    QListWidget* list = index->List1();
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), list->viewport()->width())
+            << list->item(row)->text().toStdString();
+        EXPECT_EQ(list->item(row)->text().indexOf(u'<'), -1) << list->item(row)->text().toStdString();
+    }
+    EXPECT_TRUE(frame.Windows().Unload(page));
+    Settle();
 }
 
 TEST_F(QuestionIndex, PicksMoveThePageStraightToTheQuestion) {
@@ -253,10 +283,13 @@ TEST_F(QuestionIndex, EveryWayOfClosingClearsTheFlagAndUnloadsTheIndex) {
     };
     const std::vector<Case> cases{
         {"Esc", [](QuestionIndexWindow& j, QuestionPage&) { QTest::keyClick(j.List1(), Qt::Key_Escape); }, true},
-        {"the close box", [](QuestionIndexWindow& j, QuestionPage&) { QTest::mouseClick(j.CloseBox(), Qt::LeftButton); }, true},
-        {"a click on the page", [](QuestionIndexWindow&, QuestionPage& p) { QTest::mousePress(p.TextHost(), Qt::LeftButton); }, true},
+        {"the close box",
+         [](QuestionIndexWindow& j, QuestionPage&) { QTest::mouseClick(j.CloseBox(), Qt::LeftButton); }, true},
+        {"a click on the page",
+         [](QuestionIndexWindow&, QuestionPage& p) { QTest::mousePress(p.TextHost(), Qt::LeftButton); }, true},
         {"the focus on the page", [](QuestionIndexWindow&, QuestionPage& p) { p.PrevButton()->setFocus(); }, true},
-        {"the page's activation", [this](QuestionIndexWindow&, QuestionPage& p) { frame.Windows().Activate(&p); }, true},
+        {"the page's activation", [this](QuestionIndexWindow&, QuestionPage& p) { frame.Windows().Activate(&p); },
+         true},
         {"the page's unloading", [this](QuestionIndexWindow&, QuestionPage& p) { frame.Windows().Unload(&p); }, false},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ const QString kYearMask = QStringLiteral("#,###,###,##0");
 constexpr int kYearBoxLength = 14;  // the mask and one more, as the number box sets it
 constexpr int kAnchorGap = 101;     // the account list's top above the Next button's top
 constexpr int kTallAnswerHeight = 180;
-constexpr int kListGridGap = 4;     // around the asset and loan grids and the calculator button
+constexpr int kListGridGap = 4;  // around the asset and loan grids and the calculator button
 constexpr QSize kGridSize{541, 113};
 constexpr QSize kAccountListSize{480, 113};
 constexpr QSize kInventSize{241, 120};
@@ -65,10 +65,11 @@ SpreadsheetGrid* MakeGrid(const QString& name, QSize size, QWidget* parent) {
 }  // namespace
 
 InterviewPage::InterviewPage(PageHost& host, QWidget* parent)
-    : QuestionPage(host,
-                   PageShellOptions{InterviewPage::kWindowName, QStringLiteral(" Interview"), ExplanationStyle::Interview,
-                                    PageMenus::Question, true, true, true, help::kInterviewWelcome},
-                   LaunchPageCount, parent),
+    : QuestionPage(
+          host,
+          PageShellOptions{InterviewPage::kWindowName, QStringLiteral(" Interview"), ExplanationStyle::Interview,
+                           PageMenus::Question, true, true, true, help::kInterviewWelcome},
+          LaunchPageCount, parent),
       invent_(new QListWidget(AnswerPane())),
       yearBack_(new QWidget(AnswerPane())),
       accountList_(MakeGrid(QStringLiteral("AccountList"), kAccountListSize, AnswerPane())),
@@ -237,6 +238,7 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
         case LaunchControl::List:
             for (const std::string& item : view.Items) Combo1()->addItem(FromUtf8(item));
             Combo1()->setCurrentIndex(view.SelectedIndex);
+            FitListToItems();
             Combo1()->show();
             break;
         case LaunchControl::Checklist:
@@ -357,7 +359,7 @@ void InterviewPage::PlaceLabelBesideExtras(QLabel* label) {
 QList<QWidget*> InterviewPage::FocusOrder() const {
     QList<QWidget*> order{Combo1(), Text1(), Num1()};
     if (!Frame1()->isHidden()) order << Explanation()->TextControl();
-    order << listGrids_.IHave << listGrids_.LoanTBL << listGrids_.FutureItems << listGrids_.FutureLoans;
+    order << listGrids_.IHave << listGrids_.LoanTBL << listGrids_.FutureItems << listGrids_.FutureLoans << accountList_;
     if (!yearBack_->isHidden()) order << yearValues_[0];
     order << invent_;
     return order;
@@ -398,7 +400,8 @@ void InterviewPage::SaveAnswer(int questionNumber) {
 bool InterviewPage::HoldsOnQuestion() {
     const std::optional<LoanListCode> lists = LaunchLoanCheck(QuestionNumber());
     if (!lists) return false;
-    const std::optional<EngineMessage> invalid = ValidateLoans(Host().Plan().Plan, *lists);
+    const std::optional<EngineMessage> invalid =
+        ValidateLoans(Host().Plan().Plan, *lists, Host().Environment().CurrencySign.toStdString());
     if (!invalid) return false;
     ShowEngineWarning(Host().PageServices().Messages, *invalid);
     if (SpreadsheetGrid* grid = VisibleLoanGrid()) grid->setFocus(Qt::OtherFocusReason);

@@ -75,6 +75,8 @@ protected:
     // Selects another section's tab once the current event is handled, so that the page is
     // never closed from inside its own button's click.
     void SelectSectionLater(SectionTab tab);
+    // Widens the list (never narrows it) so that its longest entry shows whole.
+    void FitListToItems();
 
     // What a section page adds.
     virtual int TallAnswerHeight() const = 0;

@@ -69,7 +69,7 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     auto monthName = [&locale](const QDate& date) { return locale.monthName(date.month(), QLocale::LongFormat); };
     auto year = [](const QDate& date) { return QString::number(date.year()); };
     if (yearViewsDisabled) {
-        return QStringLiteral("For year beginning ") + monthName(d) + QStringLiteral(", ") + year(d);
+        return QStringLiteral("For year beginning ") + monthName(d) + u' ' + year(d);
     }
     if (period >= 4) {
         const QDate end = d.addDays(360);
@@ -77,7 +77,7 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
                QStringLiteral(", ") + year(d.addDays(720)) + QStringLiteral(", ") + year(d.addDays(1080));
     }
     const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
-    return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+    return QStringLiteral("For year ending ") + monthName(e) + u' ' + year(e);
 }
 
 QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale) {

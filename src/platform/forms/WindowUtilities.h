@@ -43,10 +43,10 @@ long CountDisplayColors(const QScreen* screen = nullptr);
 QString GetCaptionFontName();
 
 // The period subtitle of reports and charts for a forecast starting in startMonth of
-// startYear: period 1 to 3 "For year ending February, 2026"; 4 (Summary)
+// startYear: period 1 to 3 "For year ending February 2026"; 4 (Summary)
 // "For years ending February - 2026, 2027, 2028"; when the active window has no year views
 // (yearViewsDisabled) or the beginning balance sheet is being exported,
-// "For year beginning March, 2025". Month names are the locale's full names.
+// "For year beginning March 2025". Month names are the locale's full names.
 QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
                         const QLocale& locale = QLocale());
 // The same for the open plan as the main window gives it: without year views while the main

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -76,7 +77,9 @@ void SpreadsheetGrid::SetEditMode(bool editing) {
     view->edit(current);
 }
 
-bool SpreadsheetGrid::IsEditing() const { return EditingView() != nullptr; }
+bool SpreadsheetGrid::IsEditing() const {
+    return EditingView() != nullptr;
+}
 
 void SpreadsheetGrid::SelectBlock(const GridRange& block) {
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -88,7 +91,9 @@ void SpreadsheetGrid::SelectBlock(const GridRange& block) {
                                     QItemSelectionModel::ClearAndSelect);
 }
 
-void SpreadsheetGrid::ClearSelection() { view_->selectionModel()->clearSelection(); }
+void SpreadsheetGrid::ClearSelection() {
+    view_->selectionModel()->clearSelection();
+}
 
 bool SpreadsheetGrid::HasBlockSelection() const {
     const GridRange block = SelectedBlock();
@@ -154,7 +159,9 @@ void SpreadsheetGrid::PasteText(const QString& text) {
     if (refused) QApplication::beep();
 }
 
-void SpreadsheetGrid::CopySelection() { QApplication::clipboard()->setText(SelectionText()); }
+void SpreadsheetGrid::CopySelection() {
+    QApplication::clipboard()->setText(SelectionText());
+}
 
 void SpreadsheetGrid::CutSelection() {
     CopySelection();
@@ -178,17 +185,40 @@ bool SpreadsheetGrid::HandleKey(QKeyEvent* event) {
         Q_EMIT keyPress(press);
         if (press.Character == 0) return true;
         switch (press.Character) {
-            case 3: CopySelection(); return true;
-            case 24: CutSelection(); return true;
-            case 22: PasteSelection(); return true;
-            default: break;
+            case 3:
+                CopySelection();
+                return true;
+            case 24:
+                CutSelection();
+                return true;
+            case 22:
+                PasteSelection();
+                return true;
+            default:
+                break;
         }
     }
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         ClearCells(SelectedBlock(), true);
         return true;
     }
-    return false;
+    // Alt+Down and F4 open a list cell's list, as they open any drop-down list.
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+    return (altDown || f4) && OpenCellList();
+}
+
+bool SpreadsheetGrid::OpenCellList() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || model_->CellOf(current).Type.Kind() != CellKind::List) return false;
+    if (!(model_->flags(current) & Qt::ItemIsEditable)) return false;
+    SetEditMode(true);
+    const GridView* view = EditingView();
+    if (view == nullptr) return false;
+    auto* list = qobject_cast<QComboBox*>(static_cast<GridDelegate*>(view->itemDelegate())->LastEditor());
+    if (list == nullptr) return false;
+    list->showPopup();
+    return true;
 }
 
 void SpreadsheetGrid::SetBlockDragEnabled(bool enabled) {

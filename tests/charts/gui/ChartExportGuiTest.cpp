@@ -92,14 +92,14 @@ TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
     const QImage colour(folder + "KRTWMF0.WMF");
     ASSERT_FALSE(colour.isNull());
     EXPECT_FALSE(AllGrey(colour));
-    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October, 2027"));
+    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October 2027"));
     EXPECT_TRUE(Block().contains("\\trleft70 "));
 
     shell->State().Opts.PlanChartsInColor = false;
     ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(2, 2), PageObjectAlignment{});
     EXPECT_TRUE(QFile::exists(folder + "KRTWMF1.WMF"));
     EXPECT_TRUE(AllGrey(QImage(folder + "KRTWMF1.WMF")));
-    EXPECT_TRUE(Block().contains("For year ending October, 2028"));
+    EXPECT_TRUE(Block().contains("For year ending October 2028"));
     EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
 }
 

@@ -5,8 +5,8 @@
 #include "charts/ChartPrintingDialog.h"
 #include "charts/ChartWindow.h"
 #include "platform/forms/MainFrame.h"
-#include "shell/MainWindow.h"
 #include "platform/forms/WindowRegistry.h"
+#include "shell/MainWindow.h"
 #include "support/PdfText.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ bool PdfIsGrey(const QString& pdf) {
 
 struct ChartPageSeen {
     int YearButton = 0;
-    int DrawStyle = -1;  // of the graph of the pressed year
+    int DrawStyle = -1;   // of the graph of the pressed year
     QString PreviousPdf;  // the text of the job before, complete by now
 };
 
@@ -96,7 +96,7 @@ TEST_F(ChartPrinting, AllViewsNumberedFromFiveAreFourJobsAndLeaveNine) {
     // Each job is its page: the title with one ampersand, the period, the number at the end.
     const QString year1 = pages[1].PreviousPdf;
     EXPECT_TRUE(year1.contains("Profit & Loss")) << year1.toStdString();
-    EXPECT_TRUE(year1.contains("For year ending October, 2027")) << year1.toStdString();
+    EXPECT_TRUE(year1.contains("For year ending October 2027")) << year1.toStdString();
     EXPECT_TRUE(year1.trimmed().endsWith("5")) << year1.toStdString();
     EXPECT_TRUE(pages[3].PreviousPdf.trimmed().endsWith("7"));
     const QString summary = PdfToText(fakes.Printing.OutputFile());

@@ -272,7 +272,7 @@ TEST_F(ChartWindows, DrawMonoAndDrawColorActOnOneChartOnly) {
     const GraphData before0 = window->Graph(0);
     window->DrawMono(2);
     EXPECT_EQ(window->Graph(2).SlotColorOf(1), ChartColors::LightGrey);
-    EXPECT_EQ(window->Graph(2).SlotColorOf(2), ChartColors::White);
+    EXPECT_EQ(window->Graph(2).SlotColorOf(2), ChartColors::DarkGrey);
     EXPECT_EQ(window->Graph(0), before0);
     window->DrawColor(2);
     EXPECT_EQ(window->Graph(2).SlotColorOf(1), ChartColors::OwnSlotColor(1));

@@ -3,11 +3,12 @@
 
 #include "model/PlanChunk.h"
 #include "plan/ObjectDialog.h"
+#include "support/WindowTesting.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +23,8 @@ class PlanEditorEvents : public PlanEditorFixture {
 protected:
     void SetUp() override {
         PlanEditorFixture::SetUp();
-        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR")) State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
+        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR"))
+            State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
         NewPlanInEditor();
         Editor().Editor()->FocusText();
     }
@@ -168,12 +170,28 @@ TEST_F(PlanEditorEvents, DeleteOnTheEmptyLineAboveAnObjectTakesTheLineFeedBefore
 TEST_F(PlanEditorEvents, TypingWhileATopicLoadsMarksNothing) {
     Plan().PlanChanged = false;
     // The key arrives while the switch lets pending events run, in the middle of the load.
-    QCoreApplication::postEvent(EditorKeys(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    QCoreApplication::postEvent(EditorKeys(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
     Go("I3");
     EXPECT_EQ(EditorText(), "x") << "the key did arrive";
     EXPECT_FALSE(Plan().PlanChanged);
     EXPECT_FALSE(IsSpellCheckPending(Node("I2").Tag));
     EXPECT_FALSE(IsSpellCheckPending(Node("I3").Tag));
+}
+
+// Keys go where the user types them: to the focused control.
+TEST_F(PlanEditorEvents, TypingGoesOnAfterCtrlS) {
+    ASSERT_TRUE(ActivateWindow(Main()));
+    SaveAs(Doc("Typing"));
+    Editor().Editor()->FocusText();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_FALSE(IsPlanModified(Plan())) << "Ctrl+S saved the plan";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(EditorText(), "ab");
 }
 
 TEST_F(PlanEditorEvents, AClickOnACaptionOpensTheObject) {

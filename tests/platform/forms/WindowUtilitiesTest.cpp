@@ -36,13 +36,13 @@ TEST(FormatDateRange, NamesTheLastMonthOfEachForecastYear) {
         bool noYearViews;
         const char* expected;
     } cases[] = {
-        {1, 3, 2025, false, "For year ending February, 2026"},
-        {3, 3, 2025, false, "For year ending February, 2028"},
+        {1, 3, 2025, false, "For year ending February 2026"},
+        {3, 3, 2025, false, "For year ending February 2028"},
         {4, 3, 2025, false, "For years ending February - 2026, 2027, 2028"},
         {4, 1, 2024, false, "For years ending December - 2024, 2025, 2026"},
         {4, 12, 2023, false, "For years ending November - 2024, 2025, 2026"},
-        {2, 3, 2025, true, "For year beginning March, 2025"},
-        {4, 3, 2025, true, "For year beginning March, 2025"},
+        {2, 3, 2025, true, "For year beginning March 2025"},
+        {4, 3, 2025, true, "For year beginning March 2025"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews, kUs), QString::fromLatin1(c.expected));

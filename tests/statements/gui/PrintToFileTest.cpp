@@ -94,8 +94,8 @@ TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
     EXPECT_EQ(fakes.Messages.Count(), 0);
     const QStringList printed = PdfPages(chosen);
     ASSERT_EQ(printed.size(), 4) << PdfToText(chosen).toStdString();
-    const char* periods[] = {"For year ending October, 2027", "For year ending October, 2028",
-                             "For year ending October, 2029", "For years ending October - 2027, 2028, 2029"};
+    const char* periods[] = {"For year ending October 2027", "For year ending October 2028",
+                             "For year ending October 2029", "For years ending October - 2027, 2028, 2029"};
     for (int view = 0; view < 4; ++view) {
         EXPECT_TRUE(printed[view].contains("Ridgeview Hardware")) << view;
         EXPECT_TRUE(printed[view].contains("Cash Plan")) << view;

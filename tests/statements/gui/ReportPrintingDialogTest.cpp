@@ -37,10 +37,10 @@ TEST_F(ReportPrinting, AllNumberedFromFivePrintsFourViewsAndLeavesNine) {
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(Footers(), (QStringList{"5", "6", "7", "8"}));
     EXPECT_EQ(State().Session.StartPage, 9);
-    EXPECT_EQ(pages[0].Header, (QStringList{"Ridgeview Hardware", "Cash Plan", "For year ending October, 2027", ""}));
-    EXPECT_EQ(pages[2].Header[2], "For year ending October, 2029");
-    EXPECT_EQ(pages[3].Header, (QStringList{"Ridgeview Hardware", "Cash Plan",
-                                            "For years ending October - 2027, 2028, 2029", ""}));
+    EXPECT_EQ(pages[0].Header, (QStringList{"Ridgeview Hardware", "Cash Plan", "For year ending October 2027", ""}));
+    EXPECT_EQ(pages[2].Header[2], "For year ending October 2029");
+    EXPECT_EQ(pages[3].Header,
+              (QStringList{"Ridgeview Hardware", "Cash Plan", "For years ending October - 2027, 2028, 2029", ""}));
     // Best fit: the years in landscape, the summary in portrait at its own size.
     EXPECT_EQ(pages[0].Orientation, PageOrientation::Landscape);
     EXPECT_EQ(pages[3].Orientation, PageOrientation::Portrait);
@@ -186,7 +186,7 @@ TEST_F(ReportPrinting, APrintedPageReadsBackWithItsHeaderAndNumber) {
     const QString page = printed.front();
     EXPECT_TRUE(page.contains("Ridgeview /n Hardware")) << page.toStdString();
     EXPECT_TRUE(page.contains("Cash Plan"));
-    EXPECT_TRUE(page.contains("For year ending October, 2027"));
+    EXPECT_TRUE(page.contains("For year ending October 2027"));
     EXPECT_TRUE(page.contains("Cash receipts"));
     // The page number stands alone at the right of the last line.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\s3\\s*$")).match(page).hasMatch()) << page.toStdString();

@@ -16,8 +16,8 @@
 #include "support/StatementFixtures.h"
 
 #include <QAbstractItemView>
-#include <QFile>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -94,7 +94,7 @@ TEST_F(ReportWindows, EachReportOpensFromTheReportsMenu) {
         EXPECT_EQ(window->HelpContextId(), c.Help);
         EXPECT_EQ(window->Grid()->RowCount(), c.Rows);
         EXPECT_EQ(window->Grid()->Text(2, 1), "Nov ");
-        EXPECT_EQ(window->Subtitle(), "For year ending October, 2027");
+        EXPECT_EQ(window->Subtitle(), "For year ending October 2027");
         EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(2, 13, {38}));
         EXPECT_EQ(shell->State().Window.CurrentReportForm, c.Window);
         // Only the one report window is loaded beside the section page.
@@ -120,7 +120,7 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(VisibleColumns(grid), Columns(14, 25, {39}));
     EXPECT_EQ(grid.FrozenColumns(), 13);
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Year 2)");
-    EXPECT_EQ(window->Subtitle(), "For year ending October, 2028");
+    EXPECT_EQ(window->Subtitle(), "For year ending October 2028");
     EXPECT_EQ(Main().YearView(), 2);
     EXPECT_EQ(shell->State().Window.BestFitOrientation, 2);
 
@@ -319,7 +319,7 @@ TEST_F(ReportWindows, TheStatementsWithoutMonthsOpenFromTheReportsMenu) {
 TEST_F(ReportWindows, TheBeginningBalanceSheetHasNoYearViewsWhileItIsOpen) {
     ReportWindow* window = Open("Report_Begin");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Subtitle(), "For year beginning November, 2026");
+    EXPECT_EQ(window->Subtitle(), "For year beginning November 2026");
     EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
     EXPECT_FALSE(Main().YearButtonsEnabled());
     for (int button = 0; button < 6; ++button) {
@@ -358,7 +358,7 @@ TEST_F(ReportWindows, TheRatioAnalysisFollowsTheYearButtons) {
     Main().ReportButton(1)->click();  // "Year 2"
     EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(14, 25, {39}));
     EXPECT_EQ(window->ShownTitle(), "      Ratio Analysis (Year 2)");
-    EXPECT_EQ(window->Subtitle(), "For year ending October, 2028");
+    EXPECT_EQ(window->Subtitle(), "For year ending October 2028");
     Main().ReportButton(3)->click();  // "Summary"
     EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(0, 0, {38, 39, 40}));
     EXPECT_EQ(window->Grid()->Text(1, 26), QString::fromUtf8("    Interest expense    (\xC3\xB7)"));
@@ -460,7 +460,7 @@ TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
     table.close();
     EXPECT_EQ(askedWidth, 6990);
     EXPECT_TRUE(bytes.contains("\\trleft-2495 "));
-    EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November, 2026"));
+    EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November 2026"));
     EXPECT_TRUE(bytes.endsWith("}\r\n"));
 
     // The profit and loss table replaces it, dated for the three years.
@@ -471,8 +471,7 @@ TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
     EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
     EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
     // No printing half here: a print request is refused, not lost.
-    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter),
-                 std::logic_error);
+    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter), std::logic_error);
 }
 
 TEST_F(ReportWindows, OpeningAPlanRebuildsTheReportWindowSavedWithIt) {
