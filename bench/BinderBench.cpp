@@ -50,7 +50,7 @@ private:
 
 void BindSamplePlan(benchmark::State& state) {
     QTemporaryDir home;
-    auto shell = cindral::RunStartup(cindral::bench::ThrowAwayProfile(home));
+    auto shell = cindral::RunStartup(cindral::tools::ThrowAwayProfile(home));
     if (!shell) {
         state.SkipWithError("the program did not start");
         return;

@@ -68,7 +68,7 @@ BENCHMARK(WriteOneGraphPicture)->Unit(benchmark::kMillisecond);
 // One plan picture (the profit and loss summary) with its probe and block.
 void ExportOnePicture(benchmark::State& state) {
     QTemporaryDir home;
-    const auto shell = cindral::RunStartup(cindral::bench::ThrowAwayProfile(home));
+    const auto shell = cindral::RunStartup(cindral::tools::ThrowAwayProfile(home));
     if (!shell) {
         state.SkipWithError("the program did not start");
         return;

@@ -12,13 +12,15 @@ namespace {
 using namespace cindral;
 
 OutlineBlock SixtyTopics() {
+    // Appended rather than added: GCC 12 reports a false overlap for "literal" + std::string at -O3.
+    const auto joined = [](std::string head, const std::string& tail) { return head += tail; };
     OutlineBlock outline;
     for (int s = 1; s <= 6; ++s) {
-        OutlineSection section{{"R" + std::to_string(s), "Section " + std::to_string(s), SectionExpandedImage, "10000"},
-                               {}};
+        const std::string number = std::to_string(s);
+        OutlineSection section{{joined("R", number), joined("Section ", number), SectionExpandedImage, "10000"}, {}};
         for (int t = 0; t < 10; ++t) {
-            const std::string key = "I" + std::to_string(1000 + 10 * s + t);
-            section.Topics.push_back({key, "Topic " + key, TopicImage, "10000"});
+            const std::string key = joined("I", std::to_string(1000 + 10 * s + t));
+            section.Topics.push_back({key, joined("Topic ", key), TopicImage, "10000"});
             outline.Topics.push_back({key, testing::MakeTopicRtf(20 * 1024, static_cast<char>('a' + t))});
         }
         outline.Sections.push_back(std::move(section));

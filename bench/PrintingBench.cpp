@@ -28,7 +28,7 @@ struct PrintingProgram {
     std::unique_ptr<cindral::Shell> shell;
 
     PrintingProgram() {
-        cindral::StartupOptions options = cindral::bench::ThrowAwayProfile(home);
+        cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
         options.InjectedServices.emplace(fakes.View());
         shell = cindral::RunStartup(options);
         if (!shell) return;

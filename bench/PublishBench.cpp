@@ -4,8 +4,8 @@
 #include "ThrowAwayProfile.h"
 
 #include "binder/AppBinding.h"
-#include "binder/BinderWindow.h"
 #include "binder/BinderSession.h"
+#include "binder/BinderWindow.h"
 #include "binder/PlanBinder.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
@@ -35,7 +35,7 @@ struct PublishingProgram {
     QString pdf;
 
     PublishingProgram() {
-        cindral::StartupOptions options = cindral::bench::ThrowAwayProfile(home);
+        cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
         options.InjectedServices.emplace(fakes.View());
         shell = cindral::RunStartup(options);
         if (!shell) return;
@@ -74,7 +74,8 @@ void BindBakeryPlan(benchmark::State& state) {
         state.SkipWithError("the program did not start on the sample");
         return;
     }
-    auto* editor = dynamic_cast<cindral::PlanEditorLink*>(program.shell->Main().Windows().Find(QStringLiteral("BPLAN")));
+    auto* editor =
+        dynamic_cast<cindral::PlanEditorLink*>(program.shell->Main().Windows().Find(QStringLiteral("BPLAN")));
     const cindral::WindowContext context = program.Context();
     for (auto _ : state) {
         cindral::AppObjectBuilders builders(context);

@@ -1,12 +1,8 @@
-# Shared settings for every target of ours.
+# Shared settings for every target of ours: one warning set for the Qt-free and the Qt code.
 
 set(CINDRAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
     -Wdouble-promotion -Wformat=2 -Werror)
-
-# Qt's headers trip some of the stricter warnings; Qt targets get a slightly lighter set.
-set(CINDRAL_QT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wformat=2 -Werror)
 
 function(cindral_logic_target target)
   target_compile_options(${target} PRIVATE ${CINDRAL_WARNINGS})
@@ -14,7 +10,7 @@ function(cindral_logic_target target)
 endfunction()
 
 function(cindral_qt_target target)
-  target_compile_options(${target} PRIVATE ${CINDRAL_QT_WARNINGS})
+  target_compile_options(${target} PRIVATE ${CINDRAL_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 

@@ -100,6 +100,7 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.TextFolder = state.Env.TextFolder;
     input.DataFolder = state.Env.DataFolder;
     input.ProgramFolder = state.Env.ProgramFolder;
+    input.SampleFolder = state.Env.SampleFolder;
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
     state.Session.PlanPictureCounter = 0;
     return input;

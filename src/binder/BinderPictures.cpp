@@ -16,7 +16,10 @@
 namespace cindral {
 
 void PlanBinder::WritePictureRtf(ObjectDescriptor& object) {
-    object.PicturePath = ResolvePicturePath(object.PicturePath, input_.ProgramFolder.toStdString());
+    // A path that no longer exists: the file of that name in the program folder, else beside the
+    // sample plans (whose pictures are installed with them).
+    object.PicturePath = ResolvePicturePath(ResolvePicturePath(object.PicturePath, input_.ProgramFolder.toStdString()),
+                                            input_.SampleFolder.toStdString());
     QString path = QString::fromStdString(object.PicturePath);
     const bool found = !path.isEmpty() && binder::IsPathNameable(object.PicturePath) && QFileInfo(path).isFile();
     if (found && path.toUpper().endsWith(QStringLiteral("WMF"))) {
@@ -29,8 +32,8 @@ void PlanBinder::WritePictureRtf(ObjectDescriptor& object) {
                 const double scale = (object.Item + 1) / 10.0;
                 if (object.Item != 9) {
                     image = image.scaled(std::max(1, static_cast<int>(image.width() * scale)),
-                                         std::max(1, static_cast<int>(image.height() * scale)),
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                                         std::max(1, static_cast<int>(image.height() * scale)), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
                 }
                 const QString scaledPath = TempPath(ScaledPictureFile);
                 if (image.save(scaledPath, "BMP")) path = scaledPath;

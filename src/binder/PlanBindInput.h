@@ -34,11 +34,12 @@ struct PlanBindInput {
     bool DoubleSpace = false;
     bool ChartsUnavailable = false;  // graph objects are left out
 
-    PageLayout Page;         // the printer's page with the binder's margins
-    QString TempFolder;      // the topic files, the picture block and the bound plan
-    QString TextFolder;      // "BPTitle.wtf", "NonDisc.wtf"
-    QString DataFolder;      // "RPTINS.WBM"
-    QString ProgramFolder;   // where a picture stored without a findable path is looked for
+    PageLayout Page;        // the printer's page with the binder's margins
+    QString TempFolder;     // the topic files, the picture block and the bound plan
+    QString TextFolder;     // "BPTitle.wtf", "NonDisc.wtf"
+    QString DataFolder;     // "RPTINS.WBM"
+    QString ProgramFolder;  // where a picture stored without a findable path is looked for
+    QString SampleFolder;   // and then here: the sample plans' pictures are shipped beside them
     // The period line of a report year (`FormatDateRange`), "For year ending ...".
     std::function<QString(int year)> DateRange;
 };

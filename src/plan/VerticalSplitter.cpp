@@ -18,13 +18,13 @@ void VerticalSplitter::Init(QWidget* container, QWidget* bar, QWidget* leftChild
     bar_ = bar;
     left_ = leftChild;
     right_ = rightChild;
-    Adopt(left_);
-    Adopt(right_);
-    barWidth_ = bar_ != nullptr ? bar_->width() : 0;
-    if (bar_ != nullptr) {
-        bar_->setAutoFillBackground(true);
+    Adopt(leftChild);
+    Adopt(rightChild);
+    barWidth_ = bar != nullptr ? bar->width() : 0;
+    if (bar != nullptr) {
+        bar->setAutoFillBackground(true);
         PaintBar(kBarColor);
-        bar_->raise();
+        bar->raise();
     }
     Refresh();
 }
@@ -37,65 +37,90 @@ void VerticalSplitter::Adopt(QWidget* child) {
 }
 
 void VerticalSplitter::PaintBar(const QColor& color) {
-    QPalette palette = bar_->palette();
+    QWidget* const bar = bar_.data();
+    if (bar == nullptr) return;
+    QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, color);
-    bar_->setPalette(palette);
+    bar->setPalette(palette);
 }
 
-int VerticalSplitter::BarWidth() const { return bar_ != nullptr ? bar_->width() : 0; }
+int VerticalSplitter::BarWidth() const {
+    const QWidget* const bar = bar_.data();
+    return bar != nullptr ? bar->width() : 0;
+}
 
 void VerticalSplitter::SetBarWidth(int width) {
-    if (width <= 0 || bar_ == nullptr) return;
-    bar_->resize(width, bar_->height());
+    QWidget* const bar = bar_.data();
+    if (width <= 0 || bar == nullptr) return;
+    bar->resize(width, bar->height());
     barWidth_ = width;
     FitPaneWidths();
 }
 
-int VerticalSplitter::Height() const { return container_ != nullptr ? container_->height() : 0; }
+int VerticalSplitter::Height() const {
+    const QWidget* const container = container_.data();
+    return container != nullptr ? container->height() : 0;
+}
 
 void VerticalSplitter::SetHeight(int height) {
-    if (height < 0 || container_ == nullptr) return;
-    container_->resize(container_->width(), height);
+    QWidget* const container = container_.data();
+    if (height < 0 || container == nullptr) return;
+    container->resize(container->width(), height);
     FitPaneHeights();
 }
 
-int VerticalSplitter::Left() const { return container_ != nullptr ? container_->x() : 0; }
+int VerticalSplitter::Left() const {
+    const QWidget* const container = container_.data();
+    return container != nullptr ? container->x() : 0;
+}
 
 void VerticalSplitter::SetLeft(int left) {
-    if (left < 0 || container_ == nullptr) return;
-    container_->move(left, container_->y());
+    QWidget* const container = container_.data();
+    if (left < 0 || container == nullptr) return;
+    container->move(left, container->y());
 }
 
-int VerticalSplitter::Top() const { return container_ != nullptr ? container_->y() : 0; }
+int VerticalSplitter::Top() const {
+    const QWidget* const container = container_.data();
+    return container != nullptr ? container->y() : 0;
+}
 
 void VerticalSplitter::SetTop(int top) {
-    if (top < 0 || container_ == nullptr) return;
-    container_->move(container_->x(), top);
+    QWidget* const container = container_.data();
+    if (top < 0 || container == nullptr) return;
+    container->move(container->x(), top);
 }
 
-int VerticalSplitter::Width() const { return container_ != nullptr ? container_->width() : 0; }
+int VerticalSplitter::Width() const {
+    const QWidget* const container = container_.data();
+    return container != nullptr ? container->width() : 0;
+}
 
 void VerticalSplitter::SetWidth(int width) {
-    if (width < 0 || container_ == nullptr) return;
-    container_->resize(width, container_->height());
+    QWidget* const container = container_.data();
+    if (width < 0 || container == nullptr) return;
+    container->resize(width, container->height());
     FitPaneWidths();
 }
 
-bool VerticalSplitter::Visible() const { return container_ != nullptr && container_->isVisible(); }
+bool VerticalSplitter::Visible() const {
+    const QWidget* const container = container_.data();
+    return container != nullptr && container->isVisible();
+}
 
 void VerticalSplitter::SetVisible(bool visible) {
-    if (container_ != nullptr) container_->setVisible(visible);
+    if (QWidget* const container = container_.data(); container != nullptr) container->setVisible(visible);
 }
 
 void VerticalSplitter::SetLeftChild(QWidget* child) {
     left_ = child;
-    Adopt(left_);
+    Adopt(child);
     Refresh();
 }
 
 void VerticalSplitter::SetRightChild(QWidget* child) {
     right_ = child;
-    Adopt(right_);
+    Adopt(child);
     Refresh();
 }
 
@@ -112,61 +137,67 @@ void VerticalSplitter::Refresh() {
 }
 
 void VerticalSplitter::FitPaneHeights() {
-    if (container_ == nullptr) return;
-    const int height = container_->contentsRect().height();
-    if (bar_ != nullptr) bar_->setGeometry(bar_->x(), 0, bar_->width(), height);
-    for (QWidget* child : {left_.data(), right_.data()}) {
+    const QWidget* const container = container_.data();
+    if (container == nullptr) return;
+    const int height = container->contentsRect().height();
+    for (QWidget* child : {bar_.data(), left_.data(), right_.data()}) {
         if (child != nullptr) child->setGeometry(child->x(), 0, child->width(), height);
     }
 }
 
 void VerticalSplitter::FitPaneWidths() {
-    if (container_ == nullptr || bar_ == nullptr) return;
-    const int barLeft = bar_->x();
-    if (left_ != nullptr) {
-        left_->move(0, 0);
+    const QWidget* const container = container_.data();
+    const QWidget* const bar = bar_.data();
+    if (container == nullptr || bar == nullptr) return;
+    const int barLeft = bar->x();
+    if (QWidget* const left = left_.data(); left != nullptr) {
+        left->move(0, 0);
         if (barLeft > 0) {
-            left_->resize(barLeft, left_->height());
-            left_->show();
+            left->resize(barLeft, left->height());
+            left->show();
         } else {
-            left_->hide();
+            left->hide();
         }
     }
-    if (right_ != nullptr) {
-        right_->move(barLeft + barWidth_, 0);
-        const int width = container_->contentsRect().width() - barLeft - barWidth_;
+    if (QWidget* const right = right_.data(); right != nullptr) {
+        right->move(barLeft + barWidth_, 0);
+        const int width = container->contentsRect().width() - barLeft - barWidth_;
         if (width > 0) {
-            right_->resize(width, right_->height());
-            right_->show();
+            right->resize(width, right->height());
+            right->show();
         } else {
-            right_->hide();
+            right->hide();
         }
     }
 }
 
 void VerticalSplitter::MouseDown() {
-    if (bar_ == nullptr) return;
+    QWidget* const bar = bar_.data();
+    if (bar == nullptr) return;
     dragging_ = true;
-    bar_->grabMouse();
+    bar->grabMouse();
     PaintBar(kDragColor);
-    bar_->resize(barWidth_ + 1, bar_->height());
-    bar_->raise();
+    bar->resize(barWidth_ + 1, bar->height());
+    bar->raise();
 }
 
 void VerticalSplitter::MouseMove(int x) {
-    if (!dragging_ || bar_ == nullptr) return;
-    bar_->move(bar_->x() + x, bar_->y());
+    QWidget* const bar = bar_.data();
+    if (!dragging_ || bar == nullptr) return;
+    bar->move(bar->x() + x, bar->y());
 }
 
 void VerticalSplitter::MouseUp() {
-    if (bar_ == nullptr) return;
+    QWidget* const bar = bar_.data();
+    if (bar == nullptr) return;
     dragging_ = false;
-    bar_->releaseMouse();
-    bar_->resize(barWidth_, bar_->height());
+    bar->releaseMouse();
+    bar->resize(barWidth_, bar->height());
     PaintBar(kBarColor);
-    const int most = container_ != nullptr ? container_->contentsRect().width() : 0;
-    if (bar_->x() < 0) bar_->move(0, bar_->y());
-    if (bar_->x() > most) bar_->move(most, bar_->y());
+    const QWidget* const container = container_.data();
+    const int most = container != nullptr ? container->contentsRect().width() : 0;
+    if (bar->x() < 0) bar->move(0, bar->y());
+    if (bar->x() > most) bar->move(most, bar->y());
     FitPaneWidths();
 }
 

@@ -29,7 +29,9 @@ namespace {
 // it to the window's Next button and disables the workspace meanwhile.
 ScopeGuard<std::function<void()>> KeepFocus() {
     return ScopeGuard<std::function<void()>>([control = QPointer<QWidget>(QApplication::focusWidget())] {
-        if (control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+        QWidget* widget = control.data();
+        if (widget == nullptr) return;
+        if (widget->isVisible() && widget->isEnabled()) widget->setFocus(Qt::OtherFocusReason);
     });
 }
 

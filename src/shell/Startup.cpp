@@ -16,7 +16,6 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/Options.h"
-#include "shell/PlaceholderWindows.h"
 #include "shell/PrintCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/ReportCommands.h"
@@ -162,7 +161,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     shell->context_ = std::make_unique<Shell::Context>(Shell::Context{{s, svc, *shell->settings_, *shell->help_}});
     shell->mainWindow_ = std::make_unique<MainWindow>(shell->context_->Value);
     MainWindow& main = *shell->mainWindow_;
-    RegisterPlaceholderWindows(main.Windows(), main, s.Window);
     main.Windows().Register(ResourcesWindow::kWindowName,
                             [&s, &main, svc] { return std::make_unique<ResourcesWindow>(s, main, svc); });
     // The plan editor reads the outline block of the plan file open when it loads.

@@ -9,15 +9,14 @@
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/SpreadsheetGrid.h"
-#include "shell/MainWindow.h"
 #include "sheets/SheetPage.h"
+#include "shell/MainWindow.h"
 #include "statements/StatementWindows.h"
 
 namespace cindral {
 
 void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& context,
                               const PlanEditorSources& planSources, std::shared_ptr<ImportLinks> imports) {
-    // Each subsystem's windows replace the shell's placeholders of the same names.
     RegisterInterviewWindows(registry, context);
     SheetCommandHooks sheetCommands;
     // The sheets' "View report" and "View graph" show the projection of the side shown (the page
@@ -26,12 +25,14 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     sheetCommands.ShowProjectionReport = [&main] { main.ShowReportWindow(QStringLiteral("RSales")); };
     sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
     // The sheets' import link and first activation run the projection wizard for their side.
-    auto wizard = std::make_shared<ProjectionWizard>(context.State, context.Svc.Messages, context.Svc.Today,
-                                                     [&main](int id) { main.ShowHelp(id); }, std::move(imports));
+    auto wizard = std::make_shared<ProjectionWizard>(
+        context.State, context.Svc.Messages, context.Svc.Today, [&main](int id) { main.ShowHelp(id); },
+        std::move(imports));
     sheetCommands.RunProjectionWizard = [wizard](SheetPage& page) {
         page.Explanation()->setFocus();
-        wizard->Run(page.IsExpenseSheet() ? HistorySide::Expense : HistorySide::Income, &page,
-                    [&page] { page.UnLoadSheet(); }, [&page] { page.ReloadSheet(); });
+        wizard->Run(
+            page.IsExpenseSheet() ? HistorySide::Expense : HistorySide::Income, &page, [&page] { page.UnLoadSheet(); },
+            [&page] { page.ReloadSheet(); });
         page.Grid()->setFocus();
     };
     RegisterSheetWindows(registry, context, sheetCommands);

@@ -10,9 +10,8 @@ class ImportLinks;
 struct WindowContext;
 class WindowRegistry;
 
-// Registers the windows of the subsystems built so far, each under its window name, over the
-// placeholders (RegisterPlaceholderWindows registers those first). A subsystem adds its line
-// here, e.g.
+// Registers the windows of the subsystems, each under its window name. A subsystem adds its
+// line here, e.g.
 //     registry.Register(QStringLiteral("General"), [context] { return MakeCompanyPage(context); });
 // planSources: what the plan editor reads the open plan's outline from and keeps its topic
 // files in. imports: the accounting-package import's frame, which the sheets' projection wizard

@@ -14,29 +14,40 @@
 namespace cindral::testing {
 namespace {
 
-std::string Para(const std::string& text) { return TopicRtf({{text, std::nullopt}}); }
+std::string Para(const std::string& text) {
+    return TopicRtf({{text, std::nullopt}});
+}
 
 // The page the document shows a text on.
 int PageOfText(PlanBinder& binder, const QString& text) {
-    const int at = binder.Document().Text().indexOf(text);
+    const auto at = static_cast<int>(binder.Document().Text().indexOf(text));
     return at < 0 ? -1 : binder.Document().PageOfPosition(at);
 }
 
 TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
     BinderFixture fixture;
     NoFrontPagesNoAppendix(fixture.Input);
-    fixture.AddSection("Summary", true, {{"Intro", Para("intro text")}, {"Goals", Para("goals text")}, {"Keys", Para("keys text")}});
-    fixture.AddSection("Company", true, {{"Owners", Para("owners text")}, {"Hidden", Para("hidden text")}, {"Place", Para("place text")}},
-                       {true, false, true});
+    fixture.AddSection("Summary", true,
+                       {{"Intro", Para("intro text")}, {"Goals", Para("goals text")}, {"Keys", Para("keys text")}});
+    fixture.AddSection(
+        "Company", true,
+        {{"Owners", Para("owners text")}, {"Hidden", Para("hidden text")}, {"Place", Para("place text")}},
+        {true, false, true});
     const auto binder = fixture.Bind();
     const QString text = binder->Document().Text();
 
     // A blank line after each topic but a section's last; a page break before the next section.
-    EXPECT_TRUE(text.startsWith(QStringLiteral("1. Summary\nintro text\n\n1.1 Goals\ngoals text\n\n1.2 Keys\nkeys text\n\f")))
-        << QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).replace(QLatin1Char('\f'), QLatin1Char('#')).toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\f2. Company\nowners text\n\n2.1 Place\nplace text"))) << text.toStdString();
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("1. Summary\nintro text\n\n1.1 Goals\ngoals text\n\n1.2 Keys\nkeys text\n\f")))
+        << QString(text)
+               .replace(QLatin1Char('\n'), QLatin1Char('|'))
+               .replace(QLatin1Char('\f'), QLatin1Char('#'))
+               .toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\f2. Company\nowners text\n\n2.1 Place\nplace text")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("hidden")));
-    EXPECT_EQ(binder->ContentsText(), "1. Summary\t 1\n       Goals\n       Keys\n \n2. Company\t 2\n       Place\n \n");
+    EXPECT_EQ(binder->ContentsText(),
+              "1. Summary\t 1\n       Goals\n       Keys\n \n2. Company\t 2\n       Place\n \n");
     EXPECT_EQ(PageOfText(*binder, QStringLiteral("2. Company")), 2);
     EXPECT_EQ(binder->Facts().FrontPageCount, 0);
     EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
@@ -109,7 +120,8 @@ TEST(PlanBinderTest, AppendixCases) {
         const binder::PageFacts& facts = binder->Facts();
 
         EXPECT_EQ(facts.AppendixPageTable, c.table);
-        EXPECT_TRUE(text.contains(QStringLiteral("\f2. Appendix\n") + binder::Utf8(c.introduction))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\f2. Appendix\n") + binder::Utf8(c.introduction)))
+            << text.toStdString();
         std::string contents = "1. Body\t 1\n" + std::string(11, ' ') + "\n \n2. Appendix\t 2\n";
         for (const std::string& item : c.items) {
             contents += "       " + item + "\n";

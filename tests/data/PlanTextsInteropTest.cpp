@@ -7,12 +7,11 @@
 
 #include "model/TempFolder.h"
 #include "platform/richtext/rtf/RtfReader.h"
+#include "support/ExternalReader.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,16 +35,13 @@ std::vector<std::string> WordsOf(const std::string& text) {
 
 // unrtf's plain text of an RTF file; fails the running test when unrtf cannot be run.
 std::string UnrtfText(const std::filesystem::path& file) {
-    const std::string command = "unrtf --text '" + file.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    const ReaderRun run = RunExternalReader("unrtf", {"--text", file.string()});
+    if (!run.Started) {
         ADD_FAILURE() << "unrtf cannot be run";
         return {};
     }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
-    if (pclose(pipe) != 0) ADD_FAILURE() << "unrtf failed on " << file << " (scripts/deps.txt lists it)";
+    if (!run.Succeeded()) ADD_FAILURE() << "unrtf failed on " << file << " (scripts/deps.txt lists it)";
+    const std::string& output = run.Output;
     // Its header lines begin with "###".
     std::string text;
     std::size_t at = 0;
@@ -66,7 +62,8 @@ void ExpectSameWords(const std::filesystem::path& file, const std::string& ours)
         if (found < mine.size() && word == mine[found]) ++found;
     }
     ASSERT_FALSE(mine.empty());
-    EXPECT_EQ(found, mine.size()) << "unrtf loses the text from \"" << (found < mine.size() ? mine[found] : "") << "\" on";
+    EXPECT_EQ(found, mine.size()) << "unrtf loses the text from \"" << (found < mine.size() ? mine[found] : "")
+                                  << "\" on";
 }
 
 TEST(PlanTextsInterop, UnrtfReadsEveryPlanTextAsOurReaderDoes) {

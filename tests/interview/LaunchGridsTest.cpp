@@ -166,7 +166,8 @@ TEST_F(GridPage, ASolverThatRefusesShowsItsVerdictAndLeavesZero) {
 
     // 200 a month repays 100,000 at 2 % only after some 1,076 months, more than row 3 takes:
     // the cell keeps its value and the user is told why.
-    for (int k = 0; k < 4; ++k) grid.SetValue(3 + k, 3, std::vector<double>{100000, 2, 200, 240}[k]);
+    const std::vector<double> loan{100000, 2, 200, 240};
+    for (int k = 0; k < 4; ++k) grid.SetValue(3 + k, 3, loan[static_cast<std::size_t>(k)]);
     Edit(grid, 6, 3);
     QTest::mouseClick(&Calc(), Qt::LeftButton);
     ASSERT_EQ(host.fakes.Messages.Count(), 2);

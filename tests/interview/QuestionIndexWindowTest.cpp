@@ -266,6 +266,7 @@ TEST_F(QuestionIndex, AQuestionNotListedIsNotSelectedAndThePageStays) {
     P().CreditSalesShare = Currency::FromRaw(5000);
     P().LastCompanyQuestion = 8;
     QuestionPage* page = ShowPage(QStringLiteral("General"));
+    ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 8);
     P().CreditSalesShare = Currency();
     QuestionIndexWindow* index = OpenIndex(page);

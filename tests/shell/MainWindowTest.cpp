@@ -3,7 +3,6 @@
 #include "pages/PageShell.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpWindow.h"
-#include "shell/PlaceholderWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,10 +25,10 @@ protected:
     WindowRegistry& Windows() { return Main().Windows(); }
 };
 
-// A page that will not close.
-class StubbornPage : public PlaceholderWindow {
+// A company page that will not close.
+class StubbornPage : public ChildWindow {
 public:
-    StubbornPage() : PlaceholderWindow(QStringLiteral("General"), {}, QStringLiteral("Company"), true, 0) {}
+    StubbornPage() : ChildWindow(QStringLiteral("General"), {}) {}
     bool QueryUnload() override { return false; }
 };
 

@@ -125,9 +125,10 @@ void QuestionIndexWindow::PickSelected() {
 }
 
 void QuestionIndexWindow::TakeHelpFromPage() {
-    if (page_.isNull()) return;
-    SetHelpContextId(page_->HelpContextId());
-    list_->setProperty("HelpContextId", page_->HelpContextId());
+    const auto* const page = page_.data();
+    if (page == nullptr) return;
+    SetHelpContextId(page->HelpContextId());
+    list_->setProperty("HelpContextId", page->HelpContextId());
 }
 
 void QuestionIndexWindow::Activated() {
@@ -163,8 +164,8 @@ bool QuestionIndexWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto onPage = [&] { return widget != nullptr && page_ && (widget == page_ || page_->isAncestorOf(widget)); };
     switch (event->type()) {
         case QEvent::KeyPress:
-            if (widget != nullptr && widget == QApplication::focusWidget() && (widget == this || isAncestorOf(widget)) &&
-                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (widget != nullptr && widget == QApplication::focusWidget() &&
+                (widget == this || isAncestorOf(widget)) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
                 Close();
                 return true;
             }

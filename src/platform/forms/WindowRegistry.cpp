@@ -13,9 +13,13 @@ WindowRegistry::WindowRegistry(QWidget* clientArea) : QObject(clientArea), clien
 
 WindowRegistry::~WindowRegistry() = default;
 
-void WindowRegistry::Register(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void WindowRegistry::Register(const QString& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
-bool WindowRegistry::IsRegistered(const QString& name) const { return factories_.count(name) != 0; }
+bool WindowRegistry::IsRegistered(const QString& name) const {
+    return factories_.count(name) != 0;
+}
 
 void WindowRegistry::Prune() {
     const auto gone = [](const QPointer<ChildWindow>& w) { return w.isNull(); };
@@ -25,7 +29,7 @@ void WindowRegistry::Prune() {
 
 ChildWindow* WindowRegistry::Find(const QString& name) const {
     for (const auto& w : loaded_) {
-        if (!w.isNull() && w->Name() == name) return w.data();
+        if (ChildWindow* window = w.data(); window != nullptr && window->Name() == name) return window;
     }
     return nullptr;
 }
@@ -90,14 +94,16 @@ void WindowRegistry::Activate(ChildWindow* window) {
     UpdateActive();
 }
 
-ChildWindow* WindowRegistry::ActiveWindow() const { return active_.data(); }
+ChildWindow* WindowRegistry::ActiveWindow() const {
+    return active_.data();
+}
 
 void WindowRegistry::UpdateActive() {
     Prune();
     ChildWindow* top = nullptr;
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        if (!(*it)->isHidden()) {
-            top = it->data();
+        if (ChildWindow* window = it->data(); window != nullptr && !window->isHidden()) {
+            top = window;
             break;
         }
     }
@@ -125,7 +131,9 @@ bool WindowRegistry::Unload(ChildWindow* window) {
     return true;
 }
 
-bool WindowRegistry::Unload(const QString& name) { return Unload(Find(name)); }
+bool WindowRegistry::Unload(const QString& name) {
+    return Unload(Find(name));
+}
 
 int WindowRegistry::UnloadAll() {
     int stayed = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "shell/ShellFixture.h"
+#include "support/ExternalReader.h"
 
-#include "binder/BinderWindow.h"
 #include "binder/BinderSession.h"
+#include "binder/BinderWindow.h"
 #include "binder/PageRangeDialog.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
@@ -11,7 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 
 #include <functional>
 
@@ -35,9 +35,7 @@ protected:
     }
     WindowContext Context() { return WindowContext{shell->State(), Main(), shell->Svc()}; }
     PlanEditorLink* Editor() { return dynamic_cast<PlanEditorLink*>(Main().Windows().Find(QStringLiteral("BPLAN"))); }
-    QString Beside(const QString& extension) const {
-        return planPath.left(planPath.size() - 4) + extension;
-    }
+    QString Beside(const QString& extension) const { return planPath.left(planPath.size() - 4) + extension; }
 
     // A binder window previewing the plan, shown without blocking, its build run.
     std::unique_ptr<BinderWindow> Preview() {
@@ -58,12 +56,12 @@ protected:
     BinderSession* session = nullptr;
 };
 
-// The output of a program run as text; empty when it failed.
+// What an external reader printed; empty when it failed.
 inline QString ToolOutput(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    std::vector<std::string> words;
+    for (const QString& argument : arguments) words.push_back(argument.toStdString());
+    const ReaderRun run = RunExternalReader(program.toStdString(), words);
+    return run.Succeeded() ? QString::fromStdString(run.Output) : QString();
 }
 
 }  // namespace cindral::testing

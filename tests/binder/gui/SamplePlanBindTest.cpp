@@ -10,11 +10,11 @@
 #include "shell/FileCommands.h"
 #include "shell/ShellFixture.h"
 #include "shell/ShellWorkspace.h"
+#include "support/ExternalReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <algorithm>
 #include <set>
@@ -88,10 +88,9 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
     EXPECT_GE(sections, 5);
 
     // Another program's reader finds the front pages and the headings.
-    QProcess unrtf;
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), binder.BoundPlanPath()});
-    ASSERT_TRUE(unrtf.waitForFinished(30000));
-    const QString plain = QString::fromUtf8(unrtf.readAllStandardOutput());
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", binder.BoundPlanPath().toStdString()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const QString plain = QString::fromStdString(unrtf.Output);
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
     EXPECT_TRUE(plain.contains(QStringLiteral("1. ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Appendix")));

@@ -10,13 +10,13 @@
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
+#include "support/ExternalReader.h"
 #include "support/StatementFixtures.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 namespace cindral::testing {
 namespace {
@@ -78,10 +78,9 @@ TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
     EXPECT_TRUE(block.contains(("INCLUDEPICTURE \"" + folder + "KRTWMF0.WMF\"").toUtf8()));
 
     // Another program reads the block: its title and period line.
-    QProcess unrtf;
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), BlockPath()});
-    ASSERT_TRUE(unrtf.waitForFinished(20000));
-    const QString text = QString::fromLocal8Bit(unrtf.readAllStandardOutput());
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", BlockPath().toStdString()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const QString text = QString::fromLocal8Bit(unrtf.Output);
     EXPECT_TRUE(text.contains("Profit & Loss")) << text.toStdString();
     EXPECT_TRUE(text.contains("For years ending October - 2027, 2028, 2029")) << text.toStdString();
 }

@@ -23,11 +23,11 @@ namespace {
 // The colours of a PDF's first page, rendered small.
 bool PdfIsGrey(const QString& pdf) {
     QTemporaryDir folder;
-    QProcess render;
     const QString base = folder.filePath(QStringLiteral("page"));
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), pdf, base});
-    if (!render.waitForFinished(30000) || render.exitCode() != 0) return false;
+    if (!RunExternalReader("pdftoppm", {"-r", "20", "-png", "-singlefile", pdf.toStdString(), base.toStdString()})
+             .Succeeded()) {
+        return false;
+    }
     const QImage image(base + QStringLiteral(".png"));
     if (image.isNull()) return false;
     for (int y = 0; y < image.height(); ++y) {
@@ -87,7 +87,7 @@ TEST_F(ChartPrinting, AllViewsNumberedFromFiveAreFourJobsAndLeaveNine) {
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(Count("BeginDocument"), 4);
     EXPECT_EQ(Count("EndDocument"), 4);
-    for (int view = 1; view <= 4; ++view) EXPECT_EQ(pages[view - 1].YearButton, view);
+    for (std::size_t view = 1; view <= 4; ++view) EXPECT_EQ(pages[view - 1].YearButton, static_cast<int>(view));
     EXPECT_EQ(shell->State().Session.StartPage, 9);
     EXPECT_EQ(Main().YearView(), 2);  // the starting view is pressed again
     EXPECT_EQ(window->ShownGraph(), 1);

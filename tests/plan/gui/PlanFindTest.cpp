@@ -88,7 +88,7 @@ TEST_F(PlanFind, ReplaceAllReplacesAndCountsEveryOccurrenceInThePlan) {
     ASSERT_GT(before, 20);
     // The search starts after the first occurrence on screen.
     RichTextDocument& shown = Editor().Editor()->Document();
-    shown.SetSelectionStart(shown.Text().indexOf(QStringLiteral("Millbrook")) + 1);
+    shown.SetSelectionStart(static_cast<int>(shown.Text().indexOf(QStringLiteral("Millbrook"))) + 1);
 
     InFindDialog([](FindDialog& dialog) {
         dialog.Tabs()->setCurrentIndex(1);

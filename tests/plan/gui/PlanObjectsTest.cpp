@@ -193,7 +193,7 @@ TEST_F(PlanObjects, ExampleTextGoesInAfterALineFeedInTheCaretsFontBlackAndIndent
     Editor().InsertExample();
     const QString all = Text().Text();
     EXPECT_TRUE(all.startsWith(QStringLiteral("Our words\nExample of an introduction."))) << all.toStdString();
-    const int at = all.indexOf(QStringLiteral("Example"));
+    const auto at = static_cast<int>(all.indexOf(QStringLiteral("Example")));
     // The caret ends behind the inserted text.
     EXPECT_GE(Text().SelectionStart(), at + QStringLiteral("Example of an introduction.").size());
     EXPECT_EQ(Text().SelectionLength(), 0);

@@ -11,7 +11,8 @@ namespace {
 // A page that counts what the registry tells it.
 class CountingWindow : public ChildWindow {
 public:
-    CountingWindow(const QString& name, bool* refuse, QStringList* log) : ChildWindow(name, {}), refuse_(refuse), log_(log) {
+    CountingWindow(const QString& name, bool* refuse, QStringList* log)
+        : ChildWindow(name, {}), refuse_(refuse), log_(log) {
         next_ = new QPushButton(QStringLiteral("&Next >"), this);
         next_->setFocusPolicy(Qt::StrongFocus);
     }
@@ -102,9 +103,10 @@ TEST_F(Registry, AWindowThatRefusesStaysLoadedAndUnloadAllPassesOverIt) {
     EXPECT_EQ(registry.LoadedWindows().front()->Name(), "General");
 }
 
-TEST_F(Registry, ARegistrationReplacesThePlaceholderForTheNextLoad) {
+TEST_F(Registry, ARegistrationReplacesTheEarlierOneForTheNextLoad) {
     ChildWindow* first = registry.Load(QStringLiteral("Intro"));
-    registry.Register(QStringLiteral("Intro"), [] { return std::make_unique<ChildWindow>(QStringLiteral("Intro"), QStringLiteral("BPLAN")); });
+    registry.Register(QStringLiteral("Intro"),
+                      [] { return std::make_unique<ChildWindow>(QStringLiteral("Intro"), QStringLiteral("BPLAN")); });
     EXPECT_EQ(registry.Load(QStringLiteral("Intro")), first);
     registry.Unload(first);
     EXPECT_EQ(registry.Load(QStringLiteral("Intro"))->FormTag(), "BPLAN");

@@ -2,9 +2,9 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include "RichTextTestSupport.h"
+#include "support/ExternalReader.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,19 +17,16 @@ namespace {
 
 using testing::FixturePath;
 
-constexpr int kProcessWaitMs = 180000;
-
 // Runs a program to its end; its standard output, or an empty array with a failure recorded.
-QByteArray RunProgram(const QString& program, const QStringList& arguments, const QString& folder) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(kProcessWaitMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+QByteArray RunProgram(const QString& program, const QStringList& arguments) {
+    std::vector<std::string> words;
+    for (const QString& argument : arguments) words.push_back(argument.toStdString());
+    const testing::ReaderRun run = testing::RunExternalReader(program.toStdString(), words);
+    if (!run.Succeeded()) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << run.Errors;
         return {};
     }
-    return process.readAllStandardOutput();
+    return QByteArray::fromStdString(run.Output);
 }
 
 // Where each word of expected stands in text, in order; -1 at the first one missing.
@@ -46,8 +43,9 @@ qsizetype WordsInOrder(const QString& text, const QString& expected) {
     return at;
 }
 
-constexpr const char* kWords = "Before the table. Kilo Lima Mike November Second page caf\u00E9 \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 "
-                               "\u0416\u0430\u0440 \u4E2D\u6587 after the picture.";
+constexpr const char* kWords =
+    "Before the table. Kilo Lima Mike November Second page caf\u00E9 \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 "
+    "\u0416\u0430\u0440 \u4E2D\u6587 after the picture.";
 
 // A table inserted without widths, a page break right after it, text beyond code page 1252
 // and a picture, made as the editor makes them.
@@ -59,7 +57,8 @@ QByteArray InteropDocument() {
     document.SetText(QStringLiteral("Before the table.\n"));
     document.SetSelectionStart(-1);
     const int table = document.InsertTable(2, 2);
-    const QString cells[] = {QStringLiteral("Kilo"), QStringLiteral("Lima"), QStringLiteral("Mike"), QStringLiteral("November")};
+    const QString cells[] = {QStringLiteral("Kilo"), QStringLiteral("Lima"), QStringLiteral("Mike"),
+                             QStringLiteral("November")};
     for (int i = 0; i < 4; ++i) document.SetCellText(table, i / 2 + 1, i % 2 + 1, cells[i]);
     document.SetSelectionStart(-1);
     document.ReplaceSelection(QStringLiteral("\f") + words.mid(second, after - second));
@@ -77,14 +76,15 @@ TEST(RtfInterop, UnrtfReadsEveryWordInOrder) {
     file.write(rtf);
     file.close();
     // The page break is the paragraph's own, not a \page a word processor drops after a table.
-    const QRegularExpression pageAfterTable(QStringLiteral("\\\\row\r\n(\\\\pard\\\\plain\\\\par\r\n)?"
-                                                           "\\\\pard\\\\plain\\\\pagebb[^\r]*Second page"));
+    const QRegularExpression pageAfterTable(
+        QStringLiteral("\\\\row\r\n(\\\\pard\\\\plain\\\\par\r\n)?"
+                       "\\\\pard\\\\plain\\\\pagebb[^\r]*Second page"));
     EXPECT_TRUE(pageAfterTable.match(QString::fromLatin1(rtf)).hasMatch()) << rtf.constData();
 
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
     ASSERT_FALSE(unrtf.isEmpty()) << "unrtf is not installed (scripts/deps.txt lists it)";
     QTextDocument html;
-    html.setHtml(QString::fromUtf8(RunProgram(unrtf, {QStringLiteral("--html"), path}, folder.path())));
+    html.setHtml(QString::fromUtf8(RunProgram(unrtf, {QStringLiteral("--html"), path})));
     EXPECT_GT(WordsInOrder(html.toPlainText(), QString::fromUtf8(kWords)), 0);
 }
 
@@ -111,14 +111,15 @@ TEST(RtfInterop, WordProcessorKeepsTablesAndPageBreaks) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.rtf);
         file.close();
-        const QString profile = QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile"));
-        RunProgram(soffice, {profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                      QStringLiteral("--outdir"), folder.path(), rtfPath},
-            folder.path());
+        const QString profile =
+            QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile"));
+        RunProgram(soffice, {profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                             QStringLiteral("pdf"), QStringLiteral("--outdir"), folder.path(), rtfPath});
         const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
-        const QString info = QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {pdf}, folder.path()));
+        const QString info = QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {pdf}));
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
-        const QString text = QString::fromUtf8(RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, folder.path()));
+        const QString text = QString::fromUtf8(
+            RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
         EXPECT_GT(WordsInOrder(text, QString::fromUtf8(c.words)), 0);
     }
 }
@@ -133,7 +134,8 @@ TEST(RtfInterop, WordProcessorListsMergedRowAndPicture) {
     for (RichTextDocument* document : {&first, &second}) {
         const QString text = document->Text();
         // The list numbers as written for readers that do not number lists themselves.
-        EXPECT_TRUE(text.contains(QStringLiteral(" \u2022\tBakery counter\n \u2022\tCatering orders"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(" \u2022\tBakery counter\n \u2022\tCatering orders")))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral(" 1.\tFirst step\n 2.\tSecond step")));
         ASSERT_EQ(document->Tables().size(), 1);
         const int table = document->Tables().first();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QProcess>
+#include "support/ExternalReader.h"
+
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -15,12 +15,9 @@ namespace cindral::testing {
 // pages are separated by form feeds. Ligatures ("fi") come back as their letters. Empty when
 // the tool failed.
 inline QString PdfToText(const QString& pdfPath) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const ReaderRun run = RunExternalReader("pdftotext", {"-layout", pdfPath.toStdString(), "-"});
+    if (!run.Succeeded()) return {};
+    return QString::fromStdString(run.Output).normalized(QString::NormalizationForm_KC);
 }
 
 // The pages of PdfToText.
@@ -42,18 +39,11 @@ struct PdfPageBoxes {
     std::vector<PdfWord> Words;
 };
 
-// The word boxes of every page; empty when the tool failed. The tool runs in a temporary
-// working folder of its own.
+// The word boxes of every page; empty when the tool failed.
 inline std::vector<PdfPageBoxes> PdfWordBoxes(const QString& pdfPath) {
-    QTemporaryDir work;
-    if (!work.isValid()) return {};
-    QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return {};
-    }
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const ReaderRun run = RunExternalReader("pdftotext", {"-bbox", pdfPath.toStdString(), "-"});
+    if (!run.Succeeded()) return {};
+    const QString html = QString::fromStdString(run.Output);
     static const QRegularExpression tag(
         QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));

@@ -101,7 +101,7 @@ TEST_F(ReportPrinting, APortraitPrinterPrintsYearViewsInSmallerType) {
     fakes.Printing.SetRefuseOrientation(true);
     Print(2, false, 1);
     ASSERT_EQ(pages.size(), 4u);
-    for (int view = 0; view < 3; ++view) {
+    for (std::size_t view = 0; view < 3; ++view) {
         EXPECT_EQ(pages[view].Orientation, PageOrientation::Portrait);
         EXPECT_EQ(pages[view].FontSize, 6.0) << view;
     }

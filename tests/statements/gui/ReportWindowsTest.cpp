@@ -178,7 +178,8 @@ TEST_F(ReportWindows, AnotherReportReplacesTheOneShownWithTheTabsHidden) {
     ReportWindow* second = Open("Report_Cash");
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.data());
-    EXPECT_TRUE(first.isNull() || first->isHidden());
+    const ReportWindow* const firstNow = first.data();
+    EXPECT_TRUE(firstNow == nullptr || firstNow->isHidden());
     EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main()));
     EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The report button "Close" closes it.

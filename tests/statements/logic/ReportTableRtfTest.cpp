@@ -10,12 +10,12 @@
 #include "statements/logic/RatioReport.h"
 #include "statements/logic/ReportTableRtf.h"
 #include "support/EngineFixtures.h"
+#include "support/ExternalReader.h"
 #include "support/GoldenFile.h"
 #include "support/StatementFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,9 +64,8 @@ TEST_P(ReportTableFiles, MatchTheCheckedInBytes) {
     const ExportCase& c = GetParam();
     const EngineFixture plan(MakeStatementPlanUs(), "");
     const Report report = c.Build(plan.Context());
-    const std::string bytes = WriteReportTableRtf(report, report.DocumentTitle,
-                                                  c.OpeningBalance ? kOpeningPeriod : kSummaryPeriod, c.LeftEdge,
-                                                  c.OpeningBalance);
+    const std::string bytes = WriteReportTableRtf(
+        report, report.DocumentTitle, c.OpeningBalance ? kOpeningPeriod : kSummaryPeriod, c.LeftEdge, c.OpeningBalance);
     ExpectGoldenBytes(c.Name, bytes);
 }
 
@@ -238,13 +237,9 @@ protected:
 TEST_F(TableFile, UnrtfReadsTheTitleAndTheCells) {
     const Report report = EscapedProfitLoss();
     SaveReportTableFile(file, WriteReportTableRtf(report, "Profit & Loss Statement", kSummaryPeriod, 70, false));
-    const std::string command = "unrtf --text '" + file.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ASSERT_EQ(pclose(pipe), 0);
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", file.string()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const std::string& text = unrtf.Output;
     EXPECT_NE(text.find("Profit & Loss Statement"), std::string::npos) << text;
     EXPECT_NE(text.find(kSummaryPeriod), std::string::npos);
     EXPECT_NE(text.find("{Gift}\\Cards"), std::string::npos);

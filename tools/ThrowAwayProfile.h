@@ -1,5 +1,5 @@
-// Start-up options for the benchmark and screenshot programs: settings, lock, documents and
-// word lists in a temporary folder of their own, US English, no splash.
+// Start-up options for the tools and benchmark programs: settings, lock, documents and word
+// lists in a temporary folder of their own, US English, no splash.
 #pragma once
 
 #include "shell/Startup.h"
@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-namespace cindral::bench {
+namespace cindral::tools {
 
 inline StartupOptions ThrowAwayProfile(const QTemporaryDir& home) {
     StartupOptions options;
@@ -20,4 +20,4 @@ inline StartupOptions ThrowAwayProfile(const QTemporaryDir& home) {
     return options;
 }
 
-}  // namespace cindral::bench
+}  // namespace cindral::tools

@@ -1,7 +1,7 @@
 // Publishes a plan to PDF without a display, through the same code as the Publish button of
 // "Print Business Plan": the plan is opened in a throw-away profile, bound with the print
 // selection it was saved with, and every page printed into the file given.
-//   build/release/bench/cindral_publish_pdf PLAN.bp1 OUT.pdf
+//   build/release/tools/cindral_publish_pdf PLAN.bp1 OUT.pdf
 // Exits 0 when the file was written; otherwise prints the messages the program gave and exits 1.
 #include "ThrowAwayProfile.h"
 
@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     cindral::PdfPrintService printer(home.filePath(QStringLiteral("printer.pdf")));
     cindral::PrivateTempFolder temp;
     cindral::SystemClock today;
-    cindral::StartupOptions options = cindral::bench::ThrowAwayProfile(home);
+    cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
     const auto shell = cindral::RunStartup(options);
     if (!shell) return 1;

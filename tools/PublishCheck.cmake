@@ -1,0 +1,56 @@
+# Publishes the bakery cafe sample with cindral_publish_pdf in a temporary folder and checks the
+# PDF with pdfinfo; the folder is removed afterwards.
+#   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishCheck.cmake
+#   cmake -DINSTALL_FROM=<build folder> -P PublishCheck.cmake
+#       installs the build into the temporary folder first and runs the installed tool on the
+#       installed sample.
+execute_process(COMMAND mktemp -d --tmpdir cindral-publish-XXXXXX OUTPUT_VARIABLE folder
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+function(check)
+  if(INSTALL_FROM)
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${INSTALL_FROM} --prefix ${folder}/prefix
+                    OUTPUT_QUIET RESULT_VARIABLE failed)
+    if(failed)
+      set(problem "cmake --install failed" PARENT_SCOPE)
+      return()
+    endif()
+    set(TOOL ${folder}/prefix/bin/cindral_publish_pdf)
+    set(PLAN "${folder}/prefix/share/cindral/samples/Bakery Cafe Sample.bp1")
+    foreach(installed ${TOOL} ${folder}/prefix/bin/cindral ${folder}/prefix/share/applications/cindral.desktop)
+      if(NOT EXISTS ${installed})
+        set(problem "not installed: ${installed}" PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+  # A copy, so that the plan is never locked or written by the run.
+  file(COPY_FILE "${PLAN}" "${folder}/Bakery Cafe.bp1" RESULT failed)
+  if(failed)
+    set(problem "no plan ${PLAN}: ${failed}" PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND ${TOOL} "${folder}/Bakery Cafe.bp1" "${folder}/Bakery Cafe.pdf" WORKING_DIRECTORY ${folder}
+                  RESULT_VARIABLE failed ERROR_VARIABLE messages)
+  if(failed)
+    set(problem "cindral_publish_pdf failed (${failed}): ${messages}" PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND pdfinfo "${folder}/Bakery Cafe.pdf" WORKING_DIRECTORY ${folder} RESULT_VARIABLE failed
+                  OUTPUT_VARIABLE info ERROR_VARIABLE messages)
+  if(failed OR NOT info MATCHES "Pages: +([0-9]+)")
+    set(problem "pdfinfo does not read the PDF: ${messages}" PARENT_SCOPE)
+    return()
+  endif()
+  if(CMAKE_MATCH_1 LESS 20)
+    set(problem "the bakery cafe sample has ${CMAKE_MATCH_1} pages" PARENT_SCOPE)
+    return()
+  endif()
+  message(STATUS "published ${CMAKE_MATCH_1} pages")
+endfunction()
+
+check()
+file(REMOVE_RECURSE ${folder})
+if(problem)
+  message(FATAL_ERROR ${problem})
+endif()
