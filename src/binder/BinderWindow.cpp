@@ -1,9 +1,9 @@
 #include "binder/BinderWindow.h"
 
 #include "binder/AppBinding.h"
-#include "binder/PageRangeDialog.h"
 #include "binder/PdfOutput.h"
 #include "binder/PlanPrinting.h"
+#include "binder/PageRangeDialog.h"
 #include "model/Codepage.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
@@ -36,14 +36,13 @@ namespace {
 
 constexpr int kPanelHeight = 41;  // 615 twips
 constexpr int kTextHostSlot = 7;
-constexpr int kPageMargin = 6;          // the gap around the page: a quarter of a button's height
+constexpr int kPageMargin = 6;    // the gap around the page: a quarter of a button's height
 constexpr int kArrowScrollTwips = 200;  // Up and Down at 100 %
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
 
-QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
-                    const QString& tip) {
+QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption, const QString& tip) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setToolTip(tip);
@@ -55,17 +54,12 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 
 }  // namespace
 
-BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode,
-                           QWidget* parent)
+BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context),
-      editor_(editor),
-      pdf_(pdf),
-      publishMode_(publishMode) {
+      context_(context), editor_(editor), pdf_(pdf), publishMode_(publishMode) {
     setObjectName(kWindowName);
     const PlanState& plan = context_.State.Plan();
-    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder,
-                                  QStringLiteral(".pdf"));
+    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder, QStringLiteral(".pdf"));
     BuildControls();
     QWidget* main = context_.Main.Widget();
     if (main != nullptr) {
@@ -87,9 +81,7 @@ BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor,
     buildInProgress_ = true;
 }
 
-BinderWindow::~BinderWindow() {
-    UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot);
-}
+BinderWindow::~BinderWindow() { UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot); }
 
 void BinderWindow::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
@@ -103,16 +95,14 @@ void BinderWindow::BuildControls() {
     panel_->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(panel_);
     row->setContentsMargins(4, 4, 4, 4);
-    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"),
-                   QStringLiteral("Previous Page"));
+    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"), QStringLiteral("Previous Page"));
     next_ = Button(panel_, row, QStringLiteral("NextButton"), QStringLiteral("&Next >"), QStringLiteral("Next Page"));
     zoom_ = Button(panel_, row, QStringLiteral("ZoomButton"), QStringLiteral("&Zoom"), QStringLiteral("Zoom In/Out"));
     export_ = Button(panel_, row, QStringLiteral("Command2"), QStringLiteral("&Export"),
                      QStringLiteral("Export plan text to word processor"));
     viewReport_ = Button(panel_, row, QStringLiteral("Command1"), QStringLiteral("&View Report"), QString());
     print_ = Button(panel_, row, QStringLiteral("Command4"), QStringLiteral("P&rint..."), QStringLiteral("Print Plan"));
-    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"),
-                    QStringLiteral("Close this window"));
+    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"), QStringLiteral("Close this window"));
     curPage_ = new QLabel(panel_);
     curPage_->setObjectName(QStringLiteral("CurPage"));
     curPage_->setFrameShape(QFrame::Panel);
@@ -166,9 +156,7 @@ void BinderWindow::BuildControls() {
     connect(cancel_, &QPushButton::clicked, this, &BinderWindow::CancelBuild);
 }
 
-int BinderWindow::PageCount() const {
-    return binder_ ? binder_->Document().PageCount() : 0;
-}
+int BinderWindow::PageCount() const { return binder_ ? binder_->Document().PageCount() : 0; }
 
 BoundPlan BinderWindow::Plan() const {
     return BoundPlan{binder_->Document(), binder_->Facts(),
@@ -233,9 +221,8 @@ bool BinderWindow::RunBuild() {
     } catch (const std::exception& error) {
         buildInProgress_ = false;
         closeAllowed_ = true;
-        context_.Svc.Messages.Show(
-            QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
-            MessageIcon::Critical);
+        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
+                                   MessageIcon::Critical);
         return false;
     }
 }
@@ -352,28 +339,28 @@ bool BinderWindow::HandlePageKey(int key) {
         return false;
     }
     switch (key) {
-        case Qt::Key_PageUp:
-            if (bar->value() != 0) {
-                bar->setValue(0);
-            } else {
-                StepPage(-1);
-            }
-            return true;
-        case Qt::Key_PageDown:
-            if (bar->value() >= bar->maximum()) {
-                StepPage(1);
-            } else {
-                bar->setValue(bar->maximum());
-            }
-            return true;
-        case Qt::Key_Up:
-            bar->setValue(std::max(bar->minimum(), bar->value() - ArrowScrollStep()));
-            return true;
-        case Qt::Key_Down:
-            bar->setValue(std::min(bar->maximum(), bar->value() + ArrowScrollStep()));
-            return true;
-        default:
-            return false;
+    case Qt::Key_PageUp:
+        if (bar->value() != 0) {
+            bar->setValue(0);
+        } else {
+            StepPage(-1);
+        }
+        return true;
+    case Qt::Key_PageDown:
+        if (bar->value() >= bar->maximum()) {
+            StepPage(1);
+        } else {
+            bar->setValue(bar->maximum());
+        }
+        return true;
+    case Qt::Key_Up:
+        bar->setValue(std::max(bar->minimum(), bar->value() - ArrowScrollStep()));
+        return true;
+    case Qt::Key_Down:
+        bar->setValue(std::min(bar->maximum(), bar->value() + ArrowScrollStep()));
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -435,8 +422,7 @@ void BinderWindow::CancelBuild() {
 void BinderWindow::PrintPlan() {
     if (!binder_) return;
     const int remembered = currentPage_;
-    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(),
-                          &context_.Svc.Messages);
+    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(), &context_.Svc.Messages);
     RunDialog(range);
     if (range.Accepted() && context_.Svc.Printing.PrintsToFile()) {
         PrintToFile(range.FromPage(), range.ToPage());
@@ -459,11 +445,10 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
     if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing)) return;
     const QString path = context_.Svc.Printing.OutputFile();
     if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
-        context_.Svc.Messages.Show(
-            QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
-                           "folder exists and that you may write in it.")
-                .arg(QDir::toNativeSeparators(path)),
-            MessageIcon::Warning);
+        context_.Svc.Messages.Show(QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
+                                                  "folder exists and that you may write in it.")
+                                       .arg(QDir::toNativeSeparators(path)),
+                                   MessageIcon::Warning);
         return;
     }
     bool ok = false;
@@ -482,8 +467,8 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
 
 void BinderWindow::ExportPlan() {
     if (!binder_) return;
-    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile),
-                                        context_.State.Env.PlanFolder, QStringLiteral(".rtf"));
+    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile), context_.State.Env.PlanFolder,
+                                        QStringLiteral(".rtf"));
     try {
         BusyPointer busy;
         binder_->Document().Save(path);

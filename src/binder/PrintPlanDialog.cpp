@@ -1,7 +1,5 @@
 #include "binder/PrintPlanDialog.h"
 
-#include "platform/forms/DialogRunner.h"
-
 #include "binder/BinderSession.h"
 #include "binder/logic/Appendix.h"
 #include "binder/logic/PlanSelection.h"
@@ -10,6 +8,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/DialogRunner.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
@@ -26,9 +25,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -88,13 +87,9 @@ QStringList AvailablePlanFonts() {
     return fonts;
 }
 
-PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session,
-                                 QWidget* parent)
+PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context),
-      editor_(editor),
-      session_(session),
-      selection_(std::make_unique<binder::PlanSelection>()) {
+      context_(context), editor_(editor), session_(session), selection_(std::make_unique<binder::PlanSelection>()) {
     setObjectName(PrintPlanDialog::kWindowName);
     setWindowTitle(QStringLiteral("Print Business Plan"));
     auto* layout = new QVBoxLayout(this);
@@ -263,8 +258,7 @@ void PrintPlanDialog::BuildFormatPage(QWidget* page) {
         }
         SetPrinter();
     });
-    connect(fonts_, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { ChooseFont(fonts_->itemText(index)); });
+    connect(fonts_, qOverload<int>(&QComboBox::activated), this, [this](int index) { ChooseFont(fonts_->itemText(index)); });
 }
 
 void PrintPlanDialog::LoadTable() {
@@ -341,9 +335,7 @@ void PrintPlanDialog::SetPrinter() {
     sample_->setFont(font);
 }
 
-QStringList PrintPlanDialog::OfferedFonts() const {
-    return AvailablePlanFonts();
-}
+QStringList PrintPlanDialog::OfferedFonts() const { return AvailablePlanFonts(); }
 
 bool PrintPlanDialog::ChooseFont(const QString& family) {
     QFont font(family);
@@ -353,9 +345,8 @@ bool PrintPlanDialog::ChooseFont(const QString& family) {
     const bool scalable = QFontDatabase::isScalable(QFontInfo(font).family());
     if (!scalable && pages_->currentIndex() == 1) {
         MessageRequest request;
-        request.Text = QStringLiteral(
-                           "The selected font, %1, cannot be scaled properly and should not be used to print "
-                           "a business plan.  Please select another font.")
+        request.Text = QStringLiteral("The selected font, %1, cannot be scaled properly and should not be used to print "
+                                      "a business plan.  Please select another font.")
                            .arg(family);
         request.Beep = true;
         context_.Svc.Messages.Ask(request);
@@ -401,9 +392,8 @@ void PrintPlanDialog::OfferPdfViewer() {
     missing = false;
     MessageRequest request;
     request.Title = QStringLiteral("Acrobat Reader");
-    request.Text = QStringLiteral(
-        "To view published business plan files, you will need to install Acrobat reader. "
-        "Would you like to download and install Acrobat reader now?");
+    request.Text = QStringLiteral("To view published business plan files, you will need to install Acrobat reader. "
+                                  "Would you like to download and install Acrobat reader now?");
     request.Icon = MessageIcon::Information;
     request.Buttons = MessageButtons::YesNoCancel;
     if (context_.Svc.Messages.Ask(request) == MessageAnswer::Yes) context_.Main.ShowHelp(help::kPdfViewer);

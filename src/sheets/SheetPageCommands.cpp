@@ -200,8 +200,8 @@ void SheetPage::ShowRowProperties(int row) {
         newHeader = dialog.RowHeaderText();
     } else {
         IncomeRowDialog dialog(Host().Plan().Plan.SalesCategories[row], row, header,
-                               QString::fromStdString(context_.State.Engine.CountryCode()),
-                               Host().PageServices().Messages, help, this, context_.State.Env.CurrencySign);
+                              QString::fromStdString(context_.State.Engine.CountryCode()),
+                              Host().PageServices().Messages, help, this, context_.State.Env.CurrencySign);
         context_.RunDialog(dialog);
         newHeader = dialog.RowHeaderText();
     }

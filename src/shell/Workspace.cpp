@@ -1,9 +1,9 @@
 // The main window's workspace: its activation, restoring the workspace kept in the plan, and
 // closing it.
 #include "model/PlanDocumentOptions.h"
-#include "platform/TextConvert.h"
 #include "platform/forms/AppState.h"
 #include "platform/services/MessageService.h"
+#include "platform/TextConvert.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
@@ -42,9 +42,9 @@ void MainWindow::Activate() {
         if (OpenPlanFile) {
             opened = OpenPlanFile(path);
         } else {
-            context_.Svc.Messages.Show(
-                QStringLiteral("The plan \"") + QFileInfo(path).fileName() + QStringLiteral("\" could not be opened."),
-                MessageIcon::Warning, state_.Env.ProductName);
+            context_.Svc.Messages.Show(QStringLiteral("The plan \"") + QFileInfo(path).fileName() +
+                                           QStringLiteral("\" could not be opened."),
+                                       MessageIcon::Warning, state_.Env.ProductName);
         }
         // A start plan that cannot be opened leaves the new plan on its welcome page.
         if (!opened) BringItAllBack();

@@ -5,8 +5,8 @@
 #include "model/PlanState.h"
 #include "platform/forms/TextPaneScroll.h"
 
-#include <QtCore/qnamespace.h>
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 #include <array>
 #include <memory>
@@ -20,33 +20,32 @@ namespace cindral {
 // CurrencySign follows the country when an import brings another one.
 // Every folder is held with a trailing "/" except DocumentsFolder.
 struct Environment {
-    QString EditionCode =
-        QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
+    QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
     QString ProductName = QStringLiteral("Cindral");
-    QString CurrencySign = QStringLiteral("$");           // one character; replaces "$" in texts and masks
-    bool ThemeActive = true;                              // the application is drawn with a style
-    long DisplayColors = 16700000;                        // 256 or fewer selects fixed dark title colours
-    QString CaptionFontName;                              // face of the title panels
+    QString CurrencySign = QStringLiteral("$");    // one character; replaces "$" in texts and masks
+    bool ThemeActive = true;                       // the application is drawn with a style
+    long DisplayColors = 16700000;                 // 256 or fewer selects fixed dark title colours
+    QString CaptionFontName;                       // face of the title panels
     Qt::CursorShape HandCursor = Qt::PointingHandCursor;  // over links in guidance panes and the editor
-    QString ProgramFolder;                                // folder of the program file
-    QString DataFolder;                                   // shipped data: help/, resource pages, templates
-    QString HelpFolder;                                   // the help pages (DataFolder + "help/")
-    QString TempFolder;                                   // private per-run folder of temporary files
-    QString TextFolder;                                   // shipped guidance texts (.WTF/.UKF)
-    QString UserDataFolder;                               // user word lists and other per-user files
-    QString DocumentsFolder;                              // the user's plan folder, no trailing "/"
-    QString PlanFolder;                                   // DocumentsFolder + "/"
-    QString CurrentFolder;                                // initial folder of the Open dialog
-    QString SampleFolder;                                 // the shipped sample plans (File > Sample Plans)
-    bool ChartsUnavailable = false;                       // the Graphs menu stays disabled
-    bool LedgrinAvailable = false;                        // the accounting package answered
-    QString CompanyFileName;                              // the accounting package's company file, once connected
-    QString LedgrinProductName;                           // the accounting package's name, once connected
-    QString MainLexicon;                                  // spelling: dictionary base path (no .dic/.aff)
-    QString UserLexicon;                                  // spelling: the user's word list
-    QString CorrectionLexicon;                            // spelling: the user's auto-corrections
-    QString WebSiteAddress;                               // the maker's web site (logo, Resources item 4)
-    QString UpgradeAddress;                               // the maker's upgrade page (banner, Learn About Upgrade)
+    QString ProgramFolder;                         // folder of the program file
+    QString DataFolder;                            // shipped data: help/, resource pages, templates
+    QString HelpFolder;                            // the help pages (DataFolder + "help/")
+    QString TempFolder;                            // private per-run folder of temporary files
+    QString TextFolder;                            // shipped guidance texts (.WTF/.UKF)
+    QString UserDataFolder;                        // user word lists and other per-user files
+    QString DocumentsFolder;                       // the user's plan folder, no trailing "/"
+    QString PlanFolder;                            // DocumentsFolder + "/"
+    QString CurrentFolder;                         // initial folder of the Open dialog
+    QString SampleFolder;                          // the shipped sample plans (File > Sample Plans)
+    bool ChartsUnavailable = false;                // the Graphs menu stays disabled
+    bool LedgrinAvailable = false;                 // the accounting package answered
+    QString CompanyFileName;                       // the accounting package's company file, once connected
+    QString LedgrinProductName;                    // the accounting package's name, once connected
+    QString MainLexicon;                           // spelling: dictionary base path (no .dic/.aff)
+    QString UserLexicon;                           // spelling: the user's word list
+    QString CorrectionLexicon;                     // spelling: the user's auto-corrections
+    QString WebSiteAddress;                        // the maker's web site (logo, Resources item 4)
+    QString UpgradeAddress;                        // the maker's upgrade page (banner, Learn About Upgrade)
 };
 
 // The per-user options kept in the settings store (section "Options"), loaded at start-up and
@@ -57,12 +56,12 @@ struct Options {
     bool ShowBanner = true;
     bool TipsAtStartup = false;
     int TipNumber = 1;
-    QString PrinterName;  // the program's current printer ("" for the system default)
+    QString PrinterName;       // the program's current printer ("" for the system default)
     QString PrinterPort;
     QString PlanFontName = QStringLiteral("Times New Roman");
     bool PlanChartsInColor = false;
     bool DoubleSpace = false;
-    int FontSizing = 0;  // -4, -2, 0, 2 or 4
+    int FontSizing = 0;        // -4, -2, 0, 2 or 4
     QString BackupPath;
     bool NoWebWarning = false;
 };
@@ -72,17 +71,17 @@ struct Options {
 struct WindowState {
     QString CurrentSectionForm;
     QString CurrentReportForm;
-    int YearView = 1;           // 1 Year 1, 2 Year 2, 3 Year 3, 4 Summary (the pressed year button)
-    int ReportVariant = 0;      // 0 income, 1 expense projection
-    int ChartVariant = 0;       // 0 income or sales side, 1 expense or cash side
-    bool TextOnlyMode = false;  // pages show their guidance text only
+    int YearView = 1;          // 1 Year 1, 2 Year 2, 3 Year 3, 4 Summary (the pressed year button)
+    int ReportVariant = 0;     // 0 income, 1 expense projection
+    int ChartVariant = 0;      // 0 income or sales side, 1 expense or cash side
+    bool TextOnlyMode = false; // pages show their guidance text only
     bool ReportUnloadedByProgram = false;
     bool IndexWindowOpen = false;
     bool IntroLayoutPending = true;
     bool FirstActivationPending = true;
     bool MainWindowActivated = false;
-    QString StartPlanFile;    // plan to open at the main window's first activation
-    QString ResourcePageUrl;  // the page the resources window shows (Resources menu), and its title
+    QString StartPlanFile;     // plan to open at the main window's first activation
+    QString ResourcePageUrl;   // the page the resources window shows (Resources menu), and its title
     QString ResourcePageTitle;
     int BannerPicture = 0;
     int BannerTicks = 0;
