@@ -3,6 +3,7 @@
 // that one file.
 #include "statements/gui/PrintingFixture.h"
 
+#include "charts/ChartPrintingDialog.h"
 #include "statements/PrintOptionsDialog.h"
 #include "statements/ReportPrintingDialog.h"
 #include "support/PdfText.h"
@@ -102,6 +103,25 @@ TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
         EXPECT_TRUE(printed[view].contains(QLatin1String(periods[view]))) << printed[view].toStdString();
     }
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cash plan.pdf")});
+}
+
+TEST_F(PrintToFile, TheFourViewsOfAChartGoIntoOneFileToo) {
+    Plan().CompanyName = "Ridgeview Hardware";
+    State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
+    Main().Menus().Item(QStringLiteral("Chart_ProfitLoss"))->trigger();
+    Settle();
+    const WindowContext context = SystemPrinting();
+    const QString chosen = out.filePath(QStringLiteral("profit.pdf"));
+    fakes.FileDialogs.ScriptPath(chosen);
+    const std::optional<PrintJobOptions> options =
+        RunPrintOptions(context, QStringLiteral("Print - Profit & Loss"), ChooseAndPrint("Print to File (PDF)", 2));
+    ASSERT_TRUE(options.has_value());
+    RunChartPrinting(context, *options);
+    Settle();
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    const QStringList printed = PdfPages(chosen);
+    ASSERT_EQ(printed.size(), 4) << PdfToText(chosen).toStdString();
+    for (const QString& page : printed) EXPECT_TRUE(page.contains("Ridgeview Hardware")) << page.toStdString();
 }
 
 }  // namespace
