@@ -1,5 +1,8 @@
 // Publishing the bakery cafe sample plan to PDF in the running program (offscreen): from the
-// Publish click to the closed file, and the binding alone, to see what dominates.
+// Publish click to the closed file, the binding alone, and the preview to its first page, to
+// see what dominates. Larger plans are built from the sample's description here (they are not
+// shipped): each topic's text and objects four times, a topic of one 250,000-letter word, a
+// topic holding a table of 20,000 rows.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
 
@@ -15,18 +18,102 @@
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 
+#include "SampleFile.h"
+#include "SamplePlan.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
-// The program with the bakery cafe sample open, its printer the recording fake.
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The plans built from the bakery cafe sample's description.
+enum class Variant { Sample, FourTimes, LongWord, LongTable };
+
+// The description with every topic's text (written into the folder given) and every object
+// line taken `times` times.
+std::string Multiplied(const std::string& description, const std::filesystem::path& sources,
+                       const std::filesystem::path& folder, int times) {
+    std::istringstream lines(description);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("topic = ", 0) == 0) {
+            const std::size_t bar = line.find('|');
+            const std::string key = line.substr(8, line.find(' ', 8) - 8);
+            const std::string text = ReadWhole(sources / line.substr(line.find_first_not_of(' ', bar + 1)));
+            std::string copies;
+            for (int i = 0; i < times; ++i) copies += (i > 0 ? "\n\n" : "") + text;
+            const std::filesystem::path file = folder / (key + ".txt");
+            std::ofstream(file, std::ios::binary) << copies;
+            out += "topic = " + key + " | " + file.string() + "\n";
+        } else if (line.rfind("object = ", 0) == 0) {
+            for (int i = 0; i < times; ++i) out += line + "\n";
+        } else {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+// The description with the first topic's text given by the file named.
+std::string WithFirstTopic(const std::string& description, const std::filesystem::path& file) {
+    const std::string first = "topic = I2 | ";
+    const std::size_t at = description.find(first);
+    const std::size_t end = description.find('\n', at);
+    return description.substr(0, at) + first + file.string() + description.substr(end);
+}
+
+// A table of 20,000 rows of three cells as the plan editor keeps a topic's rich text.
+std::string LongTableRtf() {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 Rows:\\par\n";
+    for (int row = 1; row <= 20000; ++row) {
+        rtf += "\\trowd\\cellx2400\\cellx4800\\cellx7200\\intbl Row " + std::to_string(row) + "\\cell\\intbl " +
+               std::to_string(row * 7) + "\\cell\\intbl " + std::to_string(row * 13) + "\\cell\\row\n";
+    }
+    return rtf + "\\pard After the table.\\par}";
+}
+
+// Writes the plan of the variant into the folder and gives its path.
+QString WriteVariantPlan(Variant variant, const QString& folder) {
+    const std::filesystem::path sources = CINDRAL_SAMPLE_SOURCES_DIR;
+    const std::filesystem::path out = folder.toStdString();
+    std::string description = ReadWhole(sources / "bakery-cafe.ini");
+    if (variant == Variant::FourTimes) description = Multiplied(description, sources, out, 4);
+    if (variant == Variant::LongWord) {
+        std::string word;
+        for (int i = 0; i < 250000; ++i) word += static_cast<char>('a' + i % 26);
+        std::ofstream(out / "LongWord.txt", std::ios::binary) << word << "\n";
+        description = WithFirstTopic(description, out / "LongWord.txt");
+    }
+    cindral::samples::SamplePlan plan = cindral::samples::BuildSamplePlan(description, "bakery-cafe.ini", sources);
+    if (variant == Variant::LongTable) {
+        for (cindral::TopicText& topic : plan.Topics) {
+            if (topic.Key == "I2") topic.Rtf = LongTableRtf();
+        }
+    }
+    plan.FileName = "Variant";
+    if (!cindral::samples::WriteSamplePlanFile(plan, out)) return {};
+    return QDir(folder).filePath(QStringLiteral("Variant.bp1"));
+}
+
+// The program with a plan open, its printer the recording fake.
 struct PublishingProgram {
     QTemporaryDir home;
     cindral::FakeServices fakes;
@@ -34,15 +121,23 @@ struct PublishingProgram {
     cindral::BinderSession* session = nullptr;
     QString pdf;
 
-    PublishingProgram() {
+    explicit PublishingProgram(Variant variant = Variant::Sample) {
         cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
         options.InjectedServices.emplace(fakes.View());
         shell = cindral::RunStartup(options);
         if (!shell) return;
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        const QString plan = home.filePath(QStringLiteral("Bakery.bp1"));
-        QFile::copy(QDir(shell->State().Env.SampleFolder).filePath(QStringLiteral("Bakery Cafe Sample.bp1")), plan);
-        if (!shell->File().OpenPlanFile(plan)) {
+        QString plan = home.filePath(QStringLiteral("Bakery.bp1"));
+        if (variant == Variant::Sample) {
+            QFile::copy(QDir(shell->State().Env.SampleFolder).filePath(QStringLiteral("Bakery Cafe Sample.bp1")), plan);
+        } else {
+            try {
+                plan = WriteVariantPlan(variant, home.path());
+            } catch (const std::exception&) {
+                plan.clear();
+            }
+        }
+        if (plan.isEmpty() || !shell->File().OpenPlanFile(plan)) {
             shell.reset();
             return;
         }
@@ -54,10 +149,10 @@ struct PublishingProgram {
 };
 
 // Publish clicked to the PDF closed: the bind, every text page and every report page.
-void PublishBakeryPlan(benchmark::State& state) {
-    PublishingProgram program;
+void PublishPlan(benchmark::State& state, Variant variant) {
+    PublishingProgram program(variant);
     if (!program.shell || program.session == nullptr) {
-        state.SkipWithError("the program did not start on the sample");
+        state.SkipWithError("the program did not start on the plan");
         return;
     }
     for (auto _ : state) {
@@ -65,9 +160,55 @@ void PublishBakeryPlan(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(program.pdf).size());
 }
+void PublishBakeryPlan(benchmark::State& state) {
+    PublishPlan(state, Variant::Sample);
+}
 BENCHMARK(PublishBakeryPlan)->Unit(benchmark::kMillisecond)->MinTime(3);
+void PublishFourTimesBakeryPlan(benchmark::State& state) {
+    PublishPlan(state, Variant::FourTimes);
+}
+BENCHMARK(PublishFourTimesBakeryPlan)->Unit(benchmark::kMillisecond)->MinTime(3);
+void PublishLongWordTopic(benchmark::State& state) {
+    PublishPlan(state, Variant::LongWord);
+}
+BENCHMARK(PublishLongWordTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
+void PublishLongTableTopic(benchmark::State& state) {
+    PublishPlan(state, Variant::LongTable);
+}
+BENCHMARK(PublishLongTableTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The bind alone: the document with its reports, graphs and pictures, saved and read back.
+// The binder window opened to its first page shown: what a user waits for in Preview.
+void PreviewBakeryPlan(benchmark::State& state) {
+    PublishingProgram program;
+    if (!program.shell || program.session == nullptr) {
+        state.SkipWithError("the program did not start on the sample");
+        return;
+    }
+    program.session->RunBinder = [](QDialog& dialog) {
+        auto& binder = static_cast<cindral::BinderWindow&>(dialog);
+        binder.show();
+        while (!binder.PageCounter()->text().startsWith(QStringLiteral("Page 1 of"))) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        binder.hide();
+        return 0;
+    };
+    std::int64_t bytes = 0;
+    for (auto _ : state) program.session->ShowBinder();
+    // The exported plan's size, for the record.
+    {
+        auto* editor =
+            dynamic_cast<cindral::PlanEditorLink*>(program.shell->Main().Windows().Find(QStringLiteral("BPLAN")));
+        const cindral::WindowContext context = program.Context();
+        cindral::AppObjectBuilders builders(context);
+        cindral::PlanBinder binder(cindral::PlanBindInputFor(context, editor), builders);
+        if (binder.BuildPlanDocument()) bytes = binder.Document().ToRtf().size();
+    }
+    state.counters["rtf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(PreviewBakeryPlan)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The bind alone: the document with its reports, graphs and pictures.
 void BindBakeryPlan(benchmark::State& state) {
     PublishingProgram program;
     if (!program.shell) {

@@ -42,6 +42,7 @@ void PlanBinder::PutFrontPagesInFront() {
     RichTextDocument front;
     front.SetUndoEnabled(false);
     front.SetLayout(input_.Page);
+    const RichTextDocument::EditScope scope(front);
     BinderCaret caret(front);
     for (const std::unique_ptr<RichTextDocument>& page : frontPages_) {
         front.SetSelectionStart(0);
@@ -65,6 +66,7 @@ void PlanBinder::InsertTableOfContents() {
     RichTextDocument& page = *made;
     page.SetUndoEnabled(false);
     page.SetLayout(input_.Page);
+    const RichTextDocument::EditScope scope(page);
     BinderCaret caret(page);
     page.SetLineSpacing(100);
     page.SetFontName(input_.FontName);

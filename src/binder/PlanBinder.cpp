@@ -25,9 +25,9 @@ PlanBinder::PlanBinder(PlanBindInput input, PlanObjectBuilders& builders)
     QObject::connect(&document_, &RichTextDocument::TableCreated, [this](int* id) { OnTableCreated(id); });
 }
 
-QString PlanBinder::TempPath(std::string_view name) const { return QDir(input_.TempFolder).filePath(binder::Utf8(name)); }
-
-QString PlanBinder::BoundPlanPath() const { return TempPath(BoundPlanFile); }
+QString PlanBinder::TempPath(std::string_view name) const {
+    return QDir(input_.TempFolder).filePath(binder::Utf8(name));
+}
 
 // ---- Styles
 
@@ -45,9 +45,13 @@ void PlanBinder::ApplyHeadingStyle(int baseSize, int leftIndent) {
     caret_.SetLineSpacing(120);
 }
 
-void PlanBinder::SetSectionHeadingStyle() { ApplyHeadingStyle(16, 0); }
+void PlanBinder::SetSectionHeadingStyle() {
+    ApplyHeadingStyle(16, 0);
+}
 
-void PlanBinder::SetTopicHeadingStyle() { ApplyHeadingStyle(12, 360); }
+void PlanBinder::SetTopicHeadingStyle() {
+    ApplyHeadingStyle(12, 360);
+}
 
 void PlanBinder::SetBodyStyle() {
     document_.SetFontName(input_.FontName);
@@ -185,7 +189,8 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
     caret_.SetPlainStyle();
     const QString period = input_.DateRange ? input_.DateRange(page.Year) : QString();
     const int start = document_.SelectionStart();
-    caret_.Insert(binder::Utf8(binder::ReportTitle(page.Kind)) + QStringLiteral(" - ") + period + QStringLiteral("\n\n\n"));
+    caret_.Insert(binder::Utf8(binder::ReportTitle(page.Kind)) + QStringLiteral(" - ") + period +
+                  QStringLiteral("\n\n\n"));
     try {
         document_.InsertPicture(QDir(input_.DataFolder).filePath(QStringLiteral("RPTINS.WBM")), 200, 200);
     } catch (const Error&) {
@@ -210,7 +215,6 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
 
 bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     facts_ = binder::PageFacts{};
-    QFile::remove(BoundPlanPath());
     document_.SetText(QString());
     document_.SetLayout(input_.Page);
     totalNodes_ = 0;
@@ -218,6 +222,8 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     totalNodes_ = std::max(totalNodes_, 1);
     if (progress && !progress(0, document_.PageCount())) return false;
 
+    // The document is laid out only where a step asks where something stands on the pages.
+    const RichTextDocument::EditScope scope(document_);
     bool cancelled = false;
     AppendSections(progress, cancelled);
     if (cancelled) return false;
@@ -234,10 +240,13 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     const int totalPages = document_.PageCount();
     if (progress && !progress(100, totalPages)) return false;
 
-    document_.Save(BoundPlanPath());
-    document_.SetText(QString());
-    document_.Load(BoundPlanPath());
+    // The bound plan stays in memory: the preview, printing and publishing read it, Export
+    // saves it. It is read back from its own RTF there, so that it paginates as its file reads
+    // (paragraph marks keep no format of their own, merged empty cells read as cells).
+    document_.EndEdit();
+    document_.SetRtf(document_.ToRtf());
     document_.SetLayout(input_.Page);
+    document_.BeginEdit();
     facts_ = binder::FinishPageFacts(bodyPages, totalPages, firstReportBodyPage, std::move(table));
     return true;
 }

@@ -21,9 +21,8 @@ namespace cindral {
 // Binds the plan into one rich-text document: the numbered sections and topics marked for
 // printing with their reports, graphs and pictures rendered in place, the Appendix with its
 // list and report pages, then the contents, title and non-disclosure pages in front. Records
-// the page facts and saves the document as the bound plan ("KRTView.RTF") and reads it back.
-// One build per binder; it runs on the caller's thread and reports through the progress
-// callback, which may cancel it.
+// the page facts. The bound plan stays in memory: Export writes it when the user asks. One build per binder; it runs on
+// the caller's thread and reports through the progress callback, which may cancel it.
 class PlanBinder {
 public:
     // Percent done (counting outline nodes) and the page count so far; false cancels the build.
@@ -31,14 +30,12 @@ public:
 
     PlanBinder(PlanBindInput input, PlanObjectBuilders& builders);
 
-    // False when cancelled: then the document is incomplete and no bound plan file exists.
-    // Failures to write or read the bound plan throw cindral::Error.
+    // False when cancelled: then the document is incomplete.
     bool BuildPlanDocument(const Progress& progress = {});
 
     RichTextDocument& Document() { return document_; }
     const binder::PageFacts& Facts() const { return facts_; }
     const std::string& ContentsText() const { return contents_.Text(); }
-    QString BoundPlanPath() const;
 
     // The left edge of an object's table (see binder::ObjectAlignment) at the caret.
     std::int32_t ObjectAlignment(int alignment, bool& indent, std::int32_t width) const;

@@ -149,7 +149,7 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     // The bound plan embeds the picture: it stands alone once the picture file is gone.
     QFile::remove(picture);
     RichTextDocument reread;
-    reread.Load(binder->BoundPlanPath());
+    reread.SetRtf(binder->Document().ToRtf());
     EXPECT_EQ(reread.Pictures().size(), 1);
 }
 

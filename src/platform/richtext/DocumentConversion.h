@@ -21,6 +21,7 @@ public:
     explicit IdAllocator(std::set<int> used = {}) : used_(std::move(used)) {}
     int Take();
     void Use(int id) { used_.insert(id); }
+    const std::set<int>& Used() const { return used_; }
 
 private:
     std::set<int> used_;

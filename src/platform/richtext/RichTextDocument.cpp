@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include "model/Error.h"
+#include "platform/forms/ScopeGuard.h"
 #include "platform/richtext/DocumentConversion.h"
 #include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
@@ -45,12 +46,15 @@ private:
     bool enabled_;
 };
 
-std::string FileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+std::string FileName(const QString& path) {
+    return QFileInfo(path).fileName().toStdString();
+}
 
 QByteArray ReadRtfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error("The file \"" + FileName(path) + "\" could not be opened: " + file.errorString().toStdString() + ".");
+        throw Error("The file \"" + FileName(path) + "\" could not be opened: " + file.errorString().toStdString() +
+                    ".");
     }
     if (file.size() > static_cast<qint64>(rtf::kMaxRtfBytes)) {
         throw Error("The file \"" + FileName(path) + "\" is too large to open.");
@@ -82,11 +86,15 @@ RichTextDocument::~RichTextDocument() = default;
 
 // ---- Caret and layout plumbing
 
-QTextCursor RichTextDocument::Cursor() const { return view_ != nullptr ? view_->textCursor() : cursor_; }
+QTextCursor RichTextDocument::Cursor() const {
+    return view_ != nullptr ? view_->textCursor() : cursor_;
+}
 
 void RichTextDocument::SetCursor(const QTextCursor& cursor) {
-    if (view_ != nullptr) view_->setTextCursor(cursor);
-    else cursor_ = cursor;
+    if (view_ != nullptr)
+        view_->setTextCursor(cursor);
+    else
+        cursor_ = cursor;
 }
 
 void RichTextDocument::AttachView(QTextEdit* view) {
@@ -119,7 +127,77 @@ void RichTextDocument::SetLayout(const PageLayout& layout) {
     if (view_ == nullptr) ApplyLayout(*document_);
 }
 
+void RichTextDocument::BeginEdit() {
+    if (editDepth_++ > 0) return;
+    editCursor_ = QTextCursor(document_.get());
+    editCursor_.beginEditBlock();
+}
+
+void RichTextDocument::EndEdit() {
+    if (editDepth_ == 0 || --editDepth_ > 0) return;
+    usedIds_.reset();
+    editCursor_.endEditBlock();
+    editCursor_ = QTextCursor();
+    textCacheValid_ = false;
+}
+
+// Qt lays out (and reports the change) when the outermost edit block ends, from the first
+// place changed in it.
+void RichTextDocument::LayOutEdits() const {
+    tablesChanged_ = false;
+    if (editDepth_ == 0) return;
+    editCursor_.endEditBlock();
+    editCursor_.beginEditBlock();
+}
+
+void RichTextDocument::SettleTables() const {
+    if (tablesChanged_) LayOutEdits();
+}
+
+void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
+    if (!cursor.hasSelection()) return;
+    if (editDepth_ > 0) {
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        if (!tablesChanged_) {
+            // The structure is current: a table goes when the selection reaches into or over one.
+            const QTextFrame* frame = document_->frameAt(start);
+            tablesChanged_ = frame != document_->frameAt(end);
+            for (const QTextFrame* child : frame->childFrames()) {
+                if (child->firstPosition() <= end && child->lastPosition() >= start) tablesChanged_ = true;
+            }
+        }
+        if (tablesChanged_) usedIds_.reset();
+        for (QTextBlock block = document_->findBlock(start); usedIds_ && block.isValid() && block.position() < end;
+             block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.position() >= end || fragment.position() + fragment.length() <= start) continue;
+                const QTextCharFormat format = fragment.charFormat();
+                if (format.intProperty(kFieldId) > 0 || format.isImageFormat()) usedIds_.reset();
+            }
+        }
+    }
+    cursor.removeSelectedText();
+}
+
+RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
+    UsedIds ids;
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (const int field = format.intProperty(kFieldId); field > 0) ids.fields.insert(field);
+            if (format.isImageFormat()) {
+                if (const int picture = format.intProperty(kPictureId); picture > 0) ids.pictures.insert(picture);
+            }
+        }
+    }
+    for (QTextTable* table : AllTables()) ids.tables.insert(table->format().intProperty(kTableId));
+    return ids;
+}
+
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
+    LayOutEdits();
     if (view_ == nullptr) return *document_;
     copy.reset(document_->clone());
     copy->documentLayout()->setPaintDevice(layoutDevice_.get());
@@ -129,7 +207,10 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 }
 
 void RichTextDocument::Reset() {
+    tablesChanged_ = true;
+    usedIds_.reset();
     document_->clear();
+    shownPictures_.clear();
     if (view_ == nullptr) {
         ApplyLayout(*document_);
     } else {
@@ -143,7 +224,9 @@ void RichTextDocument::Reset() {
 // ---- The whole text
 
 QString RichTextDocument::Text() const {
-    if (textCacheValid_) return textCache_;
+    // Inside an edit scope Qt reports changes only when the scope's edits are laid out, so the
+    // text is not kept there.
+    if (textCacheValid_ && editDepth_ == 0) return textCache_;
     QString text = document_->toRawText();
     for (QChar& c : text) {
         const char16_t u = c.unicode();
@@ -165,12 +248,16 @@ QString RichTextDocument::Text() const {
         const int end = block.position() + block.length() - 1;
         if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
     }
-    textCache_ = text;
-    textCacheValid_ = true;
+    if (editDepth_ == 0) {
+        textCache_ = text;
+        textCacheValid_ = true;
+    }
     return text;
 }
 
-int RichTextDocument::Length() const { return document_->characterCount() - 1; }
+int RichTextDocument::Length() const {
+    return document_->characterCount() - 1;
+}
 
 void RichTextDocument::SetText(const QString& text) {
     const UndoPause pause(*document_);
@@ -185,10 +272,14 @@ void RichTextDocument::SetText(const QString& text) {
 
 void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes, const QString& linkFolder,
                                    bool replace) {
-    const rtf::Document model = rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const rtf::Document model =
+        rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     std::optional<UndoPause> pause;
+    // The pictures of a text being replaced are kept until the new text is read.
+    const ScopeGuard forgetReplaced([this] { replacedPictures_.clear(); });
     if (replace) {
         pause.emplace(*document_);
+        replacedPictures_ = shownPictures_;
         Reset();
         cursor = QTextCursor(document_.get());
         if (model.page) {
@@ -196,18 +287,24 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
             SetLayout(PageLayout{page.width, page.height, page.marginLeft, page.marginRight, page.marginTop,
                                  page.marginBottom});
         }
-    } else if (cursor.hasSelection()) {
-        cursor.removeSelectedText();
+    } else {
+        RemoveSelection(cursor);
     }
-    std::set<int> fields;
-    for (const FieldSpan& span : FieldSpans()) fields.insert(span.id);
-    std::set<int> tables;
-    for (QTextTable* table : AllTables()) tables.insert(table->format().intProperty(kTableId));
-    std::set<int> pictures;
-    for (const PictureSpot& spot : PictureSpots()) pictures.insert(spot.id);
-    BuildContext context{IdAllocator(fields), IdAllocator(tables), IdAllocator(pictures), {}, {}, {}, {}, {}};
+    SettleTables();
+    UsedIds used = usedIds_ && editDepth_ > 0 ? *std::move(usedIds_) : CollectUsedIds();
+    usedIds_.reset();
+    std::set<int>& tables = used.tables;
+    BuildContext context{IdAllocator(std::move(used.fields)),
+                         IdAllocator(tables),
+                         IdAllocator(std::move(used.pictures)),
+                         {},
+                         {},
+                         {},
+                         {},
+                         {}};
     context.fieldCreated = [this](int id) { Q_EMIT FieldCreated(id); };
     context.tableCreated = [this, &tables](int& id) {
+        tablesChanged_ = true;
         int requested = id;
         Q_EMIT TableCreated(&requested);
         if (requested > 0 && !tables.contains(requested)) id = requested;
@@ -217,6 +314,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     InsertDocument(cursor, model, context);
+    if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
 }
 
 void RichTextDocument::Load(const QString& path) {
@@ -264,13 +362,16 @@ void RichTextDocument::Save(const QString& path) const {
     QSaveFile file(path);
     const QByteArray rtf = ToRtf();
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit()) {
-        throw Error("The file \"" + FileName(path) + "\" could not be saved: " + file.errorString().toStdString() + ".");
+        throw Error("The file \"" + FileName(path) + "\" could not be saved: " + file.errorString().toStdString() +
+                    ".");
     }
 }
 
 // ---- Selection
 
-int RichTextDocument::SelectionStart() const { return Cursor().selectionStart(); }
+int RichTextDocument::SelectionStart() const {
+    return Cursor().selectionStart();
+}
 
 int RichTextDocument::SelectionLength() const {
     const QTextCursor cursor = Cursor();
@@ -284,7 +385,9 @@ void RichTextDocument::SetSelectionStart(int position) {
     SetCursor(cursor);
 }
 
-void RichTextDocument::SetSelectionLength(int length) { Select(SelectionStart(), length); }
+void RichTextDocument::SetSelectionLength(int length) {
+    Select(SelectionStart(), length);
+}
 
 void RichTextDocument::Select(int start, int length) {
     const int end = Length();
@@ -295,7 +398,9 @@ void RichTextDocument::Select(int start, int length) {
     SetCursor(cursor);
 }
 
-QString RichTextDocument::SelectedText() const { return Text().mid(SelectionStart(), SelectionLength()); }
+QString RichTextDocument::SelectedText() const {
+    return Text().mid(SelectionStart(), SelectionLength());
+}
 
 QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const {
     if (cursor.hasSelection()) return WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
@@ -313,7 +418,7 @@ QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const 
 void RichTextDocument::ReplaceRange(QTextCursor& cursor, const QString& text) {
     const QTextCharFormat format = InsertFormat(cursor);
     cursor.beginEditBlock();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
+    RemoveSelection(cursor);
     InsertPlainText(cursor, text, format);
     if (text.isEmpty()) cursor.setCharFormat(format);  // the caret keeps the format of what was there
     cursor.endEditBlock();
@@ -327,7 +432,9 @@ void RichTextDocument::ReplaceSelection(const QString& text) {
 
 // ---- Undo
 
-bool RichTextDocument::CanUndo() const { return document_->isUndoAvailable(); }
+bool RichTextDocument::CanUndo() const {
+    return document_->isUndoAvailable();
+}
 
 void RichTextDocument::Undo() {
     if (view_ != nullptr) {
@@ -337,6 +444,8 @@ void RichTextDocument::Undo() {
     document_->undo(&cursor_);
 }
 
-void RichTextDocument::SetUndoEnabled(bool enabled) { document_->setUndoRedoEnabled(enabled); }
+void RichTextDocument::SetUndoEnabled(bool enabled) {
+    document_->setUndoRedoEnabled(enabled);
+}
 
 }  // namespace cindral

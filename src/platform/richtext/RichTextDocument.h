@@ -3,15 +3,18 @@
 #include "platform/richtext/RichTextTypes.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QTextCursor>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QPainter;
@@ -155,8 +158,8 @@ public:
     // converted to PNG) and gives its id.
     int InsertPicture(const QString& path, int scaleX = 100, int scaleY = 100);
     int InsertPicture(const QImage& image, int scaleX = 100, int scaleY = 100);
-    QList<int> Pictures() const;           // in the order of the text
-    int NextPicture(int previous) const;   // 0 gives the first; 0 after the last
+    QList<int> Pictures() const;          // in the order of the text
+    int NextPicture(int previous) const;  // 0 gives the first; 0 after the last
     int PictureAt(int position) const;
     int PictureScaleX(int picture) const;
     int PictureScaleY(int picture) const;
@@ -176,6 +179,23 @@ public:
     QImage PageImage(int page, int dotsPerInch = 96) const;
     // Height of the whole formatted text: on the pages, or at the width of the pane showing it.
     int TextHeight() const;
+
+    // ---- Edit scope: while one is open (they nest), edits are not laid out one by one. The
+    // document is laid out from the first place changed when a page fact is asked for (page
+    // count, a position's page, drawing) and when the last scope closes. With undo on, the
+    // edits of a scope undo as one.
+    void BeginEdit();
+    void EndEdit();
+    class EditScope {
+    public:
+        explicit EditScope(RichTextDocument& document) : document_(document) { document_.BeginEdit(); }
+        ~EditScope() { document_.EndEdit(); }
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+
+    private:
+        RichTextDocument& document_;
+    };
 
     // ---- Undo
     bool CanUndo() const;
@@ -211,6 +231,20 @@ private:
     void SetCursor(const QTextCursor& cursor);
     void Reset();
     void ApplyLayout(QTextDocument& document) const;
+    // Lays out the edits of an open edit scope (the scope stays open).
+    void LayOutEdits() const;
+    // Qt puts tables into the document's structure when an edit block ends: inside an edit
+    // scope, the edits are laid out before tables are looked for, when tables came or went.
+    void SettleTables() const;
+    // Removes the cursor's selection, noting whether a table went with it, and forgetting the
+    // ids in use when a field, picture or table went.
+    void RemoveSelection(QTextCursor& cursor);
+    struct UsedIds {
+        std::set<int> fields;
+        std::set<int> tables;
+        std::set<int> pictures;
+    };
+    UsedIds CollectUsedIds() const;
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace);
@@ -237,6 +271,16 @@ private:
     PageLayout pageLayout_;
     bool linkedPicturesAllowed_ = false;
     int resourceCounter_ = 0;
+    // Decoded pictures by their bytes: of the document, and of the text a new text replaces
+    // while that is read.
+    QHash<QByteArray, QPixmap> shownPictures_;
+    QHash<QByteArray, QPixmap> replacedPictures_;
+    int editDepth_ = 0;
+    mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out
+    // In an edit scope: the ids in use after the last text read in, while no field, picture or
+    // table has come or gone otherwise, so that reading the next one need not look for them.
+    std::optional<UsedIds> usedIds_;
+    mutable QTextCursor editCursor_;  // holds the Qt edit block of an open edit scope
     mutable QString textCache_;
     mutable bool textCacheValid_ = false;
 };

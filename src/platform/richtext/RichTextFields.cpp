@@ -62,6 +62,7 @@ void RichTextDocument::ChangeFieldFragments(int field, const std::function<void(
 int RichTextDocument::MakeField(const QString& data) {
     QTextCursor cursor = Cursor();
     if (!cursor.hasSelection()) return 0;
+    usedIds_.reset();
     std::set<int> used;
     for (const FieldSpan& span : FieldSpans()) used.insert(span.id);
     const int id = IdAllocator(used).Take();
@@ -121,11 +122,12 @@ int RichTextDocument::FieldLength(int field) const {
 void RichTextDocument::RemoveField(int field, bool deleteText) {
     const std::optional<FieldSpan> span = FindField(field);
     if (!span) return;
+    usedIds_.reset();
     if (deleteText) {
         QTextCursor cursor(document_.get());
         cursor.setPosition(span->start);
         cursor.setPosition(span->end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        RemoveSelection(cursor);
         return;
     }
     ChangeFieldFragments(field, [](QTextCharFormat& format) { format = WithoutField(format); });

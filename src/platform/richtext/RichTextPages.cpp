@@ -48,13 +48,35 @@ int PageOf(const QTextDocument& document, double top) {
     return static_cast<int>(std::floor(top / pageHeight)) + 1;
 }
 
+// The first block that reaches onto the page. Blocks stand down the pages in their order (the
+// cells of a table row side by side), so the last block starting above the page is found by
+// halving; the blocks before it that run on into the page count too.
+QTextBlock FirstBlockOnPage(const QTextDocument& document, const QRectF& page) {
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (layout.blockBoundingRect(document.findBlockByNumber(middle)).top() <= page.top())
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    QTextBlock block = document.findBlockByNumber(low);
+    while (block.previous().isValid() && layout.blockBoundingRect(block.previous()).bottom() > page.top()) {
+        block = block.previous();
+    }
+    return block;
+}
+
+// Only the blocks of the page are looked at, so drawing a page costs the same on any page.
 void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = FirstBlockOnPage(document, page); block.isValid(); block = block.next()) {
+        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+        if (rect.top() > page.bottom()) break;
         const QTextBlockFormat format = block.blockFormat();
         const unsigned sides = static_cast<unsigned>(format.intProperty(kFrameSides));
-        if (sides == 0) continue;
-        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
-        if (!rect.intersects(page)) continue;
+        if (sides == 0 || !rect.intersects(page)) continue;
         const double left = rect.left() + format.leftMargin();
         const double right = rect.right() - format.rightMargin();
         const double top = rect.top() + format.topMargin();
@@ -172,6 +194,7 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
 }
 
 int RichTextDocument::TextHeight() const {
+    LayOutEdits();
     return UnitsToTwips(document_->documentLayout()->documentSize().height());
 }
 

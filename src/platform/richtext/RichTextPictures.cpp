@@ -19,7 +19,9 @@ using namespace richtext;
 
 namespace {
 
-int ClampScale(int percent) { return std::clamp(percent, 1, rtf::kMaxScale); }
+int ClampScale(int percent) {
+    return std::clamp(percent, 1, rtf::kMaxScale);
+}
 
 void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
     format.setProperty(kPictureScaleX, scaleX);
@@ -35,10 +37,16 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
     document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), bytes);
     // The decoded picture for the layout; without a GUI application (no pixmaps) the layout
     // decodes the bytes itself.
+    // A picture the document showed before it was read again from its own RTF is not decoded
+    // again.
     QVariant shown = bytes;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        QPixmap pixmap;
-        if (pixmap.loadFromData(bytes)) shown = pixmap;
+        QPixmap pixmap = shownPictures_.value(bytes);
+        if (pixmap.isNull()) pixmap = replacedPictures_.value(bytes);
+        if (!pixmap.isNull() || pixmap.loadFromData(bytes)) {
+            shownPictures_.insert(bytes, pixmap);
+            shown = pixmap;
+        }
     }
     document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
     return name;
@@ -63,8 +71,9 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
     std::set<int> used;
     for (const PictureSpot& spot : PictureSpots()) used.insert(spot.id);
     const int id = IdAllocator(used).Take();
+    usedIds_.reset();
     QTextCursor cursor = Cursor();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
+    RemoveSelection(cursor);
     // The picture takes the format at the caret, which the text typed after it goes on with.
     QTextImageFormat format;
     format.merge(InsertFormat(cursor));
@@ -101,7 +110,9 @@ QList<int> RichTextDocument::Pictures() const {
     return ids;
 }
 
-int RichTextDocument::NextPicture(int previous) const { return NextId(Pictures(), previous); }
+int RichTextDocument::NextPicture(int previous) const {
+    return NextId(Pictures(), previous);
+}
 
 int RichTextDocument::PictureAt(int position) const {
     const QTextCharFormat format = CharFormatAt(*document_, position);
@@ -139,6 +150,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
 void RichTextDocument::DeletePicture(int picture) {
     const int position = PicturePosition(picture);
     if (position < 0) return;
+    usedIds_.reset();
     QTextCursor cursor(document_.get());
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);

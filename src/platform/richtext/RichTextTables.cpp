@@ -32,6 +32,7 @@ bool ValidCell(const QTextTable* table, int row, int column) {
 }  // namespace
 
 QList<QTextTable*> RichTextDocument::AllTables() const {
+    SettleTables();
     QList<QTextTable*> tables;
     CollectTables(document_->rootFrame(), tables);
     return tables;
@@ -45,10 +46,14 @@ QTextTable* RichTextDocument::FindTable(int table) const {
     return nullptr;
 }
 
-bool RichTextDocument::TableAllowedAtCaret() const { return Cursor().currentTable() == nullptr; }
+bool RichTextDocument::TableAllowedAtCaret() const {
+    SettleTables();
+    return Cursor().currentTable() == nullptr;
+}
 
 int RichTextDocument::InsertTable(int rows, int columns, int id) {
-    if (!TableAllowedAtCaret() || rows < 1 || columns < 1 || rows > kMaxRows || columns > rtf::kMaxTableColumns) return 0;
+    if (!TableAllowedAtCaret() || rows < 1 || columns < 1 || rows > kMaxRows || columns > rtf::kMaxTableColumns)
+        return 0;
     std::set<int> used;
     for (QTextTable* table : AllTables()) used.insert(table->format().intProperty(kTableId));
     if (id <= 0 || used.contains(id)) id = IdAllocator(used).Take();
@@ -59,13 +64,16 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
     format.setCellPadding(TwipsToUnits(kDefaultCellPadding));
     format.setProperty(kTableId, id);
     QTextCursor cursor = Cursor();
-    if (cursor.hasSelection()) cursor.removeSelectedText();
+    RemoveSelection(cursor);
     cursor.insertTable(rows, columns, format);
+    tablesChanged_ = true;
+    usedIds_.reset();
     SetCursor(cursor);
     return id;
 }
 
 int RichTextDocument::TableAt(int position) const {
+    SettleTables();
     QTextCursor cursor(document_.get());
     cursor.setPosition(std::clamp(position, 0, Length()));
     const QTextTable* table = cursor.currentTable();
@@ -73,6 +81,7 @@ int RichTextDocument::TableAt(int position) const {
 }
 
 int RichTextDocument::TableAtCaret() const {
+    SettleTables();
     const QTextTable* table = Cursor().currentTable();
     return table == nullptr ? 0 : table->format().intProperty(kTableId);
 }
@@ -140,13 +149,15 @@ void RichTextDocument::SetColumnWidth(int table, int column, int twips) {
     QTextTableFormat format = found->format();
     QList<QTextLength> widths = format.columnWidthConstraints();
     while (widths.size() < found->columns()) widths.append(QTextLength());
-    widths[column - 1] = twips > 0 ? QTextLength(QTextLength::FixedLength, TwipsToUnits(std::min(twips, rtf::kMaxTwips)))
-                                   : QTextLength();
+    widths[column - 1] = twips > 0
+                             ? QTextLength(QTextLength::FixedLength, TwipsToUnits(std::min(twips, rtf::kMaxTwips)))
+                             : QTextLength();
     format.setColumnWidthConstraints(widths);
     found->setFormat(format);
 }
 
-void RichTextDocument::ForCells(int table, int row, int column, const std::function<void(QTextTableCellFormat&)>& change) {
+void RichTextDocument::ForCells(int table, int row, int column,
+                                const std::function<void(QTextTableCellFormat&)>& change) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
     const int firstRow = row == 0 ? 1 : row;
@@ -166,8 +177,10 @@ void RichTextDocument::ForCells(int table, int row, int column, const std::funct
 
 void RichTextDocument::SetCellBackground(int table, int row, int column, const QColor& color) {
     ForCells(table, row, column, [&color](QTextTableCellFormat& format) {
-        if (color.isValid()) format.setBackground(color);
-        else format.clearBackground();
+        if (color.isValid())
+            format.setBackground(color);
+        else
+            format.clearBackground();
     });
 }
 
@@ -190,6 +203,8 @@ void RichTextDocument::DeleteTable(int table) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
     found->removeRows(0, found->rows());
+    tablesChanged_ = true;
+    usedIds_.reset();
 }
 
 }  // namespace cindral

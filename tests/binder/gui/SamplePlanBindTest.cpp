@@ -1,5 +1,6 @@
 // The full bakery cafe sample plan bound in the running program: every object rendered, the
-// bound plan read back paginating as built, and another program reading it.
+// bound plan kept in memory paginating as its exported file reads back, and another program
+// reading that file.
 #include "binder/AppBinding.h"
 #include "binder/BinderText.h"
 #include "binder/PlanBinder.h"
@@ -22,6 +23,29 @@
 namespace cindral::testing {
 namespace {
 
+// The text of each page. Positions run down the pages, so each page's first position is found
+// by halving.
+std::vector<QString> PageTexts(const RichTextDocument& document) {
+    const QString text = document.Text();
+    std::vector<int> starts;
+    for (int page = 1; page <= document.PageCount(); ++page) {
+        int low = starts.empty() ? 0 : starts.back();
+        int high = document.Length();
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (document.PageOfPosition(middle) < page)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        starts.push_back(low);
+    }
+    starts.push_back(document.Length());
+    std::vector<QString> pages;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) pages.push_back(text.mid(starts[i], starts[i + 1] - starts[i]));
+    return pages;
+}
+
 class SamplePlanBind : public ShellFixture {
 protected:
     void SetUp() override {
@@ -37,7 +61,7 @@ protected:
     WindowContext Context() { return WindowContext{shell->State(), Main(), shell->Svc()}; }
 };
 
-TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
+TEST_F(SamplePlanBind, TheWholePlanBindsAndItsExportReadsBackAsBuilt) {
     PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
     ASSERT_NE(editor, nullptr);
     AppObjectBuilders builders(Context());
@@ -67,10 +91,19 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
         EXPECT_EQ(document.PageOfPosition(first), document.PageOfPosition(last)) << "table " << table;
     }
 
-    // A fresh read of the saved file paginates the same: page count and every section line.
+    // The exported file, read afresh (as the bound plan used to be before it was shown),
+    // paginates the same: page count, the text of every page and every section line.
+    const QString exported = Folder(QStringLiteral("Bakery Cafe Sample.rtf"));
+    document.Save(exported);
+    // Its pictures are compressed: the whole plan stays under a megabyte.
+    EXPECT_LE(QFileInfo(exported).size(), 1024 * 1024);
     RichTextDocument reread;
-    reread.Load(binder.BoundPlanPath());
+    reread.Load(exported);
     EXPECT_EQ(reread.PageCount(), facts.PageCount);
+    const std::vector<QString> pages = PageTexts(document);
+    const std::vector<QString> rereadPages = PageTexts(reread);
+    ASSERT_EQ(pages.size(), rereadPages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i], rereadPages[i]) << "page " << i + 1;
     const QString rereadText = reread.Text();
     int sections = 0;
     for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
@@ -88,7 +121,7 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
     EXPECT_GE(sections, 5);
 
     // Another program's reader finds the front pages and the headings.
-    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", binder.BoundPlanPath().toStdString()});
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", exported.toStdString()});
     ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
     const QString plain = QString::fromStdString(unrtf.Output);
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));

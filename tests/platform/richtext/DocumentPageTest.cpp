@@ -11,7 +11,8 @@ namespace {
 // 2400 twips of text: ten lines to a page.
 void LayOutHundredLines(RichTextDocument& document) {
     QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
-    for (int i = 0; i < 100; ++i) rtf += "\\pard\\sl-240\\slmult0 Line " + QByteArray::number(i).rightJustified(3, '0') + "\\par\n";
+    for (int i = 0; i < 100; ++i)
+        rtf += "\\pard\\sl-240\\slmult0 Line " + QByteArray::number(i).rightJustified(3, '0') + "\\par\n";
     rtf += "}";
     document.SetRtf(rtf);
     document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
@@ -89,6 +90,84 @@ TEST(DocumentPage, TextHeightGrowsWithTheText) {
     EXPECT_GT(one, 0);
     LayOutHundredLines(document);
     EXPECT_GT(document.TextHeight(), one);
+}
+
+// Inside an edit scope the document answers as it does outside one: its text, its tables (put
+// in and taken out) and where things stand on its pages follow each edit.
+TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
+    RichTextDocument plain;
+    RichTextDocument scoped;
+    LayOutHundredLines(plain);
+    LayOutHundredLines(scoped);
+    const RichTextDocument::EditScope scope(scoped);
+    for (RichTextDocument* document : {&plain, &scoped}) {
+        document->SetSelectionStart(-1);
+        document->ReplaceSelection(QStringLiteral("\fAfter the break"));
+        document->SetSelectionStart(5 * 9);
+        ASSERT_GT(document->InsertTable(2, 2), 0);
+    }
+    EXPECT_EQ(scoped.Text(), plain.Text());
+    EXPECT_EQ(scoped.Tables(), plain.Tables());
+    EXPECT_EQ(scoped.TableAt(5 * 9 + 1), plain.TableAt(5 * 9 + 1));
+    EXPECT_EQ(scoped.PageCount(), plain.PageCount());
+    EXPECT_EQ(scoped.PageOfPosition(scoped.Length()), plain.PageOfPosition(plain.Length()));
+    // A table deleted, and one that went with the text around it.
+    for (RichTextDocument* document : {&plain, &scoped}) {
+        document->DeleteTable(document->Tables().first());
+        document->SetSelectionStart(20 * 9);
+        document->InsertTable(1, 1);
+        document->Select(19 * 9, 4 * 9);
+        document->ReplaceSelection(QString());
+    }
+    EXPECT_TRUE(scoped.Tables().isEmpty());
+    EXPECT_EQ(scoped.Text(), plain.Text());
+    EXPECT_EQ(scoped.PageCount(), plain.PageCount());
+    const CaretLocation scopedCaret = scoped.LocateCaret();
+    const CaretLocation plainCaret = plain.LocateCaret();
+    EXPECT_EQ(scopedCaret.page, plainCaret.page);
+    EXPECT_EQ(scopedCaret.line, plainCaret.line);
+    EXPECT_EQ(scopedCaret.column, plainCaret.column);
+    // Ids given to what is read in: the lowest free, also after a table, a field and a picture
+    // went since the last text was read.
+    const QByteArray cell =
+        "{\\rtf1\\trowd\\cellx2000\\intbl {\\field{\\*\\fldinst CINDRALFIELD 1 x}{\\fldrslt Cell}}\\cell\\row}";
+    for (RichTextDocument* document : {&plain, &scoped}) {
+        for (int i = 0; i < 3; ++i) {
+            document->SetSelectionStart(-1);
+            document->InsertRtf(cell);
+        }
+        ASSERT_EQ(document->Tables().size(), 3);
+        ASSERT_EQ(document->Fields().size(), 3);
+        document->DeleteTable(document->Tables()[1]);
+        document->SetSelectionStart(-1);
+        document->InsertRtf(cell);
+        document->RemoveField(document->Fields().first());
+        document->SetSelectionStart(-1);
+        document->InsertRtf(cell);
+    }
+    EXPECT_EQ(scoped.Tables(), plain.Tables());
+    EXPECT_EQ(scoped.Fields(), plain.Fields());
+}
+
+// A paragraph's frame is drawn on the page the paragraph stands on, after a table that runs
+// over several pages, and on no other page.
+TEST(DocumentPage, AParagraphFrameIsDrawnOnItsOwnPage) {
+    RichTextDocument framed;
+    RichTextDocument plain;
+    for (RichTextDocument* document : {&framed, &plain}) {
+        LayOutHundredLines(*document);
+        document->SetSelectionStart(20 * 9);
+        ASSERT_GT(document->InsertTable(25, 2), 0);
+    }
+    const int line = static_cast<int>(framed.Text().indexOf(QStringLiteral("Line 090")));
+    ASSERT_GT(line, 0);
+    framed.SetSelectionStart(line);
+    framed.SetFrame(ParagraphFrame{kFrameTop | kFrameBottom, 30});
+    const int page = framed.PageOfPosition(line);
+    ASSERT_GT(page, 4);
+    for (int p = 1; p <= framed.PageCount(); ++p) {
+        EXPECT_EQ(framed.PageImage(p, 96) != plain.PageImage(p, 96), p == page) << "page " << p;
+    }
 }
 
 }  // namespace
