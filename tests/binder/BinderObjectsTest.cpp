@@ -165,7 +165,7 @@ TEST(BinderObjectsTest, PngAndJpegPicturesAreBoundAndEmbedded) {
     QFile::remove(png);
     QFile::remove(jpeg);
     RichTextDocument reread;
-    reread.Load(binder->BoundPlanPath());
+    reread.SetRtf(binder->Document().ToRtf());
     EXPECT_EQ(reread.Pictures().size(), 2);
 }
 
