@@ -63,7 +63,7 @@ void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     int width = ukPlan ? kA4Width : kLetterWidth;
     int height = ukPlan ? kA4Height : kLetterHeight;
-    if (printer.InstalledPrinters().isEmpty()) return BinderPageLayout(width, height);
+    if (printer.InstalledPrinters().isEmpty() || printer.PrintsToFile()) return BinderPageLayout(width, height);
     printer.SetOrientation(PageOrientation::Portrait);  // refused: the paper is turned below
     const QRectF paper = printer.Printer().pageLayout().fullRect(QPageLayout::Point);
     if (paper.width() > 1 && paper.height() > 1) {

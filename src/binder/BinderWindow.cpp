@@ -40,6 +40,7 @@ namespace {
 constexpr int kPanelHeight = 41;  // 615 twips
 constexpr int kTextHostSlot = 7;
 constexpr int kPageMargin = 6;    // the gap around the page: a quarter of a button's height
+constexpr int kArrowScrollTwips = 200;  // Up and Down at 100 %
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
@@ -373,14 +374,20 @@ bool BinderWindow::HandlePageKey(int key) {
         }
         return true;
     case Qt::Key_Up:
-        bar->setValue(std::max(bar->minimum(), bar->value() - bar->singleStep() * 10));
+        bar->setValue(std::max(bar->minimum(), bar->value() - ArrowScrollStep()));
         return true;
     case Qt::Key_Down:
-        bar->setValue(std::min(bar->maximum(), bar->value() + bar->singleStep() * 10));
+        bar->setValue(std::min(bar->maximum(), bar->value() + ArrowScrollStep()));
         return true;
     default:
         return false;
     }
+}
+
+int BinderWindow::ArrowScrollStep() const {
+    // 200 twips of the page on the screen.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    return std::max(1, static_cast<int>(std::lround(kArrowScrollTwips * dpi / 1440.0)));
 }
 
 bool BinderWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -437,7 +444,9 @@ void BinderWindow::PrintPlan() {
     const int remembered = currentPage_;
     PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(), &context_.Svc.Messages);
     RunDialog(range);
-    if (range.Accepted()) {
+    if (range.Accepted() && context_.Svc.Printing.PrintsToFile()) {
+        PrintToFile(range.FromPage(), range.ToPage());
+    } else if (range.Accepted()) {
         BusyPointer busy;
         try {
             PrintPlanPages(context_, Plan(), range.FromPage(), range.ToPage(), range.Copies(),
@@ -448,6 +457,32 @@ void BinderWindow::PrintPlan() {
     }
     currentPage_ = remembered;
     ShowPage();
+}
+
+void BinderWindow::PrintToFile(int fromPage, int toPage) {
+    // The pages go into the file as one job, the way publishing writes them: the text pages
+    // and the Appendix reports together, the file written whole and then put in place.
+    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing)) return;
+    const QString path = context_.Svc.Printing.OutputFile();
+    if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
+        context_.Svc.Messages.Show(QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
+                                                  "folder exists and that you may write in it.")
+                                       .arg(QDir::toNativeSeparators(path)),
+                                   MessageIcon::Warning);
+        return;
+    }
+    bool ok = false;
+    {
+        BusyPointer busy;
+        try {
+            PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage);
+            ok = pdf_.FinishOutput();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    }
+    pdf_.EndPdfOutput();
+    if (!ok) ShowFailure();
 }
 
 void BinderWindow::ExportPlan() {

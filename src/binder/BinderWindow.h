@@ -4,8 +4,8 @@
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 
-#include <QString>
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -34,7 +34,8 @@ public:
     // The window's name, by which the program stores and finds it.
     inline static const QString kWindowName = QStringLiteral("BPBind");
 
-    BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent);
+    BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode,
+                 QWidget* parent);
     ~BinderWindow() override;
 
     // Where publishing writes (the plan's path with ".pdf" unless set before the window shows).
@@ -72,6 +73,9 @@ public:
     void ToggleZoom();
     void PrintPlan();
     void ExportPlan();
+    void PrintToFile(int fromPage, int toPage);
+    // How far Up and Down move the page at 100 %, in pixels.
+    int ArrowScrollStep() const;
     void ViewReport();
     void CancelBuild();
 

@@ -19,9 +19,13 @@ namespace cindral {
 
 namespace {
 
-double PixelsPerTwip(const QPaintDevice& device) { return device.logicalDpiX() / 1440.0; }
+double PixelsPerTwip(const QPaintDevice& device) {
+    return device.logicalDpiX() / 1440.0;
+}
 
-void Fail(const std::string& what) { throw Error(what); }
+void Fail(const std::string& what) {
+    throw Error(what);
+}
 
 // One job of text pages on the printer.
 void PrintTextJob(PrintService& printer, const BoundPlan& plan, int first, int last,
@@ -56,8 +60,8 @@ void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, 
     const binder::AppendixPage* entry = facts.ReportOnPage(page);
     const std::optional<ReportChoice> choice = entry != nullptr ? ReportForAppendixKind(entry->Kind) : std::nullopt;
     if (!choice) Fail("Page " + std::to_string(page) + " holds no report.");
-    ReportOutputMode mode = ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount),
-                                                        preview);
+    ReportOutputMode mode =
+        ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount), preview);
     mode.HiddenReportMode = hidden;
     mode.HiddenReportNumber = hidden ? entry->Kind : 0;
     int& variant = context.State.Window.ReportVariant;
@@ -70,7 +74,8 @@ void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, 
 
 void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fromPage, int toPage, int copies,
                     const std::function<void(int page)>& onPage) {
-    for (const binder::PlanPrintJob& job : binder::PlanPrintJobs(fromPage, toPage, copies, plan.Facts.FirstReportPage)) {
+    for (const binder::PlanPrintJob& job :
+         binder::PlanPrintJobs(fromPage, toPage, copies, plan.Facts.FirstReportPage)) {
         if (!job.Report) {
             PrintTextJob(context.Svc.Printing, plan, job.FirstPage, job.LastPage, onPage);
             continue;
@@ -82,11 +87,21 @@ void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fro
 
 void PublishPages(const WindowContext& context, PdfPublishService& pdf, const BoundPlan& plan,
                   const std::function<void(int percent)>& progress) {
-    const Services svc{context.Svc.Messages, context.Svc.FileDialogs, context.Svc.Documents, pdf, context.Svc.Temp,
-                       context.Svc.Today};
+    PublishPages(context, pdf, plan, 1, plan.Document.PageCount(), progress);
+}
+
+void PublishPages(const WindowContext& context, PdfPublishService& pdf, const BoundPlan& plan, int fromPage, int toPage,
+                  const std::function<void(int percent)>& progress) {
+    const Services svc{context.Svc.Messages, context.Svc.FileDialogs, context.Svc.Documents, pdf,
+                       context.Svc.Temp,     context.Svc.Today};
     const WindowContext onPdf{context.State, context.Main, svc};
     pdf.SetPaper(plan.Document.Layout());
-    const int pageCount = plan.Document.PageCount();
+    // The document's own title is the company of the title page; the program made it.
+    pdf.Printer().setDocName(plan.Company);
+    pdf.Printer().setCreator(context.State.Env.ProductName);
+    const int first = std::max(1, fromPage);
+    const int last = std::min(toPage, plan.Document.PageCount());
+    const int pageCount = std::max(0, last - first + 1);
     QPainter painter;
     if (!pdf.BeginDocument(painter)) Fail("The PDF file could not be started.");
     int done = 0;
@@ -103,7 +118,7 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
         firstPage = false;
     };
     try {
-        for (int page = 1; page <= pageCount && page < plan.Facts.FirstReportPage; ++page) {
+        for (int page = first; page <= last && page < plan.Facts.FirstReportPage; ++page) {
             nextPage();
             PaintTextPage(painter, plan, page);
             count();
@@ -117,7 +132,7 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
             grid.Printout().PaintPages(device, painter);
             return true;
         };
-        for (int page = std::max(1, plan.Facts.FirstReportPage); page <= pageCount; ++page) {
+        for (int page = std::max(first, plan.Facts.FirstReportPage); page <= last; ++page) {
             ReportOfPage(onPdf, plan.Facts, page, false, true, intoJob);
             pdf.SetOrientation(PageOrientation::Portrait);
             count();
@@ -128,13 +143,6 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
         throw;
     }
     if (!pdf.EndDocument(painter)) Fail("The PDF file could not be finished.");
-}
-
-QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension) {
-    QString path = currentPlanFile;
-    if (path.isEmpty()) path = QDir(planFolder).filePath(QStringLiteral("Plan.bp1"));
-    if (path.size() > 4) path = path.left(path.size() - 4) + extension;
-    return path;
 }
 
 }  // namespace cindral

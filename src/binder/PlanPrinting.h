@@ -3,6 +3,7 @@
 #include "binder/PageFrame.h"
 #include "binder/logic/PageFacts.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowUtilities.h"
 #include "statements/PlanReportPrinter.h"
 
 #include <QString>
@@ -49,9 +50,8 @@ void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fro
 // pages (landscape), telling progress in percent. Throws cindral::Error on a failure.
 void PublishPages(const WindowContext& context, PdfPublishService& pdf, const BoundPlan& plan,
                   const std::function<void(int percent)>& progress = {});
-
-// `CurrentPlanFile`, or "Plan.bp1" in the plan folder for a plan never saved, with its last four
-// characters replaced by the extension (".rtf", ".pdf") when it is longer than four.
-QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension);
+// The same for pages fromPage..toPage only (printing a range into a PDF file).
+void PublishPages(const WindowContext& context, PdfPublishService& pdf, const BoundPlan& plan, int fromPage, int toPage,
+                  const std::function<void(int percent)>& progress = {});
 
 }  // namespace cindral

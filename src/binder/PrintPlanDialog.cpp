@@ -8,6 +8,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/DialogRunner.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
@@ -133,6 +134,7 @@ PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* e
         preview_->setFocus(Qt::OtherFocusReason);
     });
     connect(help, &QPushButton::clicked, this, [this] { context_.Main.ShowHelp(help::kPlanBinder); });
+    InstallHelpKey(*this, [this] { context_.Main.ShowHelp(help::kPlanBinder); });
     connect(review_, &QPushButton::clicked, this, [this] {
         SaveTable();
         if (session_.ShowReview) session_.ShowReview();
@@ -320,7 +322,7 @@ void PrintPlanDialog::SetPrinter() {
     const QList<PrinterDescription> installed = printing.InstalledPrinters();
     int selected = -1;
     for (int i = 0; i < installed.size(); ++i) {
-        printers_->addItem(installed[i].DeviceName + QStringLiteral(", ") + installed[i].Port, i);
+        printers_->addItem(installed[i].ListText(), i);
         if (installed[i].DeviceName == current.DeviceName && installed[i].Port == current.Port) selected = i;
     }
     printers_->setCurrentIndex(selected);

@@ -81,6 +81,7 @@ void ChartPrintingDialog::PrintChartPages() {
     const int range = options_.Range;
     int pageNumber = options_.StartPage;
     bool failed = false;
+    PrintoutJobs jobs(context_.Svc.Printing);
     {
         // The starting view's year button is pressed again however the run ends.
         const ScopeGuard back([&main, startingView, range] {
@@ -92,13 +93,14 @@ void ChartPrintingDialog::PrintChartPages() {
                 if (CancelRequested()) break;
                 main.PressYearButton(view);
             }
-            if (!PrintPage(*window, view, startingView, pageNumber)) {
+            if (!PrintPage(*window, view, startingView, pageNumber, jobs)) {
                 failed = true;
                 break;
             }
             ++pageNumber;
         }
     }
+    if (!failed) failed = !jobs.Finish();
     if (failed) {
         MessageRequest request;
         request.Title = state.Env.ProductName;
@@ -110,7 +112,7 @@ void ChartPrintingDialog::PrintChartPages() {
     if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;
 }
 
-bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber) {
+bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber, PrintoutJobs& jobs) {
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;
     const int graph = view - 1;
@@ -132,21 +134,17 @@ bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingV
     const bool fullPage = device.fullPage();
     device.setFullPage(false);
     const ScopeGuard area([&device, fullPage] { device.setFullPage(fullPage); });
-    QPainter painter;
-    if (!printer.BeginDocument(painter)) return false;
+    QPainter* painter = jobs.BeginPart();
+    if (painter == nullptr) return false;
     // One job a page, printed the options' Copies times where the printer cannot make copies itself.
     const int copies = device.supportsMultipleCopies() ? 1 : std::max(1, printer.Copies());
     for (int copy = 0; copy < copies; ++copy) {
-        if ((copy > 0 && !printer.NewPage()) || !PaintPage(window, painter, view, pageNumber)) {
-            printer.AbortDocument(painter);
+        if ((copy > 0 && !printer.NewPage()) || !PaintPage(window, *painter, view, pageNumber)) {
+            jobs.Abort();
             return false;
         }
     }
-    if (!printer.EndDocument(painter)) {
-        printer.AbortDocument(painter);
-        return false;
-    }
-    return true;
+    return jobs.EndPart();
 }
 
 bool ChartPrintingDialog::PaintPage(ChartWindow& window, QPainter& painter, int view, int pageNumber) {

@@ -32,7 +32,7 @@ protected:
 
 private:
     // One page of the view as one job; false when it failed (the job dropped).
-    bool PrintPage(ChartWindow& window, int view, int startingView, int pageNumber);
+    bool PrintPage(ChartWindow& window, int view, int startingView, int pageNumber, PrintoutJobs& jobs);
     bool PaintPage(ChartWindow& window, QPainter& painter, int view, int pageNumber);
 
     WindowContext context_;

@@ -171,6 +171,7 @@ void Wizard::BuildPanels() {
     growthBox_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     growthBox_->lineEdit()->setAcceptDrops(false);
     growthBox_->lineEdit()->installEventFilter(this);
+    growthBox_->installEventFilter(this);
     growthLabel->setBuddy(growthBox_);
     auto* growth = new QHBoxLayout;
     growth->addWidget(growthLabel);
@@ -271,8 +272,22 @@ bool Wizard::ManualBasis() const {
     return basis_[kManualBasis]->isChecked();
 }
 
+bool Wizard::StepValuesRead() {
+    if (currentStep_ == 2 && !WizardYearInBox(yearBox_->text().toStdString())) {
+        RefuseNumber(*yearBox_, QStringLiteral("year"), QStringLiteral("Year"), kWizardFirstYear, kWizardLastYear,
+                     setup_.Messages);
+        return false;
+    }
+    if (currentStep_ == 4 && !GrowthPercentInBox(growthBox_->currentText().toStdString())) {
+        RefuseNumber(*growthBox_, QStringLiteral("growth percent"), QStringLiteral("Growth percent"),
+                     -FunctionPercentLimit, FunctionPercentLimit, setup_.Messages);
+        return false;
+    }
+    return true;
+}
+
 void Wizard::NextStep() {
-    if (currentStep_ >= kWizardSteps) return;
+    if (currentStep_ >= kWizardSteps || !StepValuesRead()) return;
     ++currentStep_;
     ShowWizardStep();
 }
@@ -348,6 +363,13 @@ void Wizard::RetrieveHistoryList() {
 }
 
 void Wizard::FinishWizard() {
+    // The growth box is read again: it may have been left on step 4 with Previous.
+    if (!ManualBasis() && !GrowthPercentInBox(growthBox_->currentText().toStdString())) {
+        currentStep_ = 4;
+        ShowWizardStep();
+        StepValuesRead();
+        return;
+    }
     setup_.GrowthPercent = ReadGrowthPercent(growthBox_->currentText().toStdString());
     for (int i = 0; i < 3; ++i) {
         if (basis_[static_cast<std::size_t>(i)]->isChecked()) setup_.ProjectionMethod = i;
@@ -372,7 +394,8 @@ void Wizard::reject() {
         if (setup_.Messages.Ask(box) != MessageAnswer::Yes) return;
         setup_.Plan.StartYear = static_cast<Integer>(savedStartYear_);
         setup_.Plan.StartMonth = static_cast<Integer>(savedStartMonth_);
-        for (int k = 0; k < 100; ++k) setup_.Accounts.Rows[FirstRow() + k] = rowBackup_->Rows[static_cast<std::size_t>(k)];
+        for (int k = 0; k < 100; ++k)
+            setup_.Accounts.Rows[FirstRow() + k] = rowBackup_->Rows[static_cast<std::size_t>(k)];
     }
     QDialog::reject();
 }
@@ -412,6 +435,9 @@ bool Wizard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == yearBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return true;
+    } else if (watched == growthBox_ && event->type() == QEvent::KeyPress) {
+        // The combo box hands its keys straight to its line edit, past the edit's filter.
+        return GrowthBoxKey(*static_cast<QKeyEvent*>(event));
     } else if (watched == growthBox_->lineEdit()) {
         if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, growthBox_->lineEdit(), &QLineEdit::selectAll);

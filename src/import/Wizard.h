@@ -67,6 +67,8 @@ public:
     void NextStep();
     void PreviousStep();
     void FinishWizard();
+    // The boxes of the step shown can be read; otherwise says so (the range) and false.
+    bool StepValuesRead();
 
     // The controls, for the tests.
     QWidget* Panel(int step) const;

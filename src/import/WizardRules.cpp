@@ -21,20 +21,32 @@ WizardButtons WizardButtonsFor(int step) {
 }
 
 int WizardStartYear(std::string_view boxText, int currentYear) {
-    const int fallback = currentYear + 1;
+    return WizardYearInBox(boxText).value_or(currentYear + 1);
+}
+
+std::optional<int> GrowthPercentInBox(std::string_view boxText) {
+    std::size_t at = boxText.find_first_not_of(' ');
+    if (at != std::string_view::npos && boxText[at] == '-') ++at;
+    if (at >= boxText.size() || boxText[at] < '0' || boxText[at] > '9') return std::nullopt;
+    const long long percent = LeadingNumber(boxText).value_or(0);
+    if (percent < -FunctionPercentLimit || percent > FunctionPercentLimit) return std::nullopt;
+    return static_cast<int>(percent);
+}
+
+std::optional<int> WizardYearInBox(std::string_view boxText) {
     std::size_t begin = 0, end = boxText.size();
     while (begin < end && boxText[begin] == ' ') ++begin;
     while (end > begin && boxText[end - 1] == ' ') --end;
     const std::string_view digits = boxText.substr(begin, end - begin);
     long long year = 0;
     const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), year);
-    if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size()) return fallback;
-    if (year < 80) {
+    if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size()) return std::nullopt;
+    if (year >= 0 && year < 80) {
         year += 2000;
-    } else if (year < 100) {
+    } else if (year >= 80 && year < 100) {
         year += 1900;
     }
-    if (year < 1900 || year > 2100) return fallback;
+    if (year < kWizardFirstYear || year > kWizardLastYear) return std::nullopt;
     return static_cast<int>(year);
 }
 

@@ -3,6 +3,7 @@
 #include "model/Currency.h"
 #include "sheets/logic/SheetFunctions.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ WizardButtons WizardButtonsFor(int step);
 // The start year the year box gives: a year below 80 is 2000 + year, 80 to 99 is 1900 + year;
 // a text that is not a whole number, or a year outside 1900 to 2100, gives the current year + 1.
 int WizardStartYear(std::string_view boxText, int currentYear);
+// The year the box's text names (a year below 100 taken as above); none when the text is not a
+// whole number or the year lies outside kWizardFirstYear to kWizardLastYear.
+std::optional<int> WizardYearInBox(std::string_view boxText);
+// The growth percent the box's text starts with (blanks, an optional minus, digits; what
+// follows is passed over, as the percent is read); none when it starts with no number or the
+// number lies outside -FunctionPercentLimit to FunctionPercentLimit.
+std::optional<int> GrowthPercentInBox(std::string_view boxText);
+inline constexpr int kWizardFirstYear = 1900;
+inline constexpr int kWizardLastYear = 2100;
 
 // Text pasted into the growth box, taken as if its characters were typed one by one: the
 // selection is replaced, digits and one "-" are appended up to three digits (four characters

@@ -14,7 +14,9 @@ namespace {
 
 const QString kDialogTitle = QStringLiteral("Insert Picture");
 
-bool IsExistingFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool IsExistingFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ QString ChoosePictureFile(FileDialogService& dialogs, MessageService& messages, 
         request.Mode = FileDialogMode::Open;
         request.Title = kDialogTitle;
         request.Filters = FileFilter::ParseList(
-            QStringLiteral("Bitmap files(*.bmp)|*.bmp|Windows metafiles(*.wmf)|*.wmf|All Files(*.*)|*.*"));
+            QStringLiteral("Bitmap files(*.bmp)|*.bmp|Windows metafiles(*.wmf)|*.wmf|"
+                           "PNG and JPEG pictures(*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All Files(*.*)|*.*"));
         request.FilterIndex = 1;
         request.DefaultExtension = QStringLiteral("bmp");
         request.PathMustExist = true;
@@ -45,7 +48,8 @@ QString ChoosePictureFile(FileDialogService& dialogs, MessageService& messages, 
             case plan::PictureChoice::BadExtension: {
                 MessageRequest box;
                 box.Title = kDialogTitle;
-                box.Text = QStringLiteral("The file selected is not a valid picture file.  Extension must be .bmp or wmf");
+                box.Text = QStringLiteral(
+                    "The file selected is not a valid picture file.  Extension must be .bmp, wmf, png or jpg");
                 box.Icon = MessageIcon::Warning;
                 box.Beep = true;
                 messages.Ask(box);
@@ -65,7 +69,8 @@ QImage ReadPictureFile(const QString& path) {
 
 QString PictureFileCaption(const QString& path) {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) return QString::fromLatin1(plan::kImageFileMissing.data(), plan::kImageFileMissing.size());
+    if (path.isEmpty() || !info.isFile())
+        return QString::fromLatin1(plan::kImageFileMissing.data(), plan::kImageFileMissing.size());
     return QString::fromStdString(plan::PictureCaption(info.fileName().toStdString()));
 }
 

@@ -1,5 +1,7 @@
 #include "plan/PlanEditor.h"
 
+#include "plan/EditorToolbarIcons.h"
+
 #include "model/PlanRecord.h"
 #include "plan/logic/EditorLayout.h"
 #include "platform/forms/AppState.h"
@@ -33,18 +35,13 @@ constexpr int kSelectInterval = 500;
 struct ToolButton {
     const char* key;
     const char* tip;
-    QStyle::StandardPixmap icon;
 };
 
 // The editor toolbar's buttons after BOLD, ITALIC and UNDERLINE and a separator.
 const ToolButton kToolButtons[] = {
-    {"REPORT", "Insert Summary Report", QStyle::SP_FileDialogDetailedView},
-    {"CHART", "Insert Graph", QStyle::SP_FileDialogListView},
-    {"PICTURE", "Insert Picture", QStyle::SP_DirIcon},
-    {"EXAMPLE", "Insert Example Text", QStyle::SP_FileDialogContentsView},
-    {"FIND", "Find", QStyle::SP_FileDialogInfoView},
-    {"SPELL", "Spell Check", QStyle::SP_DialogApplyButton},
-    {"PRINT", "Print Business Plan", QStyle::SP_DialogSaveButton},
+    {"REPORT", "Insert Summary Report"}, {"CHART", "Insert Graph"}, {"PICTURE", "Insert Picture"},
+    {"EXAMPLE", "Insert Example Text"},  {"FIND", "Find"},          {"SPELL", "Spell Check"},
+    {"PRINT", "Print Business Plan"},
 };
 
 }  // namespace
@@ -211,27 +208,15 @@ void PlanEditor::BuildToolbar() {
         connect(action, &QAction::triggered, this, [this, key] { ToolbarClicked(QLatin1String(key)); });
         return action;
     };
-    const auto letter = [](const QString& text, bool bold, bool italic, bool underline) {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        QFont font(QStringLiteral("Serif"), 11);
-        font.setBold(bold);
-        font.setItalic(italic);
-        font.setUnderline(underline);
-        painter.setFont(font);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-        return QIcon(pixmap);
-    };
-    add("BOLD", QStringLiteral("Bold"), QStringLiteral("Bold"), letter(QStringLiteral("B"), true, false, false), true);
-    add("ITALIC", QStringLiteral("Italic"), QStringLiteral("Italic"), letter(QStringLiteral("I"), false, true, false),
-        true);
-    add("UNDERLINE", QStringLiteral("Underline"), QStringLiteral("Underline"),
-        letter(QStringLiteral("U"), false, false, true), true);
+    const ToolButton formats[] = {{"BOLD", "Bold"}, {"ITALIC", "Italic"}, {"UNDERLINE", "Underline"}};
+    for (const ToolButton& button : formats) {
+        add(button.key, QLatin1String(button.tip), QLatin1String(button.tip),
+            EditorToolbarIcon(QLatin1String(button.key)), true);
+    }
     toolbar_->addSeparator()->setData(QStringLiteral("SEP1"));
     for (const ToolButton& button : kToolButtons) {
-        add(button.key, QLatin1String(button.tip), QLatin1String(button.tip), style()->standardIcon(button.icon),
-            false);
+        add(button.key, QLatin1String(button.tip), QLatin1String(button.tip),
+            EditorToolbarIcon(QLatin1String(button.key)), false);
     }
     // A press on the toolbar must not release the format buttons when the editor loses the focus.
     for (QAction* action : toolbar_->actions()) {

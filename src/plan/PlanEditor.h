@@ -32,6 +32,7 @@ class QStandardItem;
 class QStandardItemModel;
 class QTabBar;
 class QTimer;
+class QHelpEvent;
 class QToolBar;
 class QToolButton;
 class QTreeView;
@@ -161,6 +162,9 @@ private:
     // Construction (PlanEditor.cpp)
     void BuildControls();
     void BuildToolbar();
+    // The outline's name at this place of its viewport when it is cut off there; "" otherwise.
+    QString OutlineNameCut(const QPoint& viewportPos) const;
+    void OutlineToolTip(const QHelpEvent& help);
     void ToolbarClicked(const QString& key);
 
     // Outline (PlanEditorOutline.cpp)

@@ -11,14 +11,16 @@
 #include "platform/richtext/RichTextPane.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
-#include <QToolButton>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <cmath>
@@ -27,8 +29,12 @@ namespace cindral {
 
 namespace {
 
-int Px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
-int Tw(int pixels, double tpp) { return static_cast<int>(std::lround(pixels * tpp)); }
+int Px(double twips, double tpp) {
+    return static_cast<int>(std::lround(twips / tpp));
+}
+int Tw(int pixels, double tpp) {
+    return static_cast<int>(std::lround(pixels * tpp));
+}
 
 void Place(QWidget* widget, const plan::TwipRect& r, const TwipsPerPixel& tpp) {
     widget->setGeometry(Px(r.Left, tpp.X), Px(r.Top, tpp.Y), Px(r.Width, tpp.X), Px(r.Height, tpp.Y));
@@ -67,9 +73,11 @@ void PlanEditor::LayoutRightPane(bool showPanes) {
     const int tabHeight = tabs_->sizeHint().height();
     tabs_->setGeometry(Px(strip.Left, tpp.X), Px(strip.Top, tpp.Y), Px(strip.Width, tpp.X), tabHeight);
     const int clientTop = Tw(tabHeight, tpp.Y);
-    Place(guideBox_, {strip.Left + 30, strip.Top + clientTop + 60, strip.Width - 60, strip.Height - clientTop - 120}, tpp);
+    Place(guideBox_, {strip.Left + 30, strip.Top + clientTop + 60, strip.Width - 60, strip.Height - clientTop - 120},
+          tpp);
     guide_->setGeometry(Px(30, tpp.X), 0, std::max(0, guideBox_->width() - Px(60, tpp.X)), guideBox_->height());
-    guide_->SetScrollBarMode(guide_->TextHeight() < guide_->ViewHeight() ? ScrollBarMode::None : ScrollBarMode::Vertical);
+    guide_->SetScrollBarMode(guide_->TextHeight() < guide_->ViewHeight() ? ScrollBarMode::None
+                                                                         : ScrollBarMode::Vertical);
     Place(toolbar_, layout.Toolbar, tpp);
     Place(editor_, layout.Editor, tpp);
     if (showPanes) {
@@ -104,13 +112,15 @@ void PlanEditor::FitPaneCaption() {
     viewButton_->move(rightPane_->width() - viewButton_->width() - 8, 0);
     const int viewButtonLeft = Tw(viewButton_->x(), tpp.X);
     const QFontMetrics metrics(font());
-    const std::string fitted = plan::FitPaneCaption(paneCaption_.toStdString(), viewButtonLeft - 30, [&](const std::string& text) {
-        return Tw(metrics.horizontalAdvance(QString::fromStdString(text)), tpp.X);
-    });
+    const std::string fitted = plan::FitPaneCaption(
+        paneCaption_.toStdString(), viewButtonLeft - 30,
+        [&](const std::string& text) { return Tw(metrics.horizontalAdvance(QString::fromStdString(text)), tpp.X); });
     captionPanel_->setText(QString::fromStdString(fitted));
 }
 
-QString PlanEditor::FittedCaption() const { return captionPanel_->text(); }
+QString PlanEditor::FittedCaption() const {
+    return captionPanel_->text();
+}
 
 void PlanEditor::SetViewState(int newViewState) {
     if (newViewState >= 0) viewState_ = newViewState;
@@ -118,7 +128,8 @@ void PlanEditor::SetViewState(int newViewState) {
     {
         const UpdateLock lock(*rightPane_);
         const bool guideShown = viewState_ != plan::EditorOnlyView;
-        for (QWidget* widget : {static_cast<QWidget*>(guideBox_), static_cast<QWidget*>(tabs_), static_cast<QWidget*>(guide_)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(guideBox_), static_cast<QWidget*>(tabs_), static_cast<QWidget*>(guide_)}) {
             widget->setVisible(guideShown);
         }
         tabs_->lower();
@@ -175,6 +186,27 @@ void PlanEditor::BarMouse(QEvent* event) {
     }
 }
 
+QString PlanEditor::OutlineNameCut(const QPoint& viewportPos) const {
+    const QModelIndex index = tree_->indexAt(viewportPos);
+    if (!index.isValid()) return {};
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const QRect place = tree_->visualRect(index);
+    const int iconWidth = tree_->iconSize().width() > 0 ? tree_->iconSize().width() + 8 : 24;
+    const int needed = tree_->fontMetrics().horizontalAdvance(name) + iconWidth + 8;
+    const int shown = std::min(place.right(), tree_->viewport()->width()) - place.left();
+    return needed > shown ? name : QString();
+}
+
+void PlanEditor::OutlineToolTip(const QHelpEvent& help) {
+    // A name the outline cannot show whole shows whole in its tooltip.
+    const QString name = OutlineNameCut(help.pos());
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help.globalPos(), name, tree_->viewport());
+    }
+}
+
 bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == bar_) {
@@ -192,6 +224,9 @@ bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::FocusOut) OutlineFocusChanged(false);
     } else if (watched == tree_->viewport() && type == QEvent::MouseButtonPress) {
         OutlineMousePressed(static_cast<QMouseEvent*>(event));
+    } else if (watched == tree_->viewport() && type == QEvent::ToolTip) {
+        OutlineToolTip(*static_cast<QHelpEvent*>(event));
+        return true;
     } else if (watched == captionPanel_ && type == QEvent::MouseButtonPress) {
         CaptionPanelPressed(static_cast<QMouseEvent*>(event)->button());
     } else if (watched->parent() == toolbar_ && type == QEvent::MouseButtonPress) {

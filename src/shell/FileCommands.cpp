@@ -132,7 +132,7 @@ bool FileCommands::ConfirmSaveChanges() {
             QString shown = plan.PlanIsSample ? samplePlanName_ : FromPath(plan.CurrentPlanFile);
             if (shown.isEmpty())
                 shown = QString::fromLatin1(UnnamedPlanName.data(), UnnamedPlanName.size()) + kPlanExtension;
-            ask.Text = QStringLiteral("Save changes to ") + PlanDisplayName(shown) + QStringLiteral(" ?");
+            ask.Text = QStringLiteral("Save changes to ") + PlanDisplayName(shown) + QStringLiteral("?");
         } else {
             ask.Text = QStringLiteral("Would you like to save the changes made to this plan?");
         }
@@ -144,14 +144,10 @@ bool FileCommands::ConfirmSaveChanges() {
         }
         if (plan.PlanIsSample) {
             const SaveOutcome outcome = SaveSampleCopy();
-            if (outcome == SaveOutcome::Saved) return true;
-            if (outcome == SaveOutcome::Failed) return false;
-            continue;  // Save As was cancelled: the question again
+            // Cancelling Save As cancels the command: the user has just answered.
+            return outcome == SaveOutcome::Saved;
         }
-        if (plan.CurrentPlanFile.empty()) {
-            if (SavePlanAs()) return true;
-            continue;
-        }
+        if (plan.CurrentPlanFile.empty()) return SavePlanAs();
         const FileResult saved = files_.SavePlanFile();
         if (!saved) {
             // Nothing is thrown away when the plan could not be saved.
@@ -293,8 +289,10 @@ bool FileCommands::NewPlan() {
 
 bool FileCommands::OpenPlanFile(const QString& path) {
     PlanState& plan = state_.Plan();
+    const bool sample = IsSamplePlan(path);
     std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
-    const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode());
+    const FileResult read =
+        files_.ReadPlanFile(state_.Engine.CountryCode(), sample ? PlanFileLock::Shared : PlanFileLock::Exclusive);
     if (!read) {
         plan.CurrentPlanFile = std::move(previous);
         Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(read.Message), QStringLiteral("Open"));
@@ -302,9 +300,13 @@ bool FileCommands::OpenPlanFile(const QString& path) {
     }
     state_.Env.CurrentFolder = FromPath(files_.CurrentFolder().string());
     SyncAccountRows();
+    if (sample) {
+        TakeAsSample();
+    } else {
+        AddRecentFile(FromPath(plan.CurrentPlanFile));
+        BuildRecentFilesMenu();
+    }
     RefreshSaveItem();
-    AddRecentFile(FromPath(plan.CurrentPlanFile));
-    BuildRecentFilesMenu();
     return true;
 }
 
@@ -317,6 +319,8 @@ bool FileCommands::ClosePlan() {
     main_.SetYearToolbarVisible(false);
     main_.TopPanel()->setVisible(false);
     main_.SetHelpContextId(help::kWelcome);
+    // The plan stays in memory, but no plan is open: the title names none.
+    main_.setWindowTitle(ProductName());
     files_.ClosePlanFile();
     PlanState& plan = state_.Plan();
     plan.Snapshot = plan.Plan;

@@ -100,6 +100,10 @@ private:
     // The plan is the user's own from now on: File > Save works on it and it enters the
     // recent-files list.
     void ForgetSample();
+    // A plan in the program's samples folder: only read, saved as a copy.
+    bool IsSamplePlan(const QString& path) const;
+    // The plan just read is a sample: it will be saved as a copy in the documents folder.
+    void TakeAsSample();
     // A plan that has a file of the user's own: an unnamed plan is given one through Save As,
     // a sample is saved as the user's copy. False when the user cancelled or the save failed.
     bool EnsureOwnPlanFile();

@@ -1,11 +1,15 @@
 #include "shell/LedgrinLinks.h"
 
 #include "import/ImportLinks.h"
+#include "import/LocalProcessor.h"
 #include "interview/company/CompanyPage.h"
 #include "interview/launch/InterviewPage.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/services/FileDialogService.h"
 #include "shell/SettingsStore.h"
+
+#include <QFileInfo>
 
 #include <memory>
 
@@ -17,6 +21,29 @@ QString CompanyFileOption(const SettingsStore& store) {
     const QString path = settings->value(QStringLiteral("CompanyFile")).toString().trimmed();
     settings->endGroup();
     return path;
+}
+
+ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogService& dialogs, QString folder) {
+    return [&store, &dialogs, folder = std::move(folder)]() -> std::unique_ptr<IRequestProcessor> {
+        QString path = CompanyFileOption(store);
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            FileDialogRequest request;
+            request.Mode = FileDialogMode::Open;
+            request.Title = QStringLiteral("Choose the company data file");
+            request.InitialFolder = path.isEmpty() ? folder : QFileInfo(path).absolutePath();
+            request.Filters = {{QStringLiteral("XML Files (*.xml)"), {QStringLiteral("*.xml")}},
+                               {QStringLiteral("All Files (*.*)"), {QStringLiteral("*.*")}}};
+            request.FileMustExist = true;
+            request.PathMustExist = true;
+            const FileDialogResult chosen = dialogs.Run(request);
+            if (chosen.Accepted) {
+                path = chosen.Path;
+                const auto settings = store.Open();
+                settings->setValue(SettingsStore::kOptionsSection + QStringLiteral("/CompanyFile"), path);
+            }
+        }
+        return LocalProcessorFactory(path.toStdString())();
+    };
 }
 
 std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, ProcessorFactory factory,

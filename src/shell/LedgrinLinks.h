@@ -9,6 +9,7 @@
 
 namespace cindral {
 
+class FileDialogService;
 class ImportLinks;
 class SettingsStore;
 class WindowRegistry;
@@ -17,6 +18,13 @@ struct WindowContext;
 // The company data file our request processor answers from: the option "CompanyFile" of the
 // "Options" section; empty when none is named.
 QString CompanyFileOption(const SettingsStore& store);
+
+// The import sessions' request processors over the company data file named in the options.
+// When none is named, or the file named is gone, the user chooses it first ("Choose the
+// company data file", in `folder`) and the choice is stored in "CompanyFile" for the next
+// sessions and runs. A cancelled choice leaves the processor reporting that no company file
+// is open.
+ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogService& dialogs, QString folder);
 
 // The frame of the import commands: sessions over processors made by `factory`;
 // `sessionOpened` runs after every opening that succeeded.

@@ -34,7 +34,7 @@ namespace cindral {
 namespace {
 
 // The main window's size before it is maximized.
-constexpr int kFirstWidth = 1100;
+constexpr int kFirstWidth = 1200;  // a Cash Plan year view shows whole
 constexpr int kFirstHeight = 800;
 
 struct SectionTabInfo {
@@ -242,8 +242,9 @@ void MainWindow::ConnectShellCommands() {
     connect(menus_->Item(QStringLiteral("Help_BPTips")), &QAction::triggered, this, [this] {
         if (ShowPlanTips) ShowPlanTips();
     });
+    // The main window's own: a dialog's F1 opens the dialog's topic.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
+    f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] {
         const ChildWindow* active = registry_->ActiveWindow();
         ShowHelp(active != nullptr && active->HelpContextId() != 0 ? active->HelpContextId() : helpContextId_);
@@ -270,7 +271,7 @@ void MainWindow::Load() {
     adPic_->setPixmap(BannerPicture(state_.Window.BannerPicture));
     if (BuildRecentFilesMenu) BuildRecentFilesMenu();
     setWindowIcon(ProgramIcon());
-    menus_->Item(QStringLiteral("Help_Res4"))->setText(state_.Env.ProductName + QStringLiteral(" on-line..."));
+    menus_->Item(QStringLiteral("Help_Res4"))->setText(state_.Env.ProductName + QStringLiteral(" &on-line..."));
     logo_->setVisible(true);
     timer_->start();
 }

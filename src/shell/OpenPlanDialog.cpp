@@ -99,7 +99,8 @@ void FileCommands::OpenPlanDialog() {
             }
             name = target;
         }
-        const bool fromSamples = sampleMode_ && SameFolder(QFileInfo(name).absolutePath(), env.SampleFolder);
+        // A shipped sample is only read, however it is opened.
+        const bool fromSamples = IsSamplePlan(name);
         std::string previous = std::exchange(plan.CurrentPlanFile, name.toStdString());
         const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode(),
                                                     fromSamples ? PlanFileLock::Shared : PlanFileLock::Exclusive);
@@ -110,28 +111,37 @@ void FileCommands::OpenPlanDialog() {
         }
         env.CurrentFolder = FromPath(files_.CurrentFolder().string());
         SyncAccountRows();
-        if (!sampleMode_) {
+        if (fromSamples) {
+            TakeAsSample();
+        } else if (!sampleMode_) {
             AddRecentFile(FromPath(plan.CurrentPlanFile));
             BuildRecentFilesMenu();
-        } else if (fromSamples) {
-            // A sample is saved as a copy in the documents folder, never over the shipped one.
-            WindowRegistry& windows = main_.Windows();
-            const bool autoShow = windows.AutoShowChildren();
-            windows.SetAutoShowChildren(false);
-            windows.Load(QStringLiteral("BPLAN"));
-            windows.SetAutoShowChildren(autoShow);
-            env.CurrentFolder = env.DocumentsFolder;
-            samplePlanName_ = FromPath(plan.CurrentPlanFile);
-            const QString shown = PlanDisplayName(samplePlanName_);
-            if (!shown.isEmpty()) {
-                plan.CurrentPlanFile = QDir(env.DocumentsFolder).filePath(shown + kPlanExtension).toStdString();
-            }
-            plan.PlanIsSample = true;
         }
         RefreshSaveItem();
         sampleMode_ = false;
         return;
     }
+}
+
+bool FileCommands::IsSamplePlan(const QString& path) const {
+    return !state_.Env.SampleFolder.isEmpty() && SameFolder(QFileInfo(path).absolutePath(), state_.Env.SampleFolder);
+}
+
+void FileCommands::TakeAsSample() {
+    // A sample is saved as a copy in the documents folder, never over the shipped one.
+    Environment& env = state_.Env;
+    PlanState& plan = state_.Plan();
+    WindowRegistry& windows = main_.Windows();
+    const bool autoShow = windows.AutoShowChildren();
+    windows.SetAutoShowChildren(false);
+    windows.Load(QStringLiteral("BPLAN"));
+    windows.SetAutoShowChildren(autoShow);
+    env.CurrentFolder = env.DocumentsFolder;
+    samplePlanName_ = FromPath(plan.CurrentPlanFile);
+    const QString shown = PlanDisplayName(samplePlanName_);
+    if (!shown.isEmpty())
+        plan.CurrentPlanFile = QDir(env.DocumentsFolder).filePath(shown + kPlanExtension).toStdString();
+    plan.PlanIsSample = true;
 }
 
 }  // namespace cindral

@@ -2,7 +2,6 @@
 
 #include "binder/BinderSession.h"
 #include "import/LedgrinSession.h"
-#include "import/LocalProcessor.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
@@ -126,10 +125,10 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     // The chart component is part of the program. The accounting package is answered by our
-    // request processor from the company file named in the options: available when it is there.
+    // request processor, which is always there; the company file it reads is chosen by the
+    // user at the first import.
     env.ChartsUnavailable = false;
-    const std::string companyFile = CompanyFileOption(*shell->settings_).toStdString();
-    env.LedgrinAvailable = ProbeLedgrinAvailable(LocalProcessorFactory(companyFile), env.ProductName.toStdString());
+    env.LedgrinAvailable = true;
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
     const SpellingLexicons lexicons =
         ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), env.UserDataFolder);
@@ -170,18 +169,19 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // A session shows the way back to the package and brings the country's currency sign and
     // spelling words; the country it found is remembered for the next start.
     const SettingsStore& settings = *shell->settings_;
-    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile),
-                                   [&s, &main, &settings, locale = options.Locale] {
-        main.SetLedgrinReturnVisible(true);
-        const QString found = QString::fromStdString(s.Engine.CountryCode());
-        RememberCountry(settings, found);
-        s.Env.CurrencySign = CurrencySignFor(locale, found);
-        const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
-                                                              s.Env.UserDataFolder);
-        s.Env.MainLexicon = words.Main;
-        s.Env.UserLexicon = words.User;
-        s.Env.CorrectionLexicon = words.Corrections;
-    });
+    auto imports = MakeImportLinks(
+        WindowContext{s, main, svc}, CompanyFileProcessors(settings, svc.FileDialogs, env.DocumentsFolder),
+        [&s, &main, &settings, locale = options.Locale] {
+            main.SetLedgrinReturnVisible(true);
+            const QString found = QString::fromStdString(s.Engine.CountryCode());
+            RememberCountry(settings, found);
+            s.Env.CurrencySign = CurrencySignFor(locale, found);
+            const SpellingLexicons words =
+                ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), s.Env.UserDataFolder);
+            s.Env.MainLexicon = words.Main;
+            s.Env.UserLexicon = words.User;
+            s.Env.CorrectionLexicon = words.Corrections;
+        });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
     ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});

@@ -26,8 +26,9 @@ int TabForSavedSection(const QString& name) {
     return 0;
 }
 
-const char* const kPlanMenus[] = {"Menu_Edit", "Menu_View", "Menu_View2", "Menu_View3",
-                                  "Menu_Reports", "Menu_Charts", "Menu_Resources", "Menu_Help"};
+// Help stays: F1 works without a plan, and so does its menu.
+const char* const kPlanMenus[] = {"Menu_Edit",    "Menu_View",   "Menu_View2",    "Menu_View3",
+                                  "Menu_Reports", "Menu_Charts", "Menu_Resources"};
 const char* const kPlanFileItems[] = {"File_Save", "File_SaveAs", "File_Print", "File_Close"};
 
 }  // namespace

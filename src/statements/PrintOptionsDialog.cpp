@@ -3,6 +3,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/NumericBox.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpIds.h"
@@ -19,25 +20,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace cindral {
 
 namespace {
 
-// Design places in twips, laid out in pixels of a standard display (15 twips a pixel).
-QRect Twips(int left, int top, int width, int height) {
-    return {DesignPixels(left), DesignPixels(top), DesignPixels(width), DesignPixels(height)};
-}
-
-QGroupBox* Frame(const QString& title, QRect place, QWidget* parent) {
+QGroupBox* Frame(const QString& title, QWidget* parent) {
     auto* frame = new QGroupBox(title, parent);
-    frame->setGeometry(place);
+    new QVBoxLayout(frame);
     return frame;
 }
 
-std::string Latin(const QString& text) { return text.toStdString(); }
+std::string Latin(const QString& text) {
+    return text.toStdString();
+}
+
+constexpr int kMaxCopies = 999;
 
 }  // namespace
 
@@ -45,77 +45,96 @@ PrintOptionsDialog::PrintOptionsDialog(const WindowContext& context, QWidget* pa
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), context_(context) {
     setObjectName(QStringLiteral("SetPrt"));
     setWindowTitle(QStringLiteral("Print"));
-    setFixedSize(Twips(0, 0, 3975, 4725).size());
+    // Laid out as designed (printer, orientation, range beside options, numbering, buttons),
+    // every frame as wide as its captions need on this desktop.
+    auto* layout = new QVBoxLayout(this);
 
-    auto* printerFrame = Frame(QStringLiteral("Printer"), Twips(120, 120, 3735, 855), this);
+    auto* printerFrame = Frame(QStringLiteral("Printer"), this);
     list1_ = new QComboBox(printerFrame);
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setGeometry(Twips(120, 360, 3495, 315));
+    list1_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    printerFrame->layout()->addWidget(list1_);
+    layout->addWidget(printerFrame);
 
-    auto* orientationFrame = Frame(QStringLiteral("Orientation"), Twips(120, 1080, 3735, 855), this);
+    auto* orientationFrame = Frame(QStringLiteral("Orientation"), this);
     combo1_ = new QComboBox(orientationFrame);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(Twips(120, 360, 3495, 315));
     combo1_->addItems({QStringLiteral("Best fit"), QStringLiteral("Printer default"), QStringLiteral("Portrait"),
                        QStringLiteral("Landscape")});
+    orientationFrame->layout()->addWidget(combo1_);
+    layout->addWidget(orientationFrame);
 
-    rangeFrame_ = Frame(QStringLiteral("Range"), Twips(120, 2040, 1815, 1335), this);
+    auto* row = new QHBoxLayout;
+    rangeFrame_ = Frame(QStringLiteral("Range"), this);
     auto* range = new QButtonGroup(this);
     const QString ranges[] = {QStringLiteral("Current page"), QStringLiteral("Years 1,2 && 3"), QStringLiteral("All")};
     for (int i = 0; i < 3; ++i) {
-        // The frame's own offsets: the options stand at 240, 2280 + 360 i of the dialog.
         option1_[i] = new QRadioButton(ranges[i], rangeFrame_);
         option1_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        option1_[i]->setGeometry(Twips(120, 240 + 360 * i, 1455, 255));
+        rangeFrame_->layout()->addWidget(option1_[i]);
         range->addButton(option1_[i], i);
     }
+    row->addWidget(rangeFrame_);
 
-    auto* optionsFrame = Frame(QStringLiteral("Options"), Twips(2040, 2040, 1815, 1335), this);
+    auto* optionsFrame = Frame(QStringLiteral("Options"), this);
     check1_ = new QCheckBox(QStringLiteral("Color"), optionsFrame);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(Twips(480, 480, 855, 255));
+    optionsFrame->layout()->addWidget(check1_);
+    auto* copiesRow = new QHBoxLayout;
     auto* copiesLabel = new QLabel(QStringLiteral("Copies:"), optionsFrame);
     copiesLabel->setObjectName(QStringLiteral("Label3"));
-    copiesLabel->setGeometry(Twips(510, 840, 615, 255));
     copies_ = new QLineEdit(optionsFrame);
     copies_->setObjectName(QStringLiteral("Copies"));
-    copies_->setGeometry(Twips(1200, 840, 375, 285));
-    copies_->setMaxLength(3);
+    copies_->setMaxLength(3);  // kMaxCopies
+    copies_->setFixedWidth(copies_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     copiesLabel->setBuddy(copies_);
     copies_->installEventFilter(this);
+    copiesRow->addWidget(copiesLabel);
+    copiesRow->addWidget(copies_);
+    copiesRow->addStretch();
+    static_cast<QVBoxLayout*>(optionsFrame->layout())->addLayout(copiesRow);
+    row->addWidget(optionsFrame);
+    layout->addLayout(row);
 
-    numberingFrame_ = Frame(QStringLiteral("Page Numbering"), Twips(120, 3480, 3735, 735), this);
+    numberingFrame_ = Frame(QStringLiteral("Page Numbering"), this);
+    auto* numberingRow = new QHBoxLayout;
     check2_ = new QCheckBox(QStringLiteral("Number pages starting with page "), numberingFrame_);
     check2_->setObjectName(QStringLiteral("Check2"));
-    check2_->setGeometry(Twips(360, 360, 2680, 255));
     startingPage_ = new QLineEdit(numberingFrame_);
     startingPage_->setObjectName(QStringLiteral("StartingPageNumber"));
-    startingPage_->setGeometry(Twips(3120, 360, 375, 285));
     startingPage_->setMaxLength(3);
+    startingPage_->setFixedWidth(startingPage_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     startingPage_->setEnabled(false);
     startingPage_->installEventFilter(this);
+    numberingRow->addWidget(check2_);
+    numberingRow->addWidget(startingPage_);
+    numberingRow->addStretch();
+    static_cast<QVBoxLayout*>(numberingFrame_->layout())->addLayout(numberingRow);
+    layout->addWidget(numberingFrame_);
     connect(check2_, &QCheckBox::toggled, this, [this](bool ticked) {
         startingPage_->setEnabled(ticked);
         if (ticked && startingPage_->isVisible()) startingPage_->setFocus(Qt::OtherFocusReason);
     });
 
+    auto* buttons = new QHBoxLayout;
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("Command3"));
-    help->setGeometry(Twips(120, 4320, 1095, 375));
     help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] { context_.Main.ShowHelp(helpContextId_); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { context_.Main.ShowHelp(helpContextId_); });
+    InstallHelpKey(*this, [this] { context_.Main.ShowHelp(helpContextId_); });
     print_ = new QPushButton(QStringLiteral("Print"), this);
     print_->setObjectName(QStringLiteral("Command1"));
-    print_->setGeometry(Twips(1560, 4320, 1095, 375));
     print_->setDefault(true);
     connect(print_, &QPushButton::clicked, this, &PrintOptionsDialog::Confirm);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command2"));
-    cancel_->setGeometry(Twips(2760, 4320, 1095, 375));
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &PrintOptionsDialog::reject);
+    for (QPushButton* button : {help, print_, cancel_}) buttons->addWidget(button);
+    layout->addLayout(buttons);
+    // Never narrower than designed; as wide as the captions need.
+    setMinimumWidth(DesignPixels(3975));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Load();
 }
@@ -162,22 +181,27 @@ void PrintOptionsDialog::Load() {
 }
 
 bool PrintOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == copies_ && event->type() == QEvent::FocusOut) CheckCopies();
     if (watched == startingPage_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, startingPage_, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void PrintOptionsDialog::CheckCopies() {
-    if (CopiesTextNeedsOne(Latin(copies_->text()))) copies_->setText(QStringLiteral("1"));
+bool PrintOptionsDialog::CopiesRead() {
+    // A number as the printer takes it (2.5 is 2), from one copy to what the box can hold.
+    bool number = false;
+    const double copies = copies_->text().trimmed().toDouble(&number);
+    if (number && copies >= 1 && copies < kMaxCopies + 0.5) return true;
+    RefuseNumber(*copies_, QStringLiteral("number of copies"), QStringLiteral("Copies"), 1, kMaxCopies,
+                 context_.Svc.Messages);
+    return false;
 }
 
 void PrintOptionsDialog::Confirm() {
     // The box being left is checked before anything is read.
     print_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
-    CheckCopies();
+    if (!CopiesRead()) return;
 
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;
@@ -189,6 +213,8 @@ void PrintOptionsDialog::Confirm() {
             printer.SelectPrinter(printers[position].DeviceName, printers[position].Port);
         }
     }
+    // Into a PDF file: its name first; cancelling that keeps the dialog open.
+    if (!ChoosePrintFile(state, context_.Svc.FileDialogs, printer)) return;
     RememberCurrentPrinter(state, printer);
 
     state.Opts.PrintOrientation = combo1_->currentIndex();

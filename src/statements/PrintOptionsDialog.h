@@ -55,7 +55,8 @@ protected:
 private:
     void Load();
     void Confirm();
-    void CheckCopies();
+    // The copies box holds a number of copies; otherwise says so and false.
+    bool CopiesRead();
 
     WindowContext context_;
     QComboBox* list1_ = nullptr;

@@ -80,14 +80,19 @@ QString PrinterFailureText(const QString& description) {
 }
 
 bool PrintGridJob(const SpreadsheetGrid& grid, PrintService& printer) {
-    QPrinter& device = printer.Printer();
+    PrintoutJobs jobs(printer);
+    return PrintGridJob(grid, jobs) && jobs.Finish();
+}
+
+bool PrintGridJob(const SpreadsheetGrid& grid, PrintoutJobs& jobs) {
+    QPrinter& device = jobs.Printer().Printer();
     const bool fullPage = device.fullPage();
     device.setFullPage(true);
     const ScopeGuard restore([&device, fullPage] { device.setFullPage(fullPage); });
-    QPainter painter;
-    if (!printer.BeginDocument(painter)) return false;
-    grid.Printout().PaintPages(device, painter);
-    return printer.EndDocument(painter);
+    QPainter* painter = jobs.BeginPart();
+    if (painter == nullptr) return false;
+    grid.Printout().PaintPages(device, *painter);
+    return jobs.EndPart();
 }
 
 SmallSheetType::SmallSheetType(SpreadsheetGrid& grid, double points)

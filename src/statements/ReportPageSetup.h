@@ -11,6 +11,7 @@ namespace cindral {
 
 struct AppState;
 class PrintService;
+class PrintoutJobs;
 class SpreadsheetGrid;
 
 // What both kinds of report printing (the report window's own printout and the plan
@@ -54,6 +55,8 @@ QString PrinterFailureText(const QString& description);
 // Prints the grid with its print options as one job on the printer; false when the printer
 // could not start or finish it (nothing of an unstarted job is printed).
 bool PrintGridJob(const SpreadsheetGrid& grid, PrintService& printer);
+// The same as the next part of a printout of several (one job each, or all in one file).
+bool PrintGridJob(const SpreadsheetGrid& grid, PrintoutJobs& jobs);
 
 // The whole sheet in a smaller type while a page prints in portrait: painting held back, the
 // grid's type size remembered, set, and put back when the scope ends.

@@ -69,6 +69,7 @@ void ReportPrintingDialog::PrintActiveReport() {
     SpreadsheetGrid& grid = *window->Grid();
 
     bool failed = false;
+    PrintoutJobs jobs(printer);
     const int shownView = main.YearView();
     // The number of the next page: one a view.
     int pageNumber = options_.StartPage;
@@ -78,7 +79,7 @@ void ReportPrintingDialog::PrintActiveReport() {
         QCoreApplication::processEvents();
         const int range = options_.Range;
         if (range == 0 || !window->Shown().HasYearViews) {
-            failed = !PrintView(*window, shownView, pageNumber++);
+            failed = !PrintView(*window, shownView, pageNumber++, jobs);
         } else {
             // The view the user had comes back whatever happens on the way.
             const ScopeGuard back([&] {
@@ -90,13 +91,14 @@ void ReportPrintingDialog::PrintActiveReport() {
                 if (CancelRequested()) break;
                 main.PressYearButton(view);
                 ApplyReportYearView(main, state, true, window);
-                if (!PrintView(*window, view, pageNumber++)) {
+                if (!PrintView(*window, view, pageNumber++, jobs)) {
                     failed = true;
                     break;
                 }
             }
         }
     }
+    if (!failed) failed = !jobs.Finish();
     if (failed) {
         ShowPrinterError(PrinterFailureText(QStringLiteral("The printer could not print the report.")));
         return;
@@ -104,7 +106,7 @@ void ReportPrintingDialog::PrintActiveReport() {
     if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;
 }
 
-bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNumber) {
+bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNumber, PrintoutJobs& jobs) {
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;
     SpreadsheetGrid& grid = *window.Grid();
@@ -133,7 +135,7 @@ bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNum
     if (id != ReportWindowId::BegBal && view != 4 && printer.Orientation() == PageOrientation::Portrait) {
         small.emplace(grid, PortraitFontSize(window.Shown().LargeNumbers));
     }
-    return PrintGridJob(grid, printer);
+    return PrintGridJob(grid, jobs);
 }
 
 void RunReportPrinting(const WindowContext& context, const PrintJobOptions& options, const DialogRunner& run) {

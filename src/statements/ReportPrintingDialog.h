@@ -32,7 +32,7 @@ protected:
 
 private:
     // One view of the window as one job; false when the printer failed it.
-    bool PrintView(ReportWindow& window, int view, int pageNumber);
+    bool PrintView(ReportWindow& window, int view, int pageNumber, PrintoutJobs& jobs);
     void ShowPrinterError(const QString& text);
 
     WindowContext context_;

@@ -32,12 +32,14 @@ struct ObjectFixture : BinderFixture {
     }
 };
 
-// A picture file of that size in the fixture's folder (PNG content, whatever the name says).
-QString WritePicture(const BinderFixture& fixture, const QString& name, QSize size = QSize(20, 20)) {
+// A picture file of that size in the fixture's folder (PNG content unless told, whatever the
+// name says).
+QString WritePicture(const BinderFixture& fixture, const QString& name, QSize size = QSize(20, 20),
+                     const char* format = "PNG") {
     const QString path = QDir(fixture.Folder()).filePath(name);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    EXPECT_TRUE(image.save(path, "PNG"));
+    EXPECT_TRUE(image.save(path, format));
     return path;
 }
 
@@ -149,6 +151,22 @@ TEST(BinderObjectsTest, PicturesFoundAndMissing) {
     RichTextDocument reread;
     reread.SetRtf(binder->Document().ToRtf());
     EXPECT_EQ(reread.Pictures().size(), 1);
+}
+
+TEST(BinderObjectsTest, PngAndJpegPicturesAreBoundAndEmbedded) {
+    ObjectFixture fixture;
+    const QString png = WritePicture(fixture, QStringLiteral("shop.png"), QSize(40, 30));
+    const QString jpeg = WritePicture(fixture, QStringLiteral("Counter.JPG"), QSize(50, 20), "JPEG");
+    fixture.Topics({Object(2, 9, 0, 1, "shop.png", png.toStdString()), Text("middle"),
+                    Object(2, 9, 0, 2, "Counter.JPG", jpeg.toStdString()), Text("end")});
+    const auto binder = fixture.Bind();
+    EXPECT_EQ(binder->Document().Pictures().size(), 2);
+    EXPECT_FALSE(binder->Document().Text().contains(QStringLiteral("Not Found")));
+    QFile::remove(png);
+    QFile::remove(jpeg);
+    RichTextDocument reread;
+    reread.SetRtf(binder->Document().ToRtf());
+    EXPECT_EQ(reread.Pictures().size(), 2);
 }
 
 TEST(BinderObjectsTest, ALinkedPictureTakesTheSizeItsFileRecords) {

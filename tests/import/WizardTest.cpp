@@ -1,8 +1,8 @@
-#include "import/Wizard.h"
 #include "import/ImportLinks.h"
 #include "import/LocalProcessor.h"
 #include "import/ProjectionWizard.h"
 #include "import/Projections.h"
+#include "import/Wizard.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/fakes/FakeMessageService.h"
@@ -61,7 +61,8 @@ protected:
     }
     // Runs the wizard for a side; `script` plays the user in the shown window.
     void Run(HistorySide side, const std::function<void(Wizard&)>& script) {
-        if (!command) command = std::make_unique<ProjectionWizard>(
+        if (!command)
+            command = std::make_unique<ProjectionWizard>(
                 state, messages, clock, [this](int id) { helpShown.push_back(id); }, links);
         command->RunDialog = [this, &script](QDialog& dialog) {
             auto& wizard = static_cast<Wizard&>(dialog);
@@ -74,7 +75,8 @@ protected:
         };
         stored = 0;
         reloaded = 0;
-        command->Run(side, nullptr, [this] { ++stored; }, [this] { ++reloaded; });
+        command->Run(
+            side, nullptr, [this] { ++stored; }, [this] { ++reloaded; });
     }
     static void Steps(Wizard& wizard, int count) {
         for (int i = 0; i < count; ++i) wizard.NextStep();
@@ -124,16 +126,21 @@ TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
 }
 
 TEST_F(WizardTest, TheYearBoxGivesTheStartYearOnEveryStepMove) {
-    const std::pair<const char*, int> cases[] = {{"5", 2005},    {"79", 2079},   {"80", 1980},  {"99", 1999},
-                                                 {"100", 2027},  {"1899", 2027}, {"2100", 2100}, {"2101", 2027}};
+    // A year outside 1900 to 2100 is refused where it stands (0: refused).
+    const std::pair<const char*, int> cases[] = {{"5", 2005}, {"79", 2079}, {"80", 1980},   {"99", 1999},
+                                                 {"100", 0},  {"1899", 0},  {"2100", 2100}, {"2101", 0}};
     Run(HistorySide::Income, [&](Wizard& w) {
         w.NextStep();
         for (const auto& [text, year] : cases) {
+            Plan().StartYear = 1;
             w.YearBox()->setText(QString::fromLatin1(text));
             w.NextStep();
-            EXPECT_EQ(Plan().StartYear, year) << text;
-            w.PreviousStep();
+            EXPECT_EQ(Plan().StartYear, year == 0 ? 1 : year) << text;
+            EXPECT_EQ(w.CurrentStep(), year == 0 ? 2 : 3) << text;
+            if (year != 0) w.PreviousStep();
         }
+        EXPECT_EQ(messages.Last().Text, "Invalid year. Year should be from 1900 to 2100.");
+        w.YearBox()->setText(QStringLiteral("2030"));
         w.MonthList()->setCurrentIndex(10);
         w.NextStep();
         EXPECT_EQ(Plan().StartMonth, 11);

@@ -71,6 +71,14 @@ TEST_F(FileMenu, TheSaveQuestionNamesThePlanAndCancelStopsTheCommand) {
     EXPECT_EQ(ask.DefaultButton, MessageAnswer::Yes);
     EXPECT_EQ(Company(), "Changed Company");
 
+    // Yes, then Cancel in Save As: the command stops without a second question.
+    fakes.Messages.Script({MessageAnswer::Yes});
+    fakes.FileDialogs.ScriptCancel();
+    File().FileNew();
+    EXPECT_EQ(fakes.Messages.Count(), 2);
+    EXPECT_EQ(fakes.FileDialogs.Count(), 1);
+    EXPECT_EQ(Company(), "Changed Company");
+
     SaveAs(Doc("Budget"));
     EXPECT_EQ(CurrentFile(), Doc("Budget.bp1"));
     EXPECT_EQ(Main().windowTitle(), "Budget - Cindral");
@@ -78,8 +86,8 @@ TEST_F(FileMenu, TheSaveQuestionNamesThePlanAndCancelStopsTheCommand) {
     fakes.Messages.Clear();
     fakes.Messages.Script({MessageAnswer::Cancel});
     File().FileOpen();
-    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to Budget ?");
-    EXPECT_EQ(fakes.FileDialogs.Count(), 1);  // the Save As only: Open showed no dialog
+    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to Budget?");
+    EXPECT_EQ(fakes.FileDialogs.Count(), 2);  // the two Save As only: Open showed no dialog
     EXPECT_FALSE(File().SampleMode());
     EXPECT_EQ(Company(), "Changed Again");
 
@@ -103,13 +111,16 @@ TEST_F(FileMenu, YesSavesANamedPlanBeforeTheCommandGoesOn) {
     EXPECT_EQ(Company(), "Changed Company");
 }
 
-TEST_F(FileMenu, AnUnnamedPlanIsSavedThroughSaveAsAndACancelledSaveAsAsksAgain) {
+TEST_F(FileMenu, AnUnnamedPlanIsSavedThroughSaveAsAndACancelledSaveAsStopsTheCommand) {
     Change();
     fakes.FileDialogs.ScriptCancel();
-    fakes.FileDialogs.ScriptPath(Doc("First Plan"));
-    fakes.Messages.Script({MessageAnswer::Yes, MessageAnswer::Yes});
+    fakes.Messages.Script({MessageAnswer::Yes});
     File().FileNew();
-    EXPECT_EQ(fakes.Messages.Count(), 2);  // asked again after the cancelled Save As
+    EXPECT_EQ(fakes.Messages.Count(), 1);  // not asked again
+    EXPECT_EQ(Company(), "Changed Company");
+    fakes.FileDialogs.ScriptPath(Doc("First Plan"));
+    fakes.Messages.Script({MessageAnswer::Yes});
+    File().FileNew();
     EXPECT_TRUE(QFile::exists(Doc("First Plan.bp1")));
     EXPECT_TRUE(Plan().CurrentPlanFile.empty());  // and then the new plan
 }
@@ -193,13 +204,14 @@ TEST_F(FileMenu, CloseLeavesThePlanInMemoryWithTheMenusDisabled) {
     EXPECT_TRUE(LoadedNames().isEmpty());
     EXPECT_TRUE(Main().TopPanel()->isHidden());
     EXPECT_EQ(Main().HelpContextId(), 1);
-    for (const char* menu : {"Menu_Edit", "Menu_View", "Menu_Reports", "Menu_Charts", "Menu_Resources", "Menu_Help"}) {
+    for (const char* menu : {"Menu_Edit", "Menu_View", "Menu_Reports", "Menu_Charts", "Menu_Resources"}) {
         EXPECT_FALSE(MenuEnabled(menu)) << menu;
     }
+    EXPECT_TRUE(MenuEnabled("Menu_Help"));  // as F1 works
     for (const char* item : {"File_Save", "File_SaveAs", "File_Print", "File_Close"})
         EXPECT_FALSE(Enabled(item)) << item;
     EXPECT_EQ(CurrentFile(), Doc("Budget.bp1"));
-    EXPECT_EQ(Main().windowTitle(), "Budget - Cindral");
+    EXPECT_EQ(Main().windowTitle(), "Cindral");  // the closed plan is not named
 
     // New brings the workspace back.
     File().FileNew();
@@ -244,7 +256,7 @@ TEST_F(FileMenu, ARecentEntryAsksToSaveChangesFirst) {
     Change();
     fakes.Messages.Script({MessageAnswer::Cancel});
     File().FileRecent(2);
-    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to B ?");
+    EXPECT_EQ(fakes.Messages.Last().Text, "Save changes to B?");
     EXPECT_EQ(CurrentFile(), Doc("B.bp1"));
     fakes.Messages.Script({MessageAnswer::No});
     File().FileRecent(2);
@@ -473,7 +485,7 @@ TEST_F(SamplePlans, ASampleOpensAsACopyForTheDocumentsFolder) {
     fakes.Messages.Script({MessageAnswer::Yes});
     File().FileNew();
     ASSERT_EQ(fakes.Messages.Count(), 2);
-    EXPECT_EQ(fakes.Messages.Calls()[0].Text, "Save changes to Bakery Cafe Sample ?");
+    EXPECT_EQ(fakes.Messages.Calls()[0].Text, "Save changes to Bakery Cafe Sample?");
     EXPECT_EQ(fakes.Messages.Calls()[1].Text,
               "This sample file will be saved to the " + Folder("Documents") + " folder.");
     EXPECT_EQ(fakes.Messages.Calls()[1].Icon, MessageIcon::Information);
@@ -482,6 +494,39 @@ TEST_F(SamplePlans, ASampleOpensAsACopyForTheDocumentsFolder) {
     EXPECT_EQ(RecentCaptions(), QStringList{"&1 Bakery Cafe Sample "});
     File().FileRecent(1);
     EXPECT_EQ(Company(), "Changed Company");
+}
+
+TEST_F(SamplePlans, ASampleOpenedThroughOpenOrByItsPathIsReadOnlyToo) {
+    const QString shipped = Folder("samples/Bakery Cafe Sample.bp1");
+    const QByteArray bytes = Bytes(shipped);
+    for (const bool byOpen : {true, false}) {
+        SCOPED_TRACE(byOpen ? "File > Open" : "by path");
+        File().FileNew();
+        if (byOpen) {
+            fakes.FileDialogs.ScriptPath(shipped);
+            File().FileOpen();
+            EXPECT_EQ(fakes.FileDialogs.Last().Title, "Open File");
+        } else {
+            ASSERT_TRUE(Main().OpenPlanFile(shipped));
+        }
+        EXPECT_EQ(Company(), "Hearthstone Bakery");
+        EXPECT_TRUE(Plan().PlanIsSample);
+        EXPECT_EQ(CurrentFile(), Doc("Bakery Cafe Sample.bp1"));
+        // The shipped file is not offered again in the recent list.
+        if (byOpen) {
+            EXPECT_TRUE(RecentCaptions().isEmpty());
+        }
+        File().FileMenuDropDown();
+        EXPECT_FALSE(Enabled("File_Save"));
+        // Ctrl+S (File > Save) goes to Save As; the shipped file stays as it was.
+        Change();
+        fakes.FileDialogs.ScriptPath(Doc(byOpen ? "Opened Copy" : "Path Copy"));
+        File().FileSave();
+        EXPECT_EQ(Bytes(shipped), bytes);
+        EXPECT_FALSE(Plan().PlanIsSample);
+        EXPECT_NE(CurrentFile(), shipped);
+        fakes.Messages.Script({MessageAnswer::No});
+    }
 }
 
 TEST_F(SamplePlans, ASampleWhoseNameIsTakenIsSavedThroughSaveAs) {

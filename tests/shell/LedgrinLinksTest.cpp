@@ -2,9 +2,10 @@
 
 #include "engine/CashPlan.h"
 #include "engine/MonthSums.h"
-#include "model/PlanModified.h"
 #include "interview/company/CompanyPage.h"
 #include "interview/launch/InterviewPage.h"
+#include "model/PlanModified.h"
+#include "shell/LedgrinLinks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -196,24 +197,55 @@ TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
     CompanyPage* page = Show<CompanyPage>(2, "General");
     ASSERT_NE(page, nullptr);
     ClickLink(*page);
+    // The file is asked for again; cancelled, the package's message says why nothing came.
+    EXPECT_EQ(fakes.FileDialogs.Count(), 1);
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Title, "Please open a Ledgrin company file.");
     EXPECT_EQ(page->QuestionNumber(), 1);
     EXPECT_FALSE(ReturnPictureShown());
 }
 
-TEST_F(LedgrinLinks, WithoutACompanyFileNoLinkAndNoReturnPictureShow) {
+TEST_F(LedgrinLinks, WithoutACompanyFileTheLinkAsksForItAndTheChoiceIsStored) {
+    const QString books = CompanyFile();
     for (const QString& option : {QString(), Folder("nowhere.xml")}) {
+        SCOPED_TRACE(option.toStdString());
         shell.reset();
         StartWithCompanyFile(option);
-        EXPECT_FALSE(State().Env.LedgrinAvailable);
-        CompanyPage* page = Show<CompanyPage>(2, "General");
-        ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(page->LedgrinImport()->isVisibleTo(page));
+        EXPECT_TRUE(State().Env.LedgrinAvailable);
         InterviewPage* launch = Show<InterviewPage>(5, "Launch");
         ASSERT_NE(launch, nullptr);
-        EXPECT_FALSE(launch->LedgrinImport()->isVisibleTo(launch));
+        EXPECT_TRUE(launch->LedgrinImport()->isVisibleTo(launch));
+        CompanyPage* page = Show<CompanyPage>(2, "General");
+        ASSERT_NE(page, nullptr);
+
+        // Cancelled: the package's own message, nothing stored or imported.
+        fakes.FileDialogs.ScriptCancel();
+        const int dialogs = fakes.FileDialogs.Count();
+        const int messages = fakes.Messages.Count();
+        ClickLink(*page);
+        ASSERT_EQ(fakes.FileDialogs.Count(), dialogs + 1);
+        EXPECT_EQ(fakes.FileDialogs.Last().Title, "Choose the company data file");
+        EXPECT_EQ(fakes.FileDialogs.Last().Mode, FileDialogMode::Open);
+        EXPECT_EQ(fakes.FileDialogs.Last().Filters.front().Patterns, QStringList{"*.xml"});
+        ASSERT_EQ(fakes.Messages.Count(), messages + 1);
+        EXPECT_EQ(fakes.Messages.Last().Title, "Please open a Ledgrin company file.");
+        EXPECT_EQ(CompanyFileOption(Store()), option);
         EXPECT_FALSE(ReturnPictureShown());
+
+        // Chosen: stored in the options and imported; the next import does not ask again.
+        fakes.FileDialogs.ScriptPath(books);
+        fakes.Messages.Script({MessageAnswer::Yes});
+        ClickLink(*page);
+        EXPECT_EQ(CompanyFileOption(Store()), books);
+        ASSERT_EQ(page->QuestionNumber(), 2);
+        EXPECT_EQ(page->Text1()->text(), "Clearpath Advisory Group, Inc.");
+        fakes.Messages.Script({MessageAnswer::No});
+        launch = Show<InterviewPage>(5, "Launch");
+        ASSERT_NE(launch, nullptr);
+        QTest::mouseClick(launch->LedgrinImport(), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(fakes.FileDialogs.Count(), dialogs + 2);
+        EXPECT_EQ(fakes.Messages.Last().Title, "Import from Ledgrin?");
     }
 }
 

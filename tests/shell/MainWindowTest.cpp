@@ -9,7 +9,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -30,12 +32,50 @@ public:
     bool QueryUnload() override { return false; }
 };
 
+// Every item of every menu has a mnemonic of its own (the menu bar's titles too), whichever
+// of the items show at a time; the outline's Edit menu is checked with its topic captions.
+TEST_F(MainWindowTest, EveryMenuItemHasItsOwnMnemonic) {
+    const auto mnemonic = [](const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&') continue;
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toLower();
+        }
+        return QChar();
+    };
+    const auto check = [&](const QList<QAction*>& actions, const QString& where) {
+        QSet<QChar> used;
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QChar key = mnemonic(action->text());
+            EXPECT_FALSE(key.isNull()) << where.toStdString() << ": " << action->text().toStdString();
+            EXPECT_FALSE(used.contains(key)) << where.toStdString() << ": " << action->text().toStdString();
+            used.insert(key);
+        }
+    };
+    QList<QAction*> titles;
+    for (QMenu* menu : Main().findChildren<QMenu*>()) {
+        if (menu->title().isEmpty()) continue;
+        check(menu->actions(), menu->title());
+    }
+    // The menu bar: the Edit and View variants take one place each.
+    QSet<QString> seen;
+    for (QAction* action : Main().menuBar()->actions()) {
+        if (!seen.contains(action->text())) titles << action;
+        seen.insert(action->text());
+    }
+    check(titles, QStringLiteral("menu bar"));
+}
+
 // The first start opens a window where the tabs and a page fit (before it is maximized), never
 // larger than the screen's available area.
 TEST_F(MainWindowTest, TheFirstWindowIsLargeEnoughAndFitsTheScreen) {
     const QRect area = Main().screen()->availableGeometry();
     const QSize normal = Main().normalGeometry().size();
-    EXPECT_EQ(normal, QSize(1100, 800).boundedTo(area.size()));
+    EXPECT_EQ(normal, QSize(1200, 800).boundedTo(area.size()));
     EXPECT_TRUE(area.contains(Main().normalGeometry())) << area.width() << "x" << area.height();
     EXPECT_LE(Main().width(), area.width());
     EXPECT_LE(Main().height(), area.height());
@@ -165,9 +205,10 @@ TEST_F(MainWindowTest, ClosingTheWorkspaceUnloadsEveryWindowAndDisablesThePlanMe
     Main().CloseWorkSpace();
     Settle();
     EXPECT_TRUE(LoadedNames().isEmpty());
-    for (const char* menu : {"Menu_Edit", "Menu_Reports", "Menu_Charts", "Menu_Help"}) {
+    for (const char* menu : {"Menu_Edit", "Menu_Reports", "Menu_Charts"}) {
         EXPECT_FALSE(Main().Menus().Menu(QLatin1String(menu))->menuAction()->isEnabled()) << menu;
     }
+    EXPECT_TRUE(Main().Menus().Menu("Menu_Help")->menuAction()->isEnabled());
     EXPECT_FALSE(Main().Menus().Item("File_Save")->isEnabled());
     Main().BringItAllBack();
     EXPECT_TRUE(Main().Menus().Menu("Menu_Reports")->menuAction()->isEnabled());

@@ -74,7 +74,7 @@ TEST_F(Startup, ACleanProfileShowsTheMainWindowOnTheWelcomePage) {
     EXPECT_TRUE(s.Plan().CurrentPlanFile.empty());
     EXPECT_FALSE(IsPlanModified(shell->State().Plan()));
     EXPECT_EQ(Main().Menus().Item("Help_About")->text(), "&About Cindral...");
-    EXPECT_EQ(Main().Menus().Item("Help_Res4")->text(), "Cindral on-line...");
+    EXPECT_EQ(Main().Menus().Item("Help_Res4")->text(), "Cindral &on-line...");
 }
 
 TEST_F(Startup, ASecondInstanceIsRefused) {

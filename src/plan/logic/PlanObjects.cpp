@@ -13,8 +13,9 @@ namespace cindral::plan {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
@@ -68,10 +69,7 @@ std::string ReportOrGraphCaption(const ObjectDescriptor& object) {
 }
 
 std::string PictureCaption(std::string_view fileName) {
-    std::string caption(fileName);
-    std::transform(caption.begin(), caption.end(), caption.begin(), Lower);
-    if (caption.size() > 1) caption[0] = Upper(caption[0]);
-    return caption;
+    return std::string(fileName);
 }
 
 std::string_view PlaceholderPictureName(int kind) {
@@ -87,21 +85,29 @@ std::string_view PlaceholderPictureName(int kind) {
     }
 }
 
-int ScaleStepPercent(int step) { return (std::clamp(step, 0, kPictureScaleSteps - 1) + 1) * 10; }
+int ScaleStepPercent(int step) {
+    return (std::clamp(step, 0, kPictureScaleSteps - 1) + 1) * 10;
+}
 
-int ScaleStepOfPercent(int percent) { return std::clamp(percent / 10 - 1, 0, kPictureScaleSteps - 1); }
+int ScaleStepOfPercent(int percent) {
+    return std::clamp(percent / 10 - 1, 0, kPictureScaleSteps - 1);
+}
 
 PictureChoice JudgePictureChoice(std::string_view chosen) {
     std::string_view trimmed = chosen;
     while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
     const std::string upper = UpperCase(chosen);
-    if (trimmed.empty() || upper == "*.BMP" || upper == "*.WMF" || chosen.size() <= 4) return PictureChoice::Nothing;
-    if (!EndsWith(upper, ".WMF") && !EndsWith(upper, ".BMP")) return PictureChoice::BadExtension;
-    return PictureChoice::Accept;
+    if (trimmed.empty() || chosen.size() <= 4 || upper.starts_with("*.")) return PictureChoice::Nothing;
+    for (const std::string_view extension : {".WMF", ".BMP", ".PNG", ".JPG", ".JPEG"}) {
+        if (EndsWith(upper, extension)) return PictureChoice::Accept;
+    }
+    return PictureChoice::BadExtension;
 }
 
-bool IsMetafileName(std::string_view path) { return EndsWith(UpperCase(path), "WMF"); }
+bool IsMetafileName(std::string_view path) {
+    return EndsWith(UpperCase(path), "WMF");
+}
 
 bool SelectionClearOfObjects(int selectionStart, int selectionLength, const std::vector<TextSpan>& objectTables) {
     if (selectionLength <= 0) return true;

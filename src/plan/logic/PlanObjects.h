@@ -27,8 +27,7 @@ std::string PeriodSuffix(int period);
 // names nothing known.
 std::string ReportOrGraphCaption(const ObjectDescriptor& object);
 
-// A picture's caption from its file's name (without folder): lower case, the first character
-// upper case when the name is longer than one character ("LOGO.BMP" gives "Logo.bmp").
+// A picture's caption: its file's name (without folder) as it is written ("shop.bmp").
 std::string PictureCaption(std::string_view fileName);
 inline constexpr std::string_view kImageFileMissing = "Image file missing.";
 
@@ -39,7 +38,8 @@ std::string_view PlaceholderPictureName(int kind);
 int ScaleStepPercent(int step);
 int ScaleStepOfPercent(int percent);
 
-// The file name chosen in the picture dialog, judged by its name.
+// The file name chosen in the picture dialog, judged by its name: bitmaps and metafiles, and
+// the PNG and JPEG pictures of this platform (.png, .jpg, .jpeg, in any case).
 enum class PictureChoice { Nothing, BadExtension, Accept };
 PictureChoice JudgePictureChoice(std::string_view chosen);
 // The chooser opens on the metafile type when the current path ends in "WMF" (any case).

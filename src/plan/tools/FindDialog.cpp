@@ -1,6 +1,7 @@
 #include "plan/tools/FindDialog.h"
 
 #include "plan/tools/DialogPlacement.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace cindral {
 
@@ -19,7 +22,7 @@ constexpr int kButtonHeight = 25;
 }  // namespace
 
 FindDialog::FindDialog(TopicWalkHost& editor, FindMemory& memory, MessageService& messages, QString productName,
-                       QWidget* mainWindow)
+                       QWidget* mainWindow, HelpOpener help)
     : QDialog(mainWindow),
       editor_(editor),
       memory_(memory),
@@ -38,27 +41,38 @@ FindDialog::FindDialog(TopicWalkHost& editor, FindMemory& memory, MessageService
       command2_(new QPushButton(QStringLiteral("Find Next"), this)),
       command1_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("Find"));
+    if (help) {
+        InstallHelpKey(*this, [help] { help(help::kPlanEditor); });
+    }
     setWindowTitle(QStringLiteral("Find"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(443, 206);
+    setFixedSize(std::max(443, 24 + check1_->sizeHint().width() + check2_->sizeHint().width() +
+                                   check3_->sizeHint().width() + 2 * 12 + 12),
+                 206);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     tabs_->addTab(QStringLiteral("Find"));
     tabs_->addTab(QStringLiteral("Replace"));
-    tabs_->setGeometry(8, 8, 425, 24);
+    tabs_->setGeometry(8, 8, width() - 18, 24);
+    tabs_->setFocusPolicy(Qt::TabFocus);
     auto* label1 = new QLabel(QStringLiteral("Find what:"), this);
     label1->setGeometry(24, 52, 90, 20);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(116, 50, 300, 22);
+    text1_->setGeometry(116, 50, width() - 143, 22);
+    label1->setBuddy(text1_);
     label2_->setGeometry(24, 92, 90, 20);
     text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setGeometry(116, 90, 300, 22);
+    text2_->setGeometry(116, 90, width() - 143, 22);
     check1_->setObjectName(QStringLiteral("Check1"));
     check2_->setObjectName(QStringLiteral("Check2"));
     check3_->setObjectName(QStringLiteral("Check3"));
-    check1_->setGeometry(24, 128, 96, 20);
-    check2_->setGeometry(120, 128, 150, 20);
-    check3_->setGeometry(270, 128, 170, 20);
-    int left = 80;
+    // The check boxes side by side, each as wide as its caption needs.
+    int checkLeft = 24;
+    for (QCheckBox* check : {check1_, check2_, check3_}) {
+        const int width = check->sizeHint().width();
+        check->setGeometry(checkLeft, 128, width, 20);
+        checkLeft += width + 12;
+    }
+    int left = width() - 363;  // the row ends where it did in the narrowest dialog
     for (QPushButton* button : {command4_, command3_, command2_, command1_}) {
         button->setGeometry(left, 170, kButtonWidth, kButtonHeight);
         button->setAutoDefault(false);
@@ -87,6 +101,9 @@ FindDialog::FindDialog(TopicWalkHost& editor, FindMemory& memory, MessageService
     check3_->setChecked(memory_.CurrentTopicOnly);
     tabs_->setCurrentIndex(memory_.Tab - 1);
     UpdateFindButtons();
+    // What the user types at once goes into "Find what", over the text remembered.
+    text1_->selectAll();
+    text1_->setFocus(Qt::OtherFocusReason);
 
     connect(text1_, &QLineEdit::textChanged, this, [this] { UpdateFindButtons(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this] { UpdateFindButtons(); });
@@ -99,12 +116,13 @@ FindDialog::FindDialog(TopicWalkHost& editor, FindMemory& memory, MessageService
 FindDialog::~FindDialog() = default;
 
 void FindDialog::UpdateFindButtons() {
-    if (session_ && session_->SearchStopped()) return;
-    check2_->setEnabled(true);
+    // Each tab shows its own fields, also once the search has stopped.
     const bool findTab = tabs_->currentIndex() == 0;
     for (QWidget* control : std::initializer_list<QWidget*>{command4_, command3_, label2_, text2_}) {
         control->setVisible(!findTab);
     }
+    if (session_ && session_->SearchStopped()) return;
+    check2_->setEnabled(true);
     const bool empty = text1_->text().isEmpty();
     for (QPushButton* button : {command4_, command3_, command2_}) button->setEnabled(!empty);
     if (!empty && text1_->text().contains(u' ')) check2_->setEnabled(false);

@@ -3,6 +3,8 @@
 #include "plan/tools/DocumentTargets.h"
 #include "plan/tools/WaitForTopic.h"
 
+#include "platform/forms/DialogRunner.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -35,8 +37,9 @@ class FindDialog final : public QDialog {
     Q_OBJECT
 
 public:
+    // help: opens a help topic (F1 opens the plan editor's).
     FindDialog(TopicWalkHost& editor, FindMemory& memory, MessageService& messages, QString productName,
-               QWidget* mainWindow);
+               QWidget* mainWindow, HelpOpener help = {});
     ~FindDialog() override;
 
     void UpdateFindButtons();

@@ -3,7 +3,9 @@
 #include "model/FileNames.h"
 #include "plan/tools/DialogPlacement.h"
 #include "platform/forms/AppState.h"
+#include "platform/forms/WindowUtilities.h"
 #include "platform/richtext/RichTextPane.h"
+#include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 
@@ -17,13 +19,14 @@
 
 namespace cindral {
 
-PlanReviewDialog::PlanReviewDialog(AppState& state, ReviewSources sources, PrintService& printing, MessageService& messages,
-                 QWidget* mainWindow)
+PlanReviewDialog::PlanReviewDialog(AppState& state, ReviewSources sources, PrintService& printing,
+                                   MessageService& messages, FileDialogService& fileDialogs, QWidget* mainWindow)
     : QDialog(mainWindow),
       state_(state),
       sources_(std::move(sources)),
       printing_(printing),
       messages_(messages),
+      fileDialogs_(fileDialogs),
       print_(new QPushButton(QStringLiteral("&Print Review"), this)),
       close_(new QPushButton(QStringLiteral("&Close"), this)) {
     setObjectName(PlanReviewDialog::kWindowName);
@@ -90,21 +93,25 @@ void PlanReviewDialog::BuildReview() {
 }
 
 bool PlanReviewDialog::PrintReview() {
-    QPrinter& printer = printing_.Printer();
+    if (!ChoosePrintFile(state_, fileDialogs_, printing_)) return false;
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        messages_.Show(QStringLiteral("The review could not be printed: the printer did not accept the job."),
-                       MessageIcon::Warning, state_.Env.ProductName);
-        return false;
-    }
     const RichTextDocument& document = text_->Document();
     const int pages = document.PageCount();
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) printer.newPage();
+    bool printed = printing_.BeginDocument(painter);
+    for (int page = 1; printed && page <= pages; ++page) {
+        if (page > 1 && !printing_.NewPage()) {
+            printing_.AbortDocument(painter);
+            printed = false;
+            break;
+        }
         document.DrawPage(painter, page);
     }
-    painter.end();
-    return true;
+    if (printed) printed = printing_.EndDocument(painter);
+    if (!printed) {
+        messages_.Show(QStringLiteral("The review could not be printed: the printer did not accept the job."),
+                       MessageIcon::Warning, state_.Env.ProductName);
+    }
+    return printed;
 }
 
 }  // namespace cindral

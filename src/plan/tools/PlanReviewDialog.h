@@ -17,6 +17,7 @@ class QPushButton;
 namespace cindral {
 
 struct AppState;
+class FileDialogService;
 class MessageService;
 class PrintService;
 class RichTextPane;
@@ -39,12 +40,13 @@ public:
     inline static const QString kWindowName = QStringLiteral("RevPlan");
 
     PlanReviewDialog(AppState& state, ReviewSources sources, PrintService& printing, MessageService& messages,
-            QWidget* mainWindow);
+                     FileDialogService& fileDialogs, QWidget* mainWindow);
 
     // Clears the text and writes the whole review.
     void BuildReview();
-    // Prints every page of the review on the current printer; false (after a message) when the
-    // printer refused the job.
+    // Prints every page of the review on the current printer (into a PDF file the user names,
+    // when that is the printer); false when the user cancelled the file's name, or (after a
+    // message) when the printer refused the job.
     bool PrintReview();
 
     RichTextPane* ReviewPane() const { return text_; }
@@ -61,6 +63,7 @@ private:
     ReviewSources sources_;
     PrintService& printing_;
     MessageService& messages_;
+    FileDialogService& fileDialogs_;
     RichTextPane* text_;
     QPushButton* print_;
     QPushButton* close_;

@@ -14,7 +14,9 @@ namespace cindral {
 PlanTools::PlanTools(const WindowContext& context) : context_(context), spelling_(context.State) {}
 
 void PlanTools::FindText(TopicWalkHost& editor, QWidget* mainWindow) {
-    FindDialog dialog(editor, findMemory_, context_.Svc.Messages, context_.State.Env.ProductName, mainWindow);
+    MainFrame& main = context_.Main;
+    FindDialog dialog(editor, findMemory_, context_.Svc.Messages, context_.State.Env.ProductName, mainWindow,
+                      [&main](int id) { main.ShowHelp(id); });
     RunDialog(dialog);
 }
 
@@ -22,13 +24,13 @@ void PlanTools::SpellCheck(TopicWalkHost& editor, QWidget* mainWindow) {
     plan::SpellEngine* engine = spelling_.Engine(context_.Svc.Messages);
     if (engine == nullptr) return;
     MainFrame& main = context_.Main;
-    SpellingDialog dialog(editor, *engine, context_.Svc.Messages, mainWindow,
-                              [&main](int id) { main.ShowHelp(id); });
+    SpellingDialog dialog(editor, *engine, context_.Svc.Messages, mainWindow, [&main](int id) { main.ShowHelp(id); });
     RunDialog(dialog);
 }
 
 void PlanTools::ShowReview(ReviewSources sources, QWidget* mainWindow) {
-    PlanReviewDialog review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages, mainWindow);
+    PlanReviewDialog review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages,
+                            context_.Svc.FileDialogs, mainWindow);
     RunDialog(review);
 }
 

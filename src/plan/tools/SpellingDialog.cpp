@@ -171,7 +171,7 @@ bool SpellingDialog::EndOfTopic() {
         MessageRequest ask;
         ask.Title = QStringLiteral("Spelling");
         ask.Text = QStringLiteral(
-            "The are no more errors in this section. Would you like to check the rest of the business plan for "
+            "There are no more errors in this section. Would you like to check the rest of the business plan for "
             "spelling errors?");
         ask.Buttons = MessageButtons::YesNo;
         if (messages_.Ask(ask) != MessageAnswer::Yes) {

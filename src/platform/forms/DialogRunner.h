@@ -17,4 +17,8 @@ inline DialogRunner ExecDialog() {
 // Opens the help topic of a context id (the F1 key of a window or one of its dialogs).
 using HelpOpener = std::function<void(int contextId)>;
 
+// F1 anywhere in the dialog (a key its controls leave alone reaches the dialog) opens the
+// topic contextId() names at that moment.
+void InstallHelpKey(QDialog& dialog, std::function<void()> openHelp);
+
 }  // namespace cindral

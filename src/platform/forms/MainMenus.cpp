@@ -11,7 +11,7 @@ MainMenus::MainMenus(QMenuBar* bar) {
     QMenu* file = AddMenu(bar, QStringLiteral("Menu_File"), QStringLiteral("&File"));
     Add(file, QStringLiteral("File_New"), QStringLiteral("&New"), QStringLiteral("Ctrl+N"));
     Add(file, QStringLiteral("File_Open"), QStringLiteral("&Open..."), QStringLiteral("Ctrl+O"));
-    Add(file, QStringLiteral("File_Sample"), QStringLiteral("&Sample Plans..."));
+    Add(file, QStringLiteral("File_Sample"), QStringLiteral("Sa&mple Plans..."));
     Add(file, QStringLiteral("File_Close"), QStringLiteral("&Close"));
     Separator(file, QStringLiteral("File_Line0"));
     Add(file, QStringLiteral("File_Save"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S"));
@@ -19,16 +19,16 @@ MainMenus::MainMenus(QMenuBar* bar) {
     Separator(file, QStringLiteral("File_Line1"));
     Add(file, QStringLiteral("File_Print"), QStringLiteral("&Print..."), QStringLiteral("Ctrl+P"));
     Separator(file, QStringLiteral("File_Line3"));
-    Add(file, QStringLiteral("File_Backup"), QStringLiteral("Back Up..."));
-    Add(file, QStringLiteral("File_Restore"), QStringLiteral("Restore..."));
-    Add(file, QStringLiteral("File_Clear"), QStringLiteral("Clear..."));
+    Add(file, QStringLiteral("File_Backup"), QStringLiteral("&Back Up..."));
+    Add(file, QStringLiteral("File_Restore"), QStringLiteral("&Restore..."));
+    Add(file, QStringLiteral("File_Clear"), QStringLiteral("C&lear..."));
     // The recent-files list: a separator and five items, shown only while files are listed.
     Separator(file, QStringLiteral("File_Recent0"))->setVisible(false);
     for (int i = 1; i <= 5; ++i) {
         Add(file, QStringLiteral("File_Recent%1").arg(i), QStringLiteral("&%1").arg(i))->setVisible(false);
     }
     Separator(file, QStringLiteral("File_Line2"));
-    Add(file, QStringLiteral("File_Upgrade"), QStringLiteral("Learn About Upgrade..."));
+    Add(file, QStringLiteral("File_Upgrade"), QStringLiteral("Learn About &Upgrade..."));
     Separator(file, QStringLiteral("File_Line5"));
     Add(file, QStringLiteral("File_Exit"), QStringLiteral("E&xit"));
 
@@ -52,15 +52,15 @@ MainMenus::MainMenus(QMenuBar* bar) {
     Add(insert, QStringLiteral("Edit_Insert_Picture"), QStringLiteral("&Picture..."));
     Add(insert, QStringLiteral("Edit_Insert_ExampleText"), QStringLiteral("&Example Text"));
     Separator(edit, QStringLiteral("Edit_Line4"));
-    Add(edit, QStringLiteral("Edit_Find"), QStringLiteral("&Find..."), QStringLiteral("Ctrl+F"));
+    Add(edit, QStringLiteral("Edit_Find"), QStringLiteral("Fi&nd..."), QStringLiteral("Ctrl+F"));
     Add(edit, QStringLiteral("Edit_SpellCheck"), QStringLiteral("&Spell Check..."));
 
     // The plan editor's outline variant of the Edit menu; shown instead of Menu_Edit while the
     // outline has the focus.
     QMenu* edit2 = AddMenu(bar, QStringLiteral("Menu_Edit2"), QStringLiteral("&Edit"));
-    Add(edit2, QStringLiteral("Edit2_Add"), QStringLiteral("Add New Section"));
-    Add(edit2, QStringLiteral("Edit2_Delete"), QStringLiteral("Remove Section"));
-    Add(edit2, QStringLiteral("Edit2_Rename"), QStringLiteral("Change Section Name"));
+    Add(edit2, QStringLiteral("Edit2_Add"), QStringLiteral("&Add New Section"));
+    Add(edit2, QStringLiteral("Edit2_Delete"), QStringLiteral("&Remove Section"));
+    Add(edit2, QStringLiteral("Edit2_Rename"), QStringLiteral("&Change Section Name"));
     edit2->menuAction()->setVisible(false);
 
     // Three View menus: reports and charts, pages, the plan editor. The active window shows one.
@@ -73,20 +73,20 @@ MainMenus::MainMenus(QMenuBar* bar) {
     }
     view->menuAction()->setVisible(false);
     QMenu* view2 = AddMenu(bar, QStringLiteral("Menu_View2"), QStringLiteral("&View"));
-    QAction* qa = Add(view2, QStringLiteral("View2_QA"), QStringLiteral("Text && Entry Area"));
+    QAction* qa = Add(view2, QStringLiteral("View2_QA"), QStringLiteral("Text && &Entry Area"));
     qa->setCheckable(true);
     qa->setChecked(true);
-    Add(view2, QStringLiteral("View2_QOnly"), QStringLiteral("Text only"))->setCheckable(true);
+    Add(view2, QStringLiteral("View2_QOnly"), QStringLiteral("&Text only"))->setCheckable(true);
     QMenu* view3 = AddMenu(bar, QStringLiteral("Menu_View3"), QStringLiteral("&View"));
     // The plan editor's views; hidden until the editor offers them.
-    Add(view3, QStringLiteral("View3_Split"), QStringLiteral("Guide && Editor"))->setVisible(false);
-    Add(view3, QStringLiteral("View3_Guide"), QStringLiteral("Guide only"))->setVisible(false);
-    Add(view3, QStringLiteral("View3_Editor"), QStringLiteral("Editor only"))->setVisible(false);
+    Add(view3, QStringLiteral("View3_Split"), QStringLiteral("&Guide && Editor"))->setVisible(false);
+    Add(view3, QStringLiteral("View3_Guide"), QStringLiteral("Guide &only"))->setVisible(false);
+    Add(view3, QStringLiteral("View3_Editor"), QStringLiteral("&Editor only"))->setVisible(false);
     Separator(view3, QStringLiteral("View3_Line1"))->setVisible(false);
-    QMenu* outline = AddSubmenu(view3, QStringLiteral("View3_Outline"), QStringLiteral("Outline"));
+    QMenu* outline = AddSubmenu(view3, QStringLiteral("View3_Outline"), QStringLiteral("O&utline"));
     items_.insert(QStringLiteral("View3_Outline"), outline->menuAction());
-    Add(outline, QStringLiteral("View3_Expand"), QStringLiteral("Expand All"));
-    Add(outline, QStringLiteral("View3_Collapse"), QStringLiteral("Collapse All"));
+    Add(outline, QStringLiteral("View3_Expand"), QStringLiteral("&Expand All"));
+    Add(outline, QStringLiteral("View3_Collapse"), QStringLiteral("&Collapse All"));
     view3->menuAction()->setVisible(false);
 
     QMenu* reports = AddMenu(bar, QStringLiteral("Menu_Reports"), QStringLiteral("&Reports"));
@@ -118,17 +118,17 @@ MainMenus::MainMenus(QMenuBar* bar) {
     Add(charts, QStringLiteral("Chart_Expenses"), QStringLiteral("E&xpenses by Category"));
 
     QMenu* resources = AddMenu(bar, QStringLiteral("Menu_Resources"), QStringLiteral("Re&sources"));
-    Add(resources, QStringLiteral("Help_Res0"), QStringLiteral("General Small-Business Resources"));
-    Add(resources, QStringLiteral("Help_Res1"), QStringLiteral("Business Plan Samples"));
-    Add(resources, QStringLiteral("Help_Res2"), QStringLiteral("SBA Loan Programs"));
+    Add(resources, QStringLiteral("Help_Res0"), QStringLiteral("&General Small-Business Resources"));
+    Add(resources, QStringLiteral("Help_Res1"), QStringLiteral("Business Plan &Samples"));
+    Add(resources, QStringLiteral("Help_Res2"), QStringLiteral("SBA &Loan Programs"));
     Separator(resources, QStringLiteral("Help_Res3"));
-    Add(resources, QStringLiteral("Help_Res4"), QStringLiteral("on-line..."));
+    Add(resources, QStringLiteral("Help_Res4"), QStringLiteral("&on-line..."));
 
     QMenu* help = AddMenu(bar, QStringLiteral("Menu_Help"), QStringLiteral("&Help"));
     Add(help, QStringLiteral("Help_Topics"), QStringLiteral("&Help Topics"));
     Add(help, QStringLiteral("Help_BPTips"), QStringLiteral("Business Plan &Tips..."));
     Separator(help, QStringLiteral("Help_Line2"));
-    Add(help, QStringLiteral("Help_Upgrade"), QStringLiteral("Learn About Upgrade..."));
+    Add(help, QStringLiteral("Help_Upgrade"), QStringLiteral("Learn About &Upgrade..."));
     Separator(help, QStringLiteral("Help_Line5"));
     Add(help, QStringLiteral("Help_About"), QStringLiteral("&About..."));
 }

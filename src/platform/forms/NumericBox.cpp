@@ -24,10 +24,14 @@ constexpr int kBackspace = 8;
 constexpr int kUnlimited = 32767;
 const char* const kAcceptedText = "cindralNumberBoxText";
 
-QString Mask(const QLineEdit& box) { return ControlTag(&box).trimmed(); }
+QString Mask(const QLineEdit& box) {
+    return ControlTag(&box).trimmed();
+}
 
 // The box's maximum length: the mask and one more character.
-int BoxLength(const QString& mask) { return static_cast<int>(mask.size()) + 1; }
+int BoxLength(const QString& mask) {
+    return static_cast<int>(mask.size()) + 1;
+}
 
 void LiftLengthLimit(QLineEdit& box) {
     // Setting the length drops the selection: only when it changes.
@@ -180,6 +184,21 @@ void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const Q
 void AttachNumberBox(QLineEdit* box, const QLocale& locale, MessageService* messages) {
     if (box == nullptr) return;
     box->installEventFilter(new NumberBoxFilter(box, locale, messages));
+}
+
+std::optional<int> WholeNumberIn(const QString& text, int low, int high) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+void RefuseNumber(QWidget& box, const QString& what, const QString& range, int low, int high,
+                  MessageService& messages) {
+    messages.Show(QStringLiteral("Invalid %1. %2 should be from %3 to %4.").arg(what, range).arg(low).arg(high),
+                  MessageIcon::Warning);
+    box.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&box)) edit->selectAll();
 }
 
 }  // namespace cindral

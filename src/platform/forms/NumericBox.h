@@ -3,7 +3,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
+class QWidget;
 
 namespace cindral {
 
@@ -32,5 +35,13 @@ void NumericBoxEvent(QLineEdit& box, const QString& eventName, int& key, const Q
 // Makes a box a number box: its Change, Click, GotFocus and KeyPress events go to
 // NumericBoxEvent from now on. The mask is read from the box's control tag at every event.
 void AttachNumberBox(QLineEdit* box, const QLocale& locale = QLocale(), MessageService* messages = nullptr);
+
+// A whole number (blanks around it allowed) when the text is one and it lies from low to high.
+std::optional<int> WholeNumberIn(const QString& text, int low, int high);
+
+// Refuses a number a box cannot take, as the binder's page range does: a message titled with
+// the product name, "Invalid <what>. <range> should be from <low> to <high>.", and the box
+// gets the focus with its text selected.
+void RefuseNumber(QWidget& box, const QString& what, const QString& range, int low, int high, MessageService& messages);
 
 }  // namespace cindral

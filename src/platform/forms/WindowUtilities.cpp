@@ -3,9 +3,12 @@
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/services/FileDialogService.h"
 #include "platform/services/PrintService.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -92,6 +95,33 @@ void RememberCurrentPrinter(AppState& state, const PrintService& printer) {
     if (current.DeviceName.isEmpty()) return;
     state.Opts.PrinterName = current.DeviceName;
     state.Opts.PrinterPort = current.Port;
+}
+
+QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension) {
+    QString path = currentPlanFile;
+    if (path.isEmpty()) path = QDir(planFolder).filePath(QStringLiteral("Plan.bp1"));
+    if (path.size() > 4) path = path.left(path.size() - 4) + extension;
+    return path;
+}
+
+bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer) {
+    if (!printer.PrintsToFile()) return true;
+    FileDialogRequest request;
+    request.Mode = FileDialogMode::Save;
+    request.Title = PrinterDescription::PdfFile().DeviceName;
+    const QString proposed = PlanOutputPath(QString::fromStdString(state.Plan().CurrentPlanFile), state.Env.PlanFolder,
+                                            QStringLiteral(".pdf"));
+    request.InitialFolder = QFileInfo(proposed).absolutePath();
+    request.FileName = proposed;
+    request.DefaultExtension = QStringLiteral("pdf");
+    request.Filters = {{QStringLiteral("PDF Files (*.pdf)"), {QStringLiteral("*.pdf")}}};
+    request.OverwritePrompt = true;
+    request.PathMustExist = true;
+    request.NoReadOnlyReturn = true;
+    const FileDialogResult chosen = dialogs.Run(request);
+    if (!chosen.Accepted) return false;
+    printer.SetOutputFile(chosen.Path);
+    return true;
 }
 
 void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {

@@ -12,6 +12,7 @@ namespace cindral {
 struct AppState;
 class MainFrame;
 class PrintService;
+class FileDialogService;
 
 // Twips per pixel of a display (1440 twips to the inch); 15 on a standard 96-dpi display.
 struct TwipsPerPixel {
@@ -28,7 +29,9 @@ double VerticalScale(double k);
 double HorizontalScale(double k);
 
 // A design size in twips as pixels of a standard display (the sizes the windows are laid out in).
-constexpr int DesignPixels(int twips) { return twips / 15; }
+constexpr int DesignPixels(int twips) {
+    return twips / 15;
+}
 
 // The number of colours a display of this many planes and bits per pixel shows: one plane of
 // 4, 8, 16 and more bits gives 16, 256, 65,536 and 16,700,000 (other bit counts 0); four
@@ -58,6 +61,15 @@ long PrinterLeftOffsetTwips(const PrintService& printer);
 // Keeps the options' printer (PrinterName, PrinterPort, stored at exit) the print service's
 // current printer; left as it is while the service lists no printer at all.
 void RememberCurrentPrinter(AppState& state, const PrintService& printer);
+
+// `CurrentPlanFile`, or "Plan.bp1" in the plan folder for a plan never saved, with its last four
+// characters replaced by the extension (".rtf", ".pdf") when it is longer than four.
+QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension);
+
+// When the current printer is the PDF file printer, asks for the file to print into (the
+// plan's name with ".pdf" beside the plan proposed) and makes it the printer's output file;
+// false when the user cancelled. Any other printer: true at once.
+bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer);
 
 // Sets the printer's orientation by the option PrintOrientation: best fit (0) takes
 // BestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's own

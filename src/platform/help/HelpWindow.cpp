@@ -1,10 +1,14 @@
 #include "platform/help/HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,6 +47,11 @@ HelpWindow::HelpWindow(QString helpFolder, const QString& productName, QWidget* 
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        auto* close = new QShortcut(keys, this);
+        close->setContext(Qt::WindowShortcut);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -61,14 +70,48 @@ QString HelpWindow::PageForContext(int contextId) const {
     return dir.filePath(kIndexPage);
 }
 
+void HelpWindow::KeepUsable() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this || modal == parentWidget()) return;
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    if (parentWidget() != nullptr) parentWidget()->removeEventFilter(this);
+    setParent(modal, Qt::Window);
+    modal->installEventFilter(this);
+    setGeometry(place);
+    if (shown) show();
+}
+
+void HelpWindow::Detach() {
+    QWidget* owner = parentWidget();
+    if (owner == nullptr) return;
+    owner->removeEventFilter(this);
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(nullptr, Qt::Window);
+    setGeometry(place);
+    if (!shown) return;
+    show();
+    // A modal dialog still open below the one that closed keeps the help usable in turn.
+    QTimer::singleShot(0, this, &HelpWindow::KeepUsable);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide) Detach();
+    return QWidget::eventFilter(watched, event);
+}
+
 void HelpWindow::ShowPage(const QString& path) {
     browser_->setSource(QUrl::fromLocalFile(path));
+    KeepUsable();
     show();
     raise();
     activateWindow();
 }
 
-void HelpWindow::ShowContext(int contextId) { ShowPage(PageForContext(contextId)); }
+void HelpWindow::ShowContext(int contextId) {
+    ShowPage(PageForContext(contextId));
+}
 
 void HelpWindow::ShowContents() {
     const QDir dir(folder_);
@@ -76,12 +119,16 @@ void HelpWindow::ShowContents() {
     ShowPage(QFileInfo(contents).isFile() ? contents : dir.filePath(kIndexPage));
 }
 
-QString HelpWindow::CurrentPage() const { return browser_->source().toLocalFile(); }
+QString HelpWindow::CurrentPage() const {
+    return browser_->source().toLocalFile();
+}
 
 HelpSession::HelpSession(QString helpFolder, QString productName)
     : folder_(std::move(helpFolder)), productName_(std::move(productName)) {}
 
-HelpSession::~HelpSession() { Quit(); }
+HelpSession::~HelpSession() {
+    Quit();
+}
 
 HelpWindow* HelpSession::Ensure() {
     if (window_.isNull()) {
@@ -91,10 +138,16 @@ HelpWindow* HelpSession::Ensure() {
     return window_.data();
 }
 
-void HelpSession::ShowContext(int contextId) { Ensure()->ShowContext(contextId); }
+void HelpSession::ShowContext(int contextId) {
+    Ensure()->ShowContext(contextId);
+}
 
-void HelpSession::ShowContents() { Ensure()->ShowContents(); }
+void HelpSession::ShowContents() {
+    Ensure()->ShowContents();
+}
 
-void HelpSession::Quit() { delete window_.data(); }
+void HelpSession::Quit() {
+    delete window_.data();
+}
 
 }  // namespace cindral

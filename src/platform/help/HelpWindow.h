@@ -15,6 +15,7 @@ namespace cindral {
 //   "contents.html"   the table of contents (Help Topics);
 //   "index.html"      the start page, shown for an id without a page and when there are no contents.
 // Pages link to each other with relative links; web addresses open in the user's browser.
+// Esc and Ctrl+W close it; it can be used while a modal dialog is open.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -34,8 +35,16 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowPage(const QString& path);
+    // Help asked for while a modal dialog is open becomes that dialog's own window until the
+    // dialog closes, so that the dialog's modality does not block it; then it stands alone
+    // again (or belongs to the modal dialog still open below).
+    void KeepUsable();
+    void Detach();
 
     QString folder_;
     QHash<int, QString> pages_;

@@ -1,11 +1,15 @@
 #include "platform/services/PrintService.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QUuid>
 
 namespace cindral {
 
@@ -17,9 +21,56 @@ PrinterDescription Describe(const QPrinterInfo& info) {
     return {info.printerName(), info.location(), info.makeAndModel()};
 }
 
+// ".report.pdf.1a2b3c4d.part" beside "report.pdf".
+QString PassingName(const QString& target) {
+    const QFileInfo info(target);
+    return info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".") +
+                               QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part"));
+}
+
 }  // namespace
 
-QString PrinterDescription::ListText() const { return DeviceName + QStringLiteral(", ") + Port; }
+QString PrinterDescription::ListText() const {
+    return IsPdfFile() ? DeviceName : DeviceName + QStringLiteral(", ") + Port;
+}
+
+PrinterDescription PrinterDescription::PdfFile() {
+    return {QStringLiteral("Print to File (PDF)"), QStringLiteral("FILE:"), QStringLiteral("PDF")};
+}
+
+// ---- PrintoutJobs ----
+
+PrintoutJobs::PrintoutJobs(PrintService& printer)
+    : printer_(printer), oneJob_(printer.PrintsToFile()), painter_(std::make_unique<QPainter>()) {}
+
+PrintoutJobs::~PrintoutJobs() {
+    Abort();
+}
+
+QPainter* PrintoutJobs::BeginPart() {
+    if (!painter_->isActive()) return printer_.BeginDocument(*painter_) ? painter_.get() : nullptr;
+    if (printer_.NewPage()) return painter_.get();
+    Abort();
+    return nullptr;
+}
+
+bool PrintoutJobs::EndPart() {
+    if (oneJob_) return painter_->isActive();
+    if (printer_.EndDocument(*painter_)) return true;
+    Abort();
+    return false;
+}
+
+bool PrintoutJobs::Finish() {
+    if (!oneJob_ || !painter_->isActive()) return true;
+    if (printer_.EndDocument(*painter_)) return true;
+    Abort();
+    return false;
+}
+
+void PrintoutJobs::Abort() {
+    if (painter_->isActive()) printer_.AbortDocument(*painter_);
+}
 
 // ---- QPrinterPrintService ----
 
@@ -40,15 +91,21 @@ bool QPrinterPrintService::SetOrientation(PageOrientation orientation) {
 
 PageOrientation QPrinterPrintService::Orientation() const {
     return printer().pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
-                                                                           : PageOrientation::Portrait;
+                                                                          : PageOrientation::Portrait;
 }
 
 void QPrinterPrintService::SetColor(bool color) {
     printer().setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
 }
-bool QPrinterPrintService::Color() const { return printer().colorMode() == QPrinter::Color; }
-void QPrinterPrintService::SetCopies(int copies) { printer().setCopyCount(qMax(1, copies)); }
-int QPrinterPrintService::Copies() const { return printer().copyCount(); }
+bool QPrinterPrintService::Color() const {
+    return printer().colorMode() == QPrinter::Color;
+}
+void QPrinterPrintService::SetCopies(int copies) {
+    printer().setCopyCount(qMax(1, copies));
+}
+int QPrinterPrintService::Copies() const {
+    return printer().copyCount();
+}
 
 void QPrinterPrintService::SetPageRange(int fromPage, int toPage) {
     if (fromPage <= 0 && toPage <= 0) {
@@ -61,8 +118,12 @@ void QPrinterPrintService::SetPageRange(int fromPage, int toPage) {
     printer().setFromTo(from, qMax(from, toPage));
 }
 
-int QPrinterPrintService::FromPage() const { return printer().fromPage(); }
-int QPrinterPrintService::ToPage() const { return printer().toPage(); }
+int QPrinterPrintService::FromPage() const {
+    return printer().fromPage();
+}
+int QPrinterPrintService::ToPage() const {
+    return printer().toPage();
+}
 
 QMarginsF QPrinterPrintService::PhysicalOffsetsTwips() const {
     QPageLayout layout = printer().pageLayout();
@@ -71,7 +132,16 @@ QMarginsF QPrinterPrintService::PhysicalOffsetsTwips() const {
     return minimum * kTwipsPerPoint;
 }
 
-QPrinter& QPrinterPrintService::Printer() { return printer(); }
+QPrinter& QPrinterPrintService::Printer() {
+    return printer();
+}
+
+void QPrinterPrintService::SetOutputFile(const QString& path) {
+    printer().setOutputFileName(path);
+}
+QString QPrinterPrintService::OutputFile() const {
+    return printer().outputFileName();
+}
 
 bool QPrinterPrintService::SetPrintQuality(int dotsPerInch) {
     if (dotsPerInch <= 0 || printer().printerState() == QPrinter::Active) return false;
@@ -79,11 +149,17 @@ bool QPrinterPrintService::SetPrintQuality(int dotsPerInch) {
     return printer().resolution() == dotsPerInch;
 }
 
-int QPrinterPrintService::PrintQuality() const { return printer().resolution(); }
+int QPrinterPrintService::PrintQuality() const {
+    return printer().resolution();
+}
 
-bool QPrinterPrintService::BeginDocument(QPainter& painter) { return painter.begin(&printer()); }
+bool QPrinterPrintService::BeginDocument(QPainter& painter) {
+    return painter.begin(&printer());
+}
 
-bool QPrinterPrintService::NewPage() { return printer().newPage(); }
+bool QPrinterPrintService::NewPage() {
+    return printer().newPage();
+}
 
 bool QPrinterPrintService::EndDocument(QPainter& painter) {
     if (!painter.isActive()) return false;
@@ -102,22 +178,77 @@ QtPrintService::QtPrintService(QWidget* dialogParent) : dialogParent_(dialogPare
 QList<PrinterDescription> QtPrintService::InstalledPrinters() const {
     QList<PrinterDescription> printers;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) printers.append(Describe(info));
+    printers.append(PrinterDescription::PdfFile());
     return printers;
 }
 
 PrinterDescription QtPrintService::CurrentPrinter() const {
-    if (printer().outputFormat() == QPrinter::PdfFormat) return PdfPrintService::PdfPrinter();
+    if (printer().outputFormat() == QPrinter::PdfFormat) return PrinterDescription::PdfFile();
     return Describe(QPrinterInfo(printer()));
 }
 
 bool QtPrintService::SelectPrinter(const QString& deviceName, const QString& port) {
+    const PrinterDescription file = PrinterDescription::PdfFile();
+    if (deviceName == file.DeviceName && (port.isEmpty() || port == file.Port)) {
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(target_);
+        return true;
+    }
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
         if (info.printerName() != deviceName) continue;
         if (!port.isEmpty() && info.location() != port) continue;
+        printer().setOutputFormat(QPrinter::NativeFormat);
         printer().setPrinterName(info.printerName());
         return printer().printerName() == info.printerName();
     }
     return false;
+}
+
+void QtPrintService::SetCopies(int copies) {
+    // A file job keeps one copy count; the pages of later views go into the same job.
+    if (printer().printerState() != QPrinter::Active) QPrinterPrintService::SetCopies(copies);
+}
+
+void QtPrintService::SetOutputFile(const QString& path) {
+    target_ = path;
+    if (printer().outputFormat() == QPrinter::PdfFormat) printer().setOutputFileName(path);
+}
+
+QString QtPrintService::OutputFile() const {
+    return target_;
+}
+
+bool QtPrintService::BeginDocument(QPainter& painter) {
+    if (!PrintsToFile()) return QPrinterPrintService::BeginDocument(painter);
+    if (target_.isEmpty()) return false;
+    partial_ = PassingName(target_);
+    printer().setOutputFileName(partial_);
+    if (QPrinterPrintService::BeginDocument(painter)) return true;
+    DropPartialFile();
+    return false;
+}
+
+bool QtPrintService::EndDocument(QPainter& painter) {
+    const bool ended = QPrinterPrintService::EndDocument(painter);
+    if (partial_.isEmpty()) return ended;
+    bool placed = false;
+    if (ended && QFileInfo(partial_).size() > 0) {
+        QFile::remove(target_);
+        placed = QFile::rename(partial_, target_);
+    }
+    DropPartialFile();
+    return placed;
+}
+
+void QtPrintService::AbortDocument(QPainter& painter) {
+    QPrinterPrintService::AbortDocument(painter);
+    DropPartialFile();
+}
+
+void QtPrintService::DropPartialFile() {
+    if (!partial_.isEmpty()) QFile::remove(partial_);
+    partial_.clear();
+    if (printer().outputFormat() == QPrinter::PdfFormat) printer().setOutputFileName(target_);
 }
 
 bool QtPrintService::ChoosePrinter(QWidget* parent) {
@@ -133,21 +264,24 @@ PdfPrintService::PdfPrintService(const QString& outputFile) {
     printer().setOutputFileName(outputFile);
 }
 
-void PdfPrintService::SetOutputFile(const QString& outputFile) { printer().setOutputFileName(outputFile); }
-QString PdfPrintService::OutputFile() const { return printer().outputFileName(); }
-
 PrinterDescription PdfPrintService::PdfPrinter() {
     return {QStringLiteral("PDF"), QStringLiteral("FILE:"), QStringLiteral("PDF")};
 }
 
-QList<PrinterDescription> PdfPrintService::InstalledPrinters() const { return {PdfPrinter()}; }
-PrinterDescription PdfPrintService::CurrentPrinter() const { return PdfPrinter(); }
+QList<PrinterDescription> PdfPrintService::InstalledPrinters() const {
+    return {PdfPrinter()};
+}
+PrinterDescription PdfPrintService::CurrentPrinter() const {
+    return PdfPrinter();
+}
 
 bool PdfPrintService::SelectPrinter(const QString& deviceName, const QString& port) {
     const PrinterDescription pdf = PdfPrinter();
     return deviceName == pdf.DeviceName && (port.isEmpty() || port == pdf.Port);
 }
 
-bool PdfPrintService::ChoosePrinter(QWidget* /*parent*/) { return true; }
+bool PdfPrintService::ChoosePrinter(QWidget* /*parent*/) {
+    return true;
+}
 
 }  // namespace cindral

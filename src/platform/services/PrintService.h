@@ -20,8 +20,14 @@ struct PrinterDescription {
     QString DriverName;
 
     bool operator==(const PrinterDescription&) const = default;
-    // "Office Laser, usb://..." as the printer lists show it.
+    // "Office Laser, usb://..." as the printer lists show it; the PDF file printer shows its
+    // name alone.
     QString ListText() const;
+
+    // "Print to File (PDF)": the printer every print dialog offers beside the installed ones,
+    // writing the printout into a PDF file whose name the user gives.
+    static PrinterDescription PdfFile();
+    bool IsPdfFile() const { return *this == PdfFile(); }
 };
 
 enum class PageOrientation { Portrait = 1, Landscape = 2 };
@@ -66,6 +72,12 @@ public:
     // The device to paint a job on.
     virtual QPrinter& Printer() = 0;
 
+    // True when the current printer is the PDF file printer; the jobs then go into
+    // OutputFile(), each written whole and put in place when it ends.
+    bool PrintsToFile() const { return CurrentPrinter().IsPdfFile(); }
+    virtual void SetOutputFile(const QString& path) = 0;
+    virtual QString OutputFile() const = 0;
+
     // One print job on Printer(): BeginDocument opens the painter on the printer and starts the
     // first page (false when the printer cannot start it; nothing is open then); NewPage ends
     // a page and starts the next (false when the printer failed); EndDocument sends the job
@@ -74,6 +86,32 @@ public:
     virtual bool NewPage() = 0;
     virtual bool EndDocument(QPainter& painter) = 0;
     virtual void AbortDocument(QPainter& painter) = 0;
+};
+
+// The jobs of one printout in several parts (the views of a report or chart). A printer takes
+// each part as a job of its own; into a PDF file every part goes into one job, so that the
+// file holds every page. A job still open when the printout is destroyed is dropped.
+class PrintoutJobs {
+public:
+    explicit PrintoutJobs(PrintService& printer);
+    ~PrintoutJobs();
+    PrintoutJobs(const PrintoutJobs&) = delete;
+    PrintoutJobs& operator=(const PrintoutJobs&) = delete;
+
+    PrintService& Printer() const { return printer_; }
+    // Starts the next part on a new page; nullptr when the printer failed (nothing is open).
+    QPainter* BeginPart();
+    // Ends the part; false when the printer failed (its job is dropped).
+    bool EndPart();
+    // Ends the printout; false when the job into the file failed.
+    bool Finish();
+    // Drops the open job.
+    void Abort();
+
+private:
+    PrintService& printer_;
+    bool oneJob_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 // The settings half of a print service kept on a QPrinter; the printer lists are the
@@ -95,6 +133,8 @@ public:
     int PrintQuality() const override;
     QMarginsF PhysicalOffsetsTwips() const override;
     QPrinter& Printer() override;
+    void SetOutputFile(const QString& path) override;
+    QString OutputFile() const override;
     bool BeginDocument(QPainter& painter) override;
     bool NewPage() override;
     bool EndDocument(QPainter& painter) override;
@@ -104,13 +144,16 @@ protected:
     QPrinterPrintService();
     // The printer, made on first use.
     QPrinter& printer() const;
+    bool printerMade() const { return printer_ != nullptr; }
 
 private:
     mutable std::unique_ptr<QPrinter> printer_;
 };
 
-// The system's printers through QPrinter and QPrintDialog. Without any installed printer
-// the printer writes PDF files, InstalledPrinters() is empty and SelectPrinter fails.
+// The system's printers through QPrinter and QPrintDialog, followed by the PDF file printer
+// ("Print to File (PDF)"), which is current when no printer is installed. A job into a file is
+// written under a passing name beside it and renamed over it when the job ends well; a job
+// that fails or is dropped leaves the old file as it was.
 class QtPrintService final : public QPrinterPrintService {
 public:
     explicit QtPrintService(QWidget* dialogParent = nullptr);
@@ -119,9 +162,20 @@ public:
     PrinterDescription CurrentPrinter() const override;
     bool SelectPrinter(const QString& deviceName, const QString& port = {}) override;
     bool ChoosePrinter(QWidget* parent) override;
+    void SetCopies(int copies) override;
+    void SetOutputFile(const QString& path) override;
+    QString OutputFile() const override;
+    bool BeginDocument(QPainter& painter) override;
+    bool EndDocument(QPainter& painter) override;
+    void AbortDocument(QPainter& painter) override;
 
 private:
+    void DropPartialFile();
+
     QPointer<QWidget> dialogParent_;
+    // The file the user named, and the passing file a running job writes.
+    QString target_;
+    QString partial_;
 };
 
 // A printer that writes every job into one PDF file: the PDF sink of the tests and the
@@ -129,9 +183,6 @@ private:
 class PdfPrintService : public QPrinterPrintService {
 public:
     explicit PdfPrintService(const QString& outputFile);
-
-    void SetOutputFile(const QString& outputFile);
-    QString OutputFile() const;
 
     QList<PrinterDescription> InstalledPrinters() const override;
     PrinterDescription CurrentPrinter() const override;

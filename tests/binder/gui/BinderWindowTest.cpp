@@ -43,8 +43,12 @@ TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
     EXPECT_FALSE(binder->WholePageView());
     QScrollBar* bar = binder->ViewerArea()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
+    // Up and Down move 200 twips of the page (13 pixels at 96 dots an inch).
     Key(binder->Viewer(), Qt::Key_Down);
-    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(bar->value(), static_cast<int>(std::lround(200 * binder->logicalDpiY() / 1440.0)));
+    Key(binder->Viewer(), Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 2 * static_cast<int>(std::lround(200 * binder->logicalDpiY() / 1440.0)));
+    Key(binder->Viewer(), Qt::Key_Up);
     Key(binder->Viewer(), Qt::Key_Up);
     EXPECT_EQ(bar->value(), 0);
     Key(binder->Viewer(), Qt::Key_PageDown);

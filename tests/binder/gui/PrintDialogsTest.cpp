@@ -3,13 +3,17 @@
 #include "binder/PrintPlanDialog.h"
 #include "binder/logic/PlanSelection.h"
 
+#include "support/PdfText.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace cindral::testing {
 namespace {
@@ -55,6 +59,48 @@ TEST(PrtRangeTest, AOnePagePlanOffersNoRange) {
 
 class PlanPrintingTest : public BinderAppFixture {};
 
+TEST_F(PlanPrintingTest, PrintToFileWritesTheRangeIntoOnePdfBesideThePlan) {
+    fakes.Printing.SetInstalledPrinters({{"Office", "LPT1:", "Laser"}, PrinterDescription::PdfFile()});
+    ASSERT_TRUE(fakes.Printing.SelectPrinter(PrinterDescription::PdfFile().DeviceName));
+    auto binder = Preview();
+    const int firstReport = binder->Binder()->Facts().FirstReportPage;
+    ASSERT_LE(firstReport + 1, binder->PageCount());
+    binder->RunDialog = [&](QDialog& dialog) {
+        auto& range = static_cast<PageRangeDialog&>(dialog);
+        EXPECT_EQ(range.findChild<QLabel*>(QStringLiteral("PrinterName"))->text(), "Print to File (PDF)");
+        range.PagesOption()->click();
+        range.FromBox()->setText(QString::number(firstReport - 1));
+        range.ToBox()->setText(QString::number(firstReport + 1));
+        return range.Confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    QTemporaryDir out;
+    const QString chosen = out.filePath(QStringLiteral("Acme printout.pdf"));
+    fakes.FileDialogs.ScriptPath(chosen);
+    fakes.Printing.ClearCalls();
+    binder->PrintButton()->click();
+
+    // The file's name was asked, beside the plan; the printer itself printed nothing.
+    ASSERT_EQ(fakes.FileDialogs.Count(), 1);
+    EXPECT_EQ(fakes.FileDialogs.Last().Mode, FileDialogMode::Save);
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName, Beside(QStringLiteral(".pdf")));
+    EXPECT_TRUE(fakes.FileDialogs.Last().OverwritePrompt);
+    EXPECT_EQ(fakes.Printing.Calls().count(QStringLiteral("BeginDocument")), 0);
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    // The last text page and two report pages, read back from the file.
+    const QStringList pages = PdfPages(chosen);
+    ASSERT_EQ(pages.size(), 3) << PdfToText(chosen).toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Acme Inc."))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Acme Inc."))) << pages[1].toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Acme printout.pdf")});
+
+    // Cancelling the file's name prints nothing.
+    fakes.FileDialogs.ScriptCancel();
+    QFile::remove(chosen);
+    binder->PrintButton()->click();
+    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+}
+
 TEST_F(PlanPrintingTest, TwoCopiesPrintTheTextAsOneJobAndEachReportAsItsOwn) {
     auto binder = Preview();
     const int firstReport = binder->Binder()->Facts().FirstReportPage;
@@ -75,7 +121,8 @@ TEST_F(PlanPrintingTest, TwoCopiesPrintTheTextAsOneJobAndEachReportAsItsOwn) {
     for (int report = 0; report < 3; ++report) copy << QStringLiteral("BeginDocument") << QStringLiteral("EndDocument");
     QStringList jobs;
     for (const QString& call : fakes.Printing.Calls()) {
-        if (call == QLatin1String("BeginDocument") || call == QLatin1String("NewPage") || call == QLatin1String("EndDocument")) {
+        if (call == QLatin1String("BeginDocument") || call == QLatin1String("NewPage") ||
+            call == QLatin1String("EndDocument")) {
             jobs << call;
         }
     }

@@ -60,6 +60,15 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
     EXPECT_EQ(pages.captured(1).toInt(), pageCount);
+    // Its title is the company of the title page, its creator the program.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Title:\\s+Acme Inc\\.$"), QRegularExpression::MultilineOption)
+                    .match(info)
+                    .hasMatch())
+        << info.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Creator:\\s+Cindral$"), QRegularExpression::MultilineOption)
+                    .match(info)
+                    .hasMatch())
+        << info.toStdString();
     ASSERT_GT(facts.FirstReportPage, facts.FirstBodyPage);
     ASSERT_FALSE(facts.AppendixPageTable.empty());
     EXPECT_EQ(pageCount - facts.FirstReportPage + 1, static_cast<int>(facts.AppendixPageTable.size()));

@@ -1,14 +1,21 @@
 #include "PlanEditorFixture.h"
 
 #include "model/PlanChunk.h"
+#include "plan/EditorToolbarIcons.h"
 #include "platform/forms/MainMenus.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <QTreeView>
 
 namespace cindral::testing {
 namespace {
@@ -57,6 +64,82 @@ TEST_F(PlanEditorWindow, ANewPlanOpensOnTheFirstTopicWithItsGuide) {
     guide.Select(8, 1);
     EXPECT_EQ(guide.TextColor(), QColor(Qt::black));
     EXPECT_FALSE(Plan().PlanChanged);
+}
+
+// The toolbar asks the desktop's icon theme for the standard icon of what each button does, and
+// draws its own picture where the theme has none.
+TEST_F(PlanEditorWindow, TheToolbarTakesTheThemesIconsByTheirStandardNames) {
+    const std::pair<const char*, const char*> names[] = {
+        {"BOLD", "format-text-bold"},
+        {"ITALIC", "format-text-italic"},
+        {"UNDERLINE", "format-text-underline"},
+        {"REPORT", "x-office-spreadsheet"},
+        {"CHART", "x-office-presentation"},
+        {"PICTURE", "insert-image"},
+        {"EXAMPLE", "edit-paste"},
+        {"FIND", "edit-find"},
+        {"SPELL", "tools-check-spelling"},
+        {"PRINT", "document-print"},
+    };
+    QTemporaryDir themes;
+    const QString theme = QDir(themes.path()).filePath(QStringLiteral("probe"));
+    QDir().mkpath(theme + QStringLiteral("/16x16/actions"));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=probe\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\n");
+    index.close();
+    QPixmap dot(16, 16);
+    dot.fill(Qt::red);
+    for (const auto& [key, name] : names) dot.save(theme + QStringLiteral("/16x16/actions/%1.png").arg(name));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString previous = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("probe"));
+    for (const auto& [key, name] : names) {
+        EXPECT_EQ(EditorToolbarIcon(QLatin1String(key)).name(), QLatin1String(name)) << key;
+    }
+    QIcon::setThemeName(previous);
+    QIcon::setThemeSearchPaths(paths);
+    // Every button of the toolbar has its name.
+    File().FileNew();
+    OpenPlanTab();
+    auto* toolbar = Editor().findChild<QToolBar*>(QStringLiteral("Toolbar5"));
+    ASSERT_NE(toolbar, nullptr);
+    int buttons = 0;
+    for (const QAction* action : toolbar->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_FALSE(EditorToolbarIconName(action->data().toString()).isEmpty()) << action->toolTip().toStdString();
+        EXPECT_FALSE(action->icon().isNull());
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 10);
+    // Without a theme our own pictures stand in.
+    EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).isNull());
+    EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).pixmap(16, 16).isNull());
+}
+
+// A topic name the outline cannot show whole shows whole in its tooltip; a short one has none.
+TEST_F(PlanEditorWindow, AnOutlineNameThatIsCutShowsWholeInItsTooltip) {
+    File().FileNew();
+    OpenPlanTab();
+    auto* tree = Editor().findChild<QTreeView*>(QStringLiteral("Outline"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(ActivateWindow(*tree->window()));
+    const QModelIndex section = tree->model()->index(0, 0);
+    const QModelIndex topic = tree->model()->index(0, 0, section);
+    const QString name = QStringLiteral("Introduction to the company, its owners and the market it means to serve");
+    tree->model()->setData(topic, name, Qt::DisplayRole);
+    tree->expand(section);
+    RunPendingEvents();
+    const auto tipAt = [tree](const QModelIndex& index) {
+        QToolTip::hideText();
+        const QPoint at = tree->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(section), QString());  // "Executive Summary" fits
+    EXPECT_EQ(tipAt(topic), name);
 }
 
 TEST_F(PlanEditorWindow, ANewPlanDoesNotInheritThePlanDocumentTextsOfTheLastOne) {
@@ -233,7 +316,7 @@ TEST_F(PlanEditorWindow, RenamingOrDeletingAsksToSaveOnClose) {
     EXPECT_TRUE(Plan().PlanChanged);
     File().FileClose();
     ASSERT_GE(fakes.Messages.Count(), 2);
-    EXPECT_EQ(fakes.Messages.Calls()[1].Text, "Save changes to Edits ?");
+    EXPECT_EQ(fakes.Messages.Calls()[1].Text, "Save changes to Edits?");
 }
 
 TEST_F(PlanEditorWindow, RemovalRefusalsAndTheOutlineMenu) {

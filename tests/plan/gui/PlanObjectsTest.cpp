@@ -60,11 +60,11 @@ protected:
         return Text().Text().mid(Text().FieldStart(field) + 2, Text().FieldLength(field) - 2);
     }
     // Writes a small picture file; a ".bmp" through Qt.
-    QString Picture(const QString& name, int width = 40, int height = 20) {
+    QString Picture(const QString& name, int width = 40, int height = 20, const char* format = "BMP") {
         const QString path = Folder(name);
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        image.save(path, "BMP");
+        image.save(path, format);
         return path;
     }
 };
@@ -219,7 +219,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         fakes.FileDialogs.ScriptPath(bmp);
         dialog.BrowseButton()->click();
         EXPECT_EQ(fakes.Messages.Last().Text,
-                  "The file selected is not a valid picture file.  Extension must be .bmp or wmf");
+                  "The file selected is not a valid picture file.  Extension must be .bmp, wmf, png or jpg");
         EXPECT_EQ(fakes.Messages.Last().Title, "Insert Picture");
         EXPECT_EQ(fakes.FileDialogs.Count(), 2);
         EXPECT_EQ(dialog.Label2()->text(), bmp);
@@ -234,7 +234,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
     Editor().InsertPic();
     ASSERT_TRUE(checked);
     ASSERT_EQ(Text().Tables().size(), 1);
-    EXPECT_EQ(Caption(11), "Logo.bmp");
+    EXPECT_EQ(Caption(11), "LOGO.BMP");
     const ObjectDescriptor object = DecodeObjectDescriptor(Descriptor(11).toStdString());
     EXPECT_EQ(object.Kind, PictureObject);
     EXPECT_EQ(object.Item, 9);
@@ -254,6 +254,31 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
     });
     Editor().InsertPic();
     EXPECT_EQ(Text().Tables().size(), 1);
+}
+
+TEST_F(PlanObjects, PngAndJpegPicturesAreInsertedUnderTheirOwnNames) {
+    const QString files[] = {Picture(QStringLiteral("shop.png"), 40, 20, "PNG"),
+                             Picture(QStringLiteral("Counter.JPG"), 40, 20, "JPEG"),
+                             Picture(QStringLiteral("window.jpeg"), 40, 20, "JPEG")};
+    int table = 11;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        Text().SetSelectionStart(-1);
+        OnDialog([&](ObjectDialog& dialog) {
+            fakes.FileDialogs.ScriptPath(file);
+            dialog.BrowseButton()->click();
+            EXPECT_EQ(dialog.Label2()->text(), file);
+            EXPECT_FALSE(dialog.Image1()->isHidden());
+            EXPECT_TRUE(dialog.OkButton()->isEnabled());
+            dialog.OkButton()->click();
+        });
+        Editor().InsertPic();
+        EXPECT_EQ(Caption(table), QFileInfo(file).fileName());
+        EXPECT_EQ(QString::fromStdString(DecodeObjectDescriptor(Descriptor(table).toStdString()).PicturePath), file);
+        ++table;
+    }
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    EXPECT_EQ(Text().Tables().size(), 3);
 }
 
 TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTheObject) {
@@ -329,7 +354,7 @@ TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatP
     });
     Editor().EditObject();
     EXPECT_EQ(QString::fromStdString(DecodeObjectDescriptor(Descriptor(11).toStdString()).PicturePath), moved);
-    EXPECT_EQ(Caption(11), "Shop.bmp");
+    EXPECT_EQ(Caption(11), "shop.bmp");
 }
 
 }  // namespace

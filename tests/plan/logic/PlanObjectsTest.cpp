@@ -16,12 +16,12 @@ TEST(PlanObjects, NewObjectsStartAsTheSummaryCentredWithoutAFile) {
 
 TEST(PlanObjects, ListsAndCaptionsFollowTheReportAndChartTables) {
     EXPECT_EQ(ObjectListNames(ReportObject),
-              (std::vector<std::string>{"Income Projection", "Expense Projection", "Beginning Balance Sheet", "Profit & Loss",
-                                        "Balance Sheet", "Cash Plan", "Ratio Analysis"}));
+              (std::vector<std::string>{"Income Projection", "Expense Projection", "Beginning Balance Sheet",
+                                        "Profit & Loss", "Balance Sheet", "Cash Plan", "Ratio Analysis"}));
     EXPECT_EQ(ObjectListNames(GraphObject),
-              (std::vector<std::string>{"Income Projection", "Expense Projection", "Profit & Loss", "Financial Position",
-                                        "Cash Summary", "Break-even Income Analysis", "Break-even Cash Analysis",
-                                        "Income by Category", "Expenses by Category"}));
+              (std::vector<std::string>{"Income Projection", "Expense Projection", "Profit & Loss",
+                                        "Financial Position", "Cash Summary", "Break-even Income Analysis",
+                                        "Break-even Cash Analysis", "Income by Category", "Expenses by Category"}));
     EXPECT_TRUE(ObjectListNames(PictureObject).empty());
     struct Case {
         int kind, item, period;
@@ -44,10 +44,10 @@ TEST(PlanObjects, ListsAndCaptionsFollowTheReportAndChartTables) {
     EXPECT_EQ(PeriodSuffix(5), "");
 }
 
-TEST(PlanObjects, PictureCaptionsAreLowerCaseWithACapitalFirstLetter) {
-    EXPECT_EQ(PictureCaption("LOGO.BMP"), "Logo.bmp");
-    EXPECT_EQ(PictureCaption("X"), "x");
-    EXPECT_EQ(PictureCaption("Store Front.wmf"), "Store front.wmf");
+TEST(PlanObjects, PictureCaptionsKeepTheFileNamesCase) {
+    EXPECT_EQ(PictureCaption("LOGO.BMP"), "LOGO.BMP");
+    EXPECT_EQ(PictureCaption("shop.bmp"), "shop.bmp");
+    EXPECT_EQ(PictureCaption("Store Front.wmf"), "Store Front.wmf");
     EXPECT_EQ(PlaceholderPictureName(ReportObject), "InpRPT.WBM");
     EXPECT_EQ(PlaceholderPictureName(GraphObject), "InpCHART.WBM");
     EXPECT_EQ(PlaceholderPictureName(PictureObject), "InpPic.WBM");
@@ -68,10 +68,19 @@ TEST(PlanObjects, PictureChoicesAreJudgedByTheirName) {
         PictureChoice verdict;
     };
     const Case cases[] = {
-        {"/home/a/shop.bmp", PictureChoice::Accept}, {"/home/a/SHOP.WMF", PictureChoice::Accept},
-        {"/home/a/shop.png", PictureChoice::BadExtension}, {"/home/a/shop", PictureChoice::BadExtension},
-        {"*.BMP", PictureChoice::Nothing}, {"*.wmf", PictureChoice::Nothing},
-        {"   ", PictureChoice::Nothing}, {"a.bm", PictureChoice::Nothing}, {"", PictureChoice::Nothing},
+        {"/home/a/shop.bmp", PictureChoice::Accept},
+        {"/home/a/SHOP.WMF", PictureChoice::Accept},
+        {"/home/a/shop.png", PictureChoice::Accept},
+        {"/home/a/SHOP.JPG", PictureChoice::Accept},
+        {"/home/a/shop.jpeg", PictureChoice::Accept},
+        {"/home/a/shop.gif", PictureChoice::BadExtension},
+        {"/home/a/shop", PictureChoice::BadExtension},
+        {"*.BMP", PictureChoice::Nothing},
+        {"*.wmf", PictureChoice::Nothing},
+        {"*.png", PictureChoice::Nothing},
+        {"   ", PictureChoice::Nothing},
+        {"a.bm", PictureChoice::Nothing},
+        {"", PictureChoice::Nothing},
     };
     for (const Case& c : cases) EXPECT_EQ(JudgePictureChoice(c.chosen), c.verdict) << c.chosen;
     EXPECT_TRUE(IsMetafileName("/x/logo.Wmf"));
@@ -101,15 +110,15 @@ TEST(PlanObjects, ASelectionTakingAnyPartOfAnObjectIsRefused) {
         bool clear;
     };
     const Case cases[] = {
-        {0, 0, true},    // an empty selection
-        {15, 0, true},   // a caret inside the object
-        {0, 10, true},   // text just before it
-        {21, 5, true},   // text just after it
-        {0, 11, false},  // ends on its first position
-        {9, 3, false},   // holds the cell's first character
-        {12, 3, false},  // inside the cell, after its first character (refused too)
-        {18, 10, false}, // starts inside the cell and runs on
-        {0, 40, false},  // takes it whole
+        {0, 0, true},     // an empty selection
+        {15, 0, true},    // a caret inside the object
+        {0, 10, true},    // text just before it
+        {21, 5, true},    // text just after it
+        {0, 11, false},   // ends on its first position
+        {9, 3, false},    // holds the cell's first character
+        {12, 3, false},   // inside the cell, after its first character (refused too)
+        {18, 10, false},  // starts inside the cell and runs on
+        {0, 40, false},   // takes it whole
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SelectionClearOfObjects(c.start, c.length, tables), c.clear) << c.start << "+" << c.length;
@@ -142,7 +151,8 @@ TEST(PlanObjects, PicturesAreScaledByTheDisplaysTwipsAPixel) {
 
 TEST(PlanObjects, ResolvePicturePathFallsBackToTheProgramFolder) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("cindral-picture-path-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path root = fs::temp_directory_path() /
+                          ("cindral-picture-path-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(root);
     fs::create_directories(root / "program");
     fs::create_directories(root / "pictures");
@@ -150,9 +160,11 @@ TEST(PlanObjects, ResolvePicturePathFallsBackToTheProgramFolder) {
     std::ofstream(root / "pictures" / "here.bmp") << "x";
     const std::string program = (root / "program").string();
     // An existing file is kept as stored.
-    EXPECT_EQ(ResolvePicturePath((root / "pictures" / "here.bmp").string(), program), (root / "pictures" / "here.bmp").string());
+    EXPECT_EQ(ResolvePicturePath((root / "pictures" / "here.bmp").string(), program),
+              (root / "pictures" / "here.bmp").string());
     // A file gone from its folder is found by name in the program folder, after "/", "\" or ":".
-    for (const std::string& stored : {(root / "gone" / "shop.bmp").string(), std::string("C:\\Old\\shop.bmp"), std::string("D:shop.bmp")}) {
+    for (const std::string& stored :
+         {(root / "gone" / "shop.bmp").string(), std::string("C:\\Old\\shop.bmp"), std::string("D:shop.bmp")}) {
         EXPECT_EQ(ResolvePicturePath(stored, program), (root / "program" / "shop.bmp").string()) << stored;
     }
     // Neither present, or a bare name not found: unchanged.

@@ -6,7 +6,6 @@
 #include "platform/services/fakes/FakePrintService.h"
 #include "platform/services/fakes/FakeTempFolder.h"
 
-
 #include <gtest/gtest.h>
 
 namespace cindral {
@@ -26,8 +25,8 @@ TEST(DisplayColors, ByPlanesAndBitsPerPixel) {
     const struct {
         int planes, bits;
         long colors;
-    } cases[] = {{1, 4, 16}, {1, 8, 256}, {1, 16, 65536}, {1, 24, 16700000}, {1, 32, 16700000},
-                 {1, 1, 0},  {4, 4, 65536}, {2, 8, 1}};
+    } cases[] = {{1, 4, 16},        {1, 8, 256}, {1, 16, 65536}, {1, 24, 16700000},
+                 {1, 32, 16700000}, {1, 1, 0},   {4, 4, 65536},  {2, 8, 1}};
     for (const auto& c : cases) EXPECT_EQ(DisplayColorsFor(c.planes, c.bits), c.colors) << c.planes << "x" << c.bits;
 }
 
@@ -54,8 +53,10 @@ TEST(Printer, OrientationFollowsTheOption) {
     const struct {
         int option, bestFit;
         PageOrientation expected;
-    } cases[] = {{0, 1, PageOrientation::Portrait}, {0, 2, PageOrientation::Landscape},
-                 {2, 2, PageOrientation::Portrait}, {3, 1, PageOrientation::Landscape},
+    } cases[] = {{0, 1, PageOrientation::Portrait},
+                 {0, 2, PageOrientation::Landscape},
+                 {2, 2, PageOrientation::Portrait},
+                 {3, 1, PageOrientation::Landscape},
                  {1, 2, PageOrientation::Landscape}};  // the printer's own: left as it was
     for (const auto& c : cases) {
         AppState state;
@@ -76,27 +77,38 @@ TEST(NextChartPictureName, CountsThePicturesUp) {
     EXPECT_EQ(state.Session.PlanPictureCounter, 2);
 }
 
-TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStarted) {
+TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
+    const QString saved = QStringLiteral("\n\nThe plan was saved as\n%1\n\nOpen the folder that holds it?");
     const struct {
         const char* document;
-        const char* message;
+        QString message;
         bool viewerMissing;
+        bool asksForFolder;
     } cases[] = {
-        {"/home/u/Plan.pdf", "Unable to launch PDF viewer.", true},
-        {"/home/u/PLAN.PDF", "Unable to launch Web Browser.", false},
-        {"/home/u/Plan.rtf", "Unable to launch Word Processor.", false},
-        {"https://www.example.org/", "Unable to launch Web Browser.", false},
+        {"/home/u/Plan.pdf", "Unable to launch PDF viewer." + saved.arg("/home/u/Plan.pdf"), true, true},
+        {"/home/u/PLAN.PDF", "Unable to launch Web Browser." + saved.arg("/home/u/PLAN.PDF"), false, true},
+        {"/home/u/Plan.rtf", "Unable to launch Word Processor." + saved.arg("/home/u/Plan.rtf"), false, true},
+        {"https://www.example.org/", "Unable to launch Web Browser.", false, false},
     };
     for (const auto& c : cases) {
-        AppState state;
-        FakeDocumentOpener opener;
-        FakeMessageService messages;
-        opener.Script({false});
-        EXPECT_FALSE(ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document)));
-        ASSERT_EQ(messages.Count(), 1);
-        EXPECT_EQ(messages.Last().Text, QString::fromLatin1(c.message));
-        EXPECT_EQ(messages.Last().Title, "Cindral");
-        EXPECT_EQ(state.Session.PdfViewerMissing, c.viewerMissing) << c.document;
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            AppState state;
+            FakeDocumentOpener opener;
+            FakeMessageService messages;
+            opener.Script({false});
+            messages.Script({answer});
+            EXPECT_FALSE(ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document)));
+            ASSERT_EQ(messages.Count(), 1);
+            EXPECT_EQ(messages.Last().Text, c.message);
+            EXPECT_EQ(messages.Last().Title, "Cindral");
+            EXPECT_EQ(messages.Last().Buttons, c.asksForFolder ? MessageButtons::YesNo : MessageButtons::Ok);
+            EXPECT_EQ(state.Session.PdfViewerMissing, c.viewerMissing) << c.document;
+            // Yes opens the folder with the desktop's file manager.
+            const QStringList expected = c.asksForFolder && answer == MessageAnswer::Yes
+                                             ? QStringList{c.document, "/home/u"}
+                                             : QStringList{c.document};
+            EXPECT_EQ(opener.Opened(), expected) << c.document;
+        }
     }
 }
 

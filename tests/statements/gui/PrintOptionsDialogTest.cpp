@@ -5,10 +5,12 @@
 #include "platform/help/HelpIds.h"
 #include "statements/PrintOptionsDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -47,6 +49,22 @@ TEST_F(PrintOptions, OpensOnTheStoredOptionsWithOneCopyAndCurrentPage) {
     EXPECT_TRUE(dialog.RangeFrame()->isEnabled());
 }
 
+// Every caption shows whole on this desktop's font ("Current page", "Number pages starting with
+// page", "Years 1,2 & 3"), and nothing stands outside its frame.
+TEST_F(PrintOptions, EveryCaptionShowsWhole) {
+    ASSERT_NE(Open("Report_Cash"), nullptr);
+    PrintOptionsDialog dialog(Context());
+    dialog.show();
+    Settle();
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(control) == nullptr && qobject_cast<QLabel*>(control) == nullptr) continue;
+        EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+        const QRect inParent = control->geometry();
+        EXPECT_TRUE(control->parentWidget()->rect().contains(inParent)) << control->objectName().toStdString();
+    }
+    EXPECT_GE(dialog.width(), 265);  // never narrower than designed
+}
+
 TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
     const std::pair<int, const char*> cases[] = {{1500, "999"}, {0, "1"}, {-4, "1"}, {12, "12"}};
     for (const auto& [stored, shown] : cases) {
@@ -60,11 +78,6 @@ TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
 TEST_F(PrintOptions, CopiesAndStartPageAreReadWhenConfirmed) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     PrintOptionsDialog dialog(Context());
-    for (const char* text : {"0", "abc", ""}) {
-        dialog.CopiesBox()->setText(text);
-        Leave(dialog.CopiesBox());
-        EXPECT_EQ(dialog.CopiesBox()->text(), "1") << text;
-    }
     dialog.CopiesBox()->setText("2.5");
     Leave(dialog.CopiesBox());
     EXPECT_EQ(dialog.CopiesBox()->text(), "2.5");

@@ -2,11 +2,14 @@
 
 #include "FakeEditor.h"
 #include "platform/services/fakes/FakeMessageService.h"
+#include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,39 @@ TEST_F(FindDialogTest, AWalkOverThreeTopicsEndsAtItsStartTopic) {
     EXPECT_TRUE(dialog.SearchStopped());
     dialog.FindNextClicked();  // ignored until the dialog is opened again
     EXPECT_EQ(editor.nextClicks, 3);
+}
+
+// What is typed at once goes into "Find what"; the check boxes stand side by side whole; each
+// tab shows its own fields, also once a search has stopped.
+TEST_F(FindDialogTest, TypingStartsInFindWhatNothingOverlapsAndEachTabShowsItsFields) {
+    FakeEditor editor({QStringLiteral("only")});
+    memory.Tab = 2;
+    memory.FindText = QStringLiteral("old");
+    FindDialog dialog(editor, memory, messages, QStringLiteral("Cindral"), nullptr);
+    ASSERT_TRUE(testing::ActivateWindow(dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.FindBox());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new"));
+    EXPECT_EQ(dialog.FindBox()->text(), QStringLiteral("new"));  // over the text remembered
+
+    QCheckBox* checks[] = {dialog.MatchCaseCheck(), dialog.WholeWordsCheck(), dialog.CurrentTopicCheck()};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(checks[i]->width(), checks[i]->sizeHint().width()) << i;
+        EXPECT_LE(checks[i]->geometry().right(), dialog.width()) << i;
+        if (i > 0) {
+            EXPECT_FALSE(checks[i]->geometry().intersects(checks[i - 1]->geometry())) << i;
+        }
+    }
+
+    EXPECT_TRUE(dialog.ReplaceBox()->isVisible());
+    dialog.CurrentTopicCheck()->setChecked(false);
+    dialog.ReplaceAllClicked();  // one topic: the walk ends, the search stops
+    ASSERT_TRUE(dialog.SearchStopped());
+    dialog.Tabs()->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.ReplaceBox()->isVisible());
+    EXPECT_FALSE(dialog.ReplaceButton()->isVisible());
+    EXPECT_FALSE(dialog.ReplaceAllButton()->isVisible());
+    dialog.Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.ReplaceBox()->isVisible());
 }
 
 TEST_F(FindDialogTest, AOneTopicPlanEndsItsWalkAtOnce) {

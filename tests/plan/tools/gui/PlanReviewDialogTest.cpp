@@ -3,12 +3,12 @@
 #include "model/FileNames.h"
 #include "model/Workspace.h"
 #include "plan/tools/PlanToolWindows.h"
+#include "platform/forms/AppState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/WindowRegistry.h"
-#include "support/FakeMainFrame.h"
-#include "platform/forms/AppState.h"
 #include "platform/richtext/RichTextPane.h"
 #include "platform/services/fakes/FakeServices.h"
+#include "support/FakeMainFrame.h"
 #include "support/PdfText.h"
 
 #include <QFile>
@@ -47,7 +47,7 @@ TEST_F(RevPlanTest, ACleanSavedPlanShowsNoErrorsAtTwelvePoints) {
     state.Plan().CurrentPlanFile = "/home/user/Shop.bp1";
     sections = {{Node("R1", "Summary", "10000"), {Node("I2", "Introduction", "10000"), Node("I3", "Goals", "10000")}}};
     WriteTopic("I3");
-    PlanReviewDialog review(state, sources, fakes.Printing, fakes.Messages, nullptr);
+    PlanReviewDialog review(state, sources, fakes.Printing, fakes.Messages, fakes.FileDialogs, nullptr);
     review.BuildReview();
     RichTextDocument& document = review.ReviewPane()->Document();
     const QStringList lines = document.Text().split(u'\n');
@@ -70,11 +70,12 @@ TEST_F(RevPlanTest, AnUnsavedPlanWithAnEmptyTopicAndABadLoanIsPrinted) {
     loan.Rate = Currency::FromWhole(8);
     loan.Term = 60;
     loan.Payment = Currency::FromWhole(100);
-    PlanReviewDialog review(state, sources, fakes.Printing, fakes.Messages, nullptr);
+    PlanReviewDialog review(state, sources, fakes.Printing, fakes.Messages, fakes.FileDialogs, nullptr);
     review.BuildReview();
     const QString text = review.ReviewPane()->Document().Text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Review of unsaved plan\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("A spell check has not been performed on the following sections.\n\nSummary\nGoals\n")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("A spell check has not been performed on the following sections.\n\nSummary\nGoals\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("do not contain any text.\n\nSummary\nGoals\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Bank loan,$25,000")));
 

@@ -20,7 +20,7 @@ namespace {
 using testing::FakeEditor;
 
 constexpr const char* kQuestion =
-    "The are no more errors in this section. Would you like to check the rest of the business plan for spelling "
+    "There are no more errors in this section. Would you like to check the rest of the business plan for spelling "
     "errors?";
 
 class SpellingDialogTest : public ::testing::Test {
@@ -84,8 +84,8 @@ TEST_F(SpellingDialogTest, WordsOfAnInsertedObjectAreNeverReported) {
 }
 
 TEST_F(SpellingDialogTest, TheWalkCarriesIgnoreAllAndChangeAllThroughThePlan) {
-    FakeEditor editor({QStringLiteral("teh plan"), QStringLiteral("Zorbly sells teh bread"),
-                       QStringLiteral("Zorbly is good")});
+    FakeEditor editor(
+        {QStringLiteral("teh plan"), QStringLiteral("Zorbly sells teh bread"), QStringLiteral("Zorbly is good")});
     messages.Script({MessageAnswer::Yes});
     SpellingDialog dialog(editor, engine, messages, nullptr);
     dialog.StartSpellCheck();

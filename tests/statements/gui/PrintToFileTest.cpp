@@ -1,0 +1,128 @@
+// "Print to File (PDF)" on a machine without a printer: the system's print service offers it,
+// the print options dialog asks for the file's name, and a report of several views goes into
+// that one file.
+#include "statements/gui/PrintingFixture.h"
+
+#include "charts/ChartPrintingDialog.h"
+#include "statements/PrintOptionsDialog.h"
+#include "statements/ReportPrintingDialog.h"
+#include "support/PdfText.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace cindral::testing {
+namespace {
+
+class PrintToFile : public PrintingFixture {
+protected:
+    // The program's services with the system's print service in place of the fake.
+    WindowContext SystemPrinting() {
+        svc.emplace(Services{fakes.Messages, fakes.FileDialogs, fakes.Documents, system, fakes.Temp, fakes.Today});
+        return WindowContext{State(), Main(), *svc};
+    }
+    // Chooses the entry in the dialog's printer list, the range, and presses Print.
+    static DialogRunner ChooseAndPrint(const QString& printer, int range) {
+        return [printer, range](QDialog& dialog) {
+            auto& options = static_cast<PrintOptionsDialog&>(dialog);
+            options.PrinterList()->setCurrentIndex(options.PrinterList()->findText(printer));
+            options.RangeOption(range)->setChecked(true);
+            options.PrintButton()->click();
+            return dialog.result();
+        };
+    }
+
+    QtPrintService system;
+    std::optional<Services> svc;
+    QTemporaryDir out;
+};
+
+TEST_F(PrintToFile, TheSystemServiceOffersItAndKeepsTheOldFileWhenAJobFails) {
+    const QList<PrinterDescription> printers = system.InstalledPrinters();
+    ASSERT_FALSE(printers.isEmpty());
+    EXPECT_EQ(printers.back(), PrinterDescription::PdfFile());
+    EXPECT_EQ(printers.back().ListText(), "Print to File (PDF)");
+    ASSERT_TRUE(system.SelectPrinter("Print to File (PDF)"));
+    EXPECT_TRUE(system.PrintsToFile());
+
+    // No name yet: the job cannot start.
+    QPainter painter;
+    EXPECT_FALSE(system.BeginDocument(painter));
+    // A job dropped half-way leaves the earlier file and no passing file.
+    const QString path = out.filePath(QStringLiteral("kept.pdf"));
+    system.SetOutputFile(path);
+    ASSERT_TRUE(system.BeginDocument(painter));
+    painter.drawText(QPointF(200, 400), QStringLiteral("First job"));
+    ASSERT_TRUE(system.EndDocument(painter));
+    ASSERT_TRUE(system.BeginDocument(painter));
+    painter.drawText(QPointF(200, 400), QStringLiteral("Second job"));
+    system.AbortDocument(painter);
+    EXPECT_TRUE(PdfToText(path).contains(QStringLiteral("First job")));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+}
+
+TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
+    Plan().CompanyName = "Ridgeview Hardware";
+    State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
+    ASSERT_NE(Open("Report_Cash"), nullptr);
+    const WindowContext context = SystemPrinting();
+    const QString chosen = out.filePath(QStringLiteral("cash plan.pdf"));
+
+    // Cancelling the file's name keeps the dialog open; the second Print asks again.
+    fakes.FileDialogs.ScriptCancel();
+    RunPrintOptions(context, QStringLiteral("Print - Cash Plan"), [](QDialog& dialog) {
+        auto& options = static_cast<PrintOptionsDialog&>(dialog);
+        options.PrinterList()->setCurrentIndex(options.PrinterList()->findText("Print to File (PDF)"));
+        options.PrintButton()->click();
+        EXPECT_TRUE(dialog.result() != QDialog::Accepted);
+        return dialog.result();
+    });
+    ASSERT_EQ(fakes.FileDialogs.Count(), 1);
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName, out.filePath(QStringLiteral("Ridgeview.pdf")));
+    EXPECT_EQ(fakes.FileDialogs.Last().DefaultExtension, "pdf");
+
+    fakes.FileDialogs.ScriptPath(chosen);
+    const std::optional<PrintJobOptions> options =
+        RunPrintOptions(context, QStringLiteral("Print - Cash Plan"), ChooseAndPrint("Print to File (PDF)", 2));
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(State().Opts.PrinterName, "Print to File (PDF)");
+    RunReportPrinting(context, *options);
+    Settle();
+
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    const QStringList printed = PdfPages(chosen);
+    ASSERT_EQ(printed.size(), 4) << PdfToText(chosen).toStdString();
+    const char* periods[] = {"For year ending October 2027", "For year ending October 2028",
+                             "For year ending October 2029", "For years ending October - 2027, 2028, 2029"};
+    for (int view = 0; view < 4; ++view) {
+        EXPECT_TRUE(printed[view].contains("Ridgeview Hardware")) << view;
+        EXPECT_TRUE(printed[view].contains("Cash Plan")) << view;
+        EXPECT_TRUE(printed[view].contains(QLatin1String(periods[view]))) << printed[view].toStdString();
+    }
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cash plan.pdf")});
+}
+
+TEST_F(PrintToFile, TheFourViewsOfAChartGoIntoOneFileToo) {
+    Plan().CompanyName = "Ridgeview Hardware";
+    State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
+    Main().Menus().Item(QStringLiteral("Chart_ProfitLoss"))->trigger();
+    Settle();
+    const WindowContext context = SystemPrinting();
+    const QString chosen = out.filePath(QStringLiteral("profit.pdf"));
+    fakes.FileDialogs.ScriptPath(chosen);
+    const std::optional<PrintJobOptions> options =
+        RunPrintOptions(context, QStringLiteral("Print - Profit & Loss"), ChooseAndPrint("Print to File (PDF)", 2));
+    ASSERT_TRUE(options.has_value());
+    RunChartPrinting(context, *options);
+    Settle();
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    const QStringList printed = PdfPages(chosen);
+    ASSERT_EQ(printed.size(), 4) << PdfToText(chosen).toStdString();
+    for (const QString& page : printed) EXPECT_TRUE(page.contains("Ridgeview Hardware")) << page.toStdString();
+}
+
+}  // namespace
+}  // namespace cindral::testing
