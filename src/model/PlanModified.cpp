@@ -10,4 +10,10 @@ bool IsPlanModified(PlanState& state) {
     return state.PlanChanged || !(state.Plan == state.Snapshot);
 }
 
+void SetPlanTabOpensIntroduction(PlanState& state, bool introduction) {
+    const Currency flag = introduction ? CurrencyTrue : Currency();
+    state.Plan.PlanOptions[50] = flag;
+    state.Snapshot.PlanOptions[50] = flag;
+}
+
 }  // namespace cindral

@@ -5,6 +5,7 @@
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 
+#include <QIcon>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@
 #include "plan/logic/PlanOutline.h"
 #endif
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -167,6 +169,9 @@ private:
     QStandardItem* AddTreeNode(const OutlineNode& node, plan::NodeRef place);
     plan::NodeRef Selected() const;
     void SetImage(plan::NodeRef ref, int image);
+    // The outline's picture of an OutlineImageCode, made once for the editor's life.
+    const QIcon& NodeIcon(int image);
+    QStandardItem* MakeItem(const OutlineNode& node);
     void AddOutlineItem();
     bool RemoveOutlineItem();  // true when something was removed
     void StartLabelEdit();
@@ -226,31 +231,32 @@ private:
     plan::PlanOutline outline_;
 
     // Controls, by their design names.
-    QFrame* titleStrip_ = nullptr;      // SSPanel1
-    QWidget* container_ = nullptr;      // picVContainer
-    QWidget* bar_ = nullptr;            // picVSplitter
-    QWidget* leftPane_ = nullptr;       // sptLeft
-    QWidget* rightPane_ = nullptr;      // sptRight
-    QTreeView* tree_ = nullptr;         // Outline
+    QFrame* titleStrip_ = nullptr;  // SSPanel1
+    QWidget* container_ = nullptr;  // picVContainer
+    QWidget* bar_ = nullptr;        // picVSplitter
+    QWidget* leftPane_ = nullptr;   // sptLeft
+    QWidget* rightPane_ = nullptr;  // sptRight
+    QTreeView* tree_ = nullptr;     // Outline
     QStandardItemModel* treeModel_ = nullptr;
-    QFrame* separator_ = nullptr;       // Frame1
+    QFrame* separator_ = nullptr;  // Frame1
     QPushButton* prevButton_ = nullptr;
     QPushButton* nextButton_ = nullptr;
-    QTabBar* tabs_ = nullptr;           // TabStrip2
-    QWidget* guideBox_ = nullptr;       // GuideBox
-    RichTextPane* guide_ = nullptr;     // TXTextControl2
-    QToolBar* toolbar_ = nullptr;       // Toolbar5
-    RichTextPane* editor_ = nullptr;    // TXTextControl1
-    QLabel* captionPanel_ = nullptr;    // SSPanel2
-    QToolButton* viewButton_ = nullptr; // QMAX, on the caption panel
+    QTabBar* tabs_ = nullptr;            // TabStrip2
+    QWidget* guideBox_ = nullptr;        // GuideBox
+    RichTextPane* guide_ = nullptr;      // TXTextControl2
+    QToolBar* toolbar_ = nullptr;        // Toolbar5
+    RichTextPane* editor_ = nullptr;     // TXTextControl1
+    QLabel* captionPanel_ = nullptr;     // SSPanel2
+    QToolButton* viewButton_ = nullptr;  // QMAX, on the caption panel
     QTimer* selectTimer_ = nullptr;
     VerticalSplitter splitter_;
-    QPointer<QMenu> editMenu_;     // the main window's Edit menu and its outline variant
+    QPointer<QMenu> editMenu_;  // the main window's Edit menu and its outline variant
     QPointer<QMenu> outlineMenu_;
 
     QString currentTopicKey_;
     QString paneCaption_;
-    QString pendingTopicKey_;  // a switch asked for while one runs
+    QString pendingTopicKey_;         // a switch asked for while one runs
+    std::array<QIcon, 4> nodeIcons_;  // by OutlineImageCode - 1; null until first asked for
     bool topicLoading_ = false;
     bool editorChanged_ = false;  // the shown text changed since it was loaded or stored
     bool topicSwitchDone_ = false;

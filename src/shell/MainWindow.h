@@ -6,6 +6,7 @@
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/Services.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -138,8 +140,8 @@ public:
     QToolBar* BrowserToolbar() const { return tbToolBar_; }
 
     // Hooks for the file commands and the later subsystems.
-    std::function<bool(const QString& path)> OpenPlanFile;        // reads a plan; false after its own message
-    std::function<bool()> ConfirmSaveChanges;                      // false: the user chose Cancel
+    std::function<bool(const QString& path)> OpenPlanFile;  // reads a plan; false after its own message
+    std::function<bool()> ConfirmSaveChanges;               // false: the user chose Cancel
     std::function<void(const QString& path)> AddRecentFile;
     std::function<void()> BuildRecentFilesMenu;
     std::function<void()> ShowPlanTips;
@@ -209,6 +211,9 @@ private:
     QTimer* timer_ = nullptr;
     QPixmap texMap_;
     int tabImageSet_ = 4;
+    // The section tabs' pictures by image set, tab and selection, each drawn once: a section
+    // switch sets them all again.
+    std::map<std::tuple<int, int, bool>, QIcon> tabIcons_;
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;
     bool shutDown_ = false;

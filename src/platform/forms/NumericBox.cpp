@@ -24,10 +24,14 @@ constexpr int kBackspace = 8;
 constexpr int kUnlimited = 32767;
 const char* const kAcceptedText = "cindralNumberBoxText";
 
-QString Mask(const QLineEdit& box) { return ControlTag(&box).trimmed(); }
+QString Mask(const QLineEdit& box) {
+    return ControlTag(&box).trimmed();
+}
 
 // The box's maximum length: the mask and one more character.
-int BoxLength(const QString& mask) { return static_cast<int>(mask.size()) + 1; }
+int BoxLength(const QString& mask) {
+    return static_cast<int>(mask.size()) + 1;
+}
 
 void LiftLengthLimit(QLineEdit& box) {
     // Setting the length drops the selection: only when it changes.
@@ -105,7 +109,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_) return false;
+        // While the box is being destroyed its line edit part is gone already, and the hide and
+        // focus events of ~QWidget that still arrive are left alone.
+        if (watched != box_ || qobject_cast<QLineEdit*>(watched) == nullptr) return false;
         // Whatever length the page gave the box, a paste or a text set while it shows reaches
         // the Change event whole.
         if (!Mask(*box_).isEmpty()) LiftLengthLimit(*box_);
