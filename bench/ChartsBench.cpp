@@ -78,7 +78,7 @@ void ExportOnePicture(benchmark::State& state) {
     shell->State().Plan().Accounts = plan->Accounts;
     const cindral::WindowContext context{shell->State(), shell->Main(), shell->Svc()};
     for (auto _ : state) {
-        shell->State().Shared.PlanPictureCounter = 0;
+        shell->State().Session.PlanPictureCounter = 0;
         cindral::ExportChartPicture(context, 2, cindral::ChartOutputMode::PlanExport(4, 1), {});
     }
 }

@@ -67,8 +67,7 @@ void ReportWindowPrintout(benchmark::State& state) {
         return;
     }
     cindral::BuildCashPlan(program.Context());
-    program.shell->State().Shared.PrintRange = 0;
-    for (auto _ : state) cindral::RunReportPrinting(program.Context());
+    for (auto _ : state) cindral::RunReportPrinting(program.Context(), cindral::PrintJobOptions{});
 }
 BENCHMARK(ReportWindowPrintout)->Unit(benchmark::kMillisecond);
 

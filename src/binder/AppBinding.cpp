@@ -3,6 +3,7 @@
 #include "charts/ChartBuilders.h"
 #include "model/Codepage.h"
 #include "model/FileNames.h"
+#include "model/PlanDocumentOptions.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
@@ -82,10 +83,10 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
         input.Outline = editor->Outline();
     }
     const PlanRecord& plan = state.Plan().Plan;
-    input.NonDisclosurePage = plan.PlanOptions[1].RoundToWhole() == -1;
-    input.TitlePage = plan.PlanOptions[2].RoundToWhole() == -1;
-    input.ContentsPage = plan.PlanOptions[3].RoundToWhole() == -1;
-    input.Appendix = plan.PlanOptions[4].Raw() != 0;
+    input.NonDisclosurePage = NonDisclosurePageWanted(plan);
+    input.TitlePage = TitlePageWanted(plan);
+    input.ContentsPage = ContentsPageWanted(plan);
+    input.Appendix = AppendixWanted(plan);
     input.AppendixReports = plan.AppendixReports;
     input.AppendixText = state.Plan().AppendixText;
     input.TitlePageInfo = state.Plan().TitlePageInfo;
@@ -101,7 +102,7 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.ProgramFolder = state.Env.ProgramFolder;
     input.SampleFolder = state.Env.SampleFolder;
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
-    state.Shared.PlanPictureCounter = 0;
+    state.Session.PlanPictureCounter = 0;
     return input;
 }
 

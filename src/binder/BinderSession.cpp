@@ -8,14 +8,15 @@
 namespace cindral {
 
 BinderSession::BinderSession(const WindowContext& context, std::function<PlanEditorLink*()> editor, QObject* parent)
-    : QObject(parent), context_(context), editor_(std::move(editor)), pdf_(context.State.Shared) {
+    : QObject(parent), context_(context), editor_(std::move(editor)) {
     setObjectName(QStringLiteral("BinderSession"));
 }
 
-void BinderSession::ShowPrintPlan() {
-    context_.State.Shared.DialogCancelled = true;
+PrintPlanChoice BinderSession::ShowPrintPlan() {
     PrintPlanDialog dialog(context_, editor_ ? editor_() : nullptr, *this, context_.Main.Widget());
     RunPrintPlan(dialog);
+    if (dialog.Choice() == PrintPlanChoice::Publish) publishMode_ = true;
+    return dialog.Choice();
 }
 
 void BinderSession::ShowBinder() {

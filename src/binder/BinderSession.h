@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/PdfOutput.h"
+#include "binder/PrintPlanChoice.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 
@@ -31,7 +32,8 @@ public:
     // The plan review, shown by "Review Plan..." (the button is disabled while it is unset).
     std::function<void()> ShowReview;
 
-    void ShowPrintPlan();
+    // The print-selection dialog; Publish makes the next ShowBinder publish.
+    PrintPlanChoice ShowPrintPlan();
     void ShowBinder();
     // Binds the plan as the print selection stands and publishes it to the path given (the
     // plan's own ".pdf" when empty), as the Publish button does; false when no PDF was written.

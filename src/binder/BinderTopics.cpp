@@ -19,7 +19,6 @@ namespace {
 
 const QString kSyncMarker = QStringLiteral("^#SYNC#");
 
-
 bool FileHasContent(const QString& path) {
     const QFileInfo info(path);
     return info.isFile() && info.size() > 0;
@@ -51,7 +50,16 @@ void PlanBinder::CheckPageAnchor2(int& offset) {
         position = headingPosition_ + offset;
     }
     // A break at the very start of the document would only leave an empty first page.
-    if (position > 0) caret_.PutBreakAt(position, breakCharacter);
+    if (position <= 0) return;
+    // The break goes at the end of the line before the object, never inside it: a break aimed
+    // before the full stop of the sentence the object follows moves on past that sentence.
+    if (position == caret_.MarkedPosition() + offset) {
+        const QString text = document_.Text();
+        while (position < caret_.MarkedPosition() && position < text.size() && text[position] != QLatin1Char('\n')) {
+            ++position;
+        }
+    }
+    caret_.PutBreakAt(position, breakCharacter);
 }
 
 void PlanBinder::OnTableCreated(int* id) {
@@ -136,8 +144,7 @@ void PlanBinder::RenderObject(int tableId) {
     if (field == 0) return;
     const ObjectDescriptor object = DecodeObjectDescriptor(document_.FieldData(field).toStdString());
     if (!IsRenderableObject(object)) return;
-    const QString caption =
-        document_.Text().mid(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
+    const QString caption = document_.Text().mid(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
 
     document_.RemoveField(field, true);
     const int tablePosition = std::max(0, document_.CellStart(tableId, 1, 1) - 1);

@@ -76,11 +76,11 @@ BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor,
         area_->hide();
         setStyleSheet(QStringLiteral("BPBind { background: white; }"));
     }
-    HookTextWindow(context_.State.Shared.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
+    HookTextWindow(context_.State.Session.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
     buildInProgress_ = true;
 }
 
-BinderWindow::~BinderWindow() { UnhookTextWindow(context_.State.Shared.TextPanes, kTextHostSlot); }
+BinderWindow::~BinderWindow() { UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot); }
 
 void BinderWindow::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
@@ -244,7 +244,6 @@ void BinderWindow::Publish() {
     }
     pdf_.EndPdfOutput();
     closeAllowed_ = true;
-    context_.State.Shared.DialogCancelled = true;
     if (!ok) {
         ShowFailure();
         return;
@@ -427,7 +426,6 @@ void BinderWindow::PrintPlan() {
             ShowFailure();
         }
     }
-    context_.State.Shared.DialogCancelled = true;
     currentPage_ = remembered;
     ShowPage();
 }

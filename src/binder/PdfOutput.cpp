@@ -45,11 +45,11 @@ void PdfDriver::InitPdfDriver(const QString& tempFolder) {
     // itself is set up only when publishing starts, so the start of the program does not load
     // the print support.
     const QFileInfo folder(tempFolder);
-    shared_.PdfDriverReady = folder.isDir() && folder.isWritable();
+    ready_ = folder.isDir() && folder.isWritable();
 }
 
 PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path) {
-    if (!shared_.PdfDriverReady) {
+    if (!ready_) {
         printer_.reset();
         return Begin::NotReady;
     }
@@ -83,7 +83,7 @@ void PdfDriver::EndPdfOutput() {
 
 void PdfDriver::EndPdfDriver() {
     EndPdfOutput();
-    shared_.PdfDriverReady = false;
+    ready_ = false;
 }
 
 }  // namespace cindral

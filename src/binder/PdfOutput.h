@@ -9,8 +9,6 @@
 
 namespace cindral {
 
-struct SharedValues;
-
 // The PDF printer of publishing: every page of one publishing goes into one job, so one file.
 // The print quality stays as it is while a job is open (a page in landscape asks for more).
 class PdfPublishService final : public PdfPrintService {
@@ -22,16 +20,16 @@ public:
     void SetPaper(const PageLayout& page);
 };
 
-// Start and end of PDF output. The driver is ready (`PdfDriverReady`) once InitPdfDriver found
+// Start and end of PDF output. The driver is ready (Ready()) once InitPdfDriver found
 // that a PDF can be written; BeginPdfOutput makes the PDF printer the one publishing prints on
 // and removes an earlier file of the name, EndPdfOutput puts it away again. The user's printer
 // is never touched.
 class PdfDriver {
 public:
-    explicit PdfDriver(SharedValues& shared) : shared_(shared) {}
-
     // Ready when the temporary folder takes files (the PDF writer is built in).
     void InitPdfDriver(const QString& tempFolder);
+    // Publishing is offered (the print selection's Publish button) while this is true.
+    bool Ready() const { return ready_; }
     enum class Begin { Ready, NotReady, CannotCreate };
     // The file is written beside the target under a passing name and renamed over it when
     // publishing succeeds (FinishOutput). CannotCreate: the folder refuses the file; nothing is
@@ -49,7 +47,7 @@ public:
     QString TargetPath() const { return target_; }
 
 private:
-    SharedValues& shared_;
+    bool ready_ = false;
     std::unique_ptr<PdfPublishService> printer_;
     QString target_;
     QString partial_;

@@ -3,6 +3,7 @@
 #include "binder/BinderSession.h"
 #include "binder/logic/Appendix.h"
 #include "binder/logic/PlanSelection.h"
+#include "model/PlanDocumentOptions.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
@@ -90,7 +91,6 @@ PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* e
       context_(context), editor_(editor), session_(session), selection_(std::make_unique<binder::PlanSelection>()) {
     setObjectName(PrintPlanDialog::kWindowName);
     setWindowTitle(QStringLiteral("Print Business Plan"));
-    context_.State.Shared.DialogCancelled = true;
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -116,7 +116,7 @@ PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* e
     review_->setEnabled(static_cast<bool>(session_.ShowReview));
     publish_ = new QPushButton(QStringLiteral("Pu&blish"), this);
     publish_->setObjectName(QStringLiteral("PubButton"));
-    publish_->setEnabled(context_.State.Shared.PdfDriverReady);
+    publish_->setEnabled(session_.Pdf().Ready());
     preview_ = new QPushButton(QStringLiteral("&Preview"), this);
     preview_->setObjectName(QStringLiteral("Command2"));
     close_ = new QPushButton(QStringLiteral("&Close"), this);
@@ -138,12 +138,11 @@ PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* e
         if (session_.ShowReview) session_.ShowReview();
     });
     connect(preview_, &QPushButton::clicked, this, [this] {
-        context_.State.Shared.DialogCancelled = false;
+        choice_ = PrintPlanChoice::Preview;
         accept();
     });
     connect(publish_, &QPushButton::clicked, this, [this] {
-        session_.SetPublishMode(true);
-        context_.State.Shared.DialogCancelled = false;
+        choice_ = PrintPlanChoice::Publish;
         accept();
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -269,8 +268,8 @@ void PrintPlanDialog::LoadTable() {
         }
     }
     const PlanRecord& plan = context_.State.Plan().Plan;
-    const binder::DocumentParts parts{plan.PlanOptions[1].Raw() != 0, plan.PlanOptions[2].Raw() != 0,
-                                      plan.PlanOptions[3].Raw() != 0, plan.PlanOptions[4].Raw() != 0};
+    const binder::DocumentParts parts{NonDisclosurePageWanted(plan), TitlePageWanted(plan), ContentsPageWanted(plan),
+                                      AppendixWanted(plan)};
     selection_->LoadTable(parts, editor_ != nullptr ? editor_->Outline() : std::vector<OutlineSection>{});
     FillRows();
     UpdateAppendixFrame();
@@ -356,7 +355,7 @@ bool PrintPlanDialog::ChooseFont(const QString& family) {
 void PrintPlanDialog::SaveTable() {
     PlanRecord& plan = context_.State.Plan().Plan;
     const binder::DocumentParts parts = selection_->SavedParts();
-    for (int i = 0; i < 4; ++i) plan.PlanOptions[i + 1] = Currency::FromWhole(parts[static_cast<std::size_t>(i)] ? -1 : 0);
+    SetDocumentParts(plan, parts[0], parts[1], parts[2], parts[3]);
     if (editor_ != nullptr) editor_->SetPrintFlags(selection_->SavedPrintFlags());
 }
 
@@ -386,7 +385,7 @@ void PrintPlanDialog::showEvent(QShowEvent* event) {
 }
 
 void PrintPlanDialog::OfferPdfViewer() {
-    bool& missing = context_.State.Shared.PdfViewerMissing;
+    bool& missing = context_.State.Session.PdfViewerMissing;
     if (!missing) return;
     missing = false;
     MessageRequest request;

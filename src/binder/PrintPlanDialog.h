@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binder/PrintPlanChoice.h"
 #include "platform/forms/WindowContext.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ class PlanEditorLink;
 
 // "Print Business Plan": what the bound plan holds (the front pages, the sections and topics,
 // the Appendix with its report years and supporting documents) and how it is set (printer, font,
-// size, spacing, graphs in colour). "&Preview" and "Pu&blish" leave DialogCancelled false;
+// size, spacing, graphs in colour). Choice() says whether "&Preview" or "Pu&blish" closed it;
 // every way of closing stores what was changed.
 class PrintPlanDialog final : public QDialog {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     ~PrintPlanDialog() override;
 
     const binder::PlanSelection& Selection() const { return *selection_; }
+    // Closed until "&Preview" or "Pu&blish" closes the dialog.
+    PrintPlanChoice Choice() const { return choice_; }
     // A click on a row's box (1-based rows), as the user makes it.
     void ClickRow(int row, bool checked);
     // The font list as offered for the current printer.
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<binder::PlanSelection> selection_;
     bool checkBusy_ = false;
     bool stored_ = false;
+    PrintPlanChoice choice_ = PrintPlanChoice::Closed;
 
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -57,14 +57,14 @@ void WriteFileWhole(const QString& path, const std::string& bytes) {
 }
 
 // "RPChart.RTF" in the temporary folder: the chart block of the picture just written
-// (PlanPictureFile), its row cellBase - 70 twips wide and placed by the binder's offset.
-void WriteChartRtf(const AppState& state, std::int32_t cellBase, int alignment,
+// (pictureFile, a bare name in the temporary folder), its row cellBase - 70 twips wide and
+// placed by the binder's offset.
+void WriteChartRtf(const AppState& state, const QString& pictureFile, std::int32_t cellBase, int alignment,
                    const ObjectAlignmentFunction& objectAlignment, const std::string& title,
                    const QString& periodLine) {
     const QString folder = state.Env.TempFolder;
-    const std::string block =
-        WriteChartRtfText(cellBase, alignment, objectAlignment, title, periodLine.toStdString(),
-                          EscapePicturePath(folder.toStdString()), state.Shared.PlanPictureFile.toStdString());
+    const std::string block = WriteChartRtfText(cellBase, alignment, objectAlignment, title, periodLine.toStdString(),
+                                                EscapePicturePath(folder.toStdString()), pictureFile.toStdString());
     WriteFileWhole(folder + FromView(ChartBlockFile), block);
 }
 
@@ -81,16 +81,17 @@ void FinishForPlanDocument(const ChartContent& content, const WindowContext& con
     const QString probe = folder + FromView(ChartProbePictureFile);
     window.Draw(3);
     window.WritePicture(3, probe);
-    const ExportWindowSize size = ExportWindowSizeFor(static_cast<float>(MeasurePictureTwips(probe)));
+    const ExportWindowSize size =
+        FitExportToCell(ExportWindowSizeFor(static_cast<float>(MeasurePictureTwips(probe))), ChartBlockWidth(cellBase));
     window.SetSizeTwips(static_cast<double>(size.Width), static_cast<double>(size.Height));
 
     window.ShowChart(content);
     const int k = mode.GraphIndex();
     PrepareExportGraph(content.Chart, window.Graph(k), state.Opts.PlanChartsInColor);
-    NextChartPictureName(state);
+    const QString pictureFile = NextChartPictureName(state);
     window.Draw(k);
-    window.WritePicture(k, folder + state.Shared.PlanPictureFile);
-    WriteChartRtf(state, cellBase, mode.Alignment, objectAlignment, content.Title,
+    window.WritePicture(k, folder + pictureFile);
+    WriteChartRtf(state, pictureFile, cellBase, mode.Alignment, objectAlignment, content.Title,
                   FormatDateRange(state, context.Main, k + 1));
 }
 
@@ -108,7 +109,7 @@ void FinishOnScreen(const ChartContent& content, const WindowContext& context) {
     }
     if (window == nullptr) return;
     window->ShowChart(content);
-    window->SelectChartView();
+    window->ShowPressedYearView();
     windows.Show(window);
 }
 

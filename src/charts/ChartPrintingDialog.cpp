@@ -47,9 +47,10 @@ void DrawLine(QPainter& painter, const QFont& font, const QRectF& rect, const QS
 
 }  // namespace
 
-ChartPrintingDialog::ChartPrintingDialog(const WindowContext& context, QWidget* parent)
+ChartPrintingDialog::ChartPrintingDialog(const WindowContext& context, const PrintJobOptions& options, QWidget* parent)
     : PrintingDialog(QStringLiteral("PrtChart"), QStringLiteral("Printing chart..."), kHeight, parent),
-      context_(context) {
+      context_(context),
+      options_(options) {
     setWindowTitle(context.State.Env.ProductName);
 }
 
@@ -77,8 +78,8 @@ void ChartPrintingDialog::PrintChartPages() {
     QCoreApplication::processEvents();
 
     const int startingView = main.YearView();
-    const int range = state.Shared.PrintRange;
-    int pageNumber = state.Shared.StartPage;
+    const int range = options_.Range;
+    int pageNumber = options_.StartPage;
     bool failed = false;
     {
         // The starting view's year button is pressed again however the run ends.
@@ -106,7 +107,7 @@ void ChartPrintingDialog::PrintChartPages() {
         context_.Svc.Messages.Ask(request);
         return;
     }
-    if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber;
+    if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;
 }
 
 bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber) {
@@ -115,7 +116,7 @@ bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingV
     const int graph = view - 1;
     const bool color = state.Opts.PrintColor;
 
-    printer.SetCopies(state.Shared.PrintCopies);
+    printer.SetCopies(options_.Copies);
     ApplyPrinterOrientation(state, printer);
     printer.SetColor(color);
 
@@ -133,7 +134,7 @@ bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingV
     const ScopeGuard area([&device, fullPage] { device.setFullPage(fullPage); });
     QPainter painter;
     if (!printer.BeginDocument(painter)) return false;
-    // One job a page, printed PrintCopies times where the printer cannot make copies itself.
+    // One job a page, printed the options' Copies times where the printer cannot make copies itself.
     const int copies = device.supportsMultipleCopies() ? 1 : std::max(1, printer.Copies());
     for (int copy = 0; copy < copies; ++copy) {
         if ((copy > 0 && !printer.NewPage()) || !PaintPage(window, painter, view, pageNumber)) {
@@ -184,14 +185,14 @@ bool ChartPrintingDialog::PaintPage(ChartWindow& window, QPainter& painter, int 
     if (graphTwips.width() > 0 && graphTwips.height() > 0) {
         PaintGraph(window.Graph(view - 1), painter, ToDevice(layout.Picture, pixelsPerTwip), graphTwips);
     }
-    if (state.Shared.NumberPages) {
+    if (options_.NumberPages) {
         DrawLine(painter, ArialOf(kChartPageNumberPointSize), ToDevice(layout.PageNumber, pixelsPerTwip), number);
     }
     return painter.isActive();
 }
 
-void RunChartPrinting(const WindowContext& context, const DialogRunner& run) {
-    ChartPrintingDialog dialog(context, context.Main.Widget());
+void RunChartPrinting(const WindowContext& context, const PrintJobOptions& options, const DialogRunner& run) {
+    ChartPrintingDialog dialog(context, options, context.Main.Widget());
     run(dialog);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 #include "statements/PrintingDialog.h"
+#include "statements/logic/PrintValues.h"
 
 namespace cindral {
 
@@ -11,15 +12,16 @@ class ChartWindow;
 // The "Printing chart..." dialog. When it first shows it prints the chart window active in
 // the main window with the print options (PrintChartPages) and closes itself: the view on
 // screen, the years 1 to 3, or the years and the summary, each view one page and one print job
-// with the company, the chart's title and period, its picture and, with NumberPages, its page
-// number at the lower right (StartPage moving on past the last unless the run was cancelled).
+// with the company, the chart's title and period, its picture and, when the options ask for
+// numbers, its page number at the lower right (the session's StartPage moving on past the last
+// unless the run was cancelled).
 // Without PrintColor the pages are grey and each graph gets its colours back afterwards.
 // "Cancel" is seen between pages; a page that fails ends the run with a message.
 class ChartPrintingDialog final : public PrintingDialog {
     Q_OBJECT
 
 public:
-    ChartPrintingDialog(const WindowContext& context, QWidget* parent = nullptr);
+    ChartPrintingDialog(const WindowContext& context, const PrintJobOptions& options, QWidget* parent = nullptr);
     ~ChartPrintingDialog() override;
 
     void PrintChartPages();
@@ -34,10 +36,12 @@ private:
     bool PaintPage(ChartWindow& window, QPainter& painter, int view, int pageNumber);
 
     WindowContext context_;
+    PrintJobOptions options_;
 };
 
 // Prints the active chart window through ChartPrintingDialog shown modal over the main window.
-void RunChartPrinting(const WindowContext& context, const DialogRunner& run = ExecDialog());
+void RunChartPrinting(const WindowContext& context, const PrintJobOptions& options,
+                      const DialogRunner& run = ExecDialog());
 
 // The message of a page that could not be printed.
 inline constexpr char kChartPageFailed[] =

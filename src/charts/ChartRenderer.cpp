@@ -1,5 +1,6 @@
 #include "charts/ChartRenderer.h"
 
+#include "charts/logic/PieLabels.h"
 #include "model/Error.h"
 
 #include <QBarCategoryAxis>
@@ -23,19 +24,15 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace cindral {
 
 namespace {
 
 QColor SlotColor(const GraphData& graph, int slot) {
-    const ChartColors::Rgb rgb = ChartColors::ToRgb(graph.SlotColorOf(slot));
-    QColor color(rgb.R, rgb.G, rgb.B);
-    if (graph.DrawStyle() == 0) {
-        const int grey = std::clamp(qGray(color.rgb()), 40, 220);
-        color = QColor(grey, grey, grey);
-    }
-    return color;
+    const ChartColors::Rgb rgb = graph.DrawnColorOf(slot);
+    return QColor(rgb.R, rgb.G, rgb.B);
 }
 
 // The value axis' text before the number: the currency sign of a format such as "\$#,##0".
@@ -127,8 +124,7 @@ void DrawLines(const GraphData& graph, QChart& chart, const QFont& font) {
         for (int p = 1; p <= graph.PointCount(); ++p) series->append(p - 1, graph.Value(s, p));
         QPen pen(SlotColor(graph, s));
         pen.setWidthF(2.0);
-        const int pattern = graph.DrawStyle() == 0 ? graph.SlotSymbolOf(s) : graph.SlotPatternOf(s);
-        pen.setStyle(kGreyPens[static_cast<std::size_t>(pattern) % std::size(kGreyPens)]);
+        pen.setStyle(kGreyPens[static_cast<std::size_t>(graph.LinePatternOf(s)) % std::size(kGreyPens)]);
         series->setPen(pen);
         series->setPointsVisible(true);
         chart.addSeries(series);
@@ -159,19 +155,31 @@ void DrawPie(const GraphData& graph, QChart& chart, const QFont& font) {
     auto* series = new QPieSeries;
     series->setPieSize(0.62);
     const bool noData = graph.NoDataMark() != 0 && graph.PointCount() == 1 && graph.Value(1, 1) == 0.0;
+    std::vector<double> values;
+    for (int p = 1; p <= graph.PointCount(); ++p) values.push_back(noData ? 1.0 : graph.Value(1, p));
+    // Slices too small or too close to a larger one for a label of their own are named in the
+    // legend instead, so that labels never overlap.
+    const std::vector<bool> beside = noData ? std::vector<bool>(values.size(), true) : PieLabelsBeside(values);
     for (int p = 1; p <= graph.PointCount(); ++p) {
-        const double value = noData ? 1.0 : graph.Value(1, p);
-        auto* slice = series->append(QString::fromStdString(graph.Label(p)), std::max(0.0, value));
+        const std::size_t i = static_cast<std::size_t>(p - 1);
+        auto* slice = series->append(QString::fromStdString(graph.Label(p)), std::max(0.0, values[i]));
         slice->setColor(noData ? QColor(223, 223, 223) : SlotColor(graph, p));
         slice->setBorderColor(Qt::black);
         slice->setLabelFont(font);
         slice->setLabelColor(Qt::black);
         slice->setLabelArmLengthFactor(0.12);
-        slice->setLabelVisible(true);
+        slice->setLabelVisible(beside[i]);
         slice->setLabelPosition(noData ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
     }
     chart.addSeries(series);
-    chart.legend()->hide();
+    const bool inLegend = std::find(beside.begin(), beside.end(), false) != beside.end();
+    chart.legend()->setVisible(inLegend);
+    if (!inLegend) return;
+    chart.legend()->setAlignment(Qt::AlignRight);
+    const QList<QLegendMarker*> markers = chart.legend()->markers(series);
+    for (qsizetype i = 0; i < markers.size() && static_cast<std::size_t>(i) < beside.size(); ++i) {
+        markers[i]->setVisible(!beside[static_cast<std::size_t>(i)]);
+    }
 }
 
 // The grey style: DrawStyle 0, or every slot drawn in one of the greys (or black).

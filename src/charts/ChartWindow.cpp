@@ -3,22 +3,14 @@
 #include "charts/ChartRenderer.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
-#include "platform/forms/MainMenus.h"
 #include "platform/forms/ReportFrame.h"
 #include "platform/forms/WindowContext.h"
-#include "platform/forms/WindowRegistry.h"
-#include "platform/forms/WindowTitlePanel.h"
 #include "platform/forms/WindowUtilities.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -30,7 +22,6 @@ namespace {
 constexpr int kTitleHeight = 26;  // 390 twips
 constexpr int kCloseWidth = 23;   // 345 twips
 constexpr int kCloseHeight = 21;  // 315 twips
-constexpr int kCloseTop = 6;      // 90 twips
 constexpr int kIconSize = 16;
 
 // The chart icon of the title panel: three bars over an axis.
@@ -56,15 +47,20 @@ QString Shown(const QString& caption) {
     return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
+TitlePanelDesign ChartTitlePanel() {
+    const TwipsPerPixel tpp = ScreenTwipsPerPixel();
+    const auto scaled = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    return TitlePanelDesign{ChartIcon(), scaled(VerticalScale(kTitleHeight, tpp)), 4,
+                            QSize(scaled(HorizontalScale(kCloseWidth, tpp)), scaled(VerticalScale(kCloseHeight, tpp)))};
+}
+
 }  // namespace
 
 ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget* parent)
-    : ChildWindow(QString::fromLatin1(ChartWindowDesignOf(id).Name.data(),
-                                      static_cast<qsizetype>(ChartWindowDesignOf(id).Name.size())),
-                  FormTags::Chart, parent),
+    : ReportFrameWindow(QString::fromLatin1(ChartWindowDesignOf(id).Name.data(),
+                                            static_cast<qsizetype>(ChartWindowDesignOf(id).Name.size())),
+                        FormTags::Chart, context, ChartTitlePanel(), parent),
       id_(id),
-      state_(context.State),
-      main_(context.Main),
       chart_(ChartOfWindow(id, context.State.Window.ChartVariant)),
       graphs_(MakeWindowGraphs(id, context.State.Env.CurrencySign.toStdString())) {
     const std::string_view stored = ChartWindowDesignOf(id).StoredCaption;
@@ -73,20 +69,6 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
-
-    const TwipsPerPixel tpp = ScreenTwipsPerPixel();
-    const WindowTitlePanel panel =
-        MakeWindowTitlePanel(this, state_, ChartIcon(), static_cast<int>(std::lround(VerticalScale(kTitleHeight, tpp))), 4);
-    titlePanel_ = panel.Panel;
-    title_ = panel.Title;
-    close_ = new QToolButton(titlePanel_);
-    close_->setObjectName(QStringLiteral("Command1"));
-    close_->setText(QStringLiteral("x"));
-    close_->setToolTip(QStringLiteral("Close"));
-    close_->setFixedSize(static_cast<int>(std::lround(HorizontalScale(kCloseWidth, tpp))),
-                         static_cast<int>(std::lround(VerticalScale(kCloseHeight, tpp))));
-    close_->setVisible(false);
-    connect(close_, &QToolButton::clicked, this, &ChartWindow::Close);
 
     for (int k = 0; k < 4; ++k) {
         auto* view = new QChartView(this);
@@ -98,15 +80,7 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
         view->viewport()->installEventFilter(this);
         views_[static_cast<std::size_t>(k)] = view;
     }
-    // Esc closes the window wherever the focus is inside it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &ChartWindow::Close);
-    // The program may close the window shown before this one after this one took its place;
-    // the main window's report frame stays this window's.
-    connect(&main_.Windows(), &WindowRegistry::WindowUnloaded, this, &ChartWindow::RestoreFrameAfterHandOver);
-
-    state_.Shared.BestFitOrientation = 2;
+    state_.Window.BestFitOrientation = 2;
     if (const int help = LoadHelpContextId(id, state_.Window.ChartVariant); help != 0) SetHelpContextId(help);
     SetCaption(caption_);
     LayoutCharts();
@@ -139,16 +113,12 @@ int ChartWindow::ShownGraph() const {
     return -1;
 }
 
-QString ChartWindow::ShownCaption() const {
-    return title_->text();
-}
-
 void ChartWindow::SetCaption(const QString& caption) {
     caption_ = caption;
-    title_->setText(Shown(caption));
+    SetShownTitle(Shown(caption));
 }
 
-void ChartWindow::SelectChartView() {
+void ChartWindow::ShowPressedYearView() {
     int view = main_.YearView();
     if (view < 1 || view > 4) view = 1;
     for (int k = 0; k < 4; ++k) {
@@ -193,7 +163,7 @@ double ChartWindow::InnerHeightTwips() const {
 }
 
 double ChartWindow::TitlePanelHeightTwips() const {
-    return titlePanel_->height() * ScreenTwipsPerPixel().Y;
+    return TitlePanel()->height() * ScreenTwipsPerPixel().Y;
 }
 
 void ChartWindow::WritePicture(int k, const QString& path) const {
@@ -205,10 +175,8 @@ void ChartWindow::LayoutCharts() {
     if (main_.Widget() != nullptr && main_.Widget()->isMinimized()) return;
     const double widthTwips = InnerWidthTwips();
     if (widthTwips * InnerHeightTwips() < 100) return;
-    titlePanel_->setGeometry(0, 0, width(), titlePanel_->height());
-    close_->move(titlePanel_->width() - close_->width() - 4,
-                 static_cast<int>(std::lround(VerticalScale(kCloseTop, ScreenTwipsPerPixel()))));
-    const int top = titlePanel_->height();
+    TitlePanel()->setGeometry(0, 0, width(), TitlePanel()->height());
+    const int top = TitlePanel()->height();
     for (int k = 0; k < 4; ++k) {
         QChartView* view = GraphView(k);
         const bool visible = !view->isHidden();
@@ -220,7 +188,7 @@ void ChartWindow::LayoutCharts() {
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {
-    ChildWindow::resizeEvent(event);
+    ReportFrameWindow::resizeEvent(event);
     LayoutCharts();
     const int shown = ShownGraph();
     if (shown >= 0 && drawn_[static_cast<std::size_t>(shown)] && ChartWindowDesignOf(id_).ScalesTextOnResize) {
@@ -233,7 +201,7 @@ void ChartWindow::mouseReleaseEvent(QMouseEvent* event) {
         PopUpViewMenu(event->globalPosition().toPoint());
         return;
     }
-    ChildWindow::mouseReleaseEvent(event);
+    ReportFrameWindow::mouseReleaseEvent(event);
 }
 
 bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -244,39 +212,13 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return ChildWindow::eventFilter(watched, event);
-}
-
-void ChartWindow::PopUpViewMenu(const QPoint& globalPos) {
-    if (QMenu* view = main_.Menus().Menu(QStringLiteral("Menu_View"))) view->popup(globalPos);
+    return ReportFrameWindow::eventFilter(watched, event);
 }
 
 void ChartWindow::Activated() {
-    ShowReportFrame(main_);
+    ReportFrameWindow::Activated();
     const int shown = ShownGraph();
     if (shown >= 0 && GraphView(shown)->isVisible()) GraphView(shown)->setFocus(Qt::OtherFocusReason);
-}
-
-void ChartWindow::Unload() {
-    // Closed by the program while another report or chart window is already active: that
-    // window keeps the frame.
-    const ChildWindow* active = main_.Windows().ActiveWindow();
-    const bool replaced = active != nullptr && active != this &&
-                          (active->FormTag() == FormTags::Chart || active->FormTag() == FormTags::Report);
-    if (replaced && state_.Window.ReportUnloadedByProgram) {
-        state_.Window.ReportUnloadedByProgram = false;
-        return;
-    }
-    HideReportFrame(main_, state_.Window);
-}
-
-void ChartWindow::RestoreFrameAfterHandOver() {
-    if (main_.Windows().Find(Name()) != this || main_.Windows().ActiveWindow() != this) return;
-    ShowReportFrame(main_);
-}
-
-void ChartWindow::Close() {
-    main_.Windows().Unload(this);
 }
 
 }  // namespace cindral

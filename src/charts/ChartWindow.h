@@ -2,7 +2,7 @@
 
 #include "charts/logic/ChartBuilders.h"
 #include "charts/logic/ChartTable.h"
-#include "platform/forms/ChildWindow.h"
+#include "platform/forms/ReportFrameWindow.h"
 
 #include <QSizeF>
 
@@ -10,25 +10,17 @@
 #include <optional>
 
 class QChartView;
-class QLabel;
-class QToolButton;
 
 namespace cindral {
 
-struct AppState;
 struct WindowContext;
-class MainFrame;
 
 // A chart window over the main window's client area: the title panel "SSPanel1" (chart icon,
-// the caption with its view suffix, a hidden close button "Command1") over four charts
-// "Graph1(0)" to "Graph1(3)" (Year 1, Year 2, Year 3, the summary) stacked in one place, of
-// which the view selection shows one. Tagged "CHART"; Esc closes it; the right mouse button
-// pops up the main window's View menu.
-//
-// While it is the active child the main window shows the View menu, the year buttons and the
-// report button row and hides the section tabs; when it unloads they go back, unless another
-// report or chart window has taken its place.
-class ChartWindow : public ChildWindow {
+// the caption with its view suffix) over four charts "Graph1(0)" to "Graph1(3)" (Year 1,
+// Year 2, Year 3, the summary) stacked in one place, of which the view selection shows one.
+// Tagged "CHART"; the right mouse button pops up the main window's View menu. The title panel,
+// Esc and the main window's report frame are the ReportFrameWindow's.
+class ChartWindow : public ReportFrameWindow {
     Q_OBJECT
 
 public:
@@ -52,17 +44,16 @@ public:
     // The chart shown (0 to 3), or -1.
     int ShownGraph() const;
 
-    // The title panel's caption as stored ("&&" for "&"), and as shown.
-    Q_INVOKABLE QString Caption() const { return caption_; }
-    QString ShownCaption() const;
+    // The title panel's caption as stored ("&&" for "&").
+    QString Caption() const override { return caption_; }
     void SetCaption(const QString& caption);
 
     // Shows the chart of the pressed year button (Year 1 when none is), hides the others and
     // ends the caption in the view's suffix.
-    Q_INVOKABLE void SelectChartView();
+    void ShowPressedYearView() override;
     // The grey and the colour style of Graph1(graph) alone.
-    Q_INVOKABLE void DrawMono(int graph);
-    Q_INVOKABLE void DrawColor(int graph);
+    void DrawMono(int graph);
+    void DrawColor(int graph);
 
     // The window's size in twips: a window never shown (a plan picture) is sized in twips
     // exactly; one on screen measures its pixels.
@@ -74,7 +65,6 @@ public:
     void WritePicture(int k, const QString& path) const;
 
     void Activated() override;
-    void Unload() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,22 +73,14 @@ protected:
 
 private:
     void LayoutCharts();
-    void PopUpViewMenu(const QPoint& globalPos);
-    void RestoreFrameAfterHandOver();
-    void Close();
 
     ChartWindowId id_;
-    AppState& state_;
-    MainFrame& main_;
     ChartInfo chart_;
     QString caption_;
     std::array<GraphData, 4> graphs_;
     std::array<QChartView*, 4> views_{};
     std::array<bool, 4> drawn_{};
     std::optional<QSizeF> sizeTwips_;
-    QWidget* titlePanel_ = nullptr;
-    QLabel* title_ = nullptr;
-    QToolButton* close_ = nullptr;
 };
 
 }  // namespace cindral

@@ -50,7 +50,9 @@ LoanCalcResult Solved(double value) {
     return Checks::Refuse(kOutOfRange);
 }
 
-double RoundToHundredths(double value) { return std::nearbyint(value * 100.0) / 100.0; }
+double RoundToHundredths(double value) {
+    return std::nearbyint(value * 100.0) / 100.0;
+}
 
 }  // namespace
 
@@ -72,7 +74,7 @@ LoanCalcResult SolveLoanPayment(Currency amount, Currency rate, Currency months)
     return Solved(AnnuityPayment(r, months.ToDouble(), amount.ToDouble()));
 }
 
-LoanCalcResult SolveLoanMonths(Currency amount, Currency rate, Currency payment) {
+LoanCalcResult SolveLoanMonths(Currency amount, Currency rate, Currency payment, std::string_view sign) {
     const double r = TypedMonthlyRate(rate);
     Checks checks;
     checks.FailNegative(r, amount, payment);
@@ -87,7 +89,7 @@ LoanCalcResult SolveLoanMonths(Currency amount, Currency rate, Currency payment)
     std::string title(" ");
     title.append(kProductName);
     std::string text(kNoTerm);
-    text.append(FormatWholeDollars(interest, true)).append(".");
+    text.append(FormatWholeDollars(interest, true, sign)).append(".");
     return {Currency(), EngineMessage{std::move(title), std::move(text)}};
 }
 

@@ -4,6 +4,7 @@
 #include "model/Currency.h"
 
 #include <optional>
+#include <string_view>
 
 namespace cindral {
 
@@ -30,8 +31,9 @@ LoanCalcResult SolveLoanBalance(Currency payment, Currency rate, Currency months
 LoanCalcResult SolveLoanRate(Currency payment, Currency amount, Currency months);
 // The monthly payment that repays the amount in `months` payments (0 for 0 months).
 LoanCalcResult SolveLoanPayment(Currency amount, Currency rate, Currency months);
-// The number of payments (four decimals, not whole months) that repay the amount.
-LoanCalcResult SolveLoanMonths(Currency amount, Currency rate, Currency payment);
+// The number of payments (four decimals, not whole months) that repay the amount; the message
+// names the smallest payment with the plan's currency sign (UTF-8).
+LoanCalcResult SolveLoanMonths(Currency amount, Currency rate, Currency payment, std::string_view sign = "$");
 
 // The monthly rate (0 to 0.1) at which `months` payments of `payment` repay the amount, found
 // by bisection in at most 20 trials and rounded to the monthly rate of a two-decimal annual

@@ -16,17 +16,20 @@ constexpr const char* kAdvice =
     "also use the automatic loan calculator to calculate unknown values. To do this, highlight the unknown value and "
     "press the Calculate button.";
 
-bool Selected(LoanListCode chosen, LoanListCode list) { return chosen == LoanListCode::AllLists || chosen == list; }
+bool Selected(LoanListCode chosen, LoanListCode list) {
+    return chosen == LoanListCode::AllLists || chosen == list;
+}
 
 }  // namespace
 
-std::optional<EngineMessage> ValidateLoans(const PlanRecord& plan, LoanListCode lists) {
+std::optional<EngineMessage> ValidateLoans(const PlanRecord& plan, LoanListCode lists, std::string_view sign) {
     std::string entries;
     int count = 0;
     auto check = [&](LoanListCode list, const LoanLine& loan) {
         if (!Selected(lists, list) || IsOnePayLoan(loan)) return;
         if (CheckLoanPayment(loan.Amount, loan.Rate, loan.Term, loan.Payment)) return;
-        entries += Windows1252ToUtf8(loan.Description.Trimmed()) + "," + FormatWholeDollars(loan.Amount, false) + "\r\n";
+        entries +=
+            Windows1252ToUtf8(loan.Description.Trimmed()) + "," + FormatWholeDollars(loan.Amount, false, sign) + "\r\n";
         ++count;
     };
     for (int i = 1; i <= 20; ++i) {

@@ -4,6 +4,7 @@
 #include "model/PlanRecord.h"
 
 #include <optional>
+#include <string_view>
 
 namespace cindral {
 
@@ -19,7 +20,7 @@ enum class LoanListCode : Integer {
 // Checks the standard loans of the chosen lists with CheckLoanPayment (one-pay loans are
 // passed over). When some are invalid, returns the "Invalid Loan" warning naming them, line by
 // line with the four lists interleaved; nothing when every loan is valid. The caller shows the
-// warning and goes on as its command requires.
-std::optional<EngineMessage> ValidateLoans(const PlanRecord& plan, LoanListCode lists);
+// warning and goes on as its command requires. Amounts carry the plan's currency sign (UTF-8).
+std::optional<EngineMessage> ValidateLoans(const PlanRecord& plan, LoanListCode lists, std::string_view sign = "$");
 
 }  // namespace cindral

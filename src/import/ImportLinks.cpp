@@ -28,7 +28,6 @@ void ImportLinks::Publish() {
     Environment& env = state_.Env;
     env.CompanyFileName = QString::fromStdString(facts_.CompanyFileName);
     env.LedgrinProductName = QString::fromStdString(facts_.ProductName);
-    if (state_.Engine.CountryCode() != facts_.CountryCode) state_.Engine.SetCountryCode(facts_.CountryCode);
     state_.Plan().BalanceDateDiffers = facts_.BalanceDateDiffers;
 }
 
@@ -49,7 +48,6 @@ void ImportLinks::ReportFailure(const ImportErrorState& errors, const std::strin
 }
 
 bool ImportLinks::WithSession(const std::function<bool(LedgrinSession&)>& work) {
-    facts_.CountryCode = state_.Engine.CountryCode();
     LedgrinSession session(factory_, facts_, clock_, state_.Env.ProductName.toStdString());
     {
         const BusyPointer busy;
@@ -60,6 +58,9 @@ bool ImportLinks::WithSession(const std::function<bool(LedgrinSession&)>& work) 
     if (!session.Opened()) {
         ReportFailure(session.Errors(), "answer");
     } else {
+        // The country of the company file open in the package replaces the one the run began
+        // with; a session that could not be opened found none.
+        if (state_.Engine.CountryCode() != facts_.CountryCode) state_.Engine.SetCountryCode(facts_.CountryCode);
         if (SessionOpened) SessionOpened();
         done = work(session);
     }

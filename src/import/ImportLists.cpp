@@ -15,11 +15,13 @@ Currency AbsoluteAmount(Currency value) {
 
 void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceSheetDate) {
     row.Total = Currency();
-    const CalendarDate cut{balanceSheetDate.Year, balanceSheetDate.Month, 1};
+    // A month is history when the balance-sheet date is on or after its last day; the month the
+    // books are still open in, and any later one, repeats the last complete month.
     std::size_t last = 0;
     CalendarDate d = start;
     for (std::size_t i = 0; i < row.Month.size(); ++i) {
-        if (IsBefore(d, cut)) {
+        const CalendarDate lastDay = MakeDateWithCarry(d.Year, static_cast<long long>(d.Month) + 1, 0);
+        if (!IsBefore(balanceSheetDate, lastDay)) {
             last = i;
         } else {
             row.Month[i] = row.Month[last];

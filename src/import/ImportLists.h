@@ -67,8 +67,9 @@ enum ImportErrorFlag : std::int32_t {
 // The amount without its sign; the most negative amount gives the largest.
 Currency AbsoluteAmount(Currency value);
 
-// Months of a history row from the balance sheet's month on repeat the last month before it;
-// when even the first month is not before it, every month takes month 1's amount. Total := 0.
+// Months of a history row that the balance-sheet date has not completed (the month it falls in
+// unless it is that month's last day, and every later month) repeat the last complete month;
+// when even the first month is not complete, every month takes month 1's amount. Total := 0.
 void FillFutureMonths(HistoryRow& row, CalendarDate start, CalendarDate balanceSheetDate);
 // Total := the sum of the twelve months; throws cindral::Error when it does not fit.
 void SumRowMonths(HistoryRow& row);

@@ -57,13 +57,13 @@ void ProjectionWizard::Run(HistorySide side, QWidget* parent, const std::functio
     }
 
     {
-        Wizard wizard(WizardSetup{side, hasEntries, plan, state_.Plan().Accounts, state_.Shared, projectionMethod_,
-                                  messages_, clock_, help_,
+        Wizard wizard(WizardSetup{side, hasEntries, plan, state_.Plan().Accounts, state_.Session.FunctionPercent,
+                                  projectionMethod_, messages_, clock_, help_,
                                   [this, side](int startMonth) { FetchHistory(side, startMonth); }},
                       parent);
         RunDialog(wizard);
+        if (!wizard.Finished()) return;
     }
-    if (state_.Shared.DialogCancelled) return;
     const std::optional<bool> held = Apply(side);
     if (!held) return;
     if (reloadGrid) reloadGrid();
@@ -86,7 +86,7 @@ std::optional<bool> ProjectionWizard::Apply(HistorySide side) {
     auto accounts = std::make_unique<AccountRowTable>(planState.Accounts);
     try {
         const BusyPointer busy;
-        held = BuildWizardRows(*plan, *accounts, side, projectionMethod_, state_.Shared.FunctionPercent,
+        held = BuildWizardRows(*plan, *accounts, side, projectionMethod_, state_.Session.FunctionPercent,
                                lists_.ImportedCostRatio);
     } catch (const std::exception& error) {
         messages_.Show(QStringLiteral("The projection could not be made (%1). The sheet was not changed.")

@@ -226,9 +226,8 @@ void Wizard::BuildButtons() {
 }
 
 void Wizard::Load() {
-    SharedValues& shared = setup_.Shared;
     PlanRecord& plan = setup_.Plan;
-    shared.DialogCancelled = true;
+    finished_ = false;
     currentStep_ = 1;
     historyFetched_ = false;
     overwrite_->setVisible(setup_.SheetHasEntries);
@@ -236,7 +235,7 @@ void Wizard::Load() {
     const int method = setup_.ProjectionMethod;
     if (method >= 0 && method < 3) basis_[static_cast<std::size_t>(method)]->setChecked(true);
     growthBox_->setCurrentIndex(0);
-    growthBox_->setEditText(QString::number(shared.FunctionPercent));
+    growthBox_->setEditText(QString::number(setup_.GrowthPercent));
     basis_[kHistoryBasis]->setChecked(true);
 
     for (int k = 0; k < 100; ++k) rowBackup_->Rows[static_cast<std::size_t>(k)] = setup_.Accounts.Rows[FirstRow() + k];
@@ -349,8 +348,7 @@ void Wizard::RetrieveHistoryList() {
 }
 
 void Wizard::FinishWizard() {
-    setup_.Shared.DialogCancelled = false;
-    setup_.Shared.FunctionPercent = ReadGrowthPercent(growthBox_->currentText().toStdString());
+    setup_.GrowthPercent = ReadGrowthPercent(growthBox_->currentText().toStdString());
     for (int i = 0; i < 3; ++i) {
         if (basis_[static_cast<std::size_t>(i)]->isChecked()) setup_.ProjectionMethod = i;
     }

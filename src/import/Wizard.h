@@ -25,7 +25,6 @@ struct AccountRowTable;
 class Clock;
 class MessageService;
 struct PlanRecord;
-struct SharedValues;
 
 // What the wizard works on: the sheet's side, the plan (its start month and year), the account
 // rows (the side's history rows), the values it shares with its caller, the services, and the
@@ -36,7 +35,7 @@ struct WizardSetup {
     bool SheetHasEntries = false;
     PlanRecord& Plan;
     AccountRowTable& Accounts;
-    SharedValues& Shared;  // FunctionPercent, DialogCancelled
+    int& GrowthPercent;  // the growth percentage the sheets' Functions dialog also offers
     int& ProjectionMethod;
     MessageService& Messages;
     const Clock& Today;
@@ -49,14 +48,17 @@ struct WizardSetup {
 // "< Previous", "Next >" and "Finish". Moving on from the start date fetches the history (again
 // after the month changed). Every step move writes the start date into the plan; Cancel asks
 // and, confirmed, puts the start date and the history rows back as they were at load. Finish
-// writes the growth percent, the basis and the chosen history rows (their Excluded bytes) and
-// clears DialogCancelled.
+// writes the growth percent, the basis and the chosen history rows (their Excluded bytes);
+// Finished() tells the caller so.
 class Wizard : public QDialog {
     Q_OBJECT
 
 public:
     explicit Wizard(WizardSetup setup, QWidget* parent = nullptr);
     ~Wizard() override;
+
+    // True once Finish wrote the user's choices.
+    bool Finished() const { return finished_; }
 
     int CurrentStep() const { return currentStep_; }
     bool HistoryFetched() const { return historyFetched_; }

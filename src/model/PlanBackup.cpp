@@ -29,8 +29,7 @@ std::string ReadCheckedBackup(const fs::path& backupFile, const PlanRecord& open
     }
     const std::string company = bytes.substr(LinkedCompanyFileOffset, openPlan.LinkedCompanyFile.Size);
     if (company != openPlan.LinkedCompanyFile.Bytes()) {
-        throw Error(
-            "Ledgrin Korvane cannot restore because the selected backup file was created in a different company.");
+        throw Error("Cindral cannot restore because the selected backup file was created in a different company.");
     }
     return bytes;
 }

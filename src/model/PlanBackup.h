@@ -23,9 +23,8 @@ FileResult BackupPlanFile(PlanFiles& files, const std::filesystem::path& backupF
 
 // Checks a chosen backup before the user is asked to restore it: it must open ("Cannot open the
 // plan backup file. ..."), read as a whole plan file ("Cannot read the plan backup file. ...")
-// and carry the same LinkedCompanyFile as the open plan, compared byte for byte ("Ledgrin
-// Korvane cannot restore because the selected backup file was created in a different
-// company.").
+// and carry the same LinkedCompanyFile as the open plan, compared byte for byte ("Cindral
+// cannot restore because the selected backup file was created in a different company.").
 FileResult CheckBackupFile(const std::filesystem::path& backupFile, const PlanRecord& openPlan);
 
 // Copies the backup over CurrentPlanFile after the caller saved and closed the plan: checks it

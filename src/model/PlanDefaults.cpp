@@ -1,6 +1,7 @@
 #include "model/PlanDefaults.h"
 
 #include "model/InterviewAnswers.h"
+#include "model/PlanDocumentOptions.h"
 
 namespace cindral {
 
@@ -56,7 +57,9 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     }
     // Rows 21 to 50 of both category lists are left as they are.
     for (int i = 1; i <= 60; ++i) p.AppendixReports[i] = i <= 18 ? 1 : 0;
-    for (int i = 1; i <= 50; ++i) p.PlanOptions[i] = (i <= 4 || i == 50) ? CurrencyTrue : Currency();
+    for (int i = 1; i <= 50; ++i) p.PlanOptions[i] = Currency();
+    SetDocumentParts(p, true, true, true, true);
+    SetPlanIntroductionShown(p, true);
     for (auto& text : p.LegacyTexts) text = "";
 
     ResetAccountRows(state);

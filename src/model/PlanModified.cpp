@@ -1,5 +1,7 @@
 #include "model/PlanModified.h"
 
+#include "model/PlanDocumentOptions.h"
+
 namespace cindral {
 
 bool IsPlanModified(PlanState& state) {
@@ -11,9 +13,8 @@ bool IsPlanModified(PlanState& state) {
 }
 
 void SetPlanTabOpensIntroduction(PlanState& state, bool introduction) {
-    const Currency flag = introduction ? CurrencyTrue : Currency();
-    state.Plan.PlanOptions[50] = flag;
-    state.Snapshot.PlanOptions[50] = flag;
+    SetPlanIntroductionShown(state.Plan, introduction);
+    SetPlanIntroductionShown(state.Snapshot, introduction);
 }
 
 }  // namespace cindral

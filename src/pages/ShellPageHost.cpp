@@ -18,7 +18,7 @@ PlanState& ShellPageHost::Plan() {
 }
 
 TextPaneScrollState& ShellPageHost::TextPanes() {
-    return state_.Shared.TextPanes;
+    return state_.Session.TextPanes;
 }
 
 const PageEnvironment& ShellPageHost::Environment() const {

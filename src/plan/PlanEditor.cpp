@@ -3,7 +3,6 @@
 #include "model/PlanRecord.h"
 #include "plan/logic/EditorLayout.h"
 #include "platform/forms/AppState.h"
-#include "platform/forms/CallByName.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowUtilities.h"
@@ -77,7 +76,7 @@ PlanEditor::PlanEditor(const WindowContext& context, PlanEditorSources sources)
     splitter_.MouseUp();
     LayoutAll();
     BuildOutline();
-    if (!context_.State.Shared.GuideTabSelected) {
+    if (!context_.State.Session.GuideTabSelected) {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(1);
         FillGuidePane(currentTopicKey_);
@@ -175,7 +174,7 @@ void PlanEditor::BuildControls() {
     connect(editor_, &RichTextPane::FocusGained, this, &PlanEditor::UpdateFormatButtons);
     connect(editor_, &RichTextPane::FocusLost, this, [this] {
         // A press on the toolbar keeps the format buttons as they are.
-        if (std::exchange(context_.State.Shared.SkipEditorLostFocus, false)) return;
+        if (std::exchange(context_.State.Window.SkipEditorLostFocus, false)) return;
         for (QAction* action : toolbar_->actions()) {
             if (action->isCheckable()) action->setChecked(false);
         }
@@ -203,7 +202,8 @@ void PlanEditor::BuildControls() {
 }
 
 void PlanEditor::BuildToolbar() {
-    const auto add = [this](const char* key, const QString& text, const QString& tip, const QIcon& icon, bool checkable) {
+    const auto add = [this](const char* key, const QString& text, const QString& tip, const QIcon& icon,
+                            bool checkable) {
         QAction* action = toolbar_->addAction(icon, text);
         action->setData(QLatin1String(key));
         action->setToolTip(tip);
@@ -224,12 +224,14 @@ void PlanEditor::BuildToolbar() {
         return QIcon(pixmap);
     };
     add("BOLD", QStringLiteral("Bold"), QStringLiteral("Bold"), letter(QStringLiteral("B"), true, false, false), true);
-    add("ITALIC", QStringLiteral("Italic"), QStringLiteral("Italic"), letter(QStringLiteral("I"), false, true, false), true);
+    add("ITALIC", QStringLiteral("Italic"), QStringLiteral("Italic"), letter(QStringLiteral("I"), false, true, false),
+        true);
     add("UNDERLINE", QStringLiteral("Underline"), QStringLiteral("Underline"),
         letter(QStringLiteral("U"), false, false, true), true);
     toolbar_->addSeparator()->setData(QStringLiteral("SEP1"));
     for (const ToolButton& button : kToolButtons) {
-        add(button.key, QLatin1String(button.tip), QLatin1String(button.tip), style()->standardIcon(button.icon), false);
+        add(button.key, QLatin1String(button.tip), QLatin1String(button.tip), style()->standardIcon(button.icon),
+            false);
     }
     // A press on the toolbar must not release the format buttons when the editor loses the focus.
     for (QAction* action : toolbar_->actions()) {
@@ -261,14 +263,15 @@ void PlanEditor::ToolbarClicked(const QString& key) {
         return;
     }
     // The insert, find and spelling tools are operations of their own on this window.
-    static const std::pair<const char*, const char*> kOperations[] = {
-        {"REPORT", "InsertReport"}, {"CHART", "InsertChart"}, {"PICTURE", "InsertPic"},
-        {"EXAMPLE", "InsertExample"}, {"FIND", "FindText"},   {"SPELL", "SpellCheck"},
+    static const std::pair<const char*, void (PlanEditor::*)()> kOperations[] = {
+        {"REPORT", &PlanEditor::InsertReport}, {"CHART", &PlanEditor::InsertChart},
+        {"PICTURE", &PlanEditor::InsertPic},   {"EXAMPLE", &PlanEditor::InsertExample},
+        {"FIND", &PlanEditor::FindText},       {"SPELL", &PlanEditor::SpellCheck},
     };
     for (const auto& [button, operation] : kOperations) {
         if (key == QLatin1String(button)) {
             editor_->FocusText();
-            CallByName(this, operation);
+            (this->*operation)();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowOperations.h"
 
 #include <QIcon>
 #include <QMenu>
@@ -64,10 +65,10 @@ struct PlanEditorSources {
 // editor, divided by a splitter bar. Every topic's text lives in its topic file in the
 // temporary folder while the plan is open; the editor holds the shown one.
 //
-// The tools of later work plug in by name on this window (CallByName.h): the toolbar and the
-// Edit menu call InsertReport, InsertChart, InsertPic, InsertExample, FindText and SpellCheck;
-// the topic walks call NextButton_Click and wait for TopicSwitchDone().
-class PlanEditor final : public ChildWindow, public PlanEditorLink {
+// The main window's Edit, outline and View menus reach it through PlanEditing
+// (platform/forms/WindowOperations.h), its own toolbar calls the same operations; the topic
+// walks call NextButton_Click and wait for TopicSwitchDone().
+class PlanEditor final : public ChildWindow, public PlanEditorLink, public PlanEditing {
     Q_OBJECT
 
 public:
@@ -89,28 +90,30 @@ public:
     void Activated() override;
     void Deactivated() override;
 
-    // ---- Operations the main window calls by name
-    Q_INVOKABLE void SetViewState(int newViewState);
-    Q_INVOKABLE void SyncToOutline();
-    Q_INVOKABLE void OutlineEdit(int code);
-    Q_INVOKABLE bool CanEdit() const;
-    Q_INVOKABLE void NextButton_Click();
-    Q_INVOKABLE void PrevButton_Click();
+    // ---- PlanEditing: the operations the main window's menus call
+    // -1 applies the view state again.
+    void SetViewState(int newViewState) override;
+    void SyncToOutline() override;
+    void OutlineEdit(int code) override;
+    bool CanEdit() const override;
     // Edit > Find... and the FIND button: the Find dialog over the shown topic; Edit > Spell
     // Check... and the SPELL button: the spelling check from the shown topic (PlanEditorTools.cpp).
-    Q_INVOKABLE void FindText();
-    Q_INVOKABLE void SpellCheck();
+    void FindText() override;
+    void SpellCheck() override;
+
+    void NextButton_Click();
+    void PrevButton_Click();
     // Character 2 of the tag of the topic the editor shows: "1" its text changed since its
     // last spell check, "0" the check went through it.
     void SetShownTopicSpellPending(bool pending);
 
     // ---- Inserted objects (PlanEditorObjects.cpp)
     // Insert a summary report, a graph or a picture at the caret through the object dialog.
-    Q_INVOKABLE void InsertReport();
-    Q_INVOKABLE void InsertChart();
-    Q_INVOKABLE void InsertPic();
+    void InsertReport() override;
+    void InsertChart() override;
+    void InsertPic() override;
     // Inserts the shown topic's example text at the caret.
-    Q_INVOKABLE void InsertExample();
+    void InsertExample() override;
     // Opens the object dialog for the object at the caret.
     void EditObject();
     // The object being inserted, edited or rendered.

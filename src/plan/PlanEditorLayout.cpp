@@ -195,7 +195,7 @@ bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == captionPanel_ && type == QEvent::MouseButtonPress) {
         CaptionPanelPressed(static_cast<QMouseEvent*>(event)->button());
     } else if (watched->parent() == toolbar_ && type == QEvent::MouseButtonPress) {
-        context_.State.Shared.SkipEditorLostFocus = true;
+        context_.State.Window.SkipEditorLostFocus = true;
     }
     return ChildWindow::eventFilter(watched, event);
 }

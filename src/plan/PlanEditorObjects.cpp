@@ -74,14 +74,14 @@ void PlanEditor::InsertObject(ObjectKind kind) {
         return;
     }
     currentObject_ = plan::NewObject(kind);
-    context_.State.Shared.SkipEditorLostFocus = true;
+    context_.State.Window.SkipEditorLostFocus = true;
     ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
                                           context_.State.Env.ProgramFolder, context_.Svc.FileDialogs, context_.Svc.Messages,
                                           [this](int id) { context_.Main.ShowHelp(id); }},
                         this);
     if (ShowObjectDialog(dialog) && dialog.ObjectAccepted()) InsertObjectField(dialog.RowHeaderText());
     editor_->FocusText();
-    context_.State.Shared.EditorUndoBlocked = true;
+    context_.State.Window.EditorUndoBlocked = true;
 }
 
 bool PlanEditor::ShowObjectDialog(ObjectDialog& dialog) {
@@ -141,13 +141,13 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     caretFixSuspended_ = suspended;
     ForgetUndoSteps();
     editor_->FocusText();
-    context_.State.Shared.EditorUndoBlocked = true;
+    context_.State.Window.EditorUndoBlocked = true;
 }
 
 // ---- Opening an object again
 
 void PlanEditor::EditObject() {
-    context_.State.Shared.SkipEditorLostFocus = true;
+    context_.State.Window.SkipEditorLostFocus = true;
     RichTextDocument& text = editor_->Document();
     if (text.TableAtCaret() > 0 && !editor_->IsReadOnly()) {
         ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
@@ -159,7 +159,7 @@ void PlanEditor::EditObject() {
     }
     if (editor_->isVisible()) editor_->FocusText();
     else if (guide_->isVisible()) guide_->FocusText();
-    context_.State.Shared.EditorUndoBlocked = true;
+    context_.State.Window.EditorUndoBlocked = true;
 }
 
 // ---- Loading a topic
@@ -232,7 +232,7 @@ void PlanEditor::InsertExample() {
         text.Select(to, length);
     }
     QCoreApplication::processEvents();
-    context_.State.Shared.EditorUndoBlocked = true;
+    context_.State.Window.EditorUndoBlocked = true;
     guide_->FocusText();
     editor_->FocusText();
 }

@@ -119,7 +119,7 @@ void PlanEditor::SwitchTopic(const QString& key) {
         QCoreApplication::processEvents();
         editorChanged_ = false;
     }
-    context_.State.Shared.EditorUndoBlocked = true;
+    context_.State.Window.EditorUndoBlocked = true;
     if (focusOutlineAfterLoad_) {
         if (tree_->isVisible()) tree_->setFocus(Qt::OtherFocusReason);
     } else {
@@ -159,7 +159,7 @@ void PlanEditor::SaveCurrentRTF() {
 // ---- The guide and example pane
 
 void PlanEditor::FillGuidePane(const QString& key) {
-    const bool guide = context_.State.Shared.GuideTabSelected;
+    const bool guide = context_.State.Session.GuideTabSelected;
     RichTextDocument& text = guide_->Document();
     const std::string name = plan::GuideTextName(key.toStdString(), guide);
     if (name.empty()) {
@@ -199,8 +199,8 @@ void PlanEditor::FillGuidePane(const QString& key) {
 void PlanEditor::GuideTabClicked(int index) {
     if (!tabs_->isVisible() || index < 0) return;
     const bool guide = tabs_->tabData(index).toString() == QLatin1String("GUIDE");
-    if (guide == context_.State.Shared.GuideTabSelected) return;
-    context_.State.Shared.GuideTabSelected = guide;
+    if (guide == context_.State.Session.GuideTabSelected) return;
+    context_.State.Session.GuideTabSelected = guide;
     const plan::NodeRef topic = outline_.TopicOf(Selected());
     const UpdateLock lock(*guide_);
     FillGuidePane(topic.Valid() ? FromUtf8(outline_.Node(topic).Key) : currentTopicKey_);
@@ -215,7 +215,8 @@ void PlanEditor::CaptionPanelPressed(Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     const plan::NodeRef topic = outline_.TopicOf(Selected());
     const std::string name =
-        topic.Valid() ? plan::GuideTextName(outline_.Node(topic).Key, context_.State.Shared.GuideTabSelected) : std::string();
+        topic.Valid() ? plan::GuideTextName(outline_.Node(topic).Key, context_.State.Session.GuideTabSelected)
+                      : std::string();
     const std::optional<std::filesystem::path> file =
         name.empty() ? std::nullopt : plan::FindTextFile(context_.State.Env.TextFolder.toStdString(), name);
     context_.Svc.Messages.Show(file ? QString::fromStdString(file->filename().string()) : QStringLiteral("File Not Found"),
@@ -232,7 +233,7 @@ void PlanEditor::UpdatePaneCaption() {
 // ---- The editor's own events
 
 void PlanEditor::EditorTextChanged() {
-    context_.State.Shared.EditorUndoBlocked = false;
+    context_.State.Window.EditorUndoBlocked = false;
     if (topicLoading_ || currentTopicKey_.isEmpty()) return;
     editorChanged_ = true;
     context_.State.Plan().PlanChanged = true;

@@ -98,11 +98,13 @@ void RowPropertiesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 IncomeRowDialog::IncomeRowDialog(SalesCategory& row, int editRow, const QString& rowHeaderText,
-                               const QString& countryCode, MessageService& messages, HelpOpener help, QWidget* parent)
+                               const QString& countryCode, MessageService& messages, HelpOpener help, QWidget* parent,
+                               const QString& currencySign)
     : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), help::kIncomeRowProperties, parent),
       row_(row),
       messages_(messages),
-      form_(std::make_unique<SalePropForm>(LoadSalePropForm(row, rowHeaderText.toStdString()))) {
+      form_(std::make_unique<SalePropForm>(
+          LoadSalePropForm(row, rowHeaderText.toStdString(), currencySign.toStdString()))) {
     setObjectName(QStringLiteral("SaleProp"));
     auto* frame = new QGroupBox(QStringLiteral("Cost of goods sold"), this);
     auto* grid = new QGridLayout(frame);
@@ -137,7 +139,8 @@ int IncomeRowDialog::CostIndex(const QObject* object) const {
 IncomeRowDialog::~IncomeRowDialog() = default;
 
 bool IncomeRowDialog::ValidateNumber(QLineEdit* box) {
-    const std::optional<std::string> shown = CheckCostText(box->text().toStdString(), form_->InDollars);
+    const std::optional<std::string> shown =
+        CheckCostText(box->text().toStdString(), form_->InDollars, form_->CurrencySign);
     if (shown) {
         box->setText(QString::fromStdString(*shown));
         return true;

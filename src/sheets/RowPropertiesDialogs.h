@@ -61,8 +61,10 @@ class IncomeRowDialog final : public RowPropertiesDialog {
     Q_OBJECT
 
 public:
+    // Amounts show with the plan's currency sign.
     IncomeRowDialog(SalesCategory& row, int editRow, const QString& rowHeaderText, const QString& countryCode,
-                   MessageService& messages, HelpOpener help, QWidget* parent = nullptr);
+                   MessageService& messages, HelpOpener help, QWidget* parent = nullptr,
+                   const QString& currencySign = QStringLiteral("$"));
     ~IncomeRowDialog() override;
 
     QLineEdit* CostBox(int index) const { return costs_.at(static_cast<std::size_t>(index)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/PageShell.h"
+#include "platform/forms/WindowOperations.h"
 #include "sheets/DialogRunner.h"
 #include "sheets/logic/SheetFunctions.h"
 #include "sheets/logic/SheetSideInfo.h"
@@ -49,7 +50,7 @@ struct SheetContext : SheetCommandHooks {
 // "&Next >". While the page is shown the grid holds the user's figures; UnLoadSheet writes
 // them into the plan (the main window's CommitPendingEdits reaches it through CommitEdits, and
 // the page's unload calls it too).
-class SheetPage : public PageShell {
+class SheetPage : public PageShell, public TextOnlyView, public SheetEditing {
     Q_OBJECT
 
 public:
@@ -60,11 +61,13 @@ public:
     bool IsExpenseSheet() const { return info_.Side == SheetSide::Expense; }
 
     // Stores the grid into rows 1 to 20 of the side's categories.
-    Q_INVOKABLE void UnLoadSheet();
+    void UnLoadSheet();
     // The sheet's command entry: 3 copy, 24 cut, 22 paste, 6 the Functions dialog, 18 the row
     // properties of the current row; other codes do nothing. The main window's Edit menu calls
-    // it (by name) while the grid has the focus.
-    Q_INVOKABLE void EditFunctions(int code);
+    // it while the grid has the focus.
+    void EditFunctions(int code) override;
+    // View > "Text only": what the title bar's text-only toggle does.
+    void ToggleTextOnly() override { ClickQMAXButton(); }
 
     // Reloads the grid from the plan (after the projection wizard rewrote the rows).
     void ReloadSheet();

@@ -170,13 +170,11 @@ void SheetPage::Paste() {
 }
 
 void SheetPage::RunFunctionsDialog() {
-    SharedValues& shared = context_.State.Shared;
+    SessionValues& shared = context_.State.Session;
     FunctionsDialog dialog(
         shared.FunctionChoice, shared.FunctionPercent, GrowthDisabledFor(block_), Host().PageServices().Messages,
         [this](int id) { context_.Main.ShowHelp(id); }, help::kFunctionsDialog, this);
-    shared.FunctionsCancelled = true;
     context_.RunDialog(dialog);
-    shared.FunctionsCancelled = dialog.Cancelled();
     if (dialog.Cancelled()) return;
     shared.FunctionChoice = dialog.Choice();
     shared.FunctionPercent = dialog.Percent();
@@ -203,7 +201,7 @@ void SheetPage::ShowRowProperties(int row) {
     } else {
         IncomeRowDialog dialog(Host().Plan().Plan.SalesCategories[row], row, header,
                               QString::fromStdString(context_.State.Engine.CountryCode()),
-                              Host().PageServices().Messages, help, this);
+                              Host().PageServices().Messages, help, this, context_.State.Env.CurrencySign);
         context_.RunDialog(dialog);
         newHeader = dialog.RowHeaderText();
     }

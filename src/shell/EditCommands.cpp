@@ -1,8 +1,8 @@
 // The Edit and View menus of the main window.
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
-#include "platform/forms/CallByName.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowRegistry.h"
 #include "sheets/logic/SheetCommands.h"
 #include "shell/EditMenu.h"
@@ -32,7 +32,7 @@ bool ClipboardHasText() {
 
 void MenuCommands::EditMenuDropDown() {
     const EditMenuState items =
-        EditMenuEnabling(ReadEditFocus(Active()), ClipboardHasText(), state_.Shared.EditorUndoBlocked);
+        EditMenuEnabling(ReadEditFocus(Active()), ClipboardHasText(), state_.Window.EditorUndoBlocked);
     MainMenus& m = main_.Menus();
     const std::pair<const char*, bool> states[] = {
         {"Edit_Undo", items.Undo},           {"Edit_Cut", items.Cut},       {"Edit_Copy", items.Copy},
@@ -50,7 +50,7 @@ void MenuCommands::SheetCommandOrKeys(int sheetCommand, int key) {
     QWidget* control = FocusedControl(active);
     if (control == nullptr) return;
     if (ControlTag(control) == ControlTags::Worksheet) {
-        CallByName(active, "EditFunctions", sheetCommand);
+        if (auto* sheet = dynamic_cast<SheetEditing*>(active)) sheet->EditFunctions(sheetCommand);
     } else {
         SendKeys(FocusedWidget(active), key, Qt::ControlModifier);
     }
@@ -79,7 +79,7 @@ void MenuCommands::EditPaste() {
     if (control == nullptr) return;
     const QString tag = ControlTag(control);
     if (tag == ControlTags::Worksheet) {
-        CallByName(active, "EditFunctions", SheetPaste);
+        if (auto* sheet = dynamic_cast<SheetEditing*>(active)) sheet->EditFunctions(SheetPaste);
         return;
     }
     // The plan editor makes a paste plain itself (its Ctrl+V rule).
@@ -91,26 +91,31 @@ void MenuCommands::EditUndo() {
     QWidget* control = FocusedControl(active);
     if (control == nullptr) return;
     if (ControlTag(control) == ControlTags::Editor) {
-        CallByName(TextWidgetOf(FocusedWidget(active), control), "undo");
+        UndoText(TextWidgetOf(FocusedWidget(active), control));
     } else {
         SendKeys(FocusedWidget(active), Qt::Key_Z, Qt::ControlModifier);
     }
 }
 
-void MenuCommands::EditorOperation(const char* operation) {
+void MenuCommands::EditorOperation(void (PlanEditing::*operation)()) {
     ChildWindow* active = Active();
-    if (active == nullptr) return;
+    auto* editor = dynamic_cast<PlanEditing*>(active);
+    if (editor == nullptr) return;
     FocusWindow(active);
-    CallByName(active, operation);
+    (editor->*operation)();
+}
+
+PlanEditing* MenuCommands::PlanEditor() const {
+    return dynamic_cast<PlanEditing*>(main_.Windows().Find(QStringLiteral("BPLAN")));
 }
 
 void MenuCommands::Edit2DropDown() {
-    CallByName(main_.Windows().Find(QStringLiteral("BPLAN")), "SyncToOutline");
+    if (PlanEditing* editor = PlanEditor()) editor->SyncToOutline();
     QCoreApplication::processEvents();
 }
 
 void MenuCommands::Edit2Command(int code) {
-    CallByName(main_.Windows().Find(QStringLiteral("BPLAN")), "OutlineEdit", code);
+    if (PlanEditing* editor = PlanEditor()) editor->OutlineEdit(code);
 }
 
 void MenuCommands::ViewMenuDropDown() {
@@ -147,7 +152,8 @@ void MenuCommands::View2DropDown() {
 
 void MenuCommands::View2Choose(bool textOnly) {
     // Choosing the view shown changes nothing; the other toggles the page.
-    if (state_.Window.TextOnlyMode != textOnly) CallByName(Active(), "ClickQMAXButton");
+    auto* page = dynamic_cast<TextOnlyView*>(Active());
+    if (page != nullptr && state_.Window.TextOnlyMode != textOnly) page->ToggleTextOnly();
     View2DropDown();
 }
 

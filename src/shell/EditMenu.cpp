@@ -1,7 +1,7 @@
 #include "shell/EditMenu.h"
 
-#include "platform/forms/CallByName.h"
 #include "platform/forms/ChildWindow.h"
+#include "platform/forms/WindowOperations.h"
 #include "platform/grid/SpreadsheetGrid.h"
 
 #include <QAbstractItemView>
@@ -91,6 +91,12 @@ bool CanUndo(const QWidget* text) {
 
 }  // namespace
 
+void UndoText(QWidget* text) {
+    if (auto* line = qobject_cast<QLineEdit*>(text)) line->undo();
+    if (auto* rich = qobject_cast<QTextEdit*>(text)) rich->undo();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(text)) plain->undo();
+}
+
 EditFocus ReadEditFocus(ChildWindow* window) {
     EditFocus focus;
     QWidget* focused = FocusedWidget(window);
@@ -110,7 +116,9 @@ EditFocus ReadEditFocus(ChildWindow* window) {
         focus.HasSelection = HasSelection(text);
         focus.CanUndo = CanUndo(text);
     }
-    if (focus.Tag == ControlTags::Editor) focus.EditorCanEdit = AskByName(window, "CanEdit");
+    if (focus.Tag == ControlTags::Editor) {
+        if (const auto* editor = dynamic_cast<const PlanEditing*>(window)) focus.EditorCanEdit = editor->CanEdit();
+    }
     return focus;
 }
 

@@ -63,6 +63,8 @@ QWidget* FocusedControl(const ChildWindow* window);
 // The text widget of a control (a line edit, a plain or rich text edit; the one inside the plan
 // editor's text control), or nullptr.
 QWidget* TextWidgetOf(QWidget* focused, QWidget* control);
+// Undoes the last change of a text widget (TextWidgetOf); nothing for any other widget.
+void UndoText(QWidget* text);
 // Reads the focus as the Edit menu sees it; the plan editor's CanEdit is asked of the window.
 EditFocus ReadEditFocus(ChildWindow* window);
 

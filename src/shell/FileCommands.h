@@ -55,9 +55,9 @@ public:
 
     // Saves the plan and copies its file to a backup chosen by the user.
     void BackupPlan();
-    // Copies a backup chosen by the user over the plan's file; DialogCancelled is false
-    // afterwards only when it did.
-    void RestorePlan();
+    // Copies a backup chosen by the user over the plan's file; true once the plan was closed
+    // for it (the caller then opens the plan file again, restored or, after a message, not).
+    bool RestorePlan();
 
     // The File menu's commands.
     void FileNew();

@@ -1,10 +1,12 @@
 // The File menu's commands over the plan-file procedures, and File > Clear.
 #include "model/Error.h"
 #include "model/PlanDefaults.h"
+#include "model/PlanDocumentOptions.h"
 #include "model/PlanFile.h"
 #include "model/PlanFileFormat.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
+#include "platform/forms/ScopeGuard.h"
 #include "platform/forms/WindowRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
@@ -12,10 +14,28 @@
 #include "shell/ShellDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+
 #include <QToolBar>
+#include <functional>
 
 namespace cindral {
+
+namespace {
+
+// The control the user was typing in gets the focus back once a save is done: the save moves
+// it to the window's Next button and disables the workspace meanwhile.
+ScopeGuard<std::function<void()>> KeepFocus() {
+    return ScopeGuard<std::function<void()>>([control = QPointer<QWidget>(QApplication::focusWidget())] {
+        QWidget* widget = control.data();
+        if (widget == nullptr) return;
+        if (widget->isVisible() && widget->isEnabled()) widget->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+}  // namespace
 
 void FileCommands::FileNew() {
     Prologue();
@@ -41,6 +61,7 @@ void FileCommands::FileClose() {
 }
 
 void FileCommands::FileSave() {
+    const auto focus = KeepFocus();
     Prologue();
     PlanState& plan = state_.Plan();
     main_.DisableWorkSpace();
@@ -56,6 +77,7 @@ void FileCommands::FileSave() {
 }
 
 void FileCommands::FileSaveAs() {
+    const auto focus = KeepFocus();
     Prologue();
     main_.DisableWorkSpace();
     SavePlanAs();
@@ -83,13 +105,13 @@ void FileCommands::FileMenuDropDown() {
 
 void FileCommands::FileClear() {
     AppState& s = state_;
-    s.Shared.KeepPlanText = true;
+    bool keepText = true;
     {
-        ClearDataDialog dialog(s, &main_);
+        ClearDataDialog dialog(&main_);
         main_.RunDialog(dialog);
+        if (!dialog.Confirmed()) return;
+        keepText = dialog.KeepPlanText();
     }
-    if (s.Shared.DialogCancelled) return;
-    const bool keepText = s.Shared.KeepPlanText;
     // A plan without a file of its own is cleared in memory: nothing is written for it.
     if (s.Plan().CurrentPlanFile.empty() || s.Plan().PlanIsSample) {
         ClearUnsavedPlan(keepText);
@@ -103,7 +125,7 @@ void FileCommands::ClearUnsavedPlan(bool keepText) {
     PlanState& plan = state_.Plan();
     Workspace& work = files_.Work();
     const auto company = plan.Plan.LinkedCompanyFile;
-    const Currency planIntroduction = plan.Plan.PlanOptions[50];
+    const bool planIntroduction = PlanIntroductionShown(plan.Plan);
     const std::string titlePage = plan.TitlePageInfo;
     const std::string appendix = plan.AppendixText;
     const bool documentChanged = plan.PlanChanged;
@@ -122,7 +144,7 @@ void FileCommands::ClearUnsavedPlan(bool keepText) {
     }
     plan.Plan.LinkedCompanyFile = company;
     if (keepText) {
-        plan.Plan.PlanOptions[50] = planIntroduction;
+        SetPlanIntroductionShown(plan.Plan, planIntroduction);
         plan.TitlePageInfo = titlePage;
         plan.AppendixText = appendix;
         plan.PlanChanged = documentChanged;
@@ -145,10 +167,10 @@ bool FileCommands::ClearSavedPlan(bool keepText) {
     const std::string path = plan.CurrentPlanFile;
     const auto company = plan.Plan.LinkedCompanyFile;
     if (!ClosePlan()) return false;
-    const Currency planIntroduction = plan.Plan.PlanOptions[50];
+    const bool planIntroduction = PlanIntroductionShown(plan.Plan);
     ResetToNewPlan();
     plan.Plan.LinkedCompanyFile = company;
-    if (keepText) plan.Plan.PlanOptions[50] = planIntroduction;
+    if (keepText) SetPlanIntroductionShown(plan.Plan, planIntroduction);
     // The cleared answers replace the two blocks at the head of the file; with the text kept the
     // plan document after them stays, else the file ends after them. Written beside the file
     // and renamed over it, so the file is never left half-written.

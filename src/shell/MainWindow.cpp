@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "model/PlanDocumentOptions.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/ShellOpen.h"
@@ -285,7 +286,7 @@ void MainWindow::Load() {
 QString MainWindow::SectionWindowName(int tab) const {
     if (tab < 1 || tab > 6) return {};
     if (tab == 6) {
-        return state_.Plan().Plan.PlanOptions[50].IsZero() ? QStringLiteral("BPLAN") : QStringLiteral("BPIntro");
+        return PlanIntroductionShown(state_.Plan().Plan) ? QStringLiteral("BPIntro") : QStringLiteral("BPLAN");
     }
     return QString::fromLatin1(kSectionTabs[tab - 1].window);
 }
@@ -456,7 +457,7 @@ void MainWindow::OpenWebAddress(const QString& address, bool warnFirst) {
     if (warnFirst && !state_.Opts.NoWebWarning) {
         WebWarningDialog warn(state_, this);
         RunDialog(warn);
-        if (state_.Shared.DialogCancelled) return;
+        if (!warn.Confirmed()) return;
     }
     ShellOpenDocument(state_, context_.Svc.Documents, context_.Svc.Messages, address);
 }
@@ -476,7 +477,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonPress && watched == topPanel_) {
         ChildWindow* active = registry_->ActiveWindow();
         if (active != nullptr && active->Name() == QLatin1String("BPLAN")) {
-            FlagScope skip(state_.Shared.SkipEditorLostFocus, true);
+            FlagScope skip(state_.Window.SkipEditorLostFocus, true);
             active->setFocus(Qt::MouseFocusReason);
         }
     } else if (event->type() == QEvent::FocusIn && watched == tabStrip_) {

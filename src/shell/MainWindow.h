@@ -1,10 +1,12 @@
 #pragma once
 
+#include "binder/PrintPlanChoice.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/services/Services.h"
+#include "statements/logic/PrintValues.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 class QAction;
@@ -148,24 +151,19 @@ public:
     // The print selection's "Review Plan...": the plan review over the editor's outline.
     std::function<void()> ShowPlanReview;
     std::function<void()> EndPdfDriver;
-    // The print options dialog of reports and charts, shown with the caption given; it leaves
-    // DialogCancelled true when it was cancelled. Then the report's or the chart's printing.
-    std::function<void(const QString& caption)> RunPrintOptions;
-    std::function<void()> RunReportPrinting;
-    std::function<void()> RunChartPrinting;
-    // The plan print loop's two windows: the print selection dialog (DialogCancelled true when
-    // the user closed it without asking for a preview or a publication) and the binder.
-    std::function<void()> ShowPrintPlan;
+    // The print options dialog of reports and charts, shown with the caption given; the options
+    // chosen, none when it was cancelled. Then the report's or the chart's printing with them.
+    std::function<std::optional<PrintJobOptions>(const QString& caption)> RunPrintOptions;
+    std::function<void(const PrintJobOptions&)> RunReportPrinting;
+    std::function<void(const PrintJobOptions&)> RunChartPrinting;
+    // The plan print loop's two windows: the print selection dialog (Closed when the user
+    // closed it without asking for a preview or a publication) and the binder.
+    std::function<PrintPlanChoice()> ShowPrintPlan;
     std::function<void()> ShowBinder;
     // How the main window's own modal dialogs are shown (tests answer them).
     DialogRunner RunDialog = ExecDialog();
     // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).
     std::map<QString, std::function<void()>> ReportBuilders;
-    // Applies the pressed year button's view to the active report window (redraw: hold back its
-    // painting meanwhile), and to the active chart window. Until they are set the windows are
-    // asked by name (ApplyReportYearView(bool), SelectChartView()).
-    std::function<void(bool redraw)> ApplyReportYearView;
-    std::function<void()> SelectChartView;
 
 Q_SIGNALS:
     // The main window has unloaded: everything of the run is saved and cleaned up.
@@ -190,7 +188,7 @@ private:
     void CloseOtherSectionWindows();
     void Shutdown();
     void UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies);
-    void PrintStandard(const std::function<void()>& printing, bool chart);
+    void PrintStandard(const std::function<void(const PrintJobOptions&)>& printing, bool chart);
 
     ShellContext& context_;
     AppState& state_;

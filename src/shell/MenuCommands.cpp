@@ -3,11 +3,11 @@
 #include "engine/LoanValidation.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
-#include "platform/forms/CallByName.h"
 #include "platform/forms/EngineWarning.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/UpdateLock.h"
+#include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 #include "shell/EditMenu.h"
@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +24,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace cindral {
@@ -146,12 +146,12 @@ void MenuCommands::Connect() {
     on("Edit_Undo", [this] { EditUndo(); });
     on("Edit_RowProperties", [this] { EditRowProperties(); });
     on("Edit_Functions", [this] { EditFunctions(); });
-    on("Edit_Insert_Report", [this] { EditorOperation("InsertReport"); });
-    on("Edit_Insert_Chart", [this] { EditorOperation("InsertChart"); });
-    on("Edit_Insert_Picture", [this] { EditorOperation("InsertPic"); });
-    on("Edit_Insert_ExampleText", [this] { EditorOperation("InsertExample"); });
-    on("Edit_Find", [this] { EditorOperation("FindText"); });
-    on("Edit_SpellCheck", [this] { EditorOperation("SpellCheck"); });
+    on("Edit_Insert_Report", [this] { EditorOperation(&PlanEditing::InsertReport); });
+    on("Edit_Insert_Chart", [this] { EditorOperation(&PlanEditing::InsertChart); });
+    on("Edit_Insert_Picture", [this] { EditorOperation(&PlanEditing::InsertPic); });
+    on("Edit_Insert_ExampleText", [this] { EditorOperation(&PlanEditing::InsertExample); });
+    on("Edit_Find", [this] { EditorOperation(&PlanEditing::FindText); });
+    on("Edit_SpellCheck", [this] { EditorOperation(&PlanEditing::SpellCheck); });
     onDropDown("Menu_Edit2", [this] { Edit2DropDown(); });
     on("Edit2_Add", [this] { Edit2Command(0); });
     on("Edit2_Delete", [this] { Edit2Command(1); });
@@ -169,7 +169,9 @@ void MenuCommands::Connect() {
     on("View2_QOnly", [this] { View2Choose(true); });
     const char* editorViews[] = {"View3_Split", "View3_Guide", "View3_Editor"};
     for (int i = 0; i < 3; ++i) {
-        on(editorViews[i], [this, i] { CallByName(Active(), "SetViewState", i); });
+        on(editorViews[i], [this, i] {
+            if (auto* editor = dynamic_cast<PlanEditing*>(Active())) editor->SetViewState(i);
+        });
     }
     on("View3_Expand", [this] { OutlineExpand(true); });
     on("View3_Collapse", [this] { OutlineExpand(false); });
@@ -224,7 +226,8 @@ void MenuCommands::Prologue() {
 }
 
 void MenuCommands::ValidateLoans() {
-    const std::optional<EngineMessage> invalid = cindral::ValidateLoans(state_.Plan().Plan, LoanListCode::AllLists);
+    const std::optional<EngineMessage> invalid =
+        cindral::ValidateLoans(state_.Plan().Plan, LoanListCode::AllLists, state_.Env.CurrencySign.toStdString());
     if (invalid) ShowEngineWarning(svc_.Messages, *invalid);
 }
 
@@ -267,9 +270,8 @@ void MenuCommands::PlanPrintLoop(bool showEditorViewMenu) {
         selectionEnd = text->textCursor().position();
     }
     for (;;) {
-        state_.Shared.DialogCancelled = true;
-        if (main_.ShowPrintPlan) main_.ShowPrintPlan();
-        if (state_.Shared.DialogCancelled || !main_.ShowBinder) break;
+        const PrintPlanChoice choice = main_.ShowPrintPlan ? main_.ShowPrintPlan() : PrintPlanChoice::Closed;
+        if (choice == PrintPlanChoice::Closed || !main_.ShowBinder) break;
         main_.ShowBinder();
     }
     if (showEditorViewMenu) {
@@ -325,17 +327,7 @@ void MenuCommands::FilePrint() {
 }
 
 void MenuCommands::ApplyYearView() {
-    ChildWindow* active = Active();
-    if (active == nullptr) return;
-    if (active->FormTag() == FormTags::Chart) {
-        if (main_.SelectChartView) {
-            main_.SelectChartView();
-        } else {
-            CallByName(active, "SelectChartView");
-        }
-    } else if (!CallByName(active, "ApplyReportYearView", true) && main_.ApplyReportYearView) {
-        main_.ApplyReportYearView(true);
-    }
+    if (auto* views = dynamic_cast<YearViews*>(Active())) views->ShowPressedYearView();
 }
 
 void MenuCommands::PrintActive() {

@@ -13,11 +13,12 @@ struct AppState;
 class ChildWindow;
 class FileCommands;
 class MainWindow;
+class PlanEditing;
 
 // The commands of the main window's menus, report buttons and toolbars, connected to them
 // when it is made. Each acts on the child window active at the moment: on its tag, its name,
-// or the tag and kind of its focused control, calling the window's public operations by name
-// (platform/forms/CallByName.h). Reports and charts are opened through the main window's
+// or the tag and kind of its focused control, calling the operations the window offers
+// (platform/forms/WindowOperations.h). Reports and charts are opened through the main window's
 // ShowReportWindow, by the window's name.
 class MenuCommands : public QObject {
     Q_OBJECT
@@ -34,8 +35,9 @@ public:
     void EditUndo();
     void EditRowProperties();
     void EditFunctions();
-    // Insert > Summary Report ... , Find, Spell Check: the plan editor's operation of that name.
-    void EditorOperation(const char* operation);
+    // Insert > Summary Report ... , Find, Spell Check: the plan editor's operation, when the
+    // plan editor is the active window.
+    void EditorOperation(void (PlanEditing::*operation)());
     // The outline's Edit menu.
     void Edit2DropDown();
     void Edit2Command(int code);
@@ -78,6 +80,8 @@ private:
     void SheetCommandOrKeys(int sheetCommand, int key);
     void PlanPrintLoop(bool showEditorViewMenu);
     QWidget* EditorText() const;
+    // The plan editor when it is loaded.
+    PlanEditing* PlanEditor() const;
     // Sends a keystroke to the control as the keyboard would, past the menus' own shortcuts
     // (Ctrl+R, Ctrl+F ... on the Edit menu), which would otherwise take it back.
     void SendKeys(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -28,7 +28,7 @@ QString ReadText(QSettings& s, const char* key, const QString& fallback) {
 }  // namespace
 
 void LoadOptions(const SettingsStore& store, AppState& state) {
-    state.Shared.GuideTabSelected = true;
+    state.Session.GuideTabSelected = true;
     Options& o = state.Opts;
     // Before anything is read every option is False, 0 or empty.
     o = Options{false, 0, false, false, 0, {}, {}, {}, false, false, 0, {}, false};

@@ -90,11 +90,10 @@ void FileCommands::BackupPlan() {
     }
 }
 
-void FileCommands::RestorePlan() {
+bool FileCommands::RestorePlan() {
     AppState& s = state_;
-    s.Shared.DialogCancelled = true;
     // The plan that a backup replaces must have a file of its own.
-    if (!EnsureOwnPlanFile()) return;
+    if (!EnsureOwnPlanFile()) return false;
     for (;;) {
         FileDialogRequest request =
             BackupDialog(ProductName(), FileDialogMode::Open, kRestoreTitle, BackupFolder(), ProposedBackupName());
@@ -102,7 +101,7 @@ void FileCommands::RestorePlan() {
         request.FileMustExist = true;
         request.NoReadOnlyReturn = true;
         const FileDialogResult chosen = AskForFile(request);
-        if (!chosen.Accepted) return;
+        if (!chosen.Accepted) return false;
         if (chosen.ExtensionDiffers) {
             Warn(kWrongExtension, kBackupTitle);
             continue;
@@ -120,35 +119,34 @@ void FileCommands::RestorePlan() {
         }
         MessageRequest ask;
         ask.Title = kRestoreTitle;
-        ask.Text = QStringLiteral("Ledgrin Korvane is about to restore information from the file ") +
+        ask.Text = ProductName() + QStringLiteral(" is about to restore information from the file ") +
                    QFileInfo(name).fileName() +
                    QStringLiteral(
                        ". This operation will overwrite the information in your current business plan. "
-                       "Do you you wish to continue?");
+                       "Do you wish to continue?");
         ask.Icon = MessageIcon::Warning;
         ask.Buttons = MessageButtons::YesNoCancel;
         ask.DefaultButton = MessageAnswer::No;
         ask.Beep = true;
         const MessageAnswer answer = svc_.Messages.Ask(ask);
-        if (answer == MessageAnswer::Cancel) return;
+        if (answer == MessageAnswer::Cancel) return false;
         if (answer == MessageAnswer::No) continue;
 
         // The plan is saved first; when it cannot be, it stays open as it is.
         if (const FileResult saved = files_.SavePlanFile(); !saved) {
             Warn(QStringLiteral("Error attempting to save plan file.\n\n") + QString::fromStdString(saved.Message),
                  kRestoreTitle);
-            return;
+            return false;
         }
         SyncAccountRows();
-        if (!ClosePlan()) return;
+        if (!ClosePlan()) return false;
         files_.ClosePlanFile();
         if (const FileResult restored = RestoreBackupFile(files_, name.toStdString()); !restored) {
             // The plan file still holds the plan just saved; the reload reads it.
             Warn(QString::fromStdString(restored.Message), kRestoreTitle);
         }
-        s.Shared.DialogCancelled = false;
         s.Opts.BackupPath = FolderOf(name);
-        return;
+        return true;
     }
 }
 
@@ -157,8 +155,7 @@ void FileCommands::FileBackup() {
 }
 
 void FileCommands::FileRestore() {
-    RestorePlan();
-    if (state_.Shared.DialogCancelled) return;
+    if (!RestorePlan()) return;
     BusyPointer busy;
     ResetToNewPlan();
     ReopenReplacedPlan(QString::fromStdString(state_.Plan().CurrentPlanFile));

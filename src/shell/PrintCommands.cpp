@@ -10,10 +10,14 @@ namespace cindral {
 
 void ConnectPrintCommands(MainWindow& main, const WindowContext& context) {
     main.RunPrintOptions = [&main, context](const QString& caption) {
-        RunPrintOptions(context, caption, main.RunDialog);
+        return RunPrintOptions(context, caption, main.RunDialog);
     };
-    main.RunReportPrinting = [&main, context] { RunReportPrinting(context, main.RunDialog); };
-    main.RunChartPrinting = [&main, context] { RunChartPrinting(context, main.RunDialog); };
+    main.RunReportPrinting = [&main, context](const PrintJobOptions& options) {
+        RunReportPrinting(context, options, main.RunDialog);
+    };
+    main.RunChartPrinting = [&main, context](const PrintJobOptions& options) {
+        RunChartPrinting(context, options, main.RunDialog);
+    };
 }
 
 }  // namespace cindral

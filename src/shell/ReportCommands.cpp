@@ -26,14 +26,11 @@ void BuildStatement(ReportWindowId window, const WindowContext& context) {
 }  // namespace
 
 void ConnectReportCommands(MainWindow& main, const WindowContext& context) {
-    for (const ReportWindowId id : {ReportWindowId::BegBal, ReportWindowId::RSales, ReportWindowId::RIncome,
-                                    ReportWindowId::RCash, ReportWindowId::RBal, ReportWindowId::RRatio,
-                                    ReportWindowId::RData}) {
+    for (const ReportWindowId id :
+         {ReportWindowId::BegBal, ReportWindowId::RSales, ReportWindowId::RIncome, ReportWindowId::RCash,
+          ReportWindowId::RBal, ReportWindowId::RRatio, ReportWindowId::RData}) {
         main.ReportBuilders[ReportWindowName(id)] = [context, id] { BuildStatement(id, context); };
     }
-    main.ApplyReportYearView = [&main, context](bool redraw) {
-        ApplyReportYearView(main, context.State, redraw);
-    };
 }
 
 }  // namespace cindral

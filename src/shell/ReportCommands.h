@@ -7,9 +7,8 @@ struct WindowContext;
 
 // Plugs the financial statements into the main window: the builders of the statements built
 // so far (Income and Expense Projection, Profit & Loss, Balance Sheet, Cash Plan) under their
-// windows' names, which the Reports menu and the reopening of a plan call, and the year view
-// that the View menu, the report button row and the year toolbar apply to a report window.
-// The menu commands themselves are the shell's (MenuCommands).
+// windows' names, which the Reports menu and the reopening of a plan call. The menu commands
+// themselves are the shell's (MenuCommands).
 void ConnectReportCommands(MainWindow& main, const WindowContext& context);
 
 }  // namespace cindral

@@ -82,14 +82,14 @@ void MainWindow::PrintStandardChart() {
     PrintStandard(RunChartPrinting, true);
 }
 
-void MainWindow::PrintStandard(const std::function<void()>& printing, bool chart) {
+void MainWindow::PrintStandard(const std::function<void(const PrintJobOptions&)>& printing, bool chart) {
     ChildWindow* active = registry_->ActiveWindow();
     const QString heading = PrintHeading(TitlePanelCaption(active));
-    // The options dialog clears the flag when it is confirmed; without one nothing is printed.
-    state_.Shared.DialogCancelled = true;
-    if (RunPrintOptions) RunPrintOptions(QStringLiteral("Print - ") + heading);
-    if (state_.Shared.DialogCancelled) return;
-    if (printing) printing();
+    // Without options confirmed nothing is printed.
+    if (!RunPrintOptions) return;
+    const std::optional<PrintJobOptions> options = RunPrintOptions(QStringLiteral("Print - ") + heading);
+    if (!options) return;
+    if (printing) printing(*options);
     if (active == nullptr) return;
     if (QWidget* control = active->focusWidget()) {
         control->setFocus(Qt::OtherFocusReason);

@@ -105,10 +105,9 @@ AboutDialog::AboutDialog(const AppState& state, QWidget* owner) : QDialog(owner)
     CentreOver(this, owner);
 }
 
-ClearDataDialog::ClearDataDialog(AppState& state, QWidget* owner) : QDialog(owner), state_(state) {
+ClearDataDialog::ClearDataDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ClearData"));
     FixedDialog(this, QStringLiteral("Clear Business Plan"), 4200, 1995);
-    state_.Shared.DialogCancelled = true;
     IconLabel(this, style()->standardIcon(QStyle::SP_MessageBoxWarning), 120, 120);
     Label(this, QStringLiteral("This function will erase information in this business plan file."), 840, 120, 3015,
           855);
@@ -121,8 +120,8 @@ ClearDataDialog::ClearDataDialog(AppState& state, QWidget* owner) : QDialog(owne
     cancel_->setDefault(true);
     cancel_->setFocus();
     connect(clear_, &QPushButton::clicked, this, [this] {
-        state_.Shared.KeepPlanText = keepText_->isChecked();
-        state_.Shared.DialogCancelled = false;
+        keepPlanText_ = keepText_->isChecked();
+        confirmed_ = true;
         accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -137,7 +136,6 @@ void ClearDataDialog::showEvent(QShowEvent* event) {
 WebWarningDialog::WebWarningDialog(AppState& state, QWidget* owner) : QDialog(owner), state_(state) {
     setObjectName(QStringLiteral("WebWarn"));
     FixedDialog(this, QStringLiteral(" Launch Web Browser?"), 4215, 2265);
-    state_.Shared.DialogCancelled = true;
     IconLabel(this, style()->standardIcon(QStyle::SP_MessageBoxQuestion), 120, 360);
     message_ = Label(this,
                      QStringLiteral("To view the selected link, ") + state.Env.ProductName +
@@ -152,7 +150,7 @@ WebWarningDialog::WebWarningDialog(AppState& state, QWidget* owner) : QDialog(ow
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (dontAsk_->isChecked()) state_.Opts.NoWebWarning = true;
-        state_.Shared.DialogCancelled = false;
+        confirmed_ = true;
         accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -35,30 +35,35 @@ public:
     AboutDialog(const AppState& state, QWidget* owner);
 };
 
-// "Clear Business Plan", the confirmation of File > Clear. It sets DialogCancelled when it
-// opens; "Clear" clears it and takes KeepPlanText from the check box. "Cancel" (the default
-// button, also Enter and Esc) and closing the window leave both as they were.
+// "Clear Business Plan", the confirmation of File > Clear. "Clear" confirms it and takes the
+// check box's choice (KeepPlanText); "Cancel" (the default button, also Enter and Esc) and
+// closing the window leave it unconfirmed.
 class ClearDataDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ClearDataDialog(AppState& state, QWidget* owner);
+    explicit ClearDataDialog(QWidget* owner);
     QCheckBox* KeepText() const { return keepText_; }
     QPushButton* ClearButton() const { return clear_; }
     QPushButton* CancelButton() const { return cancel_; }
+    // True once "Clear" was clicked.
+    bool Confirmed() const { return confirmed_; }
+    // Whether the plan's document text is kept, as the box was when "Clear" was clicked.
+    bool KeepPlanText() const { return keepPlanText_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AppState& state_;
+    bool confirmed_ = false;
+    bool keepPlanText_ = true;
     QCheckBox* keepText_;
     QPushButton* clear_;
     QPushButton* cancel_;
 };
 
-// " Launch Web Browser?", asked before a web page is opened. It sets DialogCancelled when it
-// opens; "OK" clears it and, with the check box ticked, sets the option NoWebWarning.
+// " Launch Web Browser?", asked before a web page is opened. "OK" confirms it and, with the
+// check box ticked, sets the option NoWebWarning.
 class WebWarningDialog : public QDialog {
     Q_OBJECT
 
@@ -68,9 +73,12 @@ public:
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
     QLabel* Message() const { return message_; }
+    // True once "OK" was clicked.
+    bool Confirmed() const { return confirmed_; }
 
 private:
     AppState& state_;
+    bool confirmed_ = false;
     QLabel* message_;
     QCheckBox* dontAsk_;
     QPushButton* ok_;

@@ -10,6 +10,7 @@
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
+#include "shell/Country.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
 #include "shell/LedgrinLinks.h"
@@ -89,7 +90,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const Services& svc = *shell->services_;
 
     env.ThemeActive = true;
-    env.CurrencySign = ChooseCurrencySign(options.Locale);
     env.ProductName = QStringLiteral("Cindral");
 
     shell->lock_ = std::make_unique<SingleInstanceLock>(options.RuntimeFolder);
@@ -104,6 +104,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     }
 
     LoadOptions(*shell->settings_, s);
+    // The country the options remember, else the desktop's; its currency sign and, below, its
+    // spelling lexicons, depreciation classes and new-plan defaults.
+    const QString country = StartCountry(*shell->settings_, options.Locale);
+    s.Engine.SetCountryCode(country.toStdString());
+    env.CurrencySign = CurrencySignFor(options.Locale, country);
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
@@ -144,14 +149,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.UpgradeAddress = QStringLiteral("https://www.brevant.example/upgrade");
     s.Window.BannerTicks = 0;
     s.Window.IntroLayoutPending = true;
-    s.Shared.FunctionChoice = 0;
-    s.Shared.FunctionPercent = 10;
-    s.Shared.FunctionsCancelled = false;
-    s.Shared.BestFitOrientation = 1;
+    s.Session.FunctionChoice = 0;
+    s.Session.FunctionPercent = 10;
+    s.Window.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
-    // At start-up the country is unknown (only an import sets it): the general class set.
-    s.Engine.SetCountryCode("");
     ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);
     QCoreApplication::processEvents();
     env.TextFolder = LocateTextFolder(env.ProgramFolder, env.DataFolder);
@@ -165,11 +167,17 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
-    // A session shows the way back to the package and brings the country's spelling words.
-    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile), [&s, &main] {
+    // A session shows the way back to the package and brings the country's currency sign and
+    // spelling words; the country it found is remembered for the next start.
+    const SettingsStore& settings = *shell->settings_;
+    auto imports = MakeImportLinks(WindowContext{s, main, svc}, LocalProcessorFactory(companyFile),
+                                   [&s, &main, &settings, locale = options.Locale] {
         main.SetLedgrinReturnVisible(true);
-        const SpellingLexicons words =
-            ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), s.Env.UserDataFolder);
+        const QString found = QString::fromStdString(s.Engine.CountryCode());
+        RememberCountry(settings, found);
+        s.Env.CurrencySign = CurrencySignFor(locale, found);
+        const SpellingLexicons words = ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()),
+                                                              s.Env.UserDataFolder);
         s.Env.MainLexicon = words.Main;
         s.Env.UserLexicon = words.User;
         s.Env.CorrectionLexicon = words.Corrections;
@@ -195,7 +203,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
     auto* binder = new BinderSession(
         WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
-    main.ShowPrintPlan = [binder] { binder->ShowPrintPlan(); };
+    main.ShowPrintPlan = [binder] { return binder->ShowPrintPlan(); };
     main.ShowBinder = [binder] { binder->ShowBinder(); };
     // "Review Plan..." of the print selection shows the plan review.
     binder->ShowReview = [&main] {

@@ -1,5 +1,6 @@
 // The main window's workspace: its activation, restoring the workspace kept in the plan, and
 // closing it.
+#include "model/PlanDocumentOptions.h"
 #include "platform/forms/AppState.h"
 #include "platform/services/MessageService.h"
 #include "platform/TextConvert.h"
@@ -57,9 +58,9 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::BringItAllBack() {
-    state_.Shared.GuideTabSelected = true;
-    state_.Shared.NumberPages = false;
-    state_.Shared.StartPage = 1;
+    state_.Session.GuideTabSelected = true;
+    state_.Session.NumberPages = false;
+    state_.Session.StartPage = 1;
     topPanel_->setVisible(true);
     for (const char* name : kPlanMenus) menus_->SetMenuEnabled(QLatin1String(name), true);
     menus_->SetMenuEnabled(QStringLiteral("Menu_Charts"), !state_.Env.ChartsUnavailable);
@@ -80,7 +81,7 @@ void MainWindow::BringItAllBack() {
     }
     const QString section = FromRecordTextTrimmed(plan.SavedSectionForm);
     const int tab = TabForSavedSection(section);
-    if (section == QLatin1String("BPIntro")) plan.PlanOptions[50] = CurrencyTrue;
+    if (section == QLatin1String("BPIntro")) SetPlanIntroductionShown(plan, true);
     if (tab > 0) SelectSectionTab(tab);
     PressYearButton(plan.SavedYearButton >= 1 && plan.SavedYearButton <= 4 ? plan.SavedYearButton : 1);
     ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));

@@ -38,9 +38,9 @@ PlanReportPrinter::PlanReportPrinter(const WindowContext& context, DialogRunner 
                                      PagePrinter printPage)
     : context_(context), runPreview_(std::move(runPreview)), exporter_(exporter), printPage_(std::move(printPage)) {}
 
-void PlanReportPrinter::ExportReportTable(const Report& report, const QString& title) {
+void PlanReportPrinter::ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) {
     if (exporter_ == nullptr) throw std::logic_error("no report table export was given to the plan report printer");
-    exporter_->ExportReportTable(report, title);
+    exporter_->ExportReportTable(report, title, columns);
 }
 
 void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) {
@@ -54,7 +54,7 @@ void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutpu
     window.ApplyYearView(view, false);
     printer.SetOrientation(PageOrientation::Landscape);
     RaiseLandscapeQuality(printer);
-    const int marginLeft = ReportLeftMargin(state, printer);
+    const int marginLeft = ReportLeftMargin(printer);
     printer.SetCopies(1);
 
     const QString dateLine = window.Subtitle().trimmed();

@@ -26,7 +26,7 @@ public:
 
     // Throws cindral::Error when the printer cannot print the page.
     void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) override;
-    void ExportReportTable(const Report& report, const QString& title) override;
+    void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) override;
 
 private:
     void Preview(const SpreadsheetGrid& grid, const QString& caption);

@@ -121,8 +121,7 @@ PrintOptionsDialog::PrintOptionsDialog(const WindowContext& context, QWidget* pa
 }
 
 void PrintOptionsDialog::Load() {
-    AppState& state = context_.State;
-    state.Shared.DialogCancelled = false;
+    const AppState& state = context_.State;
     if (const QWidget* main = context_.Main.Widget()) {
         const QRect frame = main->frameGeometry();
         move(frame.left() + (frame.width() - width()) / 2, frame.top() + (frame.height() - height()) / 2);
@@ -141,7 +140,6 @@ void PrintOptionsDialog::Load() {
     combo1_->setCurrentIndex(qBound(0, state.Opts.PrintOrientation, 3));
     check1_->setChecked(state.Opts.PrintColor);
     copies_->setText(QStringLiteral("1"));
-    state.Shared.PrintCopies = 1;
 
     const ChildWindow* active = context_.Main.Windows().ActiveWindow();
     const bool report = active != nullptr && active->FormTag() == FormTags::Report;
@@ -152,10 +150,9 @@ void PrintOptionsDialog::Load() {
         helpContextId_ = help::kPrintOptions;
     }
 
-    state.Shared.StartPage = ClampStartPage(state.Shared.StartPage);
-    startingPage_->setText(QString::number(state.Shared.StartPage));
-    check2_->setChecked(state.Shared.NumberPages);
-    startingPage_->setEnabled(state.Shared.NumberPages);
+    startingPage_->setText(QString::number(ClampStartPage(state.Session.StartPage)));
+    check2_->setChecked(state.Session.NumberPages);
+    startingPage_->setEnabled(state.Session.NumberPages);
     option1_[0]->setChecked(true);
 
     if (!context_.Main.YearButtonsEnabled()) {
@@ -196,22 +193,28 @@ void PrintOptionsDialog::Confirm() {
 
     state.Opts.PrintOrientation = combo1_->currentIndex();
     state.Opts.PrintColor = check1_->isChecked();
-    state.Shared.PrintCopies = CopiesFromText(Latin(copies_->text()));
-    state.Shared.PrintRange = option1_[2]->isChecked() ? 2 : option1_[1]->isChecked() ? 1 : 0;
-    state.Shared.StartPage = StartPageFromText(Latin(startingPage_->text()));
-    state.Shared.NumberPages = check2_->isChecked();
+    PrintJobOptions chosen;
+    chosen.Copies = CopiesFromText(Latin(copies_->text()));
+    chosen.Range = option1_[2]->isChecked() ? 2 : option1_[1]->isChecked() ? 1 : 0;
+    chosen.StartPage = StartPageFromText(Latin(startingPage_->text()));
+    chosen.NumberPages = check2_->isChecked();
+    state.Session.StartPage = chosen.StartPage;
+    state.Session.NumberPages = chosen.NumberPages;
+    chosen_ = chosen;
     accept();
 }
 
 void PrintOptionsDialog::reject() {
+    chosen_.reset();
     QDialog::reject();
-    context_.State.Shared.DialogCancelled = true;
 }
 
-void RunPrintOptions(const WindowContext& context, const QString& caption, const DialogRunner& run) {
+std::optional<PrintJobOptions> RunPrintOptions(const WindowContext& context, const QString& caption,
+                                               const DialogRunner& run) {
     PrintOptionsDialog dialog(context, context.Main.Widget());
     dialog.setWindowTitle(caption);
     run(dialog);
+    return dialog.Chosen();
 }
 
 }  // namespace cindral

@@ -2,8 +2,11 @@
 
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
+#include "statements/logic/PrintValues.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,10 +21,11 @@ namespace cindral {
 // The modal "Print" dialog before every report or chart printout: the printer, the
 // orientation, the range (the view shown, years 1 to 3, or all four views), colour, copies
 // and page numbering. It opens on the stored options, one copy and "Current page"; "Print"
-// makes the printer chosen the current one (kept in the options and stored at exit) and
-// stores the rest (PrintOptions); "Cancel" or Esc leave DialogCancelled set and change
-// nothing. Colour is off for reports, the range for windows without year views, and the
-// numbering for the input data report.
+// makes the printer chosen the current one (kept in the options and stored at exit), keeps
+// orientation and colour in the options and the numbering in the session, and hands the
+// printout its options (Chosen); "Cancel" or Esc change nothing and choose nothing. Colour
+// is off for reports, the range for windows without year views, and the numbering for the
+// input data report.
 class PrintOptionsDialog final : public QDialog {
     Q_OBJECT
 
@@ -40,6 +44,8 @@ public:
     QPushButton* PrintButton() const { return print_; }
     QPushButton* CancelButton() const { return cancel_; }
     int HelpContextId() const { return helpContextId_; }
+    // The printout's options once "Print" was clicked; empty before and after a cancel.
+    const std::optional<PrintJobOptions>& Chosen() const { return chosen_; }
 
     void reject() override;
 
@@ -64,9 +70,12 @@ private:
     QPushButton* print_ = nullptr;
     QPushButton* cancel_ = nullptr;
     int helpContextId_ = 0;
+    std::optional<PrintJobOptions> chosen_;
 };
 
-// Shows the dialog modal with its caption ("Print - " and the window's heading).
-void RunPrintOptions(const WindowContext& context, const QString& caption, const DialogRunner& run = ExecDialog());
+// Shows the dialog modal with its caption ("Print - " and the window's heading); the options
+// chosen, or none when it was cancelled.
+std::optional<PrintJobOptions> RunPrintOptions(const WindowContext& context, const QString& caption,
+                                               const DialogRunner& run = ExecDialog());
 
 }  // namespace cindral

@@ -37,15 +37,13 @@ void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Repo
     window.ShowReport(std::move(report));
     // The beginning balance sheet has no printed page: it always exports, as its two-column
     // table dated from the forecast's start.
+    const QString title = QString::fromStdString(window.Shown().DocumentTitle);
     if (id == ReportWindowId::BegBal) {
-        bool& openingMode = context.State.Shared.OpeningBalanceExportMode;
-        openingMode = true;
-        const ScopeGuard reset([&openingMode] { openingMode = false; });
-        output->ExportReportTable(window.Shown(), QString::fromStdString(window.Shown().DocumentTitle));
+        output->ExportReportTable(window.Shown(), title, ReportTableColumns::OpeningBalance);
     } else if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
         output->PrintReportBatch(window, mode);
     } else {
-        output->ExportReportTable(window.Shown(), QString::fromStdString(window.Shown().DocumentTitle));
+        output->ExportReportTable(window.Shown(), title, ReportTableColumns::Summary);
     }
 }
 
@@ -164,7 +162,7 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
 
 bool ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow* target) {
     const int view = ClampYearView(main.YearView());
-    state.Shared.BestFitOrientation = BestFitOrientationFor(view);
+    state.Window.BestFitOrientation = BestFitOrientationFor(view);
     state.Window.YearView = view;
     ReportWindow* window = target != nullptr ? target : qobject_cast<ReportWindow*>(main.Windows().ActiveWindow());
     if (window == nullptr) return false;

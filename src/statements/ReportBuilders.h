@@ -13,6 +13,10 @@ struct WindowContext;
 class MainFrame;
 class ReportWindow;
 
+// The columns of a report table in the plan document: the Summary view's, or the beginning
+// balance sheet's two value columns dated from the forecast's start.
+enum class ReportTableColumns { Summary, OpeningBalance };
+
 // What a plan-document build hands its finished report to. The plan binder's printing and
 // the report table export provide it.
 class PlanReportOutput {
@@ -21,11 +25,10 @@ public:
     // Prints one page of the window's grid (the year mode.PlanReportView, the page number
     // mode.PlanReportPage when above 0), or previews it with mode.PlanPreviewMode.
     virtual void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) = 0;
-    // Writes the report table of the plan document (the Summary view; the beginning balance
-    // sheet's two value columns while OpeningBalanceExportMode is set) under the title.
+    // Writes the report table of the plan document with the columns given under the title.
     // Throws cindral::Error with the reason when the table cannot be written; the previous
     // table is never left in its place.
-    virtual void ExportReportTable(const Report& report, const QString& title) = 0;
+    virtual void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) = 0;
 };
 
 // The statement builders. Each stores what the active window shows into the plan
@@ -47,7 +50,7 @@ void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode = 
 void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
                        PlanReportOutput* output = nullptr);
 // The Beginning Balance Sheet: for the plan document it always exports (even with
-// PlanPrintMode), with OpeningBalanceExportMode set around the export.
+// PlanPrintMode), in its opening-balance columns.
 void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
                                PlanReportOutput* output = nullptr);
 void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode = {},

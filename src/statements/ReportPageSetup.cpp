@@ -46,10 +46,12 @@ PageHeaderText ReportPageFooter(int pageNumber) {
 
 GridPrintOptions ReportPrintOptions(int marginLeft, PageHeaderText header, PageHeaderText footer) {
     GridPrintOptions options;
+    // The right and bottom margins match the left one: the table, shrunk to fit between them,
+    // and the page number below it stay inside the paper with even margins.
     options.MarginLeft = marginLeft;
-    options.MarginRight = 0;
+    options.MarginRight = marginLeft;
     options.MarginTop = kTopMarginTwips;
-    options.MarginBottom = 0;
+    options.MarginBottom = marginLeft;
     options.SmartPrint = true;
     options.Header = std::move(header);
     options.Footer = std::move(footer);
@@ -62,9 +64,8 @@ void RaiseLandscapeQuality(PrintService& printer) {
     if (!printer.SetPrintQuality(kLandscapeQuality)) printer.SetPrintQuality(previous);
 }
 
-int ReportLeftMargin(AppState& state, const PrintService& printer) {
-    ReadPrinterOffsets(state, printer);
-    return ReportLeftMarginTwips(state.Shared.PrinterOffsetX);
+int ReportLeftMargin(const PrintService& printer) {
+    return ReportLeftMarginTwips(PrinterLeftOffsetTwips(printer));
 }
 
 std::optional<QString> PrinterProblem(const PrintService& printer) {

@@ -33,17 +33,16 @@ PageHeaderText ReportPageHeader(const ReportPageText& text);
 // The page number at the right in Arial 12; no footer for 0 or less.
 PageHeaderText ReportPageFooter(int pageNumber);
 
-// The grid's print options of a report page: margins left as given, top 540, right and
-// bottom 0, fitted to the page width, with the header and footer.
+// The grid's print options of a report page: margins left, right and bottom as given, top
+// 540, fitted to the page width, with the header and footer.
 GridPrintOptions ReportPrintOptions(int marginLeft, PageHeaderText header, PageHeaderText footer);
 
 // A printer in landscape prints at 300 dots per inch; a printer refusing it keeps its quality.
 // Nothing happens in portrait.
 void RaiseLandscapeQuality(PrintService& printer);
 
-// Reads the printer's unprintable margins into the shared values and gives the report's left
-// margin for them.
-int ReportLeftMargin(AppState& state, const PrintService& printer);
+// The report's left margin for the printer's unprintable left margin.
+int ReportLeftMargin(const PrintService& printer);
 
 // The printer is usable: it lists printers and has a current one with a name. Otherwise the
 // text of the box that says so ("description - number").

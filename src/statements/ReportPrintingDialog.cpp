@@ -30,9 +30,10 @@ constexpr int kHeight = 109;  // 1635 twips
 
 }  // namespace
 
-ReportPrintingDialog::ReportPrintingDialog(const WindowContext& context, QWidget* parent)
+ReportPrintingDialog::ReportPrintingDialog(const WindowContext& context, const PrintJobOptions& options, QWidget* parent)
     : PrintingDialog(QStringLiteral("PrtReport"), QStringLiteral("Printing report..."), kHeight, parent),
-      context_(context) {
+      context_(context),
+      options_(options) {
     setWindowTitle(context.State.Env.ProductName);
 }
 
@@ -70,12 +71,12 @@ void ReportPrintingDialog::PrintActiveReport() {
     bool failed = false;
     const int shownView = main.YearView();
     // The number of the next page: one a view.
-    int pageNumber = state.Shared.StartPage;
+    int pageNumber = options_.StartPage;
     {
         const UpdateLock lock(*window);
         const ScopeGuard redraw([&grid] { grid.SetRedraw(true); });
         QCoreApplication::processEvents();
-        const int range = state.Shared.PrintRange;
+        const int range = options_.Range;
         if (range == 0 || !window->Shown().HasYearViews) {
             failed = !PrintView(*window, shownView, pageNumber++);
         } else {
@@ -100,7 +101,7 @@ void ReportPrintingDialog::PrintActiveReport() {
         ShowPrinterError(PrinterFailureText(QStringLiteral("The printer could not print the report.")));
         return;
     }
-    if (state.Shared.NumberPages && !CancelRequested()) state.Shared.StartPage = pageNumber;
+    if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;
 }
 
 bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNumber) {
@@ -111,8 +112,8 @@ bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNum
 
     ApplyPrinterOrientation(state, printer);
     RaiseLandscapeQuality(printer);
-    const int marginLeft = ReportLeftMargin(state, printer);
-    printer.SetCopies(state.Shared.PrintCopies);
+    const int marginLeft = ReportLeftMargin(printer);
+    printer.SetCopies(options_.Copies);
 
     ReportPageText text{CompanyLine(state), PrintHeading(window.Caption()), window.Subtitle().trimmed()};
     PageHeaderText footer;
@@ -121,9 +122,9 @@ bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNum
         if (printer.Orientation() == PageOrientation::Landscape && grid.RowCount() >= kInputDataPageBreakRow) {
             grid.SetRowPageBreak(kInputDataPageBreakRow, true);
         }
-        footer = PageHeaderText::FromCodes(QString::fromUtf8(kGridPageNumberFooter.data(),
-                                                             static_cast<qsizetype>(kGridPageNumberFooter.size())));
-    } else if (state.Shared.NumberPages) {
+        footer = PageHeaderText::FromCodes(
+            QString::fromUtf8(kGridPageNumberFooter.data(), static_cast<qsizetype>(kGridPageNumberFooter.size())));
+    } else if (options_.NumberPages) {
         footer = ReportPageFooter(pageNumber);
     }
     grid.SetPrintOptions(ReportPrintOptions(marginLeft, ReportPageHeader(text), footer));
@@ -135,8 +136,8 @@ bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNum
     return PrintGridJob(grid, printer);
 }
 
-void RunReportPrinting(const WindowContext& context, const DialogRunner& run) {
-    ReportPrintingDialog dialog(context, context.Main.Widget());
+void RunReportPrinting(const WindowContext& context, const PrintJobOptions& options, const DialogRunner& run) {
+    ReportPrintingDialog dialog(context, options, context.Main.Widget());
     run(dialog);
 }
 

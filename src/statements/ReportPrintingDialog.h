@@ -3,6 +3,7 @@
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
 #include "statements/PrintingDialog.h"
+#include "statements/logic/PrintValues.h"
 
 namespace cindral {
 
@@ -11,15 +12,16 @@ class ReportWindow;
 // The small "Printing report..." dialog with its "Cancel" button. When it first shows it
 // prints the report window active in the main window with the print options (PrintActiveReport)
 // and closes itself: the view on screen, the years 1 to 3, or the years and the summary, each
-// view headed by company, title and period, numbered from StartPage when NumberPages is set
-// (one number a view; StartPage then moves on past the last). "Cancel" is seen between views.
+// view headed by company, title and period, numbered from the options' StartPage when they ask
+// for numbers (one number a view; the session's StartPage then moves on past the last).
+// "Cancel" is seen between views.
 // While it prints, the report's painting is held back; the view the user had comes back at
 // the end, and the printer is left in portrait.
 class ReportPrintingDialog final : public PrintingDialog {
     Q_OBJECT
 
 public:
-    ReportPrintingDialog(const WindowContext& context, QWidget* parent = nullptr);
+    ReportPrintingDialog(const WindowContext& context, const PrintJobOptions& options, QWidget* parent = nullptr);
     ~ReportPrintingDialog() override;
 
     void PrintActiveReport();
@@ -34,9 +36,11 @@ private:
     void ShowPrinterError(const QString& text);
 
     WindowContext context_;
+    PrintJobOptions options_;
 };
 
 // Prints the active report window through ReportPrintingDialog shown modal over the main window.
-void RunReportPrinting(const WindowContext& context, const DialogRunner& run = ExecDialog());
+void RunReportPrinting(const WindowContext& context, const PrintJobOptions& options,
+                       const DialogRunner& run = ExecDialog());
 
 }  // namespace cindral

@@ -19,8 +19,8 @@ void ReportTableExport::PrintReportBatch(ReportWindow& window, const ReportOutpu
     printer_->PrintReportBatch(window, mode);
 }
 
-void ReportTableExport::ExportReportTable(const Report& report, const QString& title) {
-    const bool openingMode = state_.Shared.OpeningBalanceExportMode;
+void ReportTableExport::ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) {
+    const bool openingMode = columns == ReportTableColumns::OpeningBalance;
     // The exported table always shows the Summary view.
     constexpr int kExportView = 4;
     const QString period = FormatDateRange(kExportView, report.StartMonth, report.StartYear, openingMode);

@@ -4,22 +4,15 @@
 #include "platform/grid/SpreadsheetGrid.h"
 
 #include "platform/forms/AppState.h"
-#include "platform/forms/MainFrame.h"
-#include "platform/forms/MainMenus.h"
 #include "platform/forms/WindowContext.h"
-#include "platform/forms/WindowRegistry.h"
-#include "platform/forms/WindowTitlePanel.h"
 #include "platform/forms/WindowUtilities.h"
+#include "statements/ReportBuilders.h"
 #include "statements/ReportGrid.h"
 #include "statements/logic/ReportDesigns.h"
 #include "statements/logic/ReportYearView.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
-#include <QShortcut>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace cindral {
@@ -52,10 +45,9 @@ QString ReportWindowName(ReportWindowId id) {
 }
 
 ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWidget* parent)
-    : ChildWindow(ReportWindowName(id), FormTags::Report, parent),
+    : ReportFrameWindow(ReportWindowName(id), FormTags::Report, context,
+                        TitlePanelDesign{ReportIcon(), kTitleHeight, 0, QSize(23, 21)}, parent),  // 345 x 315 twips
       id_(id),
-      state_(context.State),
-      main_(context.Main),
       report_(MakeReportDesign(id)) {
     SetHelpContextId(report_.HelpContextId);
     setAutoFillBackground(true);
@@ -63,24 +55,11 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-
-    const WindowTitlePanel panel = MakeWindowTitlePanel(this, state_, ReportIcon(), kTitleHeight, 0);
-    titlePanel_ = panel.Panel;
-    title_ = panel.Title;
-    QHBoxLayout* row = panel.Row;
-    period_ = new QLabel(titlePanel_);
+    period_ = new QLabel(TitlePanel());
     period_->setObjectName(QStringLiteral("Period"));
     period_->setTextFormat(Qt::PlainText);
-    row->addWidget(period_);
-    close_ = new QToolButton(titlePanel_);
-    close_->setObjectName(QStringLiteral("Command1"));
-    close_->setText(QStringLiteral("x"));
-    close_->setToolTip(QStringLiteral("Close"));
-    close_->setFixedSize(23, 21);  // 345 x 315 twips
-    close_->setVisible(false);
-    connect(close_, &QToolButton::clicked, this, &ReportWindow::Close);
-    row->addWidget(close_);
-    layout->addWidget(titlePanel_);
+    AddToTitleRow(period_);
+    layout->addWidget(TitlePanel());
 
     grid_ = new SpreadsheetGrid(this);
     grid_->setObjectName(QStringLiteral("RPT"));
@@ -90,41 +69,28 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWid
     // Long labels in the narrow columns of the input summary run on over the empty cells.
     grid_->SetTextOverflow(id == ReportWindowId::RData);
     layout->addWidget(grid_, 1);
-    connect(grid_, &SpreadsheetGrid::rightClicked, this, [this](int, int, QPoint globalPos) {
-        if (QMenu* view = main_.Menus().Menu(QStringLiteral("Menu_View"))) view->popup(globalPos);
-    });
-    // Esc closes the window wherever the focus is inside it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &ReportWindow::Close);
+    connect(grid_, &SpreadsheetGrid::rightClicked, this,
+            [this](int, int, QPoint globalPos) { PopUpViewMenu(globalPos); });
+    // The grid takes Esc before the window's shortcut sees it.
     connect(grid_, &SpreadsheetGrid::keyDown, this, [this](GridKeyDown& key) {
         if (key.Key != Qt::Key_Escape) return;
         key.Handled = true;
         Close();
     });
 
-    state_.Shared.BestFitOrientation = ReportWindowInfoOf(id).BestFitOrientation;
+    state_.Window.BestFitOrientation = ReportWindowInfoOf(id).BestFitOrientation;
     FillReportGrid(*grid_, report_);
     UpdateTitle();
 }
 
 ReportWindow::~ReportWindow() = default;
 
-QWidget* ReportWindow::TitlePanel() const {
-    return titlePanel_;
-}
-
 QString ReportWindow::Caption() const {
     return QString::fromStdString(report_.Title);
 }
 
-QString ReportWindow::ShownTitle() const {
-    return title_->text();
-}
-
 QString ReportWindow::Subtitle() const {
-    const bool noYearViews = !report_.HasYearViews || state_.Shared.OpeningBalanceExportMode;
-    return FormatDateRange(report_.YearView, report_.StartMonth, report_.StartYear, noYearViews);
+    return FormatDateRange(report_.YearView, report_.StartMonth, report_.StartYear, !report_.HasYearViews);
 }
 
 void ReportWindow::ShowReport(Report report) {
@@ -146,59 +112,23 @@ void ReportWindow::ApplyYearView(int yearView, bool redraw) {
     if (grid_->isVisible()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
+void ReportWindow::ShowPressedYearView() {
+    ApplyReportYearView(main_, state_, true, this);
+}
+
 void ReportWindow::UpdateTitle() {
-    title_->setText(QString::fromStdString(TitleAsShown(report_.Title)));
+    SetShownTitle(QString::fromStdString(TitleAsShown(report_.Title)));
     period_->setText(report_.StartYear > 0 ? Subtitle() : QString());
 }
 
 void ReportWindow::Activated() {
-    MainMenus& menus = main_.Menus();
-    menus.SetMenuVisible(QStringLiteral("Menu_View"), true);
-    menus.SetMenuVisible(QStringLiteral("Menu_View2"), false);
-    menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
-    // A statement without year views: the year buttons (and the View menu's year items and the
-    // print range choices that follow them) are off while it is active.
-    const bool yearViews = report_.HasYearViews;
-    if (!yearViews) main_.SetYearButtonsEnabled(false);
-    main_.SetYearToolbarVisible(true);
-    main_.SetTabStripVisible(false);
-    main_.EnsureViewButton();
-    main_.UpdateMenuPrint();
-    // The input summary shows no report buttons; the beginning balance sheet only "Print..."
-    // and "Close" enabled.
-    if (id_ != ReportWindowId::RData) main_.SetReportButtonsVisible(true);
-    if (id_ == ReportWindowId::BegBal) {
-        for (int button = 0; button < 4; ++button) main_.SetReportButtonEnabled(button, false);
-    }
+    ReportFrameWindow::Activated();
     if (grid_->isVisible()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
-void ReportWindow::Unload() {
-    MainMenus& menus = main_.Menus();
-    menus.SetMenuVisible(QStringLiteral("Menu_View"), false);
-    menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
-    menus.SetMenuVisible(QStringLiteral("Menu_View2"), true);
-    main_.SetYearToolbarVisible(false);
-    if (!report_.HasYearViews) main_.SetYearButtonsEnabled(true);
-    // Closed by the program for another report, chart or page: the tabs stay hidden.
-    if (state_.Window.ReportUnloadedByProgram) {
-        state_.Window.ReportUnloadedByProgram = false;
-    } else {
-        main_.SetTabStripVisible(true);
-    }
-    main_.SetReportButtonsVisible(false);
-    if (id_ == ReportWindowId::BegBal) {
-        for (int button = 0; button < 4; ++button) main_.SetReportButtonEnabled(button, true);
-    }
-}
-
 void ReportWindow::showEvent(QShowEvent* event) {
-    ChildWindow::showEvent(event);
+    ReportFrameWindow::showEvent(event);
     if (grid_->isVisible() && !grid_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
-}
-
-void ReportWindow::Close() {
-    main_.Windows().Unload(this);
 }
 
 }  // namespace cindral

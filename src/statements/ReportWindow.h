@@ -1,31 +1,25 @@
 #pragma once
 
-#include "platform/forms/ChildWindow.h"
+#include "platform/forms/ReportFrameWindow.h"
 #include "statements/logic/Report.h"
 
 class QLabel;
-class QToolButton;
 
 namespace cindral {
 
-struct AppState;
 struct WindowContext;
-class MainFrame;
 class SpreadsheetGrid;
 
 // The window's name ("RCash"), as the main window knows it.
 QString ReportWindowName(ReportWindowId id);
 
 // The window of one statement over the main window's client area: the title panel
-// "SSPanel1" (the title with its view suffix, the period it covers, a hidden close button
-// "Command1") over the grid "RPT" that shows the report. Tagged "REPORT"; Esc closes it; a
-// right click on the grid pops up the main window's View menu.
-//
-// While it is the active child the main window shows the report View menu, the year buttons
-// and the report button row and hides the section tabs; when it unloads they go back (the tabs
-// stay hidden when the program closes it to show another report in its place, which it marks
-// with ReportUnloadedByProgram).
-class ReportWindow : public ChildWindow {
+// "SSPanel1" (the title with its view suffix, the period it covers) over the grid "RPT" that
+// shows the report. Tagged "REPORT"; a right click on the grid pops up the main window's View
+// menu. The title panel, Esc and the main window's report frame are the ReportFrameWindow's;
+// the beginning balance sheet and the input summary have no year views, and the input summary
+// shows no report button row.
+class ReportWindow : public ReportFrameWindow {
     Q_OBJECT
 
 public:
@@ -36,12 +30,9 @@ public:
 
     ReportWindowId Id() const { return id_; }
     SpreadsheetGrid* Grid() const { return grid_; }
-    QWidget* TitlePanel() const;
-    // The title panel's caption as stored ("&&" for "&") and as shown. The main window reads
-    // the caption by name for its print dialog's heading.
-    Q_INVOKABLE QString Caption() const;
-    QString ShownTitle() const;
-    // The period the view covers ("For year ending October, 2027"), as printing heads a page.
+    // The title panel's caption as stored ("&&" for "&").
+    QString Caption() const override;
+    // The period the view covers ("For year ending October 2027"), as printing heads a page.
     QString Subtitle() const;
     // The report the window shows.
     const Report& Shown() const { return report_; }
@@ -52,25 +43,22 @@ public:
     // Applies a year view (1 to 3, 4 Summary) to the report and the grid; with redraw the grid
     // is not painted until it is done. The grid then gets the focus when it is visible.
     void ApplyYearView(int yearView, bool redraw);
+    // The pressed year button's view, the grid held back from painting meanwhile.
+    void ShowPressedYearView() override;
 
     void Activated() override;
-    void Unload() override;
 
 protected:
+    bool HasYearViews() const override { return report_.HasYearViews; }
+    bool ShowsButtonRow() const override { return id_ != ReportWindowId::RData; }
     void showEvent(QShowEvent* event) override;
 
 private:
     void UpdateTitle();
-    void Close();
 
     ReportWindowId id_;
-    AppState& state_;
-    MainFrame& main_;
     Report report_;
-    QWidget* titlePanel_ = nullptr;
-    QLabel* title_ = nullptr;
     QLabel* period_ = nullptr;
-    QToolButton* close_ = nullptr;
     SpreadsheetGrid* grid_ = nullptr;
 };
 

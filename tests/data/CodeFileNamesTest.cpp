@@ -47,5 +47,25 @@ TEST(CodeFileNames, EveryShippedFileTheCodeNamesExistsUnderItsExactName) {
     }
 }
 
+// The program's messages name the program. The only texts naming the older product are the
+// open dialog's filter of the plans it wrote and the settings key of its installation, whose
+// plans the start-up copies.
+TEST(CodeTexts, NoMessageNamesAnotherProduct) {
+    const std::regex literal(R"re("(?:[^"\\\n]|\\.)*Korvane(?:[^"\\\n]|\\.)*")re");
+    const std::set<std::string> allowed{R"("|Old Korvane Files (*.udf)|*.udf|All Files (*.*)|*.*")",
+                                        R"("Ledgrin Korvane")"};
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder().parent_path() / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const std::string text = ReadBytes(entry.path());
+        for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+            ++found;
+            EXPECT_TRUE(allowed.count(m->str())) << entry.path() << " shows " << m->str();
+        }
+    }
+    EXPECT_EQ(found, 2) << "the filter and the settings key";
+}
+
 }  // namespace
 }  // namespace cindral::testing

@@ -42,6 +42,7 @@ void ExpectReadsBackAs(const std::filesystem::path& file, const SamplePlan& buil
     const auto outline = files.ReadOutlineBlock();
     ASSERT_TRUE(outline.has_value());
     EXPECT_EQ(outline->Sections.size(), 10u);
+    EXPECT_TRUE(outline->Sections == built.Outline) << "the print selection is the written topics";
     // The plan document's texts as the editor will load them.
     std::map<std::string, std::string> stored, expected;
     for (const TopicText& topic : outline->Topics) stored[topic.Key] = topic.Rtf;

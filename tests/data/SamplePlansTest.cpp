@@ -138,6 +138,9 @@ TEST(SamplePlans, TheBakeryCafeAsDescribed) {
     EXPECT_EQ(p.SalesCategories[1].Amount[1], 4810);
     EXPECT_EQ(p.SalesCategories[5].Amount[36], 5870);
     EXPECT_EQ(p.ExpenseCategories[1].ExpenseType, ExpensePayroll);
+    // Wages are a payroll row: the company has employees, with taxes and benefits as its burden.
+    EXPECT_EQ(p.HasEmployees, 1);
+    EXPECT_EQ(p.PayrollTaxRate.ToString(), "0.1200");
     // A new business: only the empty category rows, so no balance counts.
     EXPECT_FALSE(HasBalanceOfType(sample.State->Accounts, AccountBank));
     EXPECT_EQ(p.ItemsTransferredIn[1].Description.Trimmed(), "FIXED");
@@ -323,6 +326,7 @@ TEST(SamplePlans, DescriptionsTheBuilderCannotTakeAreRefusedWithTheirLine) {
         {plan + "[document]\nobject = I6 | graph | Sales Pie | Summary | center\n", "t.ini, line 7: \"Sales Pie\" is not a graph a plan can show"},
         {plan + "[document]\nobject = I6 | report | Break-even Income Analysis | Summary | center\n", "t.ini, line 7: \"Break-even Income Analysis\" is not a report a plan can show"},
         {plan + "[document]\nobject = I6 | report | Cash Plan | Year 4 | center\n", "t.ini, line 7: the period of a report or graph is"},
+        {plan + "[document]\nobject = I24 | report | Ratio Analysis | Year 1 | center\n", "t.ini, line 7: the period of a report is Summary"},
         {plan + "[document]\nobject = I6 | report | Cash Plan | Summary | middle\n", "t.ini, line 7: an object's alignment is left, center or right"},
         {plan + "[document]\nobject = I36 | picture | no-such-shop.bmp | 100% | center\n", "t.ini, line 7: the picture \"no-such-shop.bmp\" does not exist"},
         {plan + "[document]\nobject = I36 | picture | bakery-cafe.ini | 100% | center\n", "t.ini, line 7: a picture is a .bmp or a .wmf file"},

@@ -110,6 +110,9 @@ TEST(LoanCalculator, RefusesATermWhenThePaymentNeverRepays) {
         EXPECT_EQ(r.Message->Title, " Cindral");
         EXPECT_EQ(r.Message->Text, c.text);
     }
+    const LoanCalcResult pounds = SolveLoanMonths(C("10000"), C("12"), C("50"), "\u00a3");
+    ASSERT_TRUE(pounds.Message.has_value());
+    EXPECT_EQ(pounds.Message->Text, "Can not calculate number of months.  Monthly payment must be greater than \u00a3100.");
 }
 
 TEST(FindMonthlyRate, BisectsWithinItsRange) {

@@ -31,6 +31,10 @@ TEST_F(ValidateLoansTest, OneInvalidLoanIsNamedBetweenBrackets) {
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->Title, "Invalid Loan");
     EXPECT_EQ(message->Text, std::string("The loan, [Delivery van,$12,346], contains invalid values. ") + kAdvice);
+    // A plan of the UK names its amounts in pounds.
+    const auto pounds = ValidateLoans(plan, LoanListCode::AllLists, "\u00a3");
+    ASSERT_TRUE(pounds.has_value());
+    EXPECT_EQ(pounds->Text, std::string("The loan, [Delivery van,\u00a312,346], contains invalid values. ") + kAdvice);
 }
 
 TEST_F(ValidateLoansTest, SeveralInvalidLoansAreListedRowByRowWithTheListsInterleaved) {

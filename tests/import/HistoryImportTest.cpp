@@ -1,5 +1,6 @@
 #include "import/HistoryImport.h"
 #include "import/LocalProcessor.h"
+#include "import/Projections.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,38 @@ TEST_F(HistoryImport, TheShippedCompanyFileGivesItsIncomeAndExpenseRows) {
     int named = 0;
     for (int r = 201; r <= 300; ++r) named += table->Rows[r].Name.IsBlank() ? 0 : 1;
     EXPECT_EQ(named, 7);
+}
+
+// The shipped books run to 31 December 2025: December is a whole month of history, so a plan
+// from January 2026 projects each month from its own month, and the average takes all twelve.
+TEST_F(HistoryImport, TheShippedCompanyFilesDecemberIsHistoryOfItsOwn) {
+    clock.Set({2026, 1, 10});
+    ASSERT_TRUE(Run(kShipped, ImportIncomeHistory, 1));
+    const AccountRow& fees = table->Rows[101];
+    ASSERT_EQ(fees.Name.Trimmed(), "Consulting fees");
+    EXPECT_EQ(fees.Amount[0], 31510 + 43750 + 15030);
+    EXPECT_EQ(fees.Amount[10], 37960 + 56750 + 18570);
+    EXPECT_EQ(fees.Amount[11], 28560 + 40340 + 14180);
+
+    auto plan = std::make_unique<PlanRecord>();
+    BuildWizardRows(*plan, *table, HistorySide::Income, kHistoryBasis, 10, lists.ImportedCostRatio);
+    const SalesCategory& projected = plan->SalesCategories[1];
+    EXPECT_EQ(projected.Amount[1], 99319);   // January 2026: 90,290 x 1.1
+    EXPECT_EQ(projected.Amount[12], 91388);  // December 2026: 83,080 x 1.1
+    EXPECT_EQ(projected.Amount[24], 100527);
+    EXPECT_NE(projected.Amount[12], projected.Amount[11]);
+    const SalesCategory& workshops = plan->SalesCategories[2];
+    ASSERT_EQ(workshops.Description.Trimmed(), "Workshops");
+    EXPECT_EQ(workshops.Amount[12], 6336);  // 5,760 x 1.1
+
+    ASSERT_TRUE(Run(kShipped, ImportExpenseHistory, 1));
+    const AccountRow& salaries = table->Rows[201];
+    ASSERT_EQ(salaries.Name.Trimmed(), "Salaries and wages");
+    EXPECT_EQ(salaries.Amount[11], 72200);
+    EXPECT_EQ(salaries.Amount[12], 72099);  // 865,190 / 12
+    BuildWizardRows(*plan, *table, HistorySide::Expense, kAverageBasis, 10, Currency());
+    EXPECT_EQ(plan->ExpenseCategories[1].Amount[1], 72700);   // 72,099 x (1 + 10 / 1200)
+    EXPECT_EQ(plan->ExpenseCategories[1].Amount[12], 79309);  // 72,099 x 1.1
 }
 
 }  // namespace

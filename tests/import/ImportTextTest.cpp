@@ -87,6 +87,17 @@ TEST(ImportText, FillFutureMonthsRepeatsTheLastMonthBeforeTheBalanceSheetMonth) 
     FillFutureMonths(row, {2002, 4, 1}, {2003, 12, 31});
     SumRowMonths(row);
     EXPECT_EQ(row.Total, Currency::FromWhole(78));
+
+    // A balance sheet on a month's last day completes that month; the day before does not.
+    row = Numbered();
+    FillFutureMonths(row, {2002, 4, 1}, {2003, 3, 31});
+    EXPECT_EQ(row.Month[11], Currency::FromWhole(12));
+    row = Numbered();
+    FillFutureMonths(row, {2002, 3, 1}, {2003, 2, 28});
+    EXPECT_EQ(row.Month[11], Currency::FromWhole(12));
+    row = Numbered();
+    FillFutureMonths(row, {2002, 4, 1}, {2003, 3, 30});
+    EXPECT_EQ(row.Month[11], Currency::FromWhole(11));
 }
 
 }  // namespace

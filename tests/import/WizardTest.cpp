@@ -41,7 +41,7 @@ protected:
         StoreHistory(201, "Rent", 1000);
         StoreHistory(202, "Depreciation", 50);
         state.Plan().Accounts.Rows[202].Excluded = 1;
-        state.Shared.FunctionPercent = 10;
+        state.Session.FunctionPercent = 10;
     }
     void StoreHistory(int row, const std::string& name, Long monthly) {
         AccountRow& r = state.Plan().Accounts.Rows[row];
@@ -63,10 +63,11 @@ protected:
     void Run(HistorySide side, const std::function<void(Wizard&)>& script) {
         if (!command) command = std::make_unique<ProjectionWizard>(
                 state, messages, clock, [this](int id) { helpShown.push_back(id); }, links);
-        command->RunDialog = [&script](QDialog& dialog) {
+        command->RunDialog = [this, &script](QDialog& dialog) {
             auto& wizard = static_cast<Wizard&>(dialog);
             wizard.show();
             script(wizard);
+            finished = wizard.Finished();
             const int result = wizard.result();
             wizard.hide();
             return result;
@@ -91,6 +92,7 @@ protected:
     int sessions = 0;
     int stored = 0;
     int reloaded = 0;
+    bool finished = false;  // the last run ended with Finish
 };
 
 TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
@@ -108,7 +110,7 @@ TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
         EXPECT_EQ(w.GrowthBox()->currentText(), "10");
         EXPECT_EQ(w.MonthList()->currentText(), "January");
         EXPECT_EQ(w.YearBox()->text(), "2027");
-        EXPECT_TRUE(state.Shared.DialogCancelled);
+        EXPECT_FALSE(w.Finished());
         QTest::keyClick(&w, Qt::Key_F1);
         w.findChild<QPushButton*>("Command3")->click();
         EXPECT_EQ(helpShown, (std::vector<int>{help::kImportWizard, help::kImportWizard}));
@@ -221,8 +223,8 @@ TEST_F(WizardTest, NoHistoryForcesTheManualBasisAndFinishLeavesEmptyRows) {
         w.FinishWizard();
     });
     EXPECT_EQ(reloaded, 1);
-    EXPECT_FALSE(state.Shared.DialogCancelled);
-    EXPECT_EQ(state.Shared.FunctionPercent, 25);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(state.Session.FunctionPercent, 25);
     for (int r = 1; r <= kWizardRows; ++r) {
         EXPECT_TRUE(Income(r).Description.IsBlank());
         EXPECT_EQ(Income(r).Blank[1], -1);
@@ -330,7 +332,7 @@ TEST_F(WizardTest, CancelAnsweredYesPutsBackTheStartDateAndTheHistoryRows) {
         messages.Script({MessageAnswer::Yes});
         w.reject();
     });
-    EXPECT_TRUE(state.Shared.DialogCancelled);
+    EXPECT_FALSE(finished);
     EXPECT_TRUE(state.Plan().Accounts == *before);
     EXPECT_EQ(Plan().StartYear, 2027);
     EXPECT_EQ(Plan().StartMonth, 3);

@@ -124,12 +124,23 @@ TEST_F(CompanyPageTest, WalkingTheQuestionsStoresEveryTypedAnswer) {
 
     ASSERT_EQ(Shown(), 3);
     EXPECT_EQ(page->Progress(), 18);
-    TypeInto(page->ContactText(), "1 Hill Street");
+    EXPECT_EQ(Focused(), page->ContactText()) << "the caret waits in the contact lines";
+    QTest::keyClicks(Focused(), "1 Hill Street");
     PressEnter();  // a new line in the contact text, not Next
     ASSERT_EQ(Shown(), 3);
-    QTest::keyClicks(page->ContactText(), "Springfield");
+    QTest::keyClicks(Focused(), "Springfield");
     PressAltN(*page);
     EXPECT_EQ(host.state->TitlePageInfo, "1 Hill Street\r\nSpringfield");
+    // Back to the company name and on with Enter: the caret is at the end of the lines again.
+    QTest::mouseClick(page->PrevButton(), Qt::LeftButton);
+    QTest::mouseClick(page->PrevButton(), Qt::LeftButton);
+    ASSERT_EQ(Shown(), 2);
+    PressEnter();
+    ASSERT_EQ(Shown(), 3);
+    EXPECT_EQ(Focused(), page->ContactText());
+    QTest::keyClicks(Focused(), " IL");
+    PressAltN(*page);
+    EXPECT_EQ(host.state->TitlePageInfo, "1 Hill Street\r\nSpringfield IL");
 
     ASSERT_EQ(Shown(), 4);
     EXPECT_EQ(page->Combo1()->count(), 8);

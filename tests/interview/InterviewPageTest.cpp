@@ -102,6 +102,7 @@ TEST_F(InterviewPageTest, WalkThroughEveryPageStoresEachAnswerAndOpensThePlan) {
     EXPECT_EQ(page->Progress(), 3);
     SpreadsheetGrid* list = page->AccountList();
     ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->isAncestorOf(Focused()) || Focused() == list) << "the balances take the keys";
     EXPECT_EQ(list->Text(1, 1), "Bank");
     EXPECT_EQ(list->Text(2, 1), "Bank");
     const int bankRow = ListRowOf(*list, 1);

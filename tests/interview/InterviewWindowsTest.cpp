@@ -50,7 +50,7 @@ TEST_F(InterviewWindows, WelcomePageIsTheIntroWindowAndLeadsToTheCompanyTab) {
     EXPECT_FALSE(MenuVisible("Menu_View"));
     EXPECT_FALSE(MenuVisible("Menu_View3"));
     EXPECT_GE(frame.menuPrintUpdates, 1);
-    EXPECT_TRUE(state.Shared.TextPanes.HookedSlots[5]) << "the welcome page's text host is hooked";
+    EXPECT_TRUE(state.Session.TextPanes.HookedSlots[5]) << "the welcome page's text host is hooked";
     intro->Next();
     testing::RunPendingEvents();
     EXPECT_EQ(frame.tabs, std::vector<int>{2});
@@ -65,9 +65,9 @@ TEST_F(InterviewWindows, CompanyPageSetsTheMenusAndStoresItsAnswerWhenUnloaded) 
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_SpellCheck"))->isVisible());
     EXPECT_FALSE(frame.Menus().Item(QStringLiteral("Edit_Insert"))->isVisible());
     page->Text1()->setText(QStringLiteral("Registry Test Co"));
-    EXPECT_TRUE(state.Shared.TextPanes.HookedSlots[1]);
+    EXPECT_TRUE(state.Session.TextPanes.HookedSlots[1]);
     EXPECT_TRUE(frame.Windows().Unload(page));
-    EXPECT_FALSE(state.Shared.TextPanes.HookedSlots[1]);
+    EXPECT_FALSE(state.Session.TextPanes.HookedSlots[1]);
     EXPECT_EQ(state.Plan().Plan.CompanyName.Trimmed(), "Registry Test Co");
     testing::RunPendingEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

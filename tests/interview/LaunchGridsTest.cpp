@@ -1,11 +1,14 @@
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
+#include "interview/launch/AccountListGrid.h"
 #include "interview/launch/InterviewPage.h"
 
 #include "LaunchFixtures.h"
 #include "PageTestSupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -243,6 +246,70 @@ TEST_F(GridPage, CategoryNoneLocksTheCostAtZero) {
     grid.PasteText(QStringLiteral("(none)"));
     EXPECT_TRUE(grid.IsLocked(3, 3));
     EXPECT_EQ(grid.NumberValue(3, 3), 0);
+}
+
+// The category list of the asset grid opens on Alt+Down and on a click on its arrow, and its
+// arrows and Enter pick an entry; the grid keeps the focus and the page stays.
+TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
+    Open(13);
+    SpreadsheetGrid& grid = G(IHaveGrid);
+    Edit(grid, 2, 1);
+    auto* list = qobject_cast<QComboBox*>(Focused());
+    ASSERT_NE(list, nullptr) << "the category cell edits with a list";
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    testing::RunPendingEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "Alt+Down opens the list";
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 1), 2);
+    EXPECT_EQ(page->QuestionNumber(), 13);
+    EXPECT_TRUE(page->isAncestorOf(Focused())) << "the focus stays in the grid";
+    EXPECT_FALSE(grid.IsLocked(3, 1)) << "a category opens the cost";
+
+    // A click on the arrow of the list opens it too.
+    Edit(grid, 2, 2);
+    list = qobject_cast<QComboBox*>(Focused());
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 4, list->height() / 2));
+    testing::RunPendingEvents();
+    ASSERT_TRUE(list->view()->isVisible()) << "a click opens the list";
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 2), 1);
+    EXPECT_EQ(page->QuestionNumber(), 13);
+
+    // Alt+Down on a list cell that is only selected opens its list too.
+    grid.SetEditMode(false);
+    grid.SetActiveCell(2, 3);
+    grid.setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);
+    testing::RunPendingEvents();
+    ASSERT_TRUE(grid.IsEditing());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    testing::RunPendingEvents();
+    EXPECT_EQ(grid.NumberValue(2, 3), 1);
+    EXPECT_EQ(page->QuestionNumber(), 13);
+}
+
+// Lists and columns show their longest entries whole.
+TEST_F(GridPage, TheSupplierTermsListAndTheAccountTypesShowWhole) {
+    P().MaintainInventory = 1;
+    Open(6);
+    QComboBox* terms = page->Combo1();
+    ASSERT_TRUE(terms->isVisible());
+    ASSERT_EQ(terms->itemText(0), "Cash (No Credit)");
+    EXPECT_GE(terms->width(), terms->sizeHint().width()) << "the list shows \"Cash (No Credit)\" whole";
+
+    SpreadsheetGrid accounts;
+    SetUpAccountListGrid(accounts);
+    FillAccountList(accounts, {AccountListLine{7, "Sales tax payable", "Other Current Liability", 1200}});
+    EXPECT_GE(accounts.ColumnWidth(2), accounts.WidestTextWidth(2) + 1);
+    EXPECT_GE(accounts.ColumnWidth(2), 14.5);
 }
 
 TEST_F(GridPage, ProjectionMonthsOutsideTheProjectionBecomeTheFirst) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,6 +179,33 @@ TEST_F(QuestionIndex, InterviewIndexListsTheApplicablePagesInTheCountrysWords) {
         EXPECT_FALSE(state.Window.IndexWindowOpen) << "unloading the page closes the index";
         Settle();
     }
+}
+
+// The list pages are named for what they list, and every caption fits the index.
+TEST_F(QuestionIndex, EveryEntryHasItsPagesNameAndFits) {
+    UsePlan("");
+    P().HasItemsPurchased = 1;
+    P().HasVendorFinancing = 1;
+    P().HasPurchasesDuringOp = 1;
+    P().HasLoansDuringOp = 1;
+    P().LastInterviewPage = 1;
+    QuestionPage* page = ShowPage(QStringLiteral("Launch"));
+    QuestionIndexWindow* index = OpenIndex(page);
+    ASSERT_NE(index, nullptr);
+    const std::vector<std::string> listed = Listed(*index);
+    for (const char* name : {"   Assets purchased at start", "   Vendor financing loans",
+                             "   Assets purchased during projection", "   Loans secured during projection"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+    }
+    QListWidget* list = index->List1();
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), list->viewport()->width())
+            << list->item(row)->text().toStdString();
+        EXPECT_EQ(list->item(row)->text().indexOf(u'<'), -1) << list->item(row)->text().toStdString();
+    }
+    EXPECT_TRUE(frame.Windows().Unload(page));
+    Settle();
 }
 
 TEST_F(QuestionIndex, PicksMoveThePageStraightToTheQuestion) {

@@ -127,9 +127,9 @@ TEST(SectionIndex, InterviewEntriesOfAUsPlanCarryTheirLevelsAndWording) {
         "Annual amortization estimate",
         "Annual depreciation estimate",
         "Purchase beginning assets?",
-        "   <List>",
+        "   Assets purchased at start",
         "Vendor financing?",
-        "   <List>",
+        "   Vendor financing loans",
         "Beginning liability balances",
         "Accounts payable for Inventory",
         "Line of credit account identification",
@@ -139,9 +139,9 @@ TEST(SectionIndex, InterviewEntriesOfAUsPlanCarryTheirLevelsAndWording) {
         "Cash investment",
         "   Additional loans",
         "Purchase assets during projection?",
-        "   <List>",
+        "   Assets purchased during projection",
         "Loans during projection",
-        "   <List>",
+        "   Loans secured during projection",
         "Interview section complete",
     };
     EXPECT_EQ(Captions(index), expected);

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using testing::PlanFileSession;
 
 const char* const OtherCompany =
-    "Ledgrin Korvane cannot restore because the selected backup file was created in a different company.";
+    "Cindral cannot restore because the selected backup file was created in a different company.";
 
 // A rich plan with its outline, saved in its own folder and open.
 struct OpenPlan {

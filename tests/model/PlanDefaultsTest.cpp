@@ -1,4 +1,5 @@
 #include "model/PlanDefaults.h"
+#include "model/PlanDocumentOptions.h"
 #include "model/PlanModified.h"
 #include "support/PlanFixtures.h"
 
@@ -8,6 +9,36 @@
 
 namespace cindral {
 namespace {
+
+// Each document flag has one reading: the front pages only take a value that is -1 when made
+// whole, the Appendix and the plan introduction any value other than zero.
+TEST(PlanDocumentOptions, EachFlagIsReadOneWay) {
+    struct Case {
+        std::int64_t raw;
+        bool frontPage;
+        bool otherFlag;
+    };
+    const Case cases[] = {{-10000, true, true}, {0, false, false},    {10000, false, true},
+                          {-6000, true, true},  {-4000, false, true}, {-20000, false, true}};
+    for (const Case& c : cases) {
+        PlanRecord p{};
+        for (int i : {1, 2, 3, 4, 50}) p.PlanOptions[i] = Currency::FromRaw(c.raw);
+        EXPECT_EQ(NonDisclosurePageWanted(p), c.frontPage) << c.raw;
+        EXPECT_EQ(TitlePageWanted(p), c.frontPage) << c.raw;
+        EXPECT_EQ(ContentsPageWanted(p), c.frontPage) << c.raw;
+        EXPECT_EQ(AppendixWanted(p), c.otherFlag) << c.raw;
+        EXPECT_EQ(PlanIntroductionShown(p), c.otherFlag) << c.raw;
+    }
+    PlanRecord p{};
+    SetDocumentParts(p, true, false, true, false);
+    EXPECT_EQ(p.PlanOptions[1], CurrencyTrue);
+    EXPECT_EQ(p.PlanOptions[2], Currency());
+    EXPECT_TRUE(NonDisclosurePageWanted(p) && !TitlePageWanted(p) && ContentsPageWanted(p) && !AppendixWanted(p));
+    SetPlanIntroductionShown(p, true);
+    EXPECT_EQ(p.PlanOptions[50], CurrencyTrue);
+    SetPlanIntroductionShown(p, false);
+    EXPECT_FALSE(PlanIntroductionShown(p));
+}
 
 TEST(PlanDefaults, NewPlanValues) {
     auto s = testing::MakeDefaultPlan();

@@ -11,32 +11,28 @@ namespace cindral::testing {
 namespace {
 
 TEST(ClearData, ClearConfirmsAndTakesTheKeepChoice) {
-    AppState state;
-    state.Shared.KeepPlanText = true;
-    ClearDataDialog dialog(state, nullptr);
+    ClearDataDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Clear Business Plan");
-    EXPECT_TRUE(state.Shared.DialogCancelled);
+    EXPECT_FALSE(dialog.Confirmed());
     EXPECT_TRUE(dialog.KeepText()->isChecked());
     EXPECT_TRUE(dialog.CancelButton()->isDefault());
     dialog.KeepText()->setChecked(false);
     dialog.ClearButton()->click();
-    EXPECT_FALSE(state.Shared.DialogCancelled);
-    EXPECT_FALSE(state.Shared.KeepPlanText);
+    EXPECT_TRUE(dialog.Confirmed());
+    EXPECT_FALSE(dialog.KeepPlanText());
 }
 
 TEST(ClearData, CancelAndTheWindowFrameLeaveItCancelled) {
     for (const bool useFrame : {false, true}) {
-        AppState state;
-        state.Shared.KeepPlanText = true;
-        ClearDataDialog dialog(state, nullptr);
+        ClearDataDialog dialog(nullptr);
         dialog.KeepText()->setChecked(false);
         if (useFrame) {
             dialog.reject();
         } else {
             dialog.CancelButton()->click();
         }
-        EXPECT_TRUE(state.Shared.DialogCancelled);
-        EXPECT_TRUE(state.Shared.KeepPlanText);
+        EXPECT_FALSE(dialog.Confirmed());
+        EXPECT_TRUE(dialog.KeepPlanText());
     }
 }
 
@@ -47,10 +43,10 @@ TEST(WebWarn, OkWithTheBoxTickedStopsTheWarning) {
     EXPECT_EQ(dialog.Message()->text(),
               "To view the selected link, Cindral must launch a Web Browser and connect to the Internet.  If your "
               "Internet connection requires a modem, you may be asked to set it up.");
-    EXPECT_TRUE(state.Shared.DialogCancelled);
+    EXPECT_FALSE(dialog.Confirmed());
     dialog.DontAsk()->setChecked(true);
     dialog.OkButton()->click();
-    EXPECT_FALSE(state.Shared.DialogCancelled);
+    EXPECT_TRUE(dialog.Confirmed());
     EXPECT_TRUE(state.Opts.NoWebWarning);
 }
 
@@ -59,7 +55,7 @@ TEST(WebWarn, CancelIgnoresTheBox) {
     WebWarningDialog dialog(state, nullptr);
     dialog.DontAsk()->setChecked(true);
     dialog.CancelButton()->click();
-    EXPECT_TRUE(state.Shared.DialogCancelled);
+    EXPECT_FALSE(dialog.Confirmed());
     EXPECT_FALSE(state.Opts.NoWebWarning);
 }
 

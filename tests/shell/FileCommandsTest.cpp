@@ -316,13 +316,12 @@ TEST_F(FileMenu, BackupAndRestoreGiveTheSameBytes) {
     ASSERT_EQ(fakes.Messages.Count(), 2);
     const MessageRequest& ask = fakes.Messages.Last();
     EXPECT_EQ(ask.Text,
-              "Ledgrin Korvane is about to restore information from the file Budget Backup.bpb. This operation will "
-              "overwrite the information in your current business plan. Do you you wish to continue?");
+              "Cindral is about to restore information from the file Budget Backup.bpb. This operation will "
+              "overwrite the information in your current business plan. Do you wish to continue?");
     EXPECT_EQ(ask.Title, "Restore");
     EXPECT_EQ(ask.DefaultButton, MessageAnswer::No);
     EXPECT_EQ(Bytes(Doc("Budget.bp1")), original);
     EXPECT_EQ(Company(), "");
-    EXPECT_FALSE(State().Shared.DialogCancelled);
     EXPECT_FALSE(Main().TopPanel()->isHidden());
     EXPECT_EQ(ActiveName(), "Intro");
 }
@@ -337,9 +336,8 @@ TEST_F(FileMenu, RestoreRefusesAnotherCompanysBackupAndCancelChangesNothing) {
     File().FileRestore();
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Text,
-              "Ledgrin Korvane cannot restore because the selected backup file was created in a different company.");
+              "Cindral cannot restore because the selected backup file was created in a different company.");
     EXPECT_EQ(fakes.Messages.Last().Title, "Restore");
-    EXPECT_TRUE(State().Shared.DialogCancelled);
     EXPECT_EQ(Company(), "Changed Company");  // unsaved changes included
     EXPECT_TRUE(IsPlanModified(Plan()));
 

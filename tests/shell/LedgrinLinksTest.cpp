@@ -1,5 +1,8 @@
 #include "CommandsFixture.h"
 
+#include "engine/CashPlan.h"
+#include "engine/MonthSums.h"
+#include "model/PlanModified.h"
 #include "interview/company/CompanyPage.h"
 #include "interview/launch/InterviewPage.h"
 
@@ -39,6 +42,25 @@ protected:
         Settle();
     }
     bool ReturnPictureShown() { return !Main().LedgrinReturnPicture()->isHidden(); }
+    // A company file of the package's UK edition.
+    QString UkBooks() {
+        const QString books = Folder(QStringLiteral("books/uk.xml"));
+        QDir().mkpath(Folder(QStringLiteral("books")));
+        QFile file(books);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<CompanyFile asOf=\"2025-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>Tea &amp; Cake Ltd"
+            "</CompanyName></Company></CompanyFile>");
+        return books;
+    }
+    // The company page's import of the UK books, confirmed.
+    CompanyPage* ImportUkCompany() {
+        CompanyPage* page = Show<CompanyPage>(2, "General");
+        if (page == nullptr) return nullptr;
+        fakes.Messages.Script({MessageAnswer::Yes});
+        ClickLink(*page);
+        return page;
+    }
 };
 
 TEST_F(LedgrinLinks, TheCompanyLinkImportsTheNameAndMovesToQuestionTwo) {
@@ -99,26 +121,72 @@ TEST_F(LedgrinLinks, TheInterviewLinkImportsTheBalancesAndShowsPageTwo) {
 }
 
 TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
-    const QString books = Folder(QStringLiteral("books/uk.xml"));
-    QDir().mkpath(Folder(QStringLiteral("books")));
-    QFile file(books);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        "<CompanyFile asOf=\"2025-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>Tea &amp; Cake Ltd"
-        "</CompanyName></Company></CompanyFile>");
-    file.close();
-    StartWithCompanyFile(books);
+    StartWithCompanyFile(UkBooks());
     EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_US"));
-    CompanyPage* page = Show<CompanyPage>(2, "General");
+    EXPECT_EQ(State().Env.CurrencySign, "$");
+    CompanyPage* page = ImportUkCompany();
     ASSERT_NE(page, nullptr);
-    fakes.Messages.Script({MessageAnswer::Yes});
-    ClickLink(*page);
     ASSERT_EQ(page->QuestionNumber(), 2);
     EXPECT_EQ(page->Text1()->text(), "Tea & Cake Ltd");
     EXPECT_EQ(State().Engine.CountryCode(), "UK");
     EXPECT_EQ(Plan().Plan.BusinessType, 4);
     EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_GB"));
     EXPECT_EQ(State().Env.LedgrinProductName, "Ledgrin Premier Edition 2003");
+    EXPECT_EQ(State().Env.CurrencySign, QString(QChar(0x00A3)));
+    EXPECT_EQ(Store().Open()->value(QStringLiteral("Options/Country")).toString(), "UK");
+}
+
+// The depreciation of each year and the ending cash of every month.
+std::vector<long long> Forecast(const AppState& state) {
+    const EngineContext context = MakeEngineContext(state.Plan(), state.Engine);
+    std::vector<long long> figures;
+    for (int year = 0; year < 3; ++year) {
+        figures.push_back(DepreciationForMonths(context, year * 12 + 1, year * 12 + 12).Raw());
+    }
+    const CashPlan cash = ComputeCashPlan(context);
+    for (int month = 1; month <= 36; ++month) figures.push_back(cash.Lines.EndingCash[month].Raw());
+    return figures;
+}
+
+TEST_F(LedgrinLinks, AUkPlanReopensInTheNextRunWithTheSameAnswersAndFigures) {
+    StartWithCompanyFile(UkBooks());
+    ASSERT_NE(ImportUkCompany(), nullptr);
+    ASSERT_EQ(State().Engine.CountryCode(), "UK");
+    PlanRecord& p = Plan().Plan;
+    p.BusinessType = 0;  // "Limited Company"
+    p.TaxRate = Currency::FromDouble(0.19);
+    p.CashInvestment = Currency::FromWhole(10000);
+    p.SalesCategories[1].UnitPrice = Currency::FromWhole(1);
+    p.ExpenseCategories[1].Description = "Rent";
+    for (int month = 1; month <= 36; ++month) {
+        p.SalesCategories[1].Amount[month] = 5000;
+        p.ExpenseCategories[1].Amount[month] = 1500;
+    }
+    const auto asset = [&p](int line, const char* name, long long cost, Byte category) {
+        p.ItemsPurchased[line].Description = name;
+        p.ItemsPurchased[line].Cost = Currency::FromWhole(cost);
+        p.ItemsPurchased[line].Category = category;
+    };
+    asset(1, "Shop fittings", 6000, 8);  // "Fixtures, Fittings & Equipment"
+    asset(2, "Lathe", 3000, 6);          // "Plant & Machinery"
+    const std::vector<long long> made = Forecast(State());
+    // The UK reducing balance: 25 % and 20 % of what is left each year.
+    EXPECT_EQ(made[0], Currency::FromWhole(1800).Raw());
+    EXPECT_EQ(made[1], Currency::FromWhole(1680).Raw());
+    EXPECT_EQ(made[2], Currency::FromWhole(1584).Raw());
+    SaveAs(Doc("Tea Room"));
+
+    // Quit and start again: the run begins with the remembered country.
+    shell.reset();
+    Start();
+    EXPECT_EQ(State().Engine.CountryCode(), "UK");
+    EXPECT_EQ(State().Env.CurrencySign, QString(QChar(0x00A3)));
+    ASSERT_TRUE(File().OpenPlanFile(Doc("Tea Room.bp1")));
+    EXPECT_EQ(Plan().Plan.BusinessType, 0);
+    EXPECT_EQ(Plan().Plan.ItemsPurchased[1].Category, 8);
+    EXPECT_EQ(Plan().Plan.ItemsPurchased[2].Category, 6);
+    EXPECT_EQ(Forecast(State()), made);
+    EXPECT_FALSE(IsPlanModified(Plan())) << "the country changed nothing in the plan read";
 }
 
 TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {

@@ -3,12 +3,14 @@
 
 #include "CommandsFixture.h"
 
+#include "pages/PageShell.h"
 #include "platform/forms/ReportFrame.h"
+#include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowUtilities.h"
+#include "sheets/SheetPage.h"
 #include "shell/EditMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/ResourcesWindow.h"
-#include "sheets/SheetPage.h"
 #include "support/EngineFixtures.h"
 
 #include <QClipboard>
@@ -43,9 +45,10 @@ protected:
 
 }  // namespace
 
-// A child window with one control of each kind the Edit menu tells apart, recording the
-// operations the main window calls on it by name.
-class ProbeWindow : public ChildWindow {
+// A child window with one control of each kind the Edit menu tells apart, recording the sheet
+// and plan editor operations the main window calls on it. The real windows' sets of operations
+// are checked in WindowOperationsTest.cpp.
+class ProbeWindow : public ChildWindow, public SheetEditing, public PlanEditing {
     Q_OBJECT
 
 public:
@@ -71,12 +74,17 @@ public:
         }
     }
 
-    Q_INVOKABLE void EditFunctions(int code) { Calls << QStringLiteral("EditFunctions(%1)").arg(code); }
-    Q_INVOKABLE bool CanEdit() { return CanEditAnswer; }
-    Q_INVOKABLE void ClickQMAXButton() { Calls << QStringLiteral("ClickQMAXButton"); }
-    Q_INVOKABLE void InsertReport() { Calls << QStringLiteral("InsertReport"); }
-    Q_INVOKABLE void SyncToOutline() { Calls << QStringLiteral("SyncToOutline"); }
-    Q_INVOKABLE void OutlineEdit(int code) { Calls << QStringLiteral("OutlineEdit(%1)").arg(code); }
+    void EditFunctions(int code) override { Calls << QStringLiteral("EditFunctions(%1)").arg(code); }
+    bool CanEdit() const override { return CanEditAnswer; }
+    void InsertReport() override { Calls << QStringLiteral("InsertReport"); }
+    void InsertChart() override { Calls << QStringLiteral("InsertChart"); }
+    void InsertPic() override { Calls << QStringLiteral("InsertPic"); }
+    void InsertExample() override { Calls << QStringLiteral("InsertExample"); }
+    void FindText() override { Calls << QStringLiteral("FindText"); }
+    void SpellCheck() override { Calls << QStringLiteral("SpellCheck"); }
+    void SyncToOutline() override { Calls << QStringLiteral("SyncToOutline"); }
+    void OutlineEdit(int code) override { Calls << QStringLiteral("OutlineEdit(%1)").arg(code); }
+    void SetViewState(int viewState) override { Calls << QStringLiteral("SetViewState(%1)").arg(viewState); }
 
     QLineEdit* Line;
     SpreadsheetGrid* Sheet;
@@ -260,7 +268,7 @@ TEST_F(Menus, TheEditMenuFollowsTheFocusedControl) {
         page.CanEditAnswer = true;
         c.focus(page);
         SetClipboard(QLatin1String(c.clipboard));
-        State().Shared.EditorUndoBlocked = c.undoBlocked;
+        State().Window.EditorUndoBlocked = c.undoBlocked;
         EXPECT_EQ(EditItems(), c.expected) << c.control;
     }
     // Without an active window nothing is enabled.
@@ -292,7 +300,8 @@ TEST_F(Menus, ShortcutsShownAreTheOnesThatWorkAndNoneIsShared) {
         QWidget* focus;
         bool functions;
         bool find;
-    } cases[] = {{"sheet grid", page.Sheet, true, false}, {"plan text", page.Editor, false, true},
+    } cases[] = {{"sheet grid", page.Sheet, true, false},
+                 {"plan text", page.Editor, false, true},
                  {"button", page.Button, false, false}};
     for (const auto& c : cases) {
         c.focus->setFocus();
@@ -365,7 +374,7 @@ TEST_F(Menus, PastingIntoThePlanTextIsTheEditorsPasteKeyAndLeavesTheClipboard) {
 
     Commands().EditUndo();
     EXPECT_EQ(editor.Editor->toPlainText(), "");
-    Commands().EditorOperation("InsertReport");
+    Commands().EditorOperation(&PlanEditing::InsertReport);
     Commands().Edit2DropDown();
     Commands().Edit2Command(1);
     EXPECT_EQ(editor.Calls, (QStringList{"InsertReport", "SyncToOutline", "OutlineEdit(1)"}));
@@ -452,16 +461,14 @@ TEST_F(Menus, TheBeginningBalanceSheetHasNoYearViews) {
     plan.StartYear = 2025;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     Commands().RunReport("Report_Begin");
-    EXPECT_EQ(FormatDateRange(State(), Main(), 2, english), "For year beginning March, 2025");
+    EXPECT_EQ(FormatDateRange(State(), Main(), 2, english), "For year beginning March 2025");
     EXPECT_FALSE(Main().ReportButton(0)->isEnabled());
     Commands().ViewMenuDropDown();
     EXPECT_FALSE(Enabled("View_Year1"));
     Commands().RunReport("Report_Cash");
     EXPECT_TRUE(Main().ReportButton(0)->isEnabled());
-    EXPECT_EQ(FormatDateRange(State(), Main(), 1, english), "For year ending February, 2026");
+    EXPECT_EQ(FormatDateRange(State(), Main(), 1, english), "For year ending February 2026");
     EXPECT_EQ(FormatDateRange(State(), Main(), 4, english), "For years ending February - 2026, 2027, 2028");
-    State().Shared.OpeningBalanceExportMode = true;
-    EXPECT_EQ(FormatDateRange(State(), Main(), 4, english), "For year beginning March, 2025");
 }
 
 TEST(PrintHeading, TakesTheTitleWithoutItsViewAndFirstAmpersand) {
@@ -476,12 +483,13 @@ TEST(PrintHeading, TakesTheTitleWithoutItsViewAndFirstAmpersand) {
 TEST_F(Menus, PrintingAskedForTheOptionsFirst) {
     QStringList calls;
     bool confirm = false;
-    Main().RunPrintOptions = [&](const QString& caption) {
+    Main().RunPrintOptions = [&](const QString& caption) -> std::optional<PrintJobOptions> {
         calls << caption;
-        if (confirm) State().Shared.DialogCancelled = false;
+        if (!confirm) return std::nullopt;
+        return PrintJobOptions{};
     };
-    Main().RunReportPrinting = [&calls] { calls << "report"; };
-    Main().RunChartPrinting = [&calls] { calls << "chart"; };
+    Main().RunReportPrinting = [&calls](const PrintJobOptions&) { calls << "report"; };
+    Main().RunChartPrinting = [&calls](const PrintJobOptions&) { calls << "chart"; };
     Commands().RunReport("Report_Cash");
     Commands().FilePrint();
     EXPECT_EQ(calls, QStringList{"Print - Cash Plan"});  // cancelled: nothing printed
@@ -505,7 +513,7 @@ TEST_F(Menus, ThePlanPrintLoopRunsUntilThePrintDialogIsClosed) {
     editor.Editor->setTextCursor(selection);
     int dialogs = 0;
     int binds = 0;
-    Main().ShowPrintPlan = [&] { State().Shared.DialogCancelled = ++dialogs > 2; };
+    Main().ShowPrintPlan = [&] { return ++dialogs > 2 ? PrintPlanChoice::Closed : PrintPlanChoice::Preview; };
     Main().ShowBinder = [&] {
         ++binds;
         editor.Editor->moveCursor(QTextCursor::End);
@@ -647,14 +655,17 @@ TEST_F(Menus, TheSheetsOwnToolbarOpensTheProjectionOfItsSide) {
 TEST_F(Menus, ThePagesViewMenu) {
     Commands().View2DropDown();
     EXPECT_FALSE(Enabled("View2_QA"));  // the welcome page
-    ProbeWindow& page = ShowProbe(2, "General");
+    Main().SelectSectionTab(2);
+    auto* page = dynamic_cast<PageShell*>(Windows().Find("General"));
+    ASSERT_NE(page, nullptr);
     Commands().View2DropDown();
     EXPECT_TRUE(Enabled("View2_QA"));
     EXPECT_TRUE(Main().Menus().Item("View2_QA")->isChecked());
-    Commands().View2Choose(false);
-    EXPECT_TRUE(page.Calls.isEmpty());
+    Commands().View2Choose(false);  // the view shown: nothing changes
+    EXPECT_FALSE(page->TextOnlyMode());
     Commands().View2Choose(true);
-    EXPECT_EQ(page.Calls, QStringList{"ClickQMAXButton"});
+    EXPECT_TRUE(page->TextOnlyMode());
+    EXPECT_TRUE(Main().Menus().Item("View2_QOnly")->isChecked());
 }
 
 TEST_F(Menus, ExpandAndCollapseAllTouchTheSectionsOnly) {

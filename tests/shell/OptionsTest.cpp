@@ -31,7 +31,7 @@ TEST_F(OptionsStore, AFirstStartGetsTheDefaults) {
     EXPECT_EQ(o.BackupPath, "");
     EXPECT_FALSE(o.NoWebWarning);
     EXPECT_EQ(o.PrinterName, "");  // the system's default printer
-    EXPECT_TRUE(state.Shared.GuideTabSelected);
+    EXPECT_TRUE(state.Session.GuideTabSelected);
 }
 
 TEST_F(OptionsStore, RoundTripAsText) {
@@ -129,7 +129,6 @@ TEST_F(StoredPrinter, AnUnknownPrinterLeavesTheDefaultWhichIsStoredAtExit) {
 
 TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
     Start();
-    shell->State().Shared.DialogCancelled = true;
     shell->Main().RunDialog = [](QDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("List1"));
         if (printers == nullptr) return 0;
@@ -137,8 +136,7 @@ TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         return dialog.result();
     };
-    shell->Main().RunPrintOptions(QStringLiteral("Print - Cash Plan"));
-    EXPECT_FALSE(shell->State().Shared.DialogCancelled);
+    EXPECT_TRUE(shell->Main().RunPrintOptions(QStringLiteral("Print - Cash Plan")).has_value());
     SaveOptions(Store(), shell->State());
     EXPECT_EQ(Stored("PrinterName"), "Studio");
     EXPECT_EQ(Stored("PrinterPort"), "usb://studio");

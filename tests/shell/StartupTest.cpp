@@ -194,5 +194,46 @@ TEST_F(Startup, TheCurrencySignFollowsTheLocale) {
     EXPECT_EQ(Main().TabImageSet(), 5);
 }
 
+TEST_F(Startup, TheCountryComesFromTheOptionsElseTheLocale) {
+    const QString pound(QChar(0x00A3));
+    const struct {
+        QLocale::Territory territory;
+        const char* stored;  // the options' "Country", nullptr for none
+        const char* country;
+        QString sign;
+        int businessType;
+        const char* lexicon;
+    } cases[] = {
+        {QLocale::UnitedKingdom, nullptr, "UK", pound, 4, "en_GB"},
+        {QLocale::Canada, nullptr, "CA", "$", 7, "en_CA"},
+        {QLocale::UnitedStates, nullptr, "", "$", 7, "en_US"},
+        {QLocale::UnitedStates, "UK", "UK", pound, 4, "en_GB"},
+        {QLocale::UnitedKingdom, "us", "", "$", 7, "en_US"},
+        {QLocale::UnitedKingdom, "CA", "CA", "$", 7, "en_CA"},
+        {QLocale::Canada, "Atlantis", "CA", "$", 7, "en_CA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(QLocale::territoryToString(c.territory).toStdString()) + " / " +
+                     (c.stored ? c.stored : "nothing stored"));
+        {
+            const auto settings = Store().Open();
+            if (c.stored) {
+                settings->setValue(QStringLiteral("Options/Country"), QString::fromLatin1(c.stored));
+            } else {
+                settings->remove(QStringLiteral("Options/Country"));
+            }
+        }
+        StartupOptions options = Options();
+        options.Locale = QLocale(QLocale::English, c.territory);
+        Start(options);
+        EXPECT_EQ(shell->State().Engine.CountryCode(), c.country);
+        EXPECT_EQ(shell->State().Env.CurrencySign, c.sign);
+        EXPECT_EQ(shell->State().Plan().Plan.BusinessType, c.businessType);
+        EXPECT_TRUE(shell->State().Env.MainLexicon.endsWith(QLatin1String(c.lexicon)))
+            << shell->State().Env.MainLexicon.toStdString();
+        shell.reset();
+    }
+}
+
 }  // namespace
 }  // namespace cindral::testing

@@ -130,6 +130,8 @@ void SampleDocument::ReadObject(const IniEntry& entry) {
         const std::vector<std::string> periods = {"Year 1", "Year 2", "Year 3", "Summary"};
         object.Period = IndexIn(periods, f[3]) + 1;
         if (object.Period < 1) Fail(entry.Line, "the period of a report or graph is Year 1, Year 2, Year 3 or Summary");
+        // The object dialog offers a report no period: it keeps the Summary it starts with.
+        if (object.Kind == ReportObject && object.Period != 4) Fail(entry.Line, "the period of a report is Summary");
     } else if (f[1] == "picture") {
         object.Kind = 2;
         const std::filesystem::path file = folder_ / f[2];

@@ -20,7 +20,7 @@ FileResult WriteSamplePlanFile(SamplePlan& sample, const std::filesystem::path& 
     if (ec) return FileResult::Failure("Cannot replace " + target.string() + ": " + ec.message());
     try {
         TempFolder temp;
-        SampleWorkspace workspace;
+        SampleWorkspace workspace(sample.Outline);
         // The save takes the topic texts from their files, as it does from the plan editor's.
         OutlineBlock document;
         document.Topics = sample.Topics;

@@ -5,9 +5,11 @@
 #include "SampleValues.h"
 
 #include "model/AccountRows.h"
+#include "model/DefaultOutline.h"
 #include "model/Error.h"
 #include "model/PlanDefaults.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -103,6 +105,11 @@ void Builder::ReadPlan(const IniSection& s) {
         else if (e.Key == "credit_sales") plan_.CreditSalesShare = v.Percent(e.Value);
         else if (e.Key == "credit_terms") plan_.CreditTerms = v.CreditTerms(e.Value);
         else if (e.Key == "uncollectible") plan_.UncollectibleShare = v.Percent(e.Value);
+        else if (e.Key == "payroll_tax") {
+            // The company page's "employees" answer: payroll rows carry this burden.
+            plan_.HasEmployees = 1;
+            plan_.PayrollTaxRate = v.Percent(e.Value);
+        }
         else if (e.Key == "start") v.StartMonth(e.Value, plan_.StartYear, plan_.StartMonth);
         else Fail(e.Line, "unknown key \"" + e.Key + "\" in [plan]");
     }
@@ -274,6 +281,29 @@ void Builder::Finish(int lastLine) {
 
 }  // namespace
 
+namespace {
+
+// The default outline with the print flag (the tag's first character) set on the written
+// topics and their sections only.
+std::vector<OutlineSection> OutlineSelecting(const std::vector<TopicText>& topics) {
+    std::vector<OutlineSection> outline = DefaultOutline();
+    const auto written = [&topics](const std::string& key) {
+        return std::any_of(topics.begin(), topics.end(), [&key](const TopicText& t) { return t.Key == key; });
+    };
+    for (OutlineSection& section : outline) {
+        bool any = false;
+        for (OutlineNode& topic : section.Topics) {
+            const bool printed = written(topic.Key);
+            topic.Tag[0] = printed ? '1' : '0';
+            any = any || printed;
+        }
+        section.Node.Tag[0] = any ? '1' : '0';
+    }
+    return outline;
+}
+
+}  // namespace
+
 SamplePlan BuildSamplePlan(std::string_view description, std::string_view sourceName, const std::filesystem::path& folder) {
     SamplePlan sample;
     sample.State = MakePlanState();
@@ -282,6 +312,7 @@ SamplePlan BuildSamplePlan(std::string_view description, std::string_view source
     builder.Build(ParseIni(description, sourceName));
     sample.FileName = builder.FileName();
     sample.Topics = builder.Topics();
+    sample.Outline = OutlineSelecting(sample.Topics);
     sample.State->Snapshot = sample.State->Plan;
     return sample;
 }

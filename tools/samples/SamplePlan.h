@@ -17,6 +17,9 @@ struct SamplePlan {
     std::string FileName;  // the plan file's name without ".bp1"
     std::unique_ptr<PlanState> State;
     std::vector<TopicText> Topics;  // the plan document's topic texts, in outline order
+    // The default outline, its print selection holding what is written: the topics with a
+    // text and the sections of those topics.
+    std::vector<OutlineSection> Outline;
 };
 
 // Builds the plan a user would have after answering every page as the description says: a new

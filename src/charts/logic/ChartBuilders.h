@@ -43,8 +43,8 @@ void FillProjectionChart(int variant, const PlanRecord& plan, const ChartFigures
 // required) analysis: two sets, yearly totals in the summary.
 void FillBreakEvenChart(int variant, const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
                         std::array<GraphData, 4>& graphs);
-// Income, gross profit, operating income and net income; a set that equals another in every
-// month of the plan is drawn in that set's style.
+// Income, gross profit, operating income and net income; a set that equals the one before it
+// in every month of the plan is drawn dashed over it, in its own colour.
 void FillProfitLossChart(const PlanRecord& plan, const ChartFigures& figures, const ChartLocale& locale,
                          std::array<GraphData, 4>& graphs);
 // Financial position (0) or cash summary (1): three sets, the year-end values in the summary.

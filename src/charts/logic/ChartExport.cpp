@@ -27,6 +27,16 @@ ExportWindowSize ExportWindowSizeFor(float probeWidthTwips) {
     return size;
 }
 
+ExportWindowSize FitExportToCell(ExportWindowSize size, std::int32_t cellWidth) {
+    const float room = static_cast<float>(cellWidth - 2 * kChartPictureInset);
+    if (room <= 0.0F || size.Width <= room) return size;
+    const float factor = room / size.Width;
+    size.Width = room;
+    size.Height *= factor;
+    size.Scale *= factor;
+    return size;
+}
+
 double PictureTwips(int pixels, int dotsPerMeter) {
     if (dotsPerMeter <= 0) return pixels * 15.0;  // no resolution recorded: a standard display
     return pixels / (dotsPerMeter * 0.0254) * 1440.0;
@@ -65,7 +75,7 @@ std::string ChartBlockRtf(std::int32_t left, std::int32_t width, std::string_vie
 std::string WriteChartRtfText(std::int32_t cellBase, int alignment, const ObjectAlignmentFunction& objectAlignment,
                               std::string_view title, std::string_view periodLine, std::string_view escapedFolder,
                               std::string_view pictureFile) {
-    const std::int32_t width = cellBase - 70;
+    const std::int32_t width = ChartBlockWidth(cellBase);
     const std::int32_t left =
         objectAlignment ? objectAlignment(alignment, width) : PageObjectAlignment{}(alignment, width);
     return ChartBlockRtf(left, width, title, periodLine, std::string(escapedFolder) + std::string(pictureFile));

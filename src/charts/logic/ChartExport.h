@@ -54,6 +54,17 @@ struct ExportWindowSize {
 };
 ExportWindowSize ExportWindowSizeFor(float probeWidthTwips);
 
+// The width of a chart block's row for the export window's whole-twip inner width.
+inline std::int32_t ChartBlockWidth(std::int32_t cellBase) {
+    return cellBase - 70;
+}
+
+// The space kept between a chart picture and each side of its frame, in twips.
+inline constexpr int kChartPictureInset = 60;
+// The window size shrunk further, when need be, so that its picture stands inside the block's
+// frame of `cellWidth` twips with kChartPictureInset on either side.
+ExportWindowSize FitExportToCell(ExportWindowSize size, std::int32_t cellWidth);
+
 // The natural width in twips of a picture of `pixels` at `dotsPerMeter`.
 double PictureTwips(int pixels, int dotsPerMeter);
 

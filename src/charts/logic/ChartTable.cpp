@@ -124,13 +124,18 @@ void ApplyMonoStyle(ChartWindowId id, GraphData& graph) {
             paint({LightGrey, DarkGrey});
             break;
         case ChartWindowId::ChtBar1:
-            paint({LightGrey, DarkGrey, White});
+            // Three grey levels: a white bar would vanish into the white background.
+            paint({LightGrey, DarkGrey, Black});
             break;
         case ChartWindowId::ChtPie1: {
-            static constexpr std::array<int, 3> kGreys{LightGrey, White, DarkGrey};
-            for (int slot = 1; slot <= graph.PointCount(); ++slot) {
+            // The greys in turn; the last slice never takes the grey of the first beside it.
+            static constexpr std::array<int, 3> kGreys{LightGrey, DarkGrey, Black};
+            const int count = graph.PointCount();
+            for (int slot = 1; slot <= count; ++slot) {
+                const bool besideFirst = slot == count && count > 1 && (slot - 1) % 3 == 0;
                 graph.SetCurrentPoint(slot);
-                graph.SetSlotColor(kGreys[static_cast<std::size_t>(slot - 1) % kGreys.size()]);
+                graph.SetSlotColor(besideFirst ? kGreys[1]
+                                               : kGreys[static_cast<std::size_t>(slot - 1) % kGreys.size()]);
             }
             break;
         }

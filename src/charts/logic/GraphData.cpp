@@ -35,6 +35,10 @@ Rgb ToRgb(int color) {
     return kPalette[static_cast<std::size_t>(color)];
 }
 
+int GreyLevel(const Rgb& rgb) {
+    return (rgb.R * 11 + rgb.G * 16 + rgb.B * 5) / 32;
+}
+
 }  // namespace ChartColors
 
 namespace {
@@ -114,6 +118,13 @@ int GraphData::SlotColorOf(int slot) const {
         if (color >= 0) return color;
     }
     return ChartColors::OwnSlotColor(slot);
+}
+
+ChartColors::Rgb GraphData::DrawnColorOf(int slot) const {
+    const ChartColors::Rgb rgb = ChartColors::ToRgb(SlotColorOf(slot));
+    if (drawStyle_ != 0) return rgb;
+    const int grey = std::clamp(ChartColors::GreyLevel(rgb), 40, 220);
+    return {grey, grey, grey};
 }
 
 int GraphData::SlotPatternOf(int slot) const {

@@ -36,6 +36,8 @@ struct Rgb {
     int B = 0;
 };
 Rgb ToRgb(int color);
+// The grey level (0 black to 255 white) a colour prints as.
+int GreyLevel(const Rgb& rgb);
 }  // namespace ChartColors
 
 // The data and look of one chart, addressed the way the chart builders fill it: a current set
@@ -105,6 +107,12 @@ public:
     // The value label format ("\$#,##0": the currency sign written literally).
     const std::string& ValueFormat() const { return valueFormat_; }
     void SetValueFormat(std::string format) { valueFormat_ = std::move(format); }
+
+    // How a slot is drawn: its colour, turned into its grey level (kept within 40 and 220, so
+    // that no line vanishes into the white) in the grey style of DrawStyle 0; and the pen of a
+    // line, by the slot's symbol in that style and by its pattern otherwise.
+    ChartColors::Rgb DrawnColorOf(int slot) const;
+    int LinePatternOf(int slot) const { return drawStyle_ == 0 ? SlotSymbolOf(slot) : SlotPatternOf(slot); }
 
     bool operator==(const GraphData&) const = default;
 

@@ -6,20 +6,13 @@ namespace cindral {
 
 namespace {
 
-// Set `to` takes the colour, pattern and symbol of set `from`.
-void CopySlotStyle(GraphData& graph, int from, int to) {
-    graph.SetCurrentPoint(from);
-    const int color = graph.SlotColor();
-    graph.SetCurrentPoint(from);
-    const int pattern = graph.SlotPattern();
-    graph.SetCurrentPoint(from);
-    const int symbol = graph.SlotSymbol();
-    graph.SetCurrentPoint(to);
-    graph.SetSlotColor(color);
-    graph.SetCurrentPoint(to);
-    graph.SetSlotPattern(pattern);
-    graph.SetCurrentPoint(to);
-    graph.SetSlotSymbol(symbol);
+// A set that lies on the set drawn before it (`under`) keeps its own colour but is drawn dashed,
+// so that the one under it shows through its gaps.
+void DashOver(GraphData& graph, int set, int under) {
+    graph.SetCurrentPoint(under);
+    const int underPattern = graph.SlotPattern();
+    graph.SetCurrentPoint(set);
+    graph.SetSlotPattern(underPattern == 1 ? 2 : 1);
 }
 
 }  // namespace
@@ -50,8 +43,8 @@ void FillProfitLossChart(const PlanRecord& plan, const ChartFigures& f, const Ch
     StartSummaryGraph(summary);
     WriteSummarySets(summary, totals);
     for (GraphData& graph : graphs) {
-        if (grossEqualsIncome) CopySlotStyle(graph, 1, 2);
-        if (netEqualsOperating) CopySlotStyle(graph, 4, 3);
+        if (grossEqualsIncome) DashOver(graph, 2, 1);
+        if (netEqualsOperating) DashOver(graph, 4, 3);
     }
 }
 

@@ -93,6 +93,7 @@ void CompanyPage::ShowView(const CompanyQuestionView& view) {
             const int width = list->fontMetrics().horizontalAdvance(FromUtf8(view.ListWidthSample));
             list->resize(width, list->height());
         }
+        FitListToItems();
         list->show();
     };
     const auto fillNumber = [&] {
@@ -114,6 +115,7 @@ void CompanyPage::ShowView(const CompanyQuestionView& view) {
             break;
         case CompanyControl::Contact:
             contactText_->setPlainText(FromUtf8(view.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            contactText_->moveCursor(QTextCursor::End);
             contactText_->show();
             break;
         case CompanyControl::List:
@@ -145,6 +147,12 @@ void CompanyPage::SaveAnswer(int questionNumber) {
     const double amount = ReadBoxNumber(number, QLocale(), &readable);
     if (readable && std::isfinite(amount) && std::abs(amount) < 1e14) answer.Amount = Currency::FromDouble(amount);
     SaveCompanyAnswer(questionNumber, answer, Host().Plan(), ContextOf(Host()));
+}
+
+// The contact lines take the caret too (at their end), so that typing after Enter on the
+// company name goes into them.
+QList<QWidget*> CompanyPage::FocusOrder() const {
+    return QuestionPage::FocusOrder() << contactText_;
 }
 
 void CompanyPage::PlaceExtraControls(int, int rightEdge) {

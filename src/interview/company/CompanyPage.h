@@ -39,6 +39,7 @@ protected:
     void PlaceExtraControls(int nextTop, int rightEdge) override;
     void PlaceLabelBesideExtras(QLabel* label) override;
     bool PreviewKey(QKeyEvent* event) override;
+    QList<QWidget*> FocusOrder() const override;
 
     void ResetAnswerControls() override;
     bool ShowQuestionContent(int questionNumber) override;

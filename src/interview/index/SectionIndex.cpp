@@ -27,7 +27,7 @@ struct InterviewCaption {
     const char* Text;
 };
 
-// Pages 1 to 29; the lists of pages 13, 15, 26 and 28 show as "<List>" under their question.
+// Pages 1 to 29; the lists of pages 13, 15, 26 and 28 show under their question by what they list.
 constexpr std::array<InterviewCaption, LaunchPageCount> kInterviewCaptions{{
     {0, "Welcome"},
     {0, "Beginning asset balances"},
@@ -41,9 +41,9 @@ constexpr std::array<InterviewCaption, LaunchPageCount> kInterviewCaptions{{
     {0, "Annual amortization estimate"},
     {0, "Annual depreciation estimate"},
     {0, "Purchase beginning assets?"},
-    {1, "<List>"},
+    {1, "Assets purchased at start"},
     {0, "Vendor financing?"},
-    {1, "<List>"},
+    {1, "Vendor financing loans"},
     {0, "Beginning liability balances"},
     {0, "Accounts payable for Inventory"},
     {0, "Line of credit account identification"},
@@ -54,9 +54,9 @@ constexpr std::array<InterviewCaption, LaunchPageCount> kInterviewCaptions{{
     {0, "Cash investment"},
     {1, "Additional loans"},
     {0, "Purchase assets during projection?"},
-    {1, "<List>"},
+    {1, "Assets purchased during projection"},
     {0, "Loans during projection"},
-    {1, "<List>"},
+    {1, "Loans secured during projection"},
     {0, "Interview section complete"},
 }};
 
@@ -97,7 +97,8 @@ SectionIndex BuildCompanyIndex(const PlanRecord& plan, const std::string& countr
     const bool uk = countryCode == "UK";
     SectionIndex index;
     for (int question = 1; question <= CompanyQuestionCount; ++question) {
-        if (CompanyQuestionApplies(question, plan, uk)) index.push_back(Entry(CompanyIndexCaption(question, uk), question));
+        if (CompanyQuestionApplies(question, plan, uk))
+            index.push_back(Entry(CompanyIndexCaption(question, uk), question));
     }
     return index;
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kListRows = 100;
 constexpr double kMaxBalance = 999'999'999;
+constexpr double kTypeWidth = 14.5;  // the type column's width at least, in character units
 
 QColor ColourOf(Rgb rgb) {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
@@ -47,7 +49,7 @@ void SetUpAccountListGrid(SpreadsheetGrid& grid) {
     grid.SetText(2, 0, QStringLiteral("Account Type"));
     grid.SetText(3, 0, QStringLiteral("Balance"));
     grid.SetColumnWidth(1, 25.5);
-    grid.SetColumnWidth(2, 14.5);
+    grid.SetColumnWidth(2, kTypeWidth);
     grid.SetColumnWidth(3, 10.25);
     for (int row = 1; row <= kListRows; ++row) grid.SetRowHidden(row, true);
 }
@@ -66,6 +68,8 @@ void FillAccountList(SpreadsheetGrid& grid, const std::vector<AccountListLine>& 
         grid.SetRowData(n, line.Row);
     }
     for (int row = n + 1; row <= kListRows; ++row) grid.SetRowHidden(row, true);
+    // The type column shows its longest name whole ("Other Current Liability").
+    grid.SetColumnWidth(2, std::max(kTypeWidth, std::ceil((grid.WidestTextWidth(2) + 1) * 4) / 4));
     grid.SetActiveCell(3, 1);
 }
 

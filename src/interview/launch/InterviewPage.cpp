@@ -238,6 +238,7 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
         case LaunchControl::List:
             for (const std::string& item : view.Items) Combo1()->addItem(FromUtf8(item));
             Combo1()->setCurrentIndex(view.SelectedIndex);
+            FitListToItems();
             Combo1()->show();
             break;
         case LaunchControl::Checklist:
@@ -358,7 +359,7 @@ void InterviewPage::PlaceLabelBesideExtras(QLabel* label) {
 QList<QWidget*> InterviewPage::FocusOrder() const {
     QList<QWidget*> order{Combo1(), Text1(), Num1()};
     if (!Frame1()->isHidden()) order << Explanation()->TextControl();
-    order << listGrids_.IHave << listGrids_.LoanTBL << listGrids_.FutureItems << listGrids_.FutureLoans;
+    order << listGrids_.IHave << listGrids_.LoanTBL << listGrids_.FutureItems << listGrids_.FutureLoans << accountList_;
     if (!yearBack_->isHidden()) order << yearValues_[0];
     order << invent_;
     return order;
@@ -399,7 +400,8 @@ void InterviewPage::SaveAnswer(int questionNumber) {
 bool InterviewPage::HoldsOnQuestion() {
     const std::optional<LoanListCode> lists = LaunchLoanCheck(QuestionNumber());
     if (!lists) return false;
-    const std::optional<EngineMessage> invalid = ValidateLoans(Host().Plan().Plan, *lists);
+    const std::optional<EngineMessage> invalid =
+        ValidateLoans(Host().Plan().Plan, *lists, Host().Environment().CurrencySign.toStdString());
     if (!invalid) return false;
     ShowEngineWarning(Host().PageServices().Messages, *invalid);
     if (SpreadsheetGrid* grid = VisibleLoanGrid()) grid->setFocus(Qt::OtherFocusReason);

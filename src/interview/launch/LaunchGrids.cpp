@@ -225,7 +225,7 @@ void LoanCalcClick(const LaunchListGrids& grids, PageHost& host) {
     if (target != LoanCalcTarget::None && row >= 1) {
         const LoanCalcValues values{ReadCurrency(grid, c.Amount, row), ReadCurrency(grid, c.Rate, row),
                                     ReadCurrency(grid, c.Payment, row), ReadCurrency(grid, c.Term, row)};
-        const LoanCalcResult result = SolveLoanTarget(target, values);
+        const LoanCalcResult result = SolveLoanTarget(target, values, host.Environment().CurrencySign.toStdString());
         Services services = host.PageServices();
         if (result.Message) ShowEngineWarning(services.Messages, *result.Message);
         if (!grid.SetValue(col, row, result.Value.ToDouble())) {

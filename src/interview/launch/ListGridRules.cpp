@@ -110,7 +110,7 @@ LoanCalcButtonState LoanCalcButtonFor(LoanCalcTarget target, std::string_view co
     return {enabled, plain + " " + caption};
 }
 
-LoanCalcResult SolveLoanTarget(LoanCalcTarget target, const LoanCalcValues& values) {
+LoanCalcResult SolveLoanTarget(LoanCalcTarget target, const LoanCalcValues& values, std::string_view sign) {
     switch (target) {
         case LoanCalcTarget::Amount:
             return SolveLoanBalance(values.LoanCalcPayment, values.LoanCalcRate, values.LoanCalcMonths);
@@ -119,7 +119,7 @@ LoanCalcResult SolveLoanTarget(LoanCalcTarget target, const LoanCalcValues& valu
         case LoanCalcTarget::Payment:
             return SolveLoanPayment(values.LoanCalcAmount, values.LoanCalcRate, values.LoanCalcMonths);
         case LoanCalcTarget::Months:
-            return SolveLoanMonths(values.LoanCalcAmount, values.LoanCalcRate, values.LoanCalcPayment);
+            return SolveLoanMonths(values.LoanCalcAmount, values.LoanCalcRate, values.LoanCalcPayment, sign);
         case LoanCalcTarget::None:
             break;
     }

@@ -80,7 +80,8 @@ struct LoanCalcButtonState {
 // disabled "Calculate".
 LoanCalcButtonState LoanCalcButtonFor(LoanCalcTarget target, std::string_view columnCaption, const LoanRowValues& row);
 
-// Runs the solver of the target with the row's values; nothing is solved for no target.
-LoanCalcResult SolveLoanTarget(LoanCalcTarget target, const LoanCalcValues& values);
+// Runs the solver of the target with the row's values; nothing is solved for no target. The
+// solvers' messages carry the currency sign (UTF-8).
+LoanCalcResult SolveLoanTarget(LoanCalcTarget target, const LoanCalcValues& values, std::string_view sign = "$");
 
 }  // namespace cindral

@@ -31,6 +31,7 @@ W* Sized(W* widget, int width, int height) {
 
 // Controls whose tops differ by no more than this stand in one row for the tab order.
 constexpr int kSameRowTolerance = 8;
+constexpr int kListWidth = 121;  // the list's width before FitListToItems widens it
 
 bool Shown(const QWidget* widget) {
     return !widget->isHidden();
@@ -44,7 +45,7 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
       qText_(new QLabel(AnswerPane())),
       text1_(Sized(new QLineEdit(AnswerPane()), 241, 19)),
       num1_(Sized(new QLineEdit(AnswerPane()), 121, 19)),
-      combo1_(Sized(new QComboBox(AnswerPane()), 121, 21)),
+      combo1_(Sized(new QComboBox(AnswerPane()), kListWidth, 21)),
       frame1_(new QWidget(AnswerPane())),
       yes_(new QRadioButton(QStringLiteral("Yes"), frame1_)),
       no_(new QRadioButton(QStringLiteral("No"), frame1_)),
@@ -58,6 +59,7 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
     AttachNumberBox(num1_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(false);
+    combo1_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     yes_->setObjectName(QStringLiteral("Option1_0"));
     no_->setObjectName(QStringLiteral("Option1_1"));
@@ -87,9 +89,19 @@ QuestionPage::QuestionPage(PageHost& host, PageShellOptions options, int questio
         if (!unloaded_) engine_.Previous();
     });
     connect(indexButton_, &QPushButton::clicked, this, [this] { IndexButtonClicked(); });
-    // The page's LostFocus: the focus went to a window outside the page.
+    // The page's LostFocus: the focus went to a window outside the page. The drop-down of one
+    // of its own lists (a popup window whose parent is the list) is still the page.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && isAncestorOf(old) && (now == nullptr || !isAncestorOf(now))) StoreShownAnswer();
+        const auto ownPopup = [this](const QWidget* widget) {
+            if (widget == nullptr || widget->window()->windowType() != Qt::Popup) return false;
+            for (const QWidget* w = widget->window(); w != nullptr; w = w->parentWidget()) {
+                if (w == this) return true;
+            }
+            return false;
+        };
+        if (old != nullptr && isAncestorOf(old) && (now == nullptr || !(isAncestorOf(now) || ownPopup(now)))) {
+            StoreShownAnswer();
+        }
     });
 }
 
@@ -133,6 +145,11 @@ void QuestionPage::SelectSectionLater(SectionTab tab) {
     QTimer::singleShot(0, this, [this, tab] { Host().SelectSection(tab); });
 }
 
+void QuestionPage::FitListToItems() {
+    const int needed = combo1_->sizeHint().width();
+    if (needed > combo1_->width()) combo1_->resize(needed, combo1_->height());
+}
+
 QList<QWidget*> QuestionPage::FocusOrder() const {
     QList<QWidget*> order{text1_, num1_, combo1_};
     if (Shown(frame1_)) order << Explanation()->TextControl();
@@ -161,6 +178,7 @@ void QuestionPage::ResetAnswerControls() {
     yes_->setText(QStringLiteral("Yes"));
     no_->setText(QStringLiteral("No"));
     combo1_->clear();
+    combo1_->resize(kListWidth, combo1_->height());
 }
 
 void QuestionPage::ArrangeAnswerArea() {

@@ -2,6 +2,7 @@
 
 #include "interview/shell/QuestionEngine.h"
 #include "pages/PageShell.h"
+#include "platform/forms/WindowOperations.h"
 
 #include <QList>
 
@@ -19,7 +20,7 @@ namespace cindral {
 //
 // The shown answer is stored when "&Next >" gets the focus, at the start of every move, when
 // the index is opened, when the focus leaves the page and when the page closes.
-class QuestionPage : public PageShell, protected QuestionPageOps {
+class QuestionPage : public PageShell, public TextOnlyView, protected QuestionPageOps {
     Q_OBJECT
 
 public:
@@ -50,6 +51,9 @@ public:
     QPushButton* IndexButton() const { return indexButton_; }
     QLabel* LedgrinImport() const { return ledgrinImport_; }
 
+    // View > "Text only": what the title bar's text-only toggle does.
+    void ToggleTextOnly() override { ClickQMAXButton(); }
+
     // Moves to a question chosen in the question index.
     void JumpTo(int newQuery);
     // Stores the shown answer (what "&Next >" getting the focus does); nothing once closed.
@@ -71,6 +75,8 @@ protected:
     // Selects another section's tab once the current event is handled, so that the page is
     // never closed from inside its own button's click.
     void SelectSectionLater(SectionTab tab);
+    // Widens the list (never narrows it) so that its longest entry shows whole.
+    void FitListToItems();
 
     // What a section page adds.
     virtual int TallAnswerHeight() const = 0;

@@ -14,9 +14,10 @@
 namespace cindral {
 
 // The values fixed once by the start-up and read everywhere. After RunStartup returns they
-// never change (TempFolder, TextFolder, HelpFolder, ProductName, EditionCode, CurrencySign,
-// ThemeActive, DisplayColors, CaptionFontName and ChartsUnavailable); the folders the user
-// works in (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands.
+// never change (TempFolder, TextFolder, HelpFolder, ProductName, EditionCode, ThemeActive,
+// DisplayColors, CaptionFontName and ChartsUnavailable); the folders the user works in
+// (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands, and the
+// CurrencySign follows the country when an import brings another one.
 // Every folder is held with a trailing "/" except DocumentsFolder.
 struct Environment {
     QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
@@ -84,31 +85,45 @@ struct WindowState {
     QString ResourcePageTitle;
     int BannerPicture = 0;
     int BannerTicks = 0;
+    // "Best fit" orientation of the report or chart view shown: 1 portrait, 2 landscape. Written
+    // when a report or chart window loads and when a report's year view changes; read by
+    // ApplyPrinterOrientation when that view is printed.
+    int BestFitOrientation = 1;
+    // The plan editor's Undo cannot take back the last change (an object was inserted or
+    // changed). Written by the editor; read by the Edit menu's enabling.
+    bool EditorUndoBlocked = false;
+    // The editor's next focus loss keeps its format buttons. Set by the editor and the main
+    // window's title panel before they move the focus; read (and cleared) by the editor.
+    bool SkipEditorLostFocus = false;
 };
 
-// Values shared between windows during a run (module-level variables of the program).
-struct SharedValues {
-    bool DialogCancelled = false;      // a modal dialog's result: set true on load, false when confirmed
-    bool KeepPlanText = true;          // File > Clear keeps the plan's document text
-    bool GuideTabSelected = true;      // the editor's guide pane opens on its guide tab
-    bool SkipEditorLostFocus = false;
-    bool EditorUndoBlocked = false;
-    int FunctionChoice = 0;            // last operation of the sheets' Functions dialog
-    int FunctionPercent = 10;          // percentage shared by the Functions dialog and the wizard
-    bool FunctionsCancelled = false;
-    int BestFitOrientation = 1;        // 1 portrait, 2 landscape: the orientation of "Best fit"
+// What one window leaves for a later one in the same run: each value outlives the window that
+// wrote it.
+struct SessionValues {
+    // The plan editor's guide pane opens on its guide tab. Written by the editor when the user
+    // changes tab, set true at start-up (LoadOptions) and for a new plan (BringItAllBack); read
+    // by the editor when it opens and loads a topic.
+    bool GuideTabSelected = true;
+    // The last operation and percentage of the sheets' Functions dialog. Written by the sheets
+    // when the dialog is confirmed (the percentage also by the projection wizard's Finish);
+    // read by the next Functions dialog and the wizard's growth step.
+    int FunctionChoice = 0;
+    int FunctionPercent = 10;
+    // A published plan could not be opened for want of a PDF viewer. Written by
+    // ShellOpenDocument; read (and cleared) by the print selection dialog, which then offers
+    // the viewer's download.
     bool PdfViewerMissing = false;
-    long PrinterOffsetX = 0;           // the printer's unprintable margins, twips
-    long PrinterOffsetY = 0;
-    bool PdfDriverReady = false;
+    // Chart pictures written for the plan document so far. Reset by the binding of a plan;
+    // counted up by NextChartPictureName for each chart picture the binding exports.
     int PlanPictureCounter = 0;
-    QString PlanPictureFile;
-    TextPaneScrollState TextPanes;     // the guidance panes' scroll services
-    bool NumberPages = false;          // print options of reports and charts
+    // The guidance panes' scroll services: which window holds each text pane slot. Hooked and
+    // unhooked by the pages and the binder that host a pane; read by the panes' scrolling.
+    TextPaneScrollState TextPanes;
+    // Page numbering carried from one report or chart printout to the next. Written by the
+    // print options dialog on "Print" and by the printouts (StartPage moves on past their last
+    // page), reset for a new plan (BringItAllBack); read by the print options dialog.
+    bool NumberPages = false;
     int StartPage = 1;
-    int PrintCopies = 1;
-    int PrintRange = 0;                // 0 the view shown, 1 years 1 to 3, 2 years 1 to 3 and the summary
-    bool OpeningBalanceExportMode = false;
 };
 
 // The one application state. The shell owns the only instance and hands references to every
@@ -119,12 +134,12 @@ struct AppState {
     const PlanState& Plan() const { return *PlanHolder; }
 
     Environment Env;
-    // The country of the accounting package's company ("UK", "CA" or empty) and the
-    // depreciation-class table that follows it; the import sets the country.
+    // The country of the plans ("UK", "CA" or empty) and the depreciation-class table that
+    // follows it: the remembered or the desktop's country at start, an import's afterwards.
     EngineEnvironment Engine;
     Options Opts;
     WindowState Window;
-    SharedValues Shared;
+    SessionValues Session;
 };
 
 }  // namespace cindral

@@ -1,9 +1,9 @@
 #include "platform/forms/ReportFrame.h"
 
 #include "platform/forms/AppState.h"
-#include "platform/forms/CallByName.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/ReportFrameWindow.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -48,7 +48,7 @@ QString CaptionForYearView(const QString& caption, int yearView) {
 
 QString TitlePanelCaption(QWidget* window) {
     if (window == nullptr) return {};
-    if (const std::optional<QString> caption = AskTextByName(window, "Caption")) return *caption;
+    if (const auto* frame = dynamic_cast<const ReportFrameWindow*>(window)) return frame->Caption();
     const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("SSPanel1"));
     return panel == nullptr ? QString() : panel->property("text").toString();
 }

@@ -31,8 +31,8 @@ QString YearViewSuffix(int yearView);
 // suffix appended ("      Cash Plan (Year 1)" becomes "      Cash Plan (Summary)").
 QString CaptionForYearView(const QString& caption, int yearView);
 
-// The caption of a report or chart window's title panel as stored ("&&" for "&"): what its
-// operation Caption() answers, else the text of its child widget named "SSPanel1" (a label, or
+// The caption of a report or chart window's title panel as stored ("&&" for "&"): its
+// Caption() (ReportFrameWindow), else the text of its child widget named "SSPanel1" (a label, or
 // any widget with a "text" property); empty when it has neither.
 QString TitlePanelCaption(QWidget* window);
 

@@ -10,7 +10,7 @@ bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& 
     if (opener.Open(document)) return true;
     if (document.contains(QLatin1String(".pdf"))) {
         messages.Show(QStringLiteral("Unable to launch PDF viewer."), MessageIcon::None, state.Env.ProductName);
-        state.Shared.PdfViewerMissing = true;
+        state.Session.PdfViewerMissing = true;
     } else if (document.contains(QLatin1String(".rtf"))) {
         messages.Show(QStringLiteral("Unable to launch Word Processor."), MessageIcon::None, state.Env.ProductName);
     } else {

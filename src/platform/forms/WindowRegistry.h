@@ -16,12 +16,10 @@ namespace cindral {
 // The program's list of loaded child windows, and how each is made.
 //
 // Every child window has a name. A subsystem makes its windows known by registering a factory
-// under the window's name; the shell registers plain placeholders first and each subsystem's
-// registration replaces them:
+// under the window's name (RegisterSubsystemWindows in the shell calls each subsystem's
+// registration):
 //
-//     registry.Register(QStringLiteral("General"), [&state, &menus] {
-//         return std::make_unique<CompanyPage>(state, menus);   // a ChildWindow
-//     });
+//     registry.Register(CompanyPage::kWindowName, PageFactory<CompanyPage>(context));
 //
 // Load(name) makes the window when it is not loaded (it then fills the main window's client
 // area); while AutoShowChildren is on, loading also shows it and makes it the active child.

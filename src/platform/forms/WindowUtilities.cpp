@@ -27,10 +27,18 @@ TwipsPerPixel ScreenTwipsPerPixel(const QScreen* screen) {
     return tpp;
 }
 
-double VerticalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.Y; }
-double HorizontalScale(double k, const TwipsPerPixel& tpp) { return k * 15.0 / tpp.X; }
-double VerticalScale(double k) { return VerticalScale(k, ScreenTwipsPerPixel()); }
-double HorizontalScale(double k) { return HorizontalScale(k, ScreenTwipsPerPixel()); }
+double VerticalScale(double k, const TwipsPerPixel& tpp) {
+    return k * 15.0 / tpp.Y;
+}
+double HorizontalScale(double k, const TwipsPerPixel& tpp) {
+    return k * 15.0 / tpp.X;
+}
+double VerticalScale(double k) {
+    return VerticalScale(k, ScreenTwipsPerPixel());
+}
+double HorizontalScale(double k) {
+    return HorizontalScale(k, ScreenTwipsPerPixel());
+}
 
 long DisplayColorsFor(int planes, int bitsPerPixel) {
     if (planes == 4) return 65536;
@@ -58,7 +66,7 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     auto monthName = [&locale](const QDate& date) { return locale.monthName(date.month(), QLocale::LongFormat); };
     auto year = [](const QDate& date) { return QString::number(date.year()); };
     if (yearViewsDisabled) {
-        return QStringLiteral("For year beginning ") + monthName(d) + QStringLiteral(", ") + year(d);
+        return QStringLiteral("For year beginning ") + monthName(d) + u' ' + year(d);
     }
     if (period >= 4) {
         const QDate end = d.addDays(360);
@@ -66,19 +74,16 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
                QStringLiteral(", ") + year(d.addDays(720)) + QStringLiteral(", ") + year(d.addDays(1080));
     }
     const QDate e = QDate(startYear + period - 1, startMonth, 1).addDays(360);
-    return QStringLiteral("For year ending ") + monthName(e) + QStringLiteral(", ") + year(e);
+    return QStringLiteral("For year ending ") + monthName(e) + u' ' + year(e);
 }
 
 QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale) {
     const PlanRecord& plan = state.Plan().Plan;
-    const bool withoutYearViews = !main.YearButtonsEnabled() || state.Shared.OpeningBalanceExportMode;
-    return FormatDateRange(period, plan.StartMonth, plan.StartYear, withoutYearViews, locale);
+    return FormatDateRange(period, plan.StartMonth, plan.StartYear, !main.YearButtonsEnabled(), locale);
 }
 
-void ReadPrinterOffsets(AppState& state, const PrintService& printer) {
-    const QMarginsF offsets = printer.PhysicalOffsetsTwips();
-    state.Shared.PrinterOffsetX = static_cast<long>(std::lround(offsets.left()));
-    state.Shared.PrinterOffsetY = static_cast<long>(std::lround(offsets.top()));
+long PrinterLeftOffsetTwips(const PrintService& printer) {
+    return static_cast<long>(std::lround(printer.PhysicalOffsetsTwips().left()));
 }
 
 void RememberCurrentPrinter(AppState& state, const PrintService& printer) {
@@ -92,7 +97,7 @@ void RememberCurrentPrinter(AppState& state, const PrintService& printer) {
 void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {
     switch (state.Opts.PrintOrientation) {
         case 0:
-            printer.SetOrientation(state.Shared.BestFitOrientation == 2 ? PageOrientation::Landscape
+            printer.SetOrientation(state.Window.BestFitOrientation == 2 ? PageOrientation::Landscape
                                                                         : PageOrientation::Portrait);
             break;
         case 2:
@@ -113,9 +118,8 @@ void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, i
     }
 }
 
-void NextChartPictureName(AppState& state) {
-    state.Shared.PlanPictureFile = QString::fromStdString(ChartPictureFileName(state.Shared.PlanPictureCounter));
-    ++state.Shared.PlanPictureCounter;
+QString NextChartPictureName(AppState& state) {
+    return QString::fromStdString(ChartPictureFileName(state.Session.PlanPictureCounter++));
 }
 
 }  // namespace cindral

@@ -40,20 +40,20 @@ long CountDisplayColors(const QScreen* screen = nullptr);
 QString GetCaptionFontName();
 
 // The period subtitle of reports and charts for a forecast starting in startMonth of
-// startYear: period 1 to 3 "For year ending February, 2026"; 4 (Summary)
+// startYear: period 1 to 3 "For year ending February 2026"; 4 (Summary)
 // "For years ending February - 2026, 2027, 2028"; when the active window has no year views
 // (yearViewsDisabled) or the beginning balance sheet is being exported,
-// "For year beginning March, 2025". Month names are the locale's full names.
+// "For year beginning March 2025". Month names are the locale's full names.
 QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
                         const QLocale& locale = QLocale());
 // The same for the open plan as the main window gives it: without year views while the main
 // window's year buttons are disabled (the beginning balance sheet and the input data report
-// are active) or while the beginning balance sheet is exported (OpeningBalanceExportMode).
+// are active).
 QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale = QLocale());
 
-// The printer's unprintable left and top margins, in whole twips, into PrinterOffsetX and
-// PrinterOffsetY (report printing moves its left margin by the first).
-void ReadPrinterOffsets(AppState& state, const PrintService& printer);
+// The printer's unprintable left margin in whole twips (report printing moves its left
+// margin by it).
+long PrinterLeftOffsetTwips(const PrintService& printer);
 
 // Keeps the options' printer (PrinterName, PrinterPort, stored at exit) the print service's
 // current printer; left as it is while the service lists no printer at all.
@@ -68,8 +68,8 @@ void ApplyPrinterOrientation(const AppState& state, PrintService& printer);
 // (the question pages' background).
 void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, int height, int width);
 
-// The next chart picture's bare file name (EditionCode + "WMF" + counter + ".WMF") into
-// PlanPictureFile, and counts PlanPictureCounter up. Callers put TempFolder in front.
-void NextChartPictureName(AppState& state);
+// The next chart picture's bare file name (EditionCode + "WMF" + counter + ".WMF"); counts
+// PlanPictureCounter up. Callers put TempFolder in front.
+QString NextChartPictureName(AppState& state);
 
 }  // namespace cindral

@@ -283,6 +283,8 @@ private:
     void ClearCells(const GridRange& range, bool byUser);
     void MoveBlock(const GridRange& source, int targetCol, int targetRow);
     bool HandleKey(QKeyEvent* event);
+    // Starts editing the active cell when it is an unlocked list cell and drops its list down.
+    bool OpenCellList();
     void FocusChanged(QWidget* old, QWidget* now);
     bool IsInside(const QWidget* widget) const;
     bool SelectionShown() const;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -188,7 +189,23 @@ bool SpreadsheetGrid::HandleKey(QKeyEvent* event) {
         ClearCells(SelectedBlock(), true);
         return true;
     }
-    return false;
+    // Alt+Down and F4 open a list cell's list, as they open any drop-down list.
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+    return (altDown || f4) && OpenCellList();
+}
+
+bool SpreadsheetGrid::OpenCellList() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || model_->CellOf(current).Type.Kind() != CellKind::List) return false;
+    if (!(model_->flags(current) & Qt::ItemIsEditable)) return false;
+    SetEditMode(true);
+    const GridView* view = EditingView();
+    if (view == nullptr) return false;
+    auto* list = qobject_cast<QComboBox*>(static_cast<GridDelegate*>(view->itemDelegate())->LastEditor());
+    if (list == nullptr) return false;
+    list->showPopup();
+    return true;
 }
 
 void SpreadsheetGrid::SetBlockDragEnabled(bool enabled) {

@@ -70,6 +70,32 @@ void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const
     }
 }
 
+// The frame of a one-cell table whose cell has all four borders (a report, graph or picture
+// block), drawn whole over the table's rectangle: the text layout leaves out the foot of such
+// a frame next to a page break.
+void DrawBlockFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr || table->rows() != 1 || table->columns() != 1) continue;
+        const QTextTableCellFormat cell = table->cellAt(0, 0).format().toTableCellFormat();
+        const double width = cell.bottomBorder();
+        if (width <= 0 || cell.topBorder() <= 0 || cell.leftBorder() <= 0 || cell.rightBorder() <= 0) continue;
+        // The cell's rectangle: its paragraphs' area, the borders around it.
+        const QTextTableCell only = table->cellAt(0, 0);
+        QRectF rect;
+        for (QTextBlock inside = only.firstCursorPosition().block(); inside.isValid(); inside = inside.next()) {
+            if (inside.position() > only.lastCursorPosition().position()) break;
+            rect = rect.united(document.documentLayout()->blockBoundingRect(inside));
+        }
+        if (rect.isEmpty() || !rect.intersects(page)) continue;
+        QPen pen(Qt::black);
+        pen.setWidthF(width);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(-width / 2, -width / 2, width / 2, width / 2));
+    }
+}
+
 }  // namespace
 
 int RichTextDocument::PageCount() const {
@@ -128,6 +154,7 @@ void RichTextDocument::DrawPage(QPainter& painter, int page, double zoomPercent)
     context.palette.setColor(QPalette::Text, Qt::black);
     paged.documentLayout()->draw(&painter, context);
     DrawParagraphFrames(painter, paged, pageRect);
+    DrawBlockFrames(painter, paged, pageRect);
     painter.restore();
 }
 

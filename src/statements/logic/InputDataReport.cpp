@@ -18,9 +18,10 @@ constexpr const char* kNotApplicable = "n/a";
 constexpr const char* kNotApplicableCell = "n/a       ";
 
 constexpr std::array<const char*, 8> kBusinessTypes{
-    "Form 1120 (C Corporation)",      "Form 1120s (S Corporation)", "Form 1065 (Partnership)",
-    "Form 990 (Exempt Organization)", "Form 990-PF (Ret of Priv Foundn)", "Form 990-T (Bus Tx Ret)",
-    "Form 1040 (Sole Proprietor)",    "<Other/None>"};
+    "Form 1120 (C Corporation)",        "Form 1120s (S Corporation)",
+    "Form 1065 (Partnership)",          "Form 990 (Exempt Organization)",
+    "Form 990-PF (Ret of Priv Foundn)", "Form 990-T (Bus Tx Ret)",
+    "Form 1040 (Sole Proprietor)",      "<Other/None>"};
 // Supplier terms 0 to 5; customer credit terms use 1 to 5.
 constexpr std::array<const char*, 6> kTerms{"Cash", "Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
 constexpr std::array<const char*, 3> kExpenseTypes{"Cash", "Account", "Payroll"};
@@ -86,10 +87,10 @@ public:
     void Text(int col, int row, std::string text) {
         if (!text.empty()) t_.SetText(col, row, std::move(text));
     }
-    void Percent(int col, int row, Currency fraction) { t_.SetValue(col, row, fraction, FormatPercent(fraction, locale_)); }
-    void Whole(int col, int row, Currency amount) {
-        t_.SetValue(col, row, amount, FormatWholeAmount(amount, locale_));
+    void Percent(int col, int row, Currency fraction) {
+        t_.SetValue(col, row, fraction, FormatPercent(fraction, locale_));
     }
+    void Whole(int col, int row, Currency amount) { t_.SetValue(col, row, amount, FormatWholeAmount(amount, locale_)); }
     void Cents(int col, int row, Currency amount) {
         t_.SetValue(col, row, amount, FormatAmountWithCents(amount, locale_));
     }
@@ -128,8 +129,8 @@ bool ItemLeftOut(const Item& item) {
 
 template <class Loan>
 bool LoanLeftOut(const Loan& loan) {
-    return loan.Description.Trimmed().empty() && loan.Amount.IsZero() && loan.Rate.IsZero() &&
-           loan.Payment.IsZero() && loan.Term == 0;
+    return loan.Description.Trimmed().empty() && loan.Amount.IsZero() && loan.Rate.IsZero() && loan.Payment.IsZero() &&
+           loan.Term == 0;
 }
 
 void WriteGeneral(Writer& w, const PlanRecord& plan, const ReportLocale& locale) {
@@ -196,10 +197,20 @@ void WriteCategories(Writer& w, const PlanRecord& plan) {
     }
 }
 
+// The interview never asks whether items and loans were transferred in: only an import of the
+// beginning balances brings them. The rows say "Yes" when the plan holds such a line, else "n/a".
+template <class Line, class LeftOut>
+std::string TransferredIn(const IndexedArray<Line, 1, 20>& lines, LeftOut leftOut) {
+    for (int k = 1; k <= 20; ++k) {
+        if (!leftOut(lines[k])) return "Yes";
+    }
+    return kNotApplicable;
+}
+
 void WriteLaunch(Writer& w, const PlanRecord& plan) {
     constexpr int c = layout::ValueColumn;
-    w.Text(c, 40, YesNo(plan.HasItemsTransferredIn));
-    w.Text(c, 41, YesNo(plan.HasLoansTransferredIn));
+    w.Text(c, 40, TransferredIn(plan.ItemsTransferredIn, ItemLeftOut<AssetLine>));
+    w.Text(c, 41, TransferredIn(plan.LoansTransferredIn, LoanLeftOut<LoanLine>));
     w.Text(c, 42, YesNo(plan.MaintainInventory));
     if (plan.MaintainInventory != 0) {
         w.Text(c, 43, Label(kTerms, plan.SupplierTerms));
@@ -214,7 +225,8 @@ void WriteLaunch(Writer& w, const PlanRecord& plan) {
         for (int row : {43, 44, 45}) w.Text(c, row, kNotApplicable);
     }
     w.Text(c, 46, YesNo(plan.HasItemsPurchased));
-    w.Text(c, 47, YesNo(plan.HasVendorFinancing));
+    // Vendor financing is asked only of a plan that purchases beginning assets.
+    w.Text(c, 47, plan.HasItemsPurchased == 1 ? YesNo(plan.HasVendorFinancing) : kNotApplicable);
     w.Whole(c, 48, plan.MinimumCash);
     w.Whole(c, 49, plan.CashInvestment);
     w.Text(c, 50, YesNo(plan.HasPurchasesDuringOp));

@@ -10,6 +10,15 @@ namespace cindral {
 // dialog reads from its boxes, which views a print range prints, and what a printed report
 // page says about itself.
 
+// What the print options dialog hands to one printout of a report or chart.
+struct PrintJobOptions {
+    int Copies = 1;
+    int Range = 0;             // 0 the view shown, 1 years 1 to 3, 2 years 1 to 3 and the summary
+    bool NumberPages = false;  // a page number on every page, counting from StartPage
+    int StartPage = 1;
+    bool operator==(const PrintJobOptions&) const = default;
+};
+
 // The number at the start of a text: blanks skipped, then a sign, digits and one decimal
 // point read up to the first other character; a text without one reads as 0.
 double NumberAtStart(std::string_view text);

@@ -47,7 +47,7 @@ TEST_F(AppBinding, ObjectsAreRenderedByTheProgramsBuildersAndTheOpenReportStaysA
     Settle();
     const QString title = open->ShownTitle();
     shell->State().Window.ReportVariant = 0;
-    shell->State().Shared.PlanPictureCounter = 7;
+    shell->State().Session.PlanPictureCounter = 7;
 
     WriteTopic("I1", {{"Our cash:", std::nullopt},
                       {"", ObjectDescriptor{ReportObject, 5, 4, 1, ""}, "Cash Plan, Summary"},
@@ -74,7 +74,7 @@ TEST_F(AppBinding, ObjectsAreRenderedByTheProgramsBuildersAndTheOpenReportStaysA
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
     EXPECT_EQ(shell->State().Window.ReportVariant, 0);
     // The build counted its chart pictures from 0.
-    EXPECT_EQ(shell->State().Shared.PlanPictureCounter, 1);
+    EXPECT_EQ(shell->State().Session.PlanPictureCounter, 1);
 }
 
 TEST_F(AppBinding, ThePageIsTheCurrentPrintersTurnedPortrait) {

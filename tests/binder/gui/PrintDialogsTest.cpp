@@ -81,7 +81,6 @@ TEST_F(PlanPrintingTest, TwoCopiesPrintTheTextAsOneJobAndEachReportAsItsOwn) {
     }
     EXPECT_EQ(jobs, copy + copy);
     EXPECT_EQ(binder->CurrentPage(), 2);  // the page shown before printing
-    EXPECT_TRUE(shell->State().Shared.DialogCancelled);
     EXPECT_EQ(fakes.Messages.Count(), 0);
 }
 
@@ -141,7 +140,7 @@ TEST_F(PrintSelectionTest, ClosingStoresTheChecksTheAppendixAndTheFormat) {
         const binder::PlanSelection& rows = dialog.Selection();
         appendixRow = rows.AppendixRow();
         EXPECT_EQ(dialog.SizeList()->currentIndex(), -1);
-        EXPECT_EQ(dialog.PublishButton()->isEnabled(), shell->State().Shared.PdfDriverReady);
+        EXPECT_EQ(dialog.PublishButton()->isEnabled(), session->Pdf().Ready());
         dialog.close();  // the close box
         return QDialog::Rejected;
     });
@@ -190,7 +189,7 @@ TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
 }
 
 TEST_F(PrintSelectionTest, AMissingPdfViewerIsOfferedOnce) {
-    shell->State().Shared.PdfViewerMissing = true;
+    shell->State().Session.PdfViewerMissing = true;
     fakes.Messages.Script({MessageAnswer::No});
     const auto showAndClose = [](PrintPlanDialog& dialog) {
         dialog.show();
@@ -201,7 +200,7 @@ TEST_F(PrintSelectionTest, AMissingPdfViewerIsOfferedOnce) {
     RunLoop("Report_BP", showAndClose);
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Title, QStringLiteral("Acrobat Reader"));
-    EXPECT_FALSE(shell->State().Shared.PdfViewerMissing);
+    EXPECT_FALSE(shell->State().Session.PdfViewerMissing);
     RunLoop("Report_BP", showAndClose);
     EXPECT_EQ(fakes.Messages.Count(), 1);
 }

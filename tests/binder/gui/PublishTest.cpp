@@ -32,7 +32,7 @@ protected:
 
 TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     const PrinterDescription printer = fakes.Printing.CurrentPrinter();
-    ASSERT_TRUE(shell->State().Shared.PdfDriverReady);
+    ASSERT_TRUE(session->Pdf().Ready());
     ASSERT_TRUE(Publish());
     const QString pdf = Beside(QStringLiteral(".pdf"));
     ASSERT_TRUE(QFileInfo(pdf).isFile());
@@ -50,7 +50,8 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     ASSERT_EQ(text.size(), pageCount);
     EXPECT_TRUE(text[0].contains(QStringLiteral("Non-Disclosure Agreement")));
     // No header on the front pages; the first body page is numbered 1 under the company.
-    const QRegularExpression header(QStringLiteral("^\\s*Acme Inc\\.\\s+(\\d+)\\s*$"), QRegularExpression::MultilineOption);
+    const QRegularExpression header(QStringLiteral("^\\s*Acme Inc\\.\\s+(\\d+)\\s*$"),
+                                    QRegularExpression::MultilineOption);
     for (int page = 1; page < facts.FirstBodyPage; ++page) {
         EXPECT_FALSE(header.match(text[page - 1]).hasMatch()) << "front page " << page;
     }
@@ -64,14 +65,44 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
         EXPECT_TRUE(report.contains(QStringLiteral("Acme Inc."))) << page;
         EXPECT_TRUE(report.contains(QString::number(page - facts.FrontPageCount))) << page;
     }
-    const QString lastInfo = ToolOutput(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(pageCount),
-                                                                    QStringLiteral("-l"), QString::number(pageCount), pdf});
+    const QString lastInfo = ToolOutput(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QString::number(pageCount), QStringLiteral("-l"), QString::number(pageCount), pdf});
     EXPECT_TRUE(lastInfo.contains(QStringLiteral("842 x 595")) || lastInfo.contains(QStringLiteral("792 x 612")))
         << lastInfo.toStdString();
     // The user's printer printed nothing and is still the one it was.
     EXPECT_FALSE(fakes.Printing.Calls().contains(QStringLiteral("BeginDocument")));
     EXPECT_EQ(fakes.Printing.CurrentPrinter(), printer);
     EXPECT_FALSE(session->PublishMode());
+}
+
+// Every word of the published plan lies inside the paper's margins: the landscape report
+// pages' tables, shrunk to fit, and their page numbers too, with the right margin as wide as
+// the left one.
+TEST_F(PublishTest, EveryWordOfEveryPageLiesInsideTheMargins) {
+    ASSERT_TRUE(Publish());
+    const std::vector<PdfPageBoxes> pages = PdfWordBoxes(Beside(QStringLiteral(".pdf")));
+    ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
+    constexpr double kMargin = 17;  // points: a quarter inch, less the padding of a cell
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PdfPageBoxes& page = pages[p];
+        const int number = static_cast<int>(p) + 1;
+        const QRectF inside(kMargin, kMargin, page.Width - 2 * kMargin, page.Height - 2 * kMargin);
+        double left = page.Width;
+        double right = 0;
+        for (const PdfWord& word : page.Words) {
+            EXPECT_TRUE(inside.contains(word.Box))
+                << "page " << number << ": \"" << word.Text.toStdString() << "\" at " << word.Box.left() << ","
+                << word.Box.top() << " - " << word.Box.right() << "," << word.Box.bottom();
+            left = std::min(left, word.Box.left());
+            right = std::max(right, word.Box.right());
+        }
+        if (number >= facts.FirstReportPage && !page.Words.empty()) {
+            EXPECT_GT(page.Width, page.Height) << "page " << number;
+            EXPECT_GE(page.Width - right, left - 3)
+                << "page " << number << ": the right margin is narrower than the left";
+        }
+    }
 }
 
 TEST_F(PublishTest, CancelDuringTheBuildLeavesNoPdf) {
@@ -81,10 +112,12 @@ TEST_F(PublishTest, CancelDuringTheBuildLeavesNoPdf) {
         QTimer::singleShot(0, &binder, [&binder] { binder.CancelBuildButton()->click(); });
     }));
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(QDir(Folder(QStringLiteral("Documents"))).entryList({QStringLiteral("*.part")}, QDir::Hidden | QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(Folder(QStringLiteral("Documents")))
+                    .entryList({QStringLiteral("*.part")}, QDir::Hidden | QDir::Files)
+                    .isEmpty());
     EXPECT_TRUE(fakes.Documents.Opened().isEmpty());
     EXPECT_FALSE(session->Pdf().PdfPrinterActive());
-    EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+    EXPECT_TRUE(session->Pdf().Ready());
 }
 
 TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
@@ -93,13 +126,14 @@ TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
     EXPECT_TRUE(fakes.Messages.Last().Text.contains(QStringLiteral("cannot be created")));
     EXPECT_TRUE(fakes.Printing.Calls().isEmpty());
     EXPECT_EQ(pageCount, 0);  // nothing was bound
-    EXPECT_TRUE(shell->State().Shared.PdfDriverReady);
+    EXPECT_TRUE(session->Pdf().Ready());
 }
 
 TEST(PlanOutputPathTest, BesideThePlanOrPlanInThePlanFolder) {
     EXPECT_EQ(PlanOutputPath(QStringLiteral("/p/Acme.bp1"), QStringLiteral("/docs/"), QStringLiteral(".rtf")),
               QStringLiteral("/p/Acme.rtf"));
-    EXPECT_EQ(PlanOutputPath(QString(), QStringLiteral("/docs/"), QStringLiteral(".pdf")), QStringLiteral("/docs/Plan.pdf"));
+    EXPECT_EQ(PlanOutputPath(QString(), QStringLiteral("/docs/"), QStringLiteral(".pdf")),
+              QStringLiteral("/docs/Plan.pdf"));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <set>
+
 namespace cindral::testing {
 namespace {
 
@@ -91,6 +94,143 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndReadsBackAsBuilt) {
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
     EXPECT_TRUE(plain.contains(QStringLiteral("1. ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Appendix")));
+}
+
+// The first position of each page of the bound document, page 1 first.
+std::vector<int> PageStarts(const RichTextDocument& document) {
+    std::vector<int> starts{0};
+    const int length = document.Length();
+    for (int page = 2; page <= document.PageCount(); ++page) {
+        int low = starts.back();
+        int high = length;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (document.PageOfPosition(middle) >= page) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        starts.push_back(low);
+    }
+    return starts;
+}
+
+// On Letter and on A4 paper, no page begins with the full stop or comma of a sentence that an
+// object moved on to the next page: the break goes after the sentence, before the object.
+TEST_F(SamplePlanBind, NoPageBeginsWithPunctuation) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    for (const bool a4 : {false, true}) {
+        AppObjectBuilders builders(Context());
+        PlanBindInput input = PlanBindInputFor(Context(), editor);
+        input.Page = a4 ? BinderPageLayout(11906, 16838) : BinderPageLayout(12240, 15840);
+        PlanBinder binder(input, builders);
+        ASSERT_TRUE(binder.BuildPlanDocument());
+        const RichTextDocument& document = binder.Document();
+        const QString text = document.Text();
+        const std::vector<int> starts = PageStarts(document);
+        for (std::size_t page = 1; page < starts.size(); ++page) {
+            int at = starts[page];
+            while (at < text.size() && text[at].isSpace()) ++at;
+            if (at >= text.size()) continue;
+            EXPECT_FALSE(QStringLiteral(".,;:!?").contains(text[at]))
+                << (a4 ? "A4" : "Letter") << " page " << page + 1 << " begins with \"" << text.mid(at, 40).toStdString()
+                << "\"";
+        }
+    }
+}
+
+// The frames drawn on a page picture: each a dark rectangle, found by its top and bottom
+// lines (dark runs at least `minimum` pixels long with the same ends).
+struct DrawnFrame {
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Bottom = 0;
+};
+bool Dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 192;
+}
+std::vector<DrawnFrame> FramesOn(const QImage& image, int minimum) {
+    std::vector<DrawnFrame> open;
+    std::vector<DrawnFrame> frames;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            if (!Dark(image, x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < image.width() && Dark(image, end + 1, y)) ++end;
+            if (end - x + 1 >= minimum) {
+                auto same = std::find_if(open.begin(), open.end(), [&](const DrawnFrame& f) {
+                    return std::abs(f.Left - x) <= 2 && std::abs(f.Right - end) <= 2 && y - f.Top > 5;
+                });
+                if (same != open.end()) {
+                    same->Bottom = y;
+                    frames.push_back(*same);
+                    open.erase(same);
+                } else if (std::none_of(open.begin(), open.end(), [&](const DrawnFrame& f) {
+                               return std::abs(f.Left - x) <= 2 && std::abs(f.Right - end) <= 2;
+                           })) {
+                    open.push_back({x, end, y, y});
+                }
+            }
+            x = end + 1;
+        }
+    }
+    return frames;
+}
+
+// Each chart of the bound plan stands in a closed frame: its four sides drawn whole, the
+// picture inside covering none of them.
+TEST_F(SamplePlanBind, EveryChartStandsInAClosedFrame) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    AppObjectBuilders builders(Context());
+    PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const RichTextDocument& document = binder.Document();
+    std::set<int> pages;
+    std::set<int> widths;  // of the frames, in pixels at 96 dots per inch
+    int charts = 0;
+    for (const int table : document.Tables()) {
+        const int start = document.CellStart(table, 1, 1);
+        const int end = start + document.CellLength(table, 1, 1);
+        bool picture = false;
+        for (int at = start; at < end && !picture; ++at) picture = document.PictureAt(at) != 0;
+        // A chart block names its chart above the picture; a picture block holds only that.
+        const bool titled =
+            !document.CellText(table, 1, 1).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty();
+        if (!picture || !titled || document.TableColumns(table) != 1) continue;
+        ++charts;
+        pages.insert(document.PageOfPosition(start));
+        widths.insert(document.ColumnWidth(table, 1) / 15);
+    }
+    ASSERT_GE(charts, 8);
+    int frames = 0;
+    for (const int page : pages) {
+        const QImage image = document.PageImage(page, 96).convertToFormat(QImage::Format_RGB32);
+        for (const DrawnFrame& frame : FramesOn(image, 200)) {
+            const int width = frame.Right - frame.Left;
+            if (std::none_of(widths.begin(), widths.end(), [width](int w) { return std::abs(w - width) <= 3; }))
+                continue;
+            ++frames;
+            int leftGaps = 0;
+            int rightGaps = 0;
+            for (int y = frame.Top; y <= frame.Bottom; ++y) {
+                const auto darkNear = [&](int x) {
+                    return Dark(image, x, y) || Dark(image, x - 1, y) || Dark(image, x + 1, y);
+                };
+                leftGaps += darkNear(frame.Left) ? 0 : 1;
+                rightGaps += darkNear(frame.Right) ? 0 : 1;
+            }
+            EXPECT_EQ(leftGaps, 0) << "page " << page << ": the frame's left side is broken";
+            EXPECT_EQ(rightGaps, 0) << "page " << page << ": the frame's right side is broken";
+        }
+    }
+    EXPECT_GE(frames, charts);
 }
 
 }  // namespace

@@ -54,15 +54,16 @@ TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
     EXPECT_TRUE(Main().Windows().LoadedWindows().size() >= 1);
     EXPECT_FALSE(Main().Windows().IsLoaded("ChtPL"));
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
-    EXPECT_EQ(shell->State().Shared.PlanPictureFile, "KRTWMF0.WMF");
-    EXPECT_EQ(shell->State().Shared.PlanPictureCounter, 1);
+    EXPECT_TRUE(QFile::exists(folder + "KRTWMF0.WMF"));
+    EXPECT_EQ(shell->State().Session.PlanPictureCounter, 1);
     EXPECT_TRUE(QFile::exists(folder + QString::fromLatin1(ChartProbePictureFile.data())));
 
-    // The picture: PNG content under its name, whose natural size is the charts' 6990 x 3795
-    // twips, grey all over.
+    // The picture: PNG content under its name, grey all over. The window shrinks from 6990
+    // twips to 6800, so that the picture stands inside its block's 6920-twip frame: 907 x 491
+    // dots.
     const QImage picture(folder + "KRTWMF0.WMF");
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), QSize(932, 506));
+    EXPECT_EQ(picture.size(), QSize(907, 491));
     EXPECT_EQ(picture.dotsPerMeterX(), PictureDotsPerMeter());
     EXPECT_TRUE(AllGrey(picture));
 
@@ -90,14 +91,14 @@ TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
     const QImage colour(folder + "KRTWMF0.WMF");
     ASSERT_FALSE(colour.isNull());
     EXPECT_FALSE(AllGrey(colour));
-    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October, 2027"));
+    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October 2027"));
     EXPECT_TRUE(Block().contains("\\trleft70 "));
 
     shell->State().Opts.PlanChartsInColor = false;
     ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(2, 2), PageObjectAlignment{});
-    EXPECT_EQ(shell->State().Shared.PlanPictureFile, "KRTWMF1.WMF");
+    EXPECT_TRUE(QFile::exists(folder + "KRTWMF1.WMF"));
     EXPECT_TRUE(AllGrey(QImage(folder + "KRTWMF1.WMF")));
-    EXPECT_TRUE(Block().contains("For year ending October, 2028"));
+    EXPECT_TRUE(Block().contains("For year ending October 2028"));
     EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
 }
 
@@ -110,7 +111,7 @@ TEST_F(ChartExport, TheUsersOpenChartWindowIsNeverUsed) {
     ExportChartPicture(Context(), 3, ChartOutputMode::PlanExport(4, 1), {});
     EXPECT_EQ(Main().Windows().Find("ChtBar1"), open);
     EXPECT_EQ(open->Graph(3).Legend(1), "Change in cash  ");
-    EXPECT_EQ(open->ShownCaption(), "      Cash Summary (Year 1)");
+    EXPECT_EQ(open->ShownTitle(), "      Cash Summary (Year 1)");
     EXPECT_EQ(shell->State().Window.ChartVariant, 1);
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "ChtBar1");
     EXPECT_TRUE(Block().contains("Financial Position"));

@@ -66,11 +66,10 @@ protected:
     }
     void Print(int range, bool numbered, int startPage, bool color = true) {
         AppState& state = shell->State();
-        state.Shared.PrintRange = range;
-        state.Shared.NumberPages = numbered;
-        state.Shared.StartPage = startPage;
+        state.Session.NumberPages = numbered;
+        state.Session.StartPage = startPage;
         state.Opts.PrintColor = color;
-        RunChartPrinting(Context());
+        RunChartPrinting(Context(), PrintJobOptions{1, range, numbered, startPage});
         Settle();
     }
     int Count(const QString& call) const { return static_cast<int>(fakes.Printing.Calls().count(call)); }
@@ -89,7 +88,7 @@ TEST_F(ChartPrinting, AllViewsNumberedFromFiveAreFourJobsAndLeaveNine) {
     EXPECT_EQ(Count("BeginDocument"), 4);
     EXPECT_EQ(Count("EndDocument"), 4);
     for (std::size_t view = 1; view <= 4; ++view) EXPECT_EQ(pages[view - 1].YearButton, static_cast<int>(view));
-    EXPECT_EQ(shell->State().Shared.StartPage, 9);
+    EXPECT_EQ(shell->State().Session.StartPage, 9);
     EXPECT_EQ(Main().YearView(), 2);  // the starting view is pressed again
     EXPECT_EQ(window->ShownGraph(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -97,7 +96,7 @@ TEST_F(ChartPrinting, AllViewsNumberedFromFiveAreFourJobsAndLeaveNine) {
     // Each job is its page: the title with one ampersand, the period, the number at the end.
     const QString year1 = pages[1].PreviousPdf;
     EXPECT_TRUE(year1.contains("Profit & Loss")) << year1.toStdString();
-    EXPECT_TRUE(year1.contains("For year ending October, 2027")) << year1.toStdString();
+    EXPECT_TRUE(year1.contains("For year ending October 2027")) << year1.toStdString();
     EXPECT_TRUE(year1.trimmed().endsWith("5")) << year1.toStdString();
     EXPECT_TRUE(pages[3].PreviousPdf.trimmed().endsWith("7"));
     const QString summary = PdfToText(fakes.Printing.OutputFile());
@@ -111,7 +110,7 @@ TEST_F(ChartPrinting, TheViewShownIsOnePage) {
     Main().ReportButton(3)->click();  // Summary
     Print(0, true, 5);
     EXPECT_EQ(pages.size(), 1u);
-    EXPECT_EQ(shell->State().Shared.StartPage, 6);
+    EXPECT_EQ(shell->State().Session.StartPage, 6);
     const QStringList printed = PdfPages(fakes.Printing.OutputFile());
     ASSERT_EQ(printed.size(), 1);
     const QStringList lines = printed.front().split(u'\n', Qt::SkipEmptyParts);
@@ -126,7 +125,7 @@ TEST_F(ChartPrinting, TheViewShownIsOnePage) {
     // Without numbering nothing follows the chart, and the start page stays.
     Print(0, false, 6);
     EXPECT_FALSE(PdfToText(fakes.Printing.OutputFile()).trimmed().endsWith("6"));
-    EXPECT_EQ(shell->State().Shared.StartPage, 6);
+    EXPECT_EQ(shell->State().Session.StartPage, 6);
 }
 
 TEST_F(ChartPrinting, CancelDuringPageTwoFinishesItAndKeepsTheStartPage) {
@@ -141,7 +140,7 @@ TEST_F(ChartPrinting, CancelDuringPageTwoFinishesItAndKeepsTheStartPage) {
     Print(2, true, 5);
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_EQ(Count("EndDocument"), 2);  // the second page is finished
-    EXPECT_EQ(shell->State().Shared.StartPage, 5);
+    EXPECT_EQ(shell->State().Session.StartPage, 5);
     EXPECT_EQ(Main().YearView(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -169,7 +168,7 @@ TEST_F(ChartPrinting, AFailedPageEndsTheRunWithTheMessage) {
     EXPECT_EQ(fakes.Messages.Last().Text, kChartPageFailed);
     EXPECT_EQ(fakes.Messages.Last().Icon, MessageIcon::None);
     EXPECT_TRUE(fakes.Messages.Last().Beep);
-    EXPECT_EQ(shell->State().Shared.StartPage, 5);
+    EXPECT_EQ(shell->State().Session.StartPage, 5);
     EXPECT_EQ(Main().YearView(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -181,7 +180,7 @@ TEST_F(ChartPrinting, NoPrinterShowsTheErrorAndPrintsNothing) {
     EXPECT_TRUE(pages.empty());
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Icon, MessageIcon::Critical);
-    EXPECT_EQ(shell->State().Shared.StartPage, 5);
+    EXPECT_EQ(shell->State().Session.StartPage, 5);
 }
 
 TEST_F(ChartPrinting, FilePrintAsksForTheOptionsAndPrints) {

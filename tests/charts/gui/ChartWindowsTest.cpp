@@ -71,7 +71,7 @@ TEST_F(ChartWindows, EachGraphsMenuItemOpensItsChart) {
         ASSERT_NE(window, nullptr) << c.Item;
         EXPECT_EQ(window->Name(), c.Window);
         EXPECT_EQ(window->FormTag(), "CHART");
-        EXPECT_EQ(window->ShownCaption(), c.Caption);
+        EXPECT_EQ(window->ShownTitle(), c.Caption);
         EXPECT_EQ(window->HelpContextId(), c.Help);
         EXPECT_EQ(window->ShownGraph(), 0);
         if (window->Name() != "ChtPie1") {
@@ -93,12 +93,12 @@ TEST_F(ChartWindows, YearButtonsAndTheViewMenuSwitchTheChartShown) {
     ASSERT_NE(window, nullptr);
     Main().ReportButton(1)->click();  // "Year 2"
     EXPECT_EQ(window->ShownGraph(), 1);
-    EXPECT_EQ(window->ShownCaption(), "      Profit & Loss (Year 2)");
+    EXPECT_EQ(window->ShownTitle(), "      Profit & Loss (Year 2)");
     EXPECT_TRUE(window->GraphView(1)->isVisible());
     EXPECT_FALSE(window->GraphView(0)->isVisible());
     Main().Menus().Item("View_Year3")->trigger();  // "&Summary"
     EXPECT_EQ(window->ShownGraph(), 3);
-    EXPECT_EQ(window->ShownCaption(), "      Profit & Loss (Summary)");
+    EXPECT_EQ(window->ShownTitle(), "      Profit & Loss (Summary)");
     EXPECT_EQ(window->Graph(3).Label(2), "Year 2");
     Main().YearToolbar()->actions().at(2)->trigger();  // "YEAR3"
     EXPECT_EQ(window->ShownGraph(), 2);
@@ -108,7 +108,7 @@ TEST_F(ChartWindows, YearButtonsAndTheViewMenuSwitchTheChartShown) {
     ChartWindow* bars = Open("Chart_FinPos");
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->ShownGraph(), 3);
-    EXPECT_EQ(bars->ShownCaption(), "      Financial Position (Summary)");
+    EXPECT_EQ(bars->ShownTitle(), "      Financial Position (Summary)");
 }
 
 TEST_F(ChartWindows, EscClosesTheChartAndBringsTheTabsBack) {
@@ -150,6 +150,49 @@ TEST_F(ChartWindows, AnySequenceOfChartAndReportCommandsKeepsTheFrameWorking) {
     EXPECT_FALSE(Main().ReportButton(0)->isVisibleTo(&Main()));
 }
 
+// Counts the times a widget is hidden.
+class HideCounter : public QObject {
+public:
+    int Hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++Hides;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A report or chart window the program closes after another took its place leaves the report
+// frame up all along, and the window shown keeps its own year buttons.
+TEST_F(ChartWindows, AReportAndAChartHandTheFrameOverEitherWay) {
+    HideCounter row;
+    Main().ReportButton(0)->installEventFilter(&row);
+    const auto expectHandedOver = [&](const std::string& step, bool yearViews) {
+        ExpectFrame(step);
+        EXPECT_EQ(row.Hides, 0) << step;
+        EXPECT_EQ(LoadedOfTag("CHART") + LoadedOfTag("REPORT"), 1) << step;
+        EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram) << step;
+        EXPECT_EQ(Main().YearButtonsEnabled(), yearViews) << step;
+        EXPECT_EQ(Main().ReportButton(0)->isEnabled(), yearViews) << step;
+    };
+    // A report replaced by a chart: the chart is shown first, then the report closed.
+    Choose("Report_Begin");
+    ASSERT_EQ(Main().Windows().ActiveWindow()->Name(), "BegBal");
+    EXPECT_FALSE(Main().YearButtonsEnabled());
+    Choose("Chart_CashSum");
+    ASSERT_NE(Active(), nullptr);
+    expectHandedOver("report by chart", true);
+
+    // A chart replaced by a report, the report shown first.
+    Main().ShowReportWindow(QStringLiteral("BegBal"));
+    Settle();
+    ASSERT_EQ(Main().Windows().ActiveWindow()->Name(), "BegBal");
+    Main().UnloadExistingReport2();
+    Settle();
+    EXPECT_FALSE(Main().Windows().IsLoaded("ChtBar1"));
+    expectHandedOver("chart by report", false);
+}
+
 TEST_F(ChartWindows, TheRightMouseButtonPopsUpTheViewMenu) {
     ChartWindow* window = Open("Chart_CashSum");
     ASSERT_NE(window, nullptr);
@@ -175,7 +218,7 @@ TEST_F(ChartWindows, AChartReopensWithThePlanSavedOnIt) {
     ChartWindow* window = Active();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Name(), "ChtPie1");
-    EXPECT_EQ(window->ShownCaption(), "      Expenses by Category (Year 3)");
+    EXPECT_EQ(window->ShownTitle(), "      Expenses by Category (Year 3)");
     // A saved variant of 2 on the bar chart window builds the financial position.
     Main().Windows().UnloadAll();
     Plan().SavedReportForm = "ChtBar1";
@@ -202,7 +245,7 @@ TEST_F(ChartWindows, TheSheetsViewGraphOpensTheProjectionOfTheirSide) {
         ChartWindow* window = Active();
         ASSERT_NE(window, nullptr) << tab;
         EXPECT_EQ(window->Name(), "ChtLine1");
-        EXPECT_EQ(window->ShownCaption(), caption);
+        EXPECT_EQ(window->ShownTitle(), caption);
         Main().Windows().Unload(window);
         Settle();
     }
@@ -217,7 +260,7 @@ TEST_F(ChartWindows, ARefilledWindowKeepsNothingOfTheOtherChart) {
     ShowBalanceChart(Context());
     EXPECT_EQ(Active(), first.data());
     for (int k = 0; k < 4; ++k) EXPECT_EQ(window->Graph(k).Legend(1), "Assets  ");
-    EXPECT_EQ(window->ShownCaption(), "      Financial Position (Year 1)");
+    EXPECT_EQ(window->ShownTitle(), "      Financial Position (Year 1)");
     EXPECT_EQ(window->HelpContextId(), 84);
 }
 
@@ -229,7 +272,7 @@ TEST_F(ChartWindows, DrawMonoAndDrawColorActOnOneChartOnly) {
     const GraphData before0 = window->Graph(0);
     window->DrawMono(2);
     EXPECT_EQ(window->Graph(2).SlotColorOf(1), ChartColors::LightGrey);
-    EXPECT_EQ(window->Graph(2).SlotColorOf(2), ChartColors::White);
+    EXPECT_EQ(window->Graph(2).SlotColorOf(2), ChartColors::DarkGrey);
     EXPECT_EQ(window->Graph(0), before0);
     window->DrawColor(2);
     EXPECT_EQ(window->Graph(2).SlotColorOf(1), ChartColors::OwnSlotColor(1));

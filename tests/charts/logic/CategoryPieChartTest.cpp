@@ -2,7 +2,11 @@
 // shares, the total pie's point count and the no-data point.
 #include "ChartTestPlans.h"
 
+#include "charts/logic/PieLabels.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace cindral::testing {
 namespace {
@@ -83,6 +87,51 @@ TEST(CategoryPieChart, NegativeItemsLowerTheTotalAndATotalNotAboveZeroShowsNoDat
     EXPECT_EQ(Labels(zero.Graphs[0]), std::vector<std::string>{"Insufficient Data"});
     SetSalesRow(p, 2, "Returns", "1", -300);
     EXPECT_EQ(Labels(Build(7, p, {}).Graphs[3]), std::vector<std::string>{"Insufficient Data"});
+}
+
+// Labels beside the slices: large slices apart from each other; the small ones, and a slice
+// whose middle is close to a larger labelled one's, go to the legend.
+TEST(PieLabels, SmallAndCrowdedSlicesAreNamedInTheLegend) {
+    struct Case {
+        std::vector<double> Values;
+        std::vector<bool> Beside;
+    };
+    const std::vector<Case> cases = {
+        {{50, 50}, {true, true}},
+        {{100}, {true}},
+        {{0, 0}, {false, false}},
+        {{97, 3}, {true, false}},  // 3 % is too small
+        // Six slices of 5 %, 18 degrees apart: every other one is named in the legend.
+        {{70, 5, 5, 5, 5, 5, 5}, {true, true, false, true, false, true, false}},
+        {{90, -5, 10}, {true, false, true}},  // nothing drawn for a value below zero
+    };
+    for (const Case& c : cases) EXPECT_EQ(PieLabelsBeside(c.Values), c.Beside) << ::testing::PrintToString(c.Values);
+}
+
+// The bakery's first-year expenses: wages, rent, payroll taxes and marketing are named beside
+// their slices, and every two labels stand at least the gap apart.
+TEST(PieLabels, TheBakerysExpensesKeepTheirLabelsApart) {
+    const std::vector<double> values = {150000, 62400, 18000, 18195, 7680, 15400, 3000,
+                                        5400,   3420,  7440,  2220,  1140, 1450};
+    const std::vector<bool> beside = PieLabelsBeside(values);
+    EXPECT_TRUE(beside[0]);
+    EXPECT_TRUE(beside[1]);
+    double total = 0;
+    for (double v : values) total += v;
+    std::vector<double> middles;
+    double start = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double span = values[i] / total * 360;
+        if (beside[i]) middles.push_back(start + span / 2);
+        start += span;
+    }
+    for (std::size_t a = 0; a < middles.size(); ++a) {
+        for (std::size_t b = a + 1; b < middles.size(); ++b) {
+            const double apart = std::fabs(middles[a] - middles[b]);
+            EXPECT_GE(std::min(apart, 360 - apart), kPieLabelGapDegrees);
+        }
+    }
+    EXPECT_LT(middles.size(), values.size());  // some are named in the legend
 }
 
 }  // namespace

@@ -61,6 +61,19 @@ TEST(ChartExport, AWideProbeShrinksTheWindowButNotTheCell) {
     EXPECT_DOUBLE_EQ(PictureTwips(100, 0), 1500.0);
 }
 
+// The picture stands inside its block's frame: the full-size window's 6990 twips do not fit
+// the row of 6920, so the window shrinks to 6800 wide, keeping its proportions.
+TEST(ChartExport, ThePictureFitsInsideTheBlocksFrame) {
+    EXPECT_EQ(ChartBlockWidth(6990), 6920);
+    const ExportWindowSize fitted = FitExportToCell(ExportWindowSizeFor(6990.0F), ChartBlockWidth(6990));
+    EXPECT_FLOAT_EQ(fitted.Width, 6800.0F);
+    EXPECT_FLOAT_EQ(fitted.Height, 4185.0F * 6800.0F / 6990.0F);
+    EXPECT_FLOAT_EQ(fitted.Scale, 6800.0F / 6990.0F);
+    const ExportWindowSize wide = FitExportToCell(ExportWindowSizeFor(9140.0F), 6920);
+    EXPECT_FLOAT_EQ(wide.Width, 5242.5F);  // already inside
+    EXPECT_FLOAT_EQ(wide.Scale, 0.75F);
+}
+
 TEST(ChartExport, OutputModes) {
     EXPECT_FALSE(ChartOutputMode::Screen().PlanExportMode);
     const ChartOutputMode summary = ChartOutputMode::PlanExport(4, 2);

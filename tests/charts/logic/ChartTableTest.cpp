@@ -81,7 +81,11 @@ TEST(ChartTable, GreyAndColourStylesOfEachWindow) {
     GraphData pie(ChartKind::Pie);
     pie.SetPointCount(7);
     ApplyMonoStyle(ChartWindowId::ChtPie1, pie);
-    EXPECT_EQ(SlotColors(pie, 7), (std::vector<int>{7, 15, 8, 7, 15, 8, 7}));
+    // Three grey levels in turn; the last slice, beside the first, never takes its grey.
+    EXPECT_EQ(SlotColors(pie, 7), (std::vector<int>{7, 8, 0, 7, 8, 0, 8}));
+    pie.SetPointCount(6);
+    ApplyMonoStyle(ChartWindowId::ChtPie1, pie);
+    EXPECT_EQ(SlotColors(pie, 6), (std::vector<int>{7, 8, 0, 7, 8, 0}));
     ApplyColorStyle(ChartWindowId::ChtPie1, pie);
     EXPECT_EQ(pie.SlotColorOf(2), ChartColors::OwnSlotColor(2));
     // A pie without points keeps its colours.
@@ -97,7 +101,7 @@ TEST(ChartTable, GreyAndColourStylesOfEachWindow) {
 
     GraphData bars(ChartKind::Bar);
     ApplyMonoStyle(ChartWindowId::ChtBar1, bars);
-    EXPECT_EQ(SlotColors(bars, 3), (std::vector<int>{7, 8, 15}));
+    EXPECT_EQ(SlotColors(bars, 3), (std::vector<int>{7, 8, 0}));
     ApplyColorStyle(ChartWindowId::ChtBar1, bars);
     EXPECT_EQ(bars.SlotColorOf(3), ChartColors::OwnSlotColor(3));
 

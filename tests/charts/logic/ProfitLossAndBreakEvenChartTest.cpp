@@ -70,13 +70,14 @@ struct StyleCase {
     const char* Name;
     int CostOfSalesMonth;  // 0: none
     bool TaxesOrInterest;
-    bool GrossTakesIncomeStyle;
-    bool OperatingTakesNetStyle;
+    bool GrossOnIncome;
+    bool NetOnOperating;
 };
 
 class ProfitLossStyles : public ::testing::TestWithParam<StyleCase> {};
 
-TEST_P(ProfitLossStyles, CoincidingSetsAreDrawnInOneStyleOnAllFourGraphs) {
+// A set lying on the set before it keeps its own colour and is drawn dashed, so that both show.
+TEST_P(ProfitLossStyles, CoincidingSetsKeepTheirColoursAndTheLaterIsDashed) {
     const StyleCase& c = GetParam();
     const auto plan = ChartPlan(1);
     ChartFigures f = ProfitLossFigures();
@@ -85,22 +86,11 @@ TEST_P(ProfitLossStyles, CoincidingSetsAreDrawnInOneStyleOnAllFourGraphs) {
     const ChartContent chart = Build(2, plan->Plan, f);
     const GraphData fresh = MakeWindowGraphs(ChartWindowId::ChtPL)[0];
     for (const GraphData& graph : chart.Graphs) {
-        if (c.GrossTakesIncomeStyle) {
-            EXPECT_EQ(graph.SlotColorOf(2), fresh.SlotColorOf(1)) << c.Name;
-            EXPECT_EQ(graph.SlotPatternOf(2), fresh.SlotPatternOf(1));
-            EXPECT_EQ(graph.SlotSymbolOf(2), fresh.SlotSymbolOf(1));
-        } else {
-            EXPECT_EQ(graph.SlotColorOf(2), fresh.SlotColorOf(2)) << c.Name;
-        }
-        if (c.OperatingTakesNetStyle) {
-            EXPECT_EQ(graph.SlotColorOf(3), fresh.SlotColorOf(4)) << c.Name;
-            EXPECT_EQ(graph.SlotSymbolOf(3), fresh.SlotSymbolOf(4));
-        } else {
-            EXPECT_EQ(graph.SlotColorOf(3), fresh.SlotColorOf(3)) << c.Name;
-        }
-        // The copy goes from set 4 to set 3, never the other way.
-        EXPECT_EQ(graph.SlotColorOf(4), fresh.SlotColorOf(4));
-        EXPECT_EQ(graph.SlotColorOf(1), fresh.SlotColorOf(1));
+        for (int set = 1; set <= 4; ++set) EXPECT_EQ(graph.SlotColorOf(set), fresh.SlotColorOf(set)) << c.Name;
+        EXPECT_EQ(graph.SlotPatternOf(1), 0);
+        EXPECT_EQ(graph.SlotPatternOf(2), c.GrossOnIncome ? 1 : 0) << c.Name;
+        EXPECT_EQ(graph.SlotPatternOf(3), 0);
+        EXPECT_EQ(graph.SlotPatternOf(4), c.NetOnOperating ? 1 : 0) << c.Name;
     }
 }
 
@@ -154,7 +144,7 @@ TEST(ProfitLossChart, AnExportedPictureShowsTheShortLegendAndGoesGreyByDrawStyle
     // The other charts take the window's grey style.
     ChartContent bars = Build(3, plan->Plan, {});
     PrepareExportGraph(bars.Chart, bars.Graphs[3], false);
-    EXPECT_EQ(bars.Graphs[3].SlotColorOf(3), ChartColors::White);
+    EXPECT_EQ(bars.Graphs[3].SlotColorOf(3), ChartColors::Black);
     EXPECT_EQ(bars.Graphs[3].DrawStyle(), 1);
     EXPECT_EQ(bars.Graphs[2].SlotColorOf(3), ChartColors::OwnSlotColor(3));
 }

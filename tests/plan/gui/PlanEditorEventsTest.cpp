@@ -3,6 +3,7 @@
 
 #include "model/PlanChunk.h"
 #include "plan/ObjectDialog.h"
+#include "support/WindowTesting.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -174,6 +175,21 @@ TEST_F(PlanEditorEvents, TypingWhileATopicLoadsMarksNothing) {
     EXPECT_FALSE(Plan().PlanChanged);
     EXPECT_FALSE(IsSpellCheckPending(Node("I2").Tag));
     EXPECT_FALSE(IsSpellCheckPending(Node("I3").Tag));
+}
+
+// Keys go where the user types them: to the focused control.
+TEST_F(PlanEditorEvents, TypingGoesOnAfterCtrlS) {
+    ASSERT_TRUE(ActivateWindow(Main()));
+    SaveAs(Doc("Typing"));
+    Editor().Editor()->FocusText();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_FALSE(IsPlanModified(Plan())) << "Ctrl+S saved the plan";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(EditorText(), "ab");
 }
 
 TEST_F(PlanEditorEvents, AClickOnACaptionOpensTheObject) {

@@ -41,7 +41,7 @@ TEST_F(PlanEditorWindow, ANewPlanOpensOnTheFirstTopicWithItsGuide) {
     auto* tabs = editor.findChild<QTabBar*>(QStringLiteral("TabStrip2"));
     ASSERT_NE(tabs, nullptr);
     Q_EMIT tabs->tabBarClicked(1);
-    EXPECT_FALSE(State().Shared.GuideTabSelected);
+    EXPECT_FALSE(State().Session.GuideTabSelected);
     EXPECT_EQ(GuideText(), "Example of an introduction.");
     EXPECT_EQ(editor.GuidePane()->DefaultTextColor(), QColor(128, 0, 0));
     // The example tab stays chosen from topic to topic.

@@ -99,7 +99,7 @@ TEST_F(PlanObjects, AReportAtTheStartOfAnEmptyTopicIsTableElevenWithARedCaption)
     EXPECT_EQ(Descriptor(12), "1421" + QString(20, u'0'));
     EXPECT_EQ(Caption(12), "Cash Summary, Year 2");
     EXPECT_TRUE(Plan().PlanChanged);
-    EXPECT_TRUE(State().Shared.EditorUndoBlocked);
+    EXPECT_TRUE(State().Window.EditorUndoBlocked);
 }
 
 TEST_F(PlanObjects, CancelInsertsNothingAndALineFeedSeparatesTextFromTheTable) {

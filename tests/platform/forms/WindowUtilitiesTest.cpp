@@ -37,13 +37,13 @@ TEST(FormatDateRange, NamesTheLastMonthOfEachForecastYear) {
         bool noYearViews;
         const char* expected;
     } cases[] = {
-        {1, 3, 2025, false, "For year ending February, 2026"},
-        {3, 3, 2025, false, "For year ending February, 2028"},
+        {1, 3, 2025, false, "For year ending February 2026"},
+        {3, 3, 2025, false, "For year ending February 2028"},
         {4, 3, 2025, false, "For years ending February - 2026, 2027, 2028"},
         {4, 1, 2024, false, "For years ending December - 2024, 2025, 2026"},
         {4, 12, 2023, false, "For years ending November - 2024, 2025, 2026"},
-        {2, 3, 2025, true, "For year beginning March, 2025"},
-        {4, 3, 2025, true, "For year beginning March, 2025"},
+        {2, 3, 2025, true, "For year beginning March 2025"},
+        {4, 3, 2025, true, "For year beginning March 2025"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews, kUs), QString::fromLatin1(c.expected));
@@ -63,7 +63,7 @@ TEST(Printer, OrientationFollowsTheOption) {
         FakePrintService printer(temp.FilePath("out.pdf"));
         printer.SetOrientation(PageOrientation::Landscape);
         state.Opts.PrintOrientation = c.option;
-        state.Shared.BestFitOrientation = c.bestFit;
+        state.Window.BestFitOrientation = c.bestFit;
         ApplyPrinterOrientation(state, printer);
         EXPECT_EQ(printer.Orientation(), c.expected) << c.option << "/" << c.bestFit;
     }
@@ -71,11 +71,9 @@ TEST(Printer, OrientationFollowsTheOption) {
 
 TEST(NextChartPictureName, CountsThePicturesUp) {
     AppState state;
-    NextChartPictureName(state);
-    EXPECT_EQ(state.Shared.PlanPictureFile, "KRTWMF0.WMF");
-    NextChartPictureName(state);
-    EXPECT_EQ(state.Shared.PlanPictureFile, "KRTWMF1.WMF");
-    EXPECT_EQ(state.Shared.PlanPictureCounter, 2);
+    EXPECT_EQ(NextChartPictureName(state), "KRTWMF0.WMF");
+    EXPECT_EQ(NextChartPictureName(state), "KRTWMF1.WMF");
+    EXPECT_EQ(state.Session.PlanPictureCounter, 2);
 }
 
 TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStarted) {
@@ -98,7 +96,7 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStarted) {
         ASSERT_EQ(messages.Count(), 1);
         EXPECT_EQ(messages.Last().Text, QString::fromLatin1(c.message));
         EXPECT_EQ(messages.Last().Title, "Cindral");
-        EXPECT_EQ(state.Shared.PdfViewerMissing, c.viewerMissing) << c.document;
+        EXPECT_EQ(state.Session.PdfViewerMissing, c.viewerMissing) << c.document;
     }
 }
 

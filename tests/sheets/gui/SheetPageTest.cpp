@@ -196,14 +196,12 @@ TEST_P(SheetPageTest, FunctionsDialogGrowsTheSavedBlockByTheWorkedExample) {
     EXPECT_EQ(sheet->Cell(13, 4), 1120);
     EXPECT_EQ(sheet->Cell(14, 4), 1131);
     EXPECT_EQ(sheet->Cell(36, 4), 1392);
-    EXPECT_EQ(sheet->app.Shared.FunctionChoice, 0);
-    EXPECT_EQ(sheet->app.Shared.FunctionPercent, 12);
-    EXPECT_FALSE(sheet->app.Shared.FunctionsCancelled);
+    EXPECT_EQ(sheet->app.Session.FunctionChoice, 0);
+    EXPECT_EQ(sheet->app.Session.FunctionPercent, 12);
 
     // Ctrl+F opens it too; Cancel changes nothing.
     sheet->answer = [](QDialog& dialog) { dynamic_cast<FunctionsDialog&>(dialog).CancelButton()->click(); };
     sheet->Key(Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(sheet->app.Shared.FunctionsCancelled);
     EXPECT_EQ(sheet->Cell(36, 4), 1392);
 }
 
@@ -226,7 +224,7 @@ TEST_P(SheetPageTest, RaiseWithoutABlockActsOnTheCellAndAnOverflowChangesNothing
     sheet->Click(2, 5);
     sheet->Type(QStringLiteral("999"));
     sheet->Click(2, 5);
-    sheet->app.Shared.FunctionChoice = 0;  // Annual Growth needs a block: Raise instead
+    sheet->app.Session.FunctionChoice = 0;  // Annual Growth needs a block: Raise instead
     sheet->answer = [](QDialog& dialog) {
         auto& functions = dynamic_cast<FunctionsDialog&>(dialog);
         EXPECT_FALSE(functions.Option(0)->isEnabled());

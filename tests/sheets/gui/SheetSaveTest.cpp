@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -90,10 +91,11 @@ TEST_F(SheetInTheProgram, TheSectionsShowTheSheetsAndLeavingOneStoresItsGrid) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "4321");
 
-    // The Edit menu reaches the sheet by name.
+    // Edit > Paste reaches the sheet.
     QApplication::clipboard()->setText(QStringLiteral("64"));
     expense->Grid()->SetActiveCell(2, 2);
-    ASSERT_TRUE(QMetaObject::invokeMethod(expense, "EditFunctions", Q_ARG(int, 22)));
+    Q_EMIT Main().Menus().Menu(QStringLiteral("Menu_Edit"))->aboutToShow();
+    Main().Menus().Item(QStringLiteral("Edit_Paste"))->trigger();
     EXPECT_EQ(expense->Grid()->Value(2, 2), "64");
 
     // "View report" shows the expense projection, with the sheet's edits in it.

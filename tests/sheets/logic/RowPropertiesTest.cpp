@@ -99,6 +99,18 @@ TEST(RowProperties, RowInUnitsShowsDollarsAndKeepsItsPriceToTwoDecimals) {
     EXPECT_EQ(row.UnitPrice, Money("12.35"));
     EXPECT_EQ(row.MaterialCost, Money("1234.5"));
     EXPECT_EQ(row.LaborCost, Money("0"));
+
+    // A plan of the UK shows and reads its amounts in pounds.
+    const std::string pound = "\u00a3";
+    SalePropForm pounds = LoadSalePropForm(row, "03. Widgets", pound);
+    EXPECT_EQ(pounds.UnitPriceText, pound + "12.35");
+    EXPECT_EQ(pounds.CostTexts[0], pound + "1,234.50");
+    EXPECT_EQ(CheckCostText(pound + "7.5", false, pound), pound + "7.50");
+    EXPECT_EQ(CheckCostText("$7.5", false, pound), pound + "7.50");
+    pounds.CostTexts[1] = pound + "2.25";
+    ConfirmSaleProp(pounds, 3, row);
+    EXPECT_EQ(row.UnitPrice, Money("12.35"));
+    EXPECT_EQ(row.LaborCost, Money("2.25"));
 }
 
 TEST(RowProperties, EmptyDescriptionsAndHeaders) {

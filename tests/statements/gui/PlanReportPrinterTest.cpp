@@ -29,7 +29,7 @@ public:
         rightFooter = window.Grid()->PrintOptions().Footer.Lines(1, "Arial", 10);
         watched_ = nullptr;
     }
-    void ExportReportTable(const Report&, const QString&) override {}
+    void ExportReportTable(const Report&, const QString&, ReportTableColumns) override {}
 
     QStringList header;
     QStringList footer;
@@ -74,7 +74,7 @@ TEST_F(PlanReportPages, TheTitleLosesItsViewAndItsFirstAmpersand) {
     Plan().CompanyName = " Ridgeview Hardware ";
     const Watching profit = Build(ProfitLoss, ReportOutputMode::PlanPrint(2, 7, false));
     EXPECT_EQ(profit.header,
-              (QStringList{"Ridgeview Hardware", "Profit & Loss Statement", "For year ending October, 2028", ""}));
+              (QStringList{"Ridgeview Hardware", "Profit & Loss Statement", "For year ending October 2028", ""}));
     EXPECT_EQ(profit.footer, QStringList{"7"});
     ASSERT_EQ(profit.rightFooter.size(), 1u);
     EXPECT_EQ(profit.rightFooter[0].Parts[2].size(), 1u);  // at the right
@@ -93,9 +93,9 @@ TEST_F(PlanReportPages, TheTitleLosesItsViewAndItsFirstAmpersand) {
 TEST_F(PlanReportPages, APreviewIndentsTheDateLineButNotTheCaption) {
     fakes.Printing.SetOrientation(PageOrientation::Landscape);
     const Watching cash = Build(Cash, ReportOutputMode::PlanPrint(3, 4, true));
-    EXPECT_EQ(cash.header[2], "     For year ending October, 2029");
+    EXPECT_EQ(cash.header[2], "     For year ending October 2029");
     ASSERT_EQ(previewCaptions.size(), 1u);
-    EXPECT_EQ(previewCaptions[0], "Cash Plan - For year ending October, 2029");
+    EXPECT_EQ(previewCaptions[0], "Cash Plan - For year ending October 2029");
     EXPECT_EQ(Count("BeginDocument"), 0);  // nothing printed
     EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
 }
@@ -149,7 +149,7 @@ TEST_F(PlanReportPages, APrintedPlanPageReadsBack) {
     const QStringList printed = PdfPages(fakes.Printing.OutputFile());
     ASSERT_EQ(printed.size(), 1);
     const QString& page = printed.front();
-    for (const char* text : {"Ridgeview Hardware", "Profit & Loss Statement", "For year ending October, 2027"}) {
+    for (const char* text : {"Ridgeview Hardware", "Profit & Loss Statement", "For year ending October 2027"}) {
         EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << page.toStdString();
     }
     EXPECT_TRUE(page.trimmed().endsWith("12")) << page.toStdString();

@@ -30,15 +30,11 @@ protected:
 TEST_F(PrintOptions, OpensOnTheStoredOptionsWithOneCopyAndCurrentPage) {
     ASSERT_NE(Open("Report_Cash"), nullptr);
     State().Opts.PrintOrientation = 3;
-    State().Shared.PrintRange = 2;
-    State().Shared.PrintCopies = 3;
-    State().Shared.NumberPages = true;
-    State().Shared.DialogCancelled = true;
+    State().Session.NumberPages = true;
     PrintOptionsDialog dialog(Context());
-    EXPECT_FALSE(State().Shared.DialogCancelled);
+    EXPECT_FALSE(dialog.Chosen().has_value());
     EXPECT_TRUE(dialog.RangeOption(0)->isChecked());
     EXPECT_EQ(dialog.CopiesBox()->text(), "1");
-    EXPECT_EQ(State().Shared.PrintCopies, 1);
     EXPECT_EQ(dialog.OrientationList()->currentText(), "Landscape");
     EXPECT_TRUE(dialog.NumberPagesCheck()->isChecked());
     EXPECT_TRUE(dialog.StartingPageNumber()->isEnabled());
@@ -54,7 +50,7 @@ TEST_F(PrintOptions, OpensOnTheStoredOptionsWithOneCopyAndCurrentPage) {
 TEST_F(PrintOptions, TheStartPageShowsFromOneTo999) {
     const std::pair<int, const char*> cases[] = {{1500, "999"}, {0, "1"}, {-4, "1"}, {12, "12"}};
     for (const auto& [stored, shown] : cases) {
-        State().Shared.StartPage = stored;
+        State().Session.StartPage = stored;
         PrintOptionsDialog dialog(Context());
         EXPECT_EQ(dialog.StartingPageNumber()->text(), shown) << stored;
         EXPECT_FALSE(dialog.StartingPageNumber()->isEnabled());  // numbering off
@@ -78,12 +74,34 @@ TEST_F(PrintOptions, CopiesAndStartPageAreReadWhenConfirmed) {
     dialog.OrientationList()->setCurrentIndex(2);
     dialog.PrintButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(State().Shared.DialogCancelled);
-    EXPECT_EQ(State().Shared.PrintCopies, 2);
-    EXPECT_EQ(State().Shared.StartPage, 1);
-    EXPECT_TRUE(State().Shared.NumberPages);
-    EXPECT_EQ(State().Shared.PrintRange, 1);
+    ASSERT_TRUE(dialog.Chosen().has_value());
+    EXPECT_EQ(dialog.Chosen()->Copies, 2);
+    EXPECT_EQ(dialog.Chosen()->StartPage, 1);
+    EXPECT_TRUE(dialog.Chosen()->NumberPages);
+    EXPECT_EQ(dialog.Chosen()->Range, 1);
+    EXPECT_EQ(State().Session.StartPage, 1);
+    EXPECT_TRUE(State().Session.NumberPages);
     EXPECT_EQ(State().Opts.PrintOrientation, 2);
+}
+
+// The numbering the session carries comes back out of the dialog unchanged, with what the
+// printout alone uses (copies, range) as chosen; the next dialog opens on the numbering kept.
+TEST_F(PrintOptions, TheNumberingRoundTripsThroughTheSession) {
+    ASSERT_NE(Open("Report_Cash"), nullptr);
+    const PrintJobOptions cases[] = {{1, 0, true, 7}, {3, 2, false, 12}, {2, 1, true, 999}};
+    for (const PrintJobOptions& expected : cases) {
+        State().Session.NumberPages = expected.NumberPages;
+        State().Session.StartPage = expected.StartPage;
+        PrintOptionsDialog dialog(Context());
+        dialog.CopiesBox()->setText(QString::number(expected.Copies));
+        dialog.RangeOption(expected.Range)->setChecked(true);
+        dialog.PrintButton()->click();
+        ASSERT_TRUE(dialog.Chosen().has_value()) << expected.StartPage;
+        EXPECT_EQ(*dialog.Chosen(), expected) << expected.StartPage;
+        PrintOptionsDialog next(Context());
+        EXPECT_EQ(next.NumberPagesCheck()->isChecked(), expected.NumberPages);
+        EXPECT_EQ(next.StartingPageNumber()->text(), QString::number(expected.StartPage));
+    }
 }
 
 TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
@@ -92,7 +110,7 @@ TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
         PrintOptionsDialog dialog(Context());
         dialog.PrinterList()->setCurrentIndex(1);
         dialog.CancelButton()->click();
-        EXPECT_TRUE(State().Shared.DialogCancelled);
+        EXPECT_FALSE(dialog.Chosen().has_value());
         EXPECT_EQ(fakes.Printing.CurrentPrinter().DeviceName, "Office");  // Cancel changes nothing
     }
     PrintOptionsDialog dialog(Context());
@@ -106,7 +124,7 @@ TEST_F(PrintOptions, ThePrinterChosenBecomesCurrentAndIsKeptInTheOptions) {
 TEST_F(PrintOptions, EscCancels) {
     PrintOptionsDialog dialog(Context());
     dialog.reject();
-    EXPECT_TRUE(State().Shared.DialogCancelled);
+    EXPECT_FALSE(dialog.Chosen().has_value());
 }
 
 TEST_F(PrintOptions, WindowsWithoutYearViewsPrintTheirOnePage) {

@@ -15,11 +15,12 @@ namespace {
 
 class ReportPrinting : public PrintingFixture {
 protected:
-    void Print(int range, bool numbered, int startPage) {
-        State().Shared.PrintRange = range;
-        State().Shared.NumberPages = numbered;
-        State().Shared.StartPage = startPage;
-        RunReportPrinting(Context());
+    // Prints as "Print" in the options dialog does: the numbering kept in the session, and the
+    // printout given its options.
+    void Print(int range, bool numbered, int startPage, int copies = 1) {
+        State().Session.NumberPages = numbered;
+        State().Session.StartPage = startPage;
+        RunReportPrinting(Context(), PrintJobOptions{copies, range, numbered, startPage});
         Settle();
     }
     // Columns of the grid that show: the year columns 38 to 40 tell the view.
@@ -35,11 +36,11 @@ TEST_F(ReportPrinting, AllNumberedFromFivePrintsFourViewsAndLeavesNine) {
 
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(Footers(), (QStringList{"5", "6", "7", "8"}));
-    EXPECT_EQ(State().Shared.StartPage, 9);
-    EXPECT_EQ(pages[0].Header, (QStringList{"Ridgeview Hardware", "Cash Plan", "For year ending October, 2027", ""}));
-    EXPECT_EQ(pages[2].Header[2], "For year ending October, 2029");
-    EXPECT_EQ(pages[3].Header,
-              (QStringList{"Ridgeview Hardware", "Cash Plan", "For years ending October - 2027, 2028, 2029", ""}));
+    EXPECT_EQ(State().Session.StartPage, 9);
+    EXPECT_EQ(pages[0].Header, (QStringList{"Ridgeview Hardware", "Cash Plan", "For year ending October 2027", ""}));
+    EXPECT_EQ(pages[2].Header[2], "For year ending October 2029");
+    EXPECT_EQ(pages[3].Header, (QStringList{"Ridgeview Hardware", "Cash Plan",
+                                            "For years ending October - 2027, 2028, 2029", ""}));
     // Best fit: the years in landscape, the summary in portrait at its own size.
     EXPECT_EQ(pages[0].Orientation, PageOrientation::Landscape);
     EXPECT_EQ(pages[3].Orientation, PageOrientation::Portrait);
@@ -61,20 +62,19 @@ TEST_F(ReportPrinting, CurrentPagePrintsTheViewShownAndCountsOnePage) {
     ReportWindow* window = Open("Report_Income");
     ASSERT_NE(window, nullptr);
     Main().ReportButton(3)->click();  // Summary
-    State().Shared.PrintCopies = 3;
-    Print(0, true, 5);
+    Print(0, true, 5, 3);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].Header[1], "Profit & Loss Statement");
     EXPECT_EQ(pages[0].Header[2], "For years ending October - 2027, 2028, 2029");
     EXPECT_EQ(pages[0].Footer, QStringList{"5"});
     EXPECT_EQ(pages[0].Copies, 3);
-    EXPECT_EQ(State().Shared.StartPage, 6);
+    EXPECT_EQ(State().Session.StartPage, 6);
 
     // Without numbering the next printout has no page number, and the start page stays.
     Print(0, false, 6);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1].Footer, QStringList{});
-    EXPECT_EQ(State().Shared.StartPage, 6);
+    EXPECT_EQ(State().Session.StartPage, 6);
 }
 
 TEST_F(ReportPrinting, CancelDuringYearOneEndsTheRangeAndKeepsTheStartPage) {
@@ -90,7 +90,7 @@ TEST_F(ReportPrinting, CancelDuringYearOneEndsTheRangeAndKeepsTheStartPage) {
     Print(1, true, 5);
     EXPECT_EQ(pages.size(), 1u);  // year 1 was printed whole, no more
     EXPECT_EQ(Count("EndDocument"), 1);
-    EXPECT_EQ(State().Shared.StartPage, 5);
+    EXPECT_EQ(State().Session.StartPage, 5);
     EXPECT_EQ(Main().YearView(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -129,7 +129,6 @@ TEST_F(ReportPrinting, TheLeftMarginMakesUpForThePrintersOffset) {
         Print(0, false, 1);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].MarginLeft, margin) << offset;
-        EXPECT_EQ(State().Shared.PrinterOffsetX, static_cast<long>(offset));
     }
 }
 
@@ -155,7 +154,7 @@ TEST_F(ReportPrinting, NoPrinterShowsTheErrorAndPrintsNothing) {
     EXPECT_EQ(fakes.Messages.Last().Icon, MessageIcon::Critical);
     EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
     EXPECT_TRUE(fakes.Messages.Last().Text.endsWith(" - 482"));
-    EXPECT_EQ(State().Shared.StartPage, 5);
+    EXPECT_EQ(State().Session.StartPage, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -170,7 +169,7 @@ TEST_F(ReportPrinting, AFailedViewEndsTheRunWithAMessage) {
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_TRUE(fakes.Messages.Last().Text.startsWith("The printer could not print the report."));
     // The start page stays, the view comes back and the window paints again.
-    EXPECT_EQ(State().Shared.StartPage, 5);
+    EXPECT_EQ(State().Session.StartPage, 5);
     EXPECT_EQ(Main().YearView(), 3);
     EXPECT_TRUE(Shows(*window->Grid(), 40));
     EXPECT_TRUE(window->updatesEnabled());
@@ -187,7 +186,7 @@ TEST_F(ReportPrinting, APrintedPageReadsBackWithItsHeaderAndNumber) {
     const QString page = printed.front();
     EXPECT_TRUE(page.contains("Ridgeview /n Hardware")) << page.toStdString();
     EXPECT_TRUE(page.contains("Cash Plan"));
-    EXPECT_TRUE(page.contains("For year ending October, 2027"));
+    EXPECT_TRUE(page.contains("For year ending October 2027"));
     EXPECT_TRUE(page.contains("Cash receipts"));
     // The page number stands alone at the right of the last line.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\s3\\s*$")).match(page).hasMatch()) << page.toStdString();
@@ -205,7 +204,7 @@ TEST_F(ReportPrinting, TheBeginningBalanceSheetPrintsItsOnePageAtItsOwnSize) {
     EXPECT_EQ(pages[0].Orientation, PageOrientation::Portrait);
     EXPECT_EQ(pages[0].FontSize, size);  // portrait, yet its own size
     EXPECT_EQ(pages[0].Footer, QStringList{"4"});
-    EXPECT_EQ(State().Shared.StartPage, 5);
+    EXPECT_EQ(State().Session.StartPage, 5);
 }
 
 TEST_F(ReportPrinting, TheInputDataReportNamesThePlanFileAndNumbersItsOwnPages) {
@@ -222,7 +221,7 @@ TEST_F(ReportPrinting, TheInputDataReportNamesThePlanFileAndNumbersItsOwnPages) 
     // The grid's own page numbers, whatever the numbering option says.
     EXPECT_EQ(window->Grid()->PrintOptions().Footer, PageHeaderText::FromCodes("/fn\"Arial\"/r/fz\"12\"/p"));
     EXPECT_EQ(HeaderLinesOf(window->Grid()->PrintOptions().Footer), QStringList{"1"});
-    EXPECT_EQ(State().Shared.StartPage, 7);
+    EXPECT_EQ(State().Session.StartPage, 7);
 
     // In portrait the report runs on without a break of its own.
     Main().Menus().Item("Report_Cash")->trigger();
@@ -247,8 +246,7 @@ TEST_F(ReportPrinting, FilePrintAsksForTheOptionsAndPrints) {
     Main().Menus().Item("File_Print")->trigger();
     Settle();
     EXPECT_EQ(captions, (QStringList{"Print - Cash Plan", "Cindral"}));
-    EXPECT_EQ(pages.size(), 4u);
-    EXPECT_EQ(State().Shared.PrintRange, 2);
+    EXPECT_EQ(pages.size(), 4u);  // all four views: the range chosen
 }
 
 }  // namespace

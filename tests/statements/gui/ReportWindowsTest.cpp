@@ -94,7 +94,7 @@ TEST_F(ReportWindows, EachReportOpensFromTheReportsMenu) {
         EXPECT_EQ(window->HelpContextId(), c.Help);
         EXPECT_EQ(window->Grid()->RowCount(), c.Rows);
         EXPECT_EQ(window->Grid()->Text(2, 1), "Nov ");
-        EXPECT_EQ(window->Subtitle(), "For year ending October, 2027");
+        EXPECT_EQ(window->Subtitle(), "For year ending October 2027");
         EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(2, 13, {38}));
         EXPECT_EQ(shell->State().Window.CurrentReportForm, c.Window);
         // Only the one report window is loaded beside the section page.
@@ -120,9 +120,9 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(VisibleColumns(grid), Columns(14, 25, {39}));
     EXPECT_EQ(grid.FrozenColumns(), 13);
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Year 2)");
-    EXPECT_EQ(window->Subtitle(), "For year ending October, 2028");
+    EXPECT_EQ(window->Subtitle(), "For year ending October 2028");
     EXPECT_EQ(Main().YearView(), 2);
-    EXPECT_EQ(shell->State().Shared.BestFitOrientation, 2);
+    EXPECT_EQ(shell->State().Window.BestFitOrientation, 2);
 
     Main().Menus().Item("View_Year2")->trigger();  // "Year &3"
     EXPECT_EQ(VisibleColumns(grid), Columns(26, 37, {40}));
@@ -133,7 +133,7 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(grid.FrozenColumns(), 37);
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Summary)");
     EXPECT_EQ(window->Subtitle(), "For years ending October - 2027, 2028, 2029");
-    EXPECT_EQ(shell->State().Shared.BestFitOrientation, 1);
+    EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
 
     // The View menu shows the pressed view and offers all four while a report is active.
     QMenu* view = Main().Menus().Menu("Menu_View");
@@ -320,8 +320,8 @@ TEST_F(ReportWindows, TheStatementsWithoutMonthsOpenFromTheReportsMenu) {
 TEST_F(ReportWindows, TheBeginningBalanceSheetHasNoYearViewsWhileItIsOpen) {
     ReportWindow* window = Open("Report_Begin");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Subtitle(), "For year beginning November, 2026");
-    EXPECT_EQ(shell->State().Shared.BestFitOrientation, 1);
+    EXPECT_EQ(window->Subtitle(), "For year beginning November 2026");
+    EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
     EXPECT_FALSE(Main().YearButtonsEnabled());
     for (int button = 0; button < 6; ++button) {
         EXPECT_TRUE(Main().ReportButton(button)->isVisibleTo(&Main())) << button;
@@ -359,7 +359,7 @@ TEST_F(ReportWindows, TheRatioAnalysisFollowsTheYearButtons) {
     Main().ReportButton(1)->click();  // "Year 2"
     EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(14, 25, {39}));
     EXPECT_EQ(window->ShownTitle(), "      Ratio Analysis (Year 2)");
-    EXPECT_EQ(window->Subtitle(), "For year ending October, 2028");
+    EXPECT_EQ(window->Subtitle(), "For year ending October 2028");
     Main().ReportButton(3)->click();  // "Summary"
     EXPECT_EQ(VisibleColumns(*window->Grid()), Columns(0, 0, {38, 39, 40}));
     EXPECT_EQ(window->Grid()->Text(1, 26), QString::fromUtf8("    Interest expense    (\xC3\xB7)"));
@@ -396,8 +396,8 @@ public:
         printedViews.push_back(mode.PlanReportView);
         shownWhilePrinting = shownWhilePrinting || window.isVisible();
     }
-    void ExportReportTable(const Report& report, const QString& title) override {
-        openingModeWhileExporting.push_back(openingMode != nullptr && *openingMode);
+    void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) override {
+        openingModeWhileExporting.push_back(columns == ReportTableColumns::OpeningBalance);
         exported.push_back(title);
         exportedCaptions.push_back(QString::fromStdString(report.Table.Text(1, 2)));
     }
@@ -406,7 +406,6 @@ public:
     QStringList exported;
     QStringList exportedCaptions;
     bool shownWhilePrinting = false;
-    const bool* openingMode = nullptr;
     std::vector<bool> openingModeWhileExporting;
 };
 
@@ -438,14 +437,12 @@ TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
 
 TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
     RecordingOutput output;
-    output.openingMode = &shell->State().Shared.OpeningBalanceExportMode;
     ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
     ShowRatioAnalysis(Context(), ReportOutputMode::PlanExport(), &output);
     ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(2, 0, false), &output);
     Settle();
     EXPECT_EQ(output.exported, (QStringList{"Beginning Balance Sheet", "Ratio Analysis"}));
     EXPECT_EQ(output.openingModeWhileExporting, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(shell->State().Shared.OpeningBalanceExportMode);
     EXPECT_EQ(output.printed, (QStringList{"RRatio"}));
     EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
 }
@@ -464,7 +461,7 @@ TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
     table.close();
     EXPECT_EQ(askedWidth, 6990);
     EXPECT_TRUE(bytes.contains("\\trleft-2495 "));
-    EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November, 2026"));
+    EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November 2026"));
     EXPECT_TRUE(bytes.endsWith("}\r\n"));
 
     // The profit and loss table replaces it, dated for the three years.

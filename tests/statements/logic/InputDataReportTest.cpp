@@ -35,7 +35,9 @@ TEST_F(InputData, NewPlanMatchesTheDefaultsCellByCell) {
     EXPECT_EQ(t.Text(2, 6), "No");
     for (int row : {5, 7, 9, 10, 13}) EXPECT_EQ(t.Text(2, row), "n/a") << row;
     EXPECT_EQ(t.Text(2, 8), "0.00%");
-    for (int row : {40, 41, 46, 47}) EXPECT_EQ(t.Text(2, row), "Yes") << row;
+    // Nothing was transferred in: the interview never asks, so the rows are not applicable.
+    for (int row : {40, 41}) EXPECT_EQ(t.Text(2, row), "n/a") << row;
+    for (int row : {46, 47}) EXPECT_EQ(t.Text(2, row), "Yes") << row;
     for (int row : {42, 50, 51}) EXPECT_EQ(t.Text(2, row), "No") << row;
     for (int row : {43, 44, 45}) EXPECT_EQ(t.Text(2, row), "n/a") << row;
     for (int k = 1; k <= 20; ++k) {
@@ -165,6 +167,16 @@ TEST_F(InputData, AnswersFollowTheirConditions) {
     EXPECT_TRUE(damaged.Text(2, 10).empty());
     EXPECT_EQ(damaged.Text(2, 44), "Yes");
     EXPECT_EQ(damaged.Text(2, 45), "$15,000");
+
+    // What the plan holds: a loan transferred in by an import; vendor financing is not asked
+    // of a plan that purchases no beginning assets.
+    plan.LoansTransferredIn[3].Amount = Money("8000");
+    plan.HasItemsPurchased = 0;
+    const ReportTable imported = Build().Table;
+    EXPECT_EQ(imported.Text(2, 40), "n/a");
+    EXPECT_EQ(imported.Text(2, 41), "Yes");
+    EXPECT_EQ(imported.Text(2, 46), "No");
+    EXPECT_EQ(imported.Text(2, 47), "n/a");
 }
 
 TEST_F(InputData, TheCurrencySignStandsForTheDollar) {

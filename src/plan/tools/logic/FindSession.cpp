@@ -16,8 +16,7 @@ bool FindSession::FindNextMatch(const FindRequest& request, bool replace) {
     const long length = static_cast<long>(request.FindText.size());
     long position = target_.Find(request.FindText, searchStart_, request.MatchCase, wholeWords);
     while (wholeWords && position >= 0) {
-        const std::optional<char16_t> before =
-            position > 0 ? target_.CharAt(position - 1) : std::optional<char16_t>();
+        const std::optional<char16_t> before = position > 0 ? target_.CharAt(position - 1) : std::optional<char16_t>();
         const std::optional<char16_t> after = target_.CharAt(position + length);
         if (!JoinsWord(before) && !JoinsWord(after)) {
             position = target_.Find(request.FindText, position, request.MatchCase, false);
@@ -74,6 +73,12 @@ FindOutcome FindSession::Replace(const FindRequest& request) {
 
 ReplaceAllOutcome FindSession::ReplaceAll(const FindRequest& request) {
     ReplaceAllOutcome outcome;
+    // Over the whole plan every occurrence goes: the walk ends when it is back at this topic
+    // and does not search it again, so this topic is searched from its start.
+    if (!request.CurrentTopicOnly && !searchStopped_) {
+        searchStart_ = 0;
+        replacePending_ = false;
+    }
     while (!searchStopped_) {
         while (FindNextMatch(request, true)) ++outcome.Count;
         if (searchStopped_) return outcome;

@@ -34,10 +34,10 @@ struct FindRequest {
 };
 
 enum class FindOutcome {
-    Found,           // a match is selected
-    NotFound,        // nothing more in the topic (nothing is said)
-    PlanFinished,    // the walk is back at its start: "... has finished searching the plan."
-    Stopped,         // the dialog closed meanwhile
+    Found,         // a match is selected
+    NotFound,      // nothing more in the topic (nothing is said)
+    PlanFinished,  // the walk is back at its start: "... has finished searching the plan."
+    Stopped,       // the dialog closed meanwhile
 };
 
 struct ReplaceAllOutcome {
@@ -62,6 +62,8 @@ public:
 
     FindOutcome FindNext(const FindRequest& request);
     FindOutcome Replace(const FindRequest& request);
+    // Within the current topic from SearchStart; over the plan every occurrence of every
+    // topic, the shown one from its start.
     ReplaceAllOutcome ReplaceAll(const FindRequest& request);
 
     // The dialog closes: every command still running ends at its next check.

@@ -71,9 +71,8 @@ void ReviewLoans(ReviewWriter& out, const PlanRecord& plan, const std::string& c
     auto check = [&](const LoanLine& loan) {
         if (loan.LoanType != 0) return;  // one-pay loans are not checked
         if (CheckLoanPayment(loan.Amount, loan.Rate, loan.Term, loan.Payment)) return;
-        std::string amount = FormatWholeDollars(loan.Amount, false);
-        if (const auto dollar = amount.find('$'); dollar != std::string::npos) amount.replace(dollar, 1, currencySign);
-        list += Windows1252ToUtf8(loan.Description.Trimmed()) + "," + amount + "\n";
+        list += Windows1252ToUtf8(loan.Description.Trimmed()) + "," +
+                FormatWholeDollars(loan.Amount, false, currencySign) + "\n";
     };
     for (int i = 1; i <= 20; ++i) {
         check(plan.FinancingDuringOp[i]);

@@ -36,7 +36,8 @@ public:
         return text[static_cast<std::size_t>(position)];
     }
     void ReplaceSelection(const std::u16string& text) override {
-        topics[shown].replace(static_cast<std::size_t>(selection.first), static_cast<std::size_t>(selection.second), text);
+        topics[shown].replace(static_cast<std::size_t>(selection.first), static_cast<std::size_t>(selection.second),
+                              text);
         selection = {selection.first + static_cast<long>(text.size()), 0};
     }
     bool WalkToNextTopic() override {
@@ -175,6 +176,20 @@ TEST(ReplaceAll, WalkingThePlanCountsEveryTopic) {
     EXPECT_EQ(plan.topics[2], u"x x");
 }
 
+TEST(ReplaceAll, WalkingThePlanAlsoReplacesBeforeTheCaretOfTheStartTopic) {
+    FakePlan plan({u"no", u"plan and plan", u"plan"}, 1);
+    FindSession session(plan, plan);
+    FindRequest r = Request(u"plan", false, false);
+    r.ReplaceText = u"x";
+    ASSERT_EQ(session.FindNext(r), FindOutcome::Found);  // the first match, selected
+    ASSERT_EQ(session.FindNext(r), FindOutcome::Found);  // the second
+    const ReplaceAllOutcome outcome = session.ReplaceAll(r);
+    EXPECT_EQ(outcome.Count, 3);
+    EXPECT_TRUE(outcome.PlanFinished);
+    EXPECT_EQ(plan.topics[1], u"x and x");
+    EXPECT_EQ(plan.topics[2], u"x");
+}
+
 TEST(ReplaceAll, NoMatchInTheTopicReportsZero) {
     FakePlan plan({u"nothing"});
     FindSession session(plan, plan);
@@ -188,7 +203,8 @@ TEST(ReplaceAll, TheCountMessage) {
               "Cindral has completed its search of this section and has made 1,234 replacements.");
     EXPECT_EQ(ReplaceAllMessage("Cindral", 0),
               "Cindral has completed its search of this section and has made 0 replacements.");
-    EXPECT_EQ(ReplaceAllMessage("C", 1234567), "C has completed its search of this section and has made 1,234,567 replacements.");
+    EXPECT_EQ(ReplaceAllMessage("C", 1234567),
+              "C has completed its search of this section and has made 1,234,567 replacements.");
 }
 
 TEST(FindStop, AClosedDialogSearchesNoMore) {

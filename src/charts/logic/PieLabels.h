@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+namespace cindral {
+
+// Where a pie names its slices. A slice's label stands beside it (outside the pie, on an arm)
+// when the slice is at least kPieLabelShare of the pie and its middle is at least
+// kPieLabelGapDegrees from the middle of every other slice labelled so; the larger slices are
+// placed first. The other slices are named in the legend, so that no two labels overlap.
+inline constexpr double kPieLabelShare = 0.04;
+inline constexpr double kPieLabelGapDegrees = 25.0;
+
+// One flag per value, in order: true for a label beside the slice. Values of 0 or less are
+// empty slices and never labelled.
+std::vector<bool> PieLabelsBeside(const std::vector<double>& values);
+
+}  // namespace cindral

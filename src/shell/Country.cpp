@@ -1,0 +1,49 @@
+#include "shell/Country.h"
+
+#include "shell/Folders.h"
+#include "shell/SettingsStore.h"
+
+namespace cindral {
+
+namespace {
+
+const QString kCountryKey = QStringLiteral("Country");
+const QString kGeneralRules = QStringLiteral("US");
+
+}  // namespace
+
+QString CountryOfLocale(const QLocale& locale) {
+    switch (locale.territory()) {
+        case QLocale::UnitedKingdom:
+            return QStringLiteral("UK");
+        case QLocale::Canada:
+            return QStringLiteral("CA");
+        default:
+            return {};
+    }
+}
+
+QString StartCountry(const SettingsStore& store, const QLocale& locale) {
+    const auto settings = store.Open();
+    settings->beginGroup(SettingsStore::kOptionsSection);
+    const QString stored = settings->value(kCountryKey).toString().trimmed().toUpper();
+    settings->endGroup();
+    if (stored == QLatin1String("UK") || stored == QLatin1String("CA")) return stored;
+    if (stored == kGeneralRules) return {};
+    return CountryOfLocale(locale);
+}
+
+void RememberCountry(const SettingsStore& store, const QString& country) {
+    const auto settings = store.Open();
+    settings->beginGroup(SettingsStore::kOptionsSection);
+    settings->setValue(kCountryKey, country.isEmpty() ? kGeneralRules : country);
+    settings->endGroup();
+    settings->sync();
+}
+
+QString CurrencySignFor(const QLocale& locale, const QString& country) {
+    if (CountryOfLocale(locale) == country) return ChooseCurrencySign(locale);
+    return country == QLatin1String("UK") ? QStringLiteral("\u00a3") : QStringLiteral("$");
+}
+
+}  // namespace cindral
