@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up everything that is missing, builds, and runs every test: first all tests (GUI tests
-# offscreen), then the logic tests again under AddressSanitizer and UBSan.
+# offscreen), then all of them again under AddressSanitizer and UBSan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -9,9 +9,13 @@ export QT_QPA_PLATFORM=offscreen
 "$root/scripts/configure.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
 
-"$root/scripts/configure.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_LOGIC_ONLY=ON -DCINDRAL_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
+# The whole tree again under AddressSanitizer (leaks included) and UBSan: the windows, the tools
+# and every test, offscreen. Only leaks wholly inside system libraries are suppressed.
+# The options hold for the build too: it lists each test program's tests by running it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
+"$root/scripts/configure.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_SANITIZE=ON
+ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
 
 # Short, bounded fuzzing runs where clang is available.
 if [[ -x "$root/scripts/fuzz.sh" ]]; then "$root/scripts/fuzz.sh"; fi

@@ -1,5 +1,7 @@
 #include "model/PlanModified.h"
 
+#include "model/PlanDocumentOptions.h"
+
 namespace cindral {
 
 bool IsPlanModified(PlanState& state) {
@@ -8,6 +10,11 @@ bool IsPlanModified(PlanState& state) {
         return false;
     }
     return state.PlanChanged || !(state.Plan == state.Snapshot);
+}
+
+void SetPlanTabOpensIntroduction(PlanState& state, bool introduction) {
+    SetPlanIntroductionShown(state.Plan, introduction);
+    SetPlanIntroductionShown(state.Snapshot, introduction);
 }
 
 }  // namespace cindral

@@ -10,4 +10,10 @@ namespace cindral {
 // The account rows and the plan document's texts are not compared.
 bool IsPlanModified(PlanState& state);
 
+// Which page the plan tab opens: the plan introduction (PlanOptions entry 50 true) or the plan
+// editor. Walking between the interview, the introduction and the editor sets it; where the
+// user stands is not an edit of the plan, so the snapshot takes the same value and walking alone
+// never makes the save question ask. The value is saved with the plan as before.
+void SetPlanTabOpensIntroduction(PlanState& state, bool introduction);
+
 }  // namespace cindral

@@ -55,7 +55,6 @@ PageShell::PageShell(PageHost& host, PageShellOptions options, QWidget* parent)
     HookTextWindow(host_.TextPanes(), host_.PageServices().Messages, options_.TextHostSlot, textHost_);
     host_.SetPageMenus(options_.Menus);
     host_.TextOnlyModeChanged(false);
-    qApp->installEventFilter(this);
 }
 
 PageShell::~PageShell() {
@@ -147,6 +146,13 @@ void PageShell::resizeEvent(QResizeEvent* event) {
     if (hostHeight < 0) return;
     textHost_->setGeometry(0, title_->height(), width(), hostHeight);
     LayoutHost();
+}
+
+void PageShell::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    if (keyPreviewStarted_) return;
+    keyPreviewStarted_ = true;
+    qApp->installEventFilter(this);
 }
 
 bool PageShell::eventFilter(QObject* watched, QEvent* event) {

@@ -91,11 +91,15 @@ protected:
     void PlaceButtons();
 
     void resizeEvent(QResizeEvent* event) override;
+    // The key preview (an application-wide event filter) starts when the page is first shown:
+    // by then the derived page is whole, and its filter never sees a member not yet built.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PageHost& host_;
     PageShellOptions options_;
+    bool keyPreviewStarted_ = false;
     TitleBar* title_;
     QWidget* textHost_;
     ExplanationPane* pane_;

@@ -6,6 +6,7 @@
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowOperations.h"
 
+#include <QIcon>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -20,6 +21,7 @@
 #include "plan/logic/PlanOutline.h"
 #endif
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -174,6 +176,9 @@ private:
     QStandardItem* AddTreeNode(const OutlineNode& node, plan::NodeRef place);
     plan::NodeRef Selected() const;
     void SetImage(plan::NodeRef ref, int image);
+    // The outline's picture of an OutlineImageCode, made once for the editor's life.
+    const QIcon& NodeIcon(int image);
+    QStandardItem* MakeItem(const OutlineNode& node);
     void AddOutlineItem();
     bool RemoveOutlineItem();  // true when something was removed
     void StartLabelEdit();
@@ -257,7 +262,8 @@ private:
 
     QString currentTopicKey_;
     QString paneCaption_;
-    QString pendingTopicKey_;  // a switch asked for while one runs
+    QString pendingTopicKey_;         // a switch asked for while one runs
+    std::array<QIcon, 4> nodeIcons_;  // by OutlineImageCode - 1; null until first asked for
     bool topicLoading_ = false;
     bool editorChanged_ = false;  // the shown text changed since it was loaded or stored
     bool topicSwitchDone_ = false;

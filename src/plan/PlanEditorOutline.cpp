@@ -3,7 +3,7 @@
 
 #include "model/Error.h"
 #include "model/OutlineBlock.h"
-#include "model/PlanDocumentOptions.h"
+#include "model/PlanModified.h"
 #include "model/PlanRecord.h"
 #include "model/TempFolder.h"
 #include "plan/logic/OutlineEditing.h"
@@ -30,28 +30,45 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The pictures of the outline's nodes: a closed and an open folder for sections, a page for a
-// topic and a marked page for the topic in the editor.
-QIcon ImageIcon(int image) {
-    QStyle* style = QApplication::style();
-    switch (image) {
-        case SectionExpandedImage: return style->standardIcon(QStyle::SP_DirOpenIcon);
-        case TopicImage: return style->standardIcon(QStyle::SP_FileIcon);
-        case TopicShownImage: return style->standardIcon(QStyle::SP_ArrowRight);
-        default: return style->standardIcon(QStyle::SP_DirClosedIcon);
-    }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStandardItem* MakeItem(const OutlineNode& node) {
-    auto* item = new QStandardItem(ImageIcon(static_cast<int>(node.Image)), FromUtf8(node.Text));
+}  // namespace
+
+// The pictures of the outline's nodes: a closed and an open folder for sections, a page for a
+// topic and a marked page for the topic in the editor. A topic switch changes two nodes'
+// pictures: a new standard icon each time would keep adding pixmap data, so each picture is
+// made once and shared.
+const QIcon& PlanEditor::NodeIcon(int image) {
+    const int code = image >= SectionExpandedImage && image <= TopicShownImage ? image : SectionCollapsedImage;
+    QIcon& icon = nodeIcons_[static_cast<std::size_t>(code - 1)];
+    if (icon.isNull()) {
+        QStyle* style = QApplication::style();
+        switch (code) {
+            case SectionExpandedImage:
+                icon = style->standardIcon(QStyle::SP_DirOpenIcon);
+                break;
+            case TopicImage:
+                icon = style->standardIcon(QStyle::SP_FileIcon);
+                break;
+            case TopicShownImage:
+                icon = style->standardIcon(QStyle::SP_ArrowRight);
+                break;
+            default:
+                icon = style->standardIcon(QStyle::SP_DirClosedIcon);
+                break;
+        }
+    }
+    return icon;
+}
+
+QStandardItem* PlanEditor::MakeItem(const OutlineNode& node) {
+    auto* item = new QStandardItem(NodeIcon(static_cast<int>(node.Image)), FromUtf8(node.Text));
     item->setData(FromUtf8(node.Key), kKeyRole);
     item->setEditable(true);
     return item;
 }
-
-}  // namespace
 
 // ---- Building
 
@@ -104,7 +121,8 @@ void PlanEditor::InsertTreeNode(plan::NodeRef place) {
         return;
     }
     treeModel_->insertRow(place.Section, item);
-    for (int t = 0; t < outline_.TopicCount(place.Section); ++t) item->appendRow(MakeItem(outline_.Node({place.Section, t})));
+    for (int t = 0; t < outline_.TopicCount(place.Section); ++t)
+        item->appendRow(MakeItem(outline_.Node({place.Section, t})));
     if (outline_.Node(place).Image == SectionExpandedImage) tree_->expand(item->index());
 }
 
@@ -121,10 +139,12 @@ void PlanEditor::SetImage(plan::NodeRef ref, int image) {
     OutlineNode& node = outline_.Node(ref);
     node.Image = image;
     const FlagScope filling(fillingTree_, true);
-    if (QStandardItem* item = ItemOf(FromUtf8(node.Key))) item->setIcon(ImageIcon(image));
+    if (QStandardItem* item = ItemOf(FromUtf8(node.Key))) item->setIcon(NodeIcon(image));
 }
 
-std::vector<OutlineSection> PlanEditor::Outline() const { return outline_.Sections(); }
+std::vector<OutlineSection> PlanEditor::Outline() const {
+    return outline_.Sections();
+}
 
 void PlanEditor::SetPrintFlags(const std::vector<std::pair<std::string, bool>>& flags) {
     for (const auto& [key, printed] : flags) {
@@ -138,9 +158,13 @@ void PlanEditor::SetPrintFlags(const std::vector<std::pair<std::string, bool>>& 
 
 // ---- Selection
 
-QString PlanEditor::SelectedKey() const { return tree_->currentIndex().data(kKeyRole).toString(); }
+QString PlanEditor::SelectedKey() const {
+    return tree_->currentIndex().data(kKeyRole).toString();
+}
 
-plan::NodeRef PlanEditor::Selected() const { return outline_.Find(SelectedKey().toStdString()); }
+plan::NodeRef PlanEditor::Selected() const {
+    return outline_.Find(SelectedKey().toStdString());
+}
 
 void PlanEditor::SelectNode(const QString& key) {
     if (QStandardItem* item = ItemOf(key)) {
@@ -155,7 +179,9 @@ void PlanEditor::UpdateNavButtons() {
     nextButton_->setEnabled(plan::NextEnabled(outline_, selected));
 }
 
-void PlanEditor::MarkChanged() { context_.State.Plan().PlanChanged = true; }
+void PlanEditor::MarkChanged() {
+    context_.State.Plan().PlanChanged = true;
+}
 
 // ---- Tree events
 
@@ -199,7 +225,8 @@ void PlanEditor::OutlineMousePressed(QMouseEvent* event) {
     if (index.isValid()) tree_->setCurrentIndex(index);
     // No menu while a clicked topic waits to be loaded.
     if (tree_->cursor().shape() == Qt::WaitCursor && tree_->testAttribute(Qt::WA_SetCursor)) return;
-    if (QMenu* menu = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit2"))) menu->popup(event->globalPosition().toPoint());
+    if (QMenu* menu = context_.Main.Menus().Menu(QStringLiteral("Menu_Edit2")))
+        menu->popup(event->globalPosition().toPoint());
 }
 
 // ---- Outline commands
@@ -230,10 +257,17 @@ void PlanEditor::SyncToOutline() {
 
 void PlanEditor::OutlineEdit(int code) {
     switch (code) {
-        case 0: AddOutlineItem(); break;
-        case 1: RemoveOutlineItem(); break;
-        case 2: StartLabelEdit(); break;
-        default: return;
+        case 0:
+            AddOutlineItem();
+            break;
+        case 1:
+            RemoveOutlineItem();
+            break;
+        case 2:
+            StartLabelEdit();
+            break;
+        default:
+            return;
     }
     MarkChanged();
 }
@@ -287,8 +321,8 @@ bool PlanEditor::RemoveOutlineItem() {
 
     const QString nextKey = FromUtf8(plan::NodeAfterRemoval(outline_, selected));
     const plan::NodeRef shown = outline_.ShownTopic();
-    const bool removesShown = shown.Valid() && shown.Section == selected.Section &&
-                              (selected.IsSection() || shown.Topic == selected.Topic);
+    const bool removesShown =
+        shown.Valid() && shown.Section == selected.Section && (selected.IsSection() || shown.Topic == selected.Topic);
     // The editor's text must not be saved again into a file being deleted.
     if (removesShown) currentTopicKey_.clear();
     for (const std::string& key : outline_.Remove(selected)) QFile::remove(TopicPath(FromUtf8(key)));
@@ -321,7 +355,7 @@ void PlanEditor::ApplyWalk(const plan::WalkStep& step) {
             break;
         case plan::WalkStep::ShowIntroduction:
             // The plan tab leads to the introduction again; the editor stays loaded, hidden.
-            SetPlanIntroductionShown(context_.State.Plan().Plan, true);
+            SetPlanTabOpensIntroduction(context_.State.Plan(), true);
             context_.Main.SelectSectionTab(6);
             break;
         case plan::WalkStep::Stay:
@@ -329,8 +363,12 @@ void PlanEditor::ApplyWalk(const plan::WalkStep& step) {
     }
 }
 
-void PlanEditor::NextButton_Click() { ApplyWalk(plan::NextStep(outline_, Selected())); }
+void PlanEditor::NextButton_Click() {
+    ApplyWalk(plan::NextStep(outline_, Selected()));
+}
 
-void PlanEditor::PrevButton_Click() { ApplyWalk(plan::PreviousStep(outline_, Selected(), onFirstTopic_)); }
+void PlanEditor::PrevButton_Click() {
+    ApplyWalk(plan::PreviousStep(outline_, Selected(), onFirstTopic_));
+}
 
 }  // namespace cindral

@@ -44,9 +44,12 @@ struct SectionTabInfo {
 };
 // Tabs 1 to 6.
 constexpr SectionTabInfo kSectionTabs[] = {
-    {"Welcome", "Welcome", "Intro"},   {"General", "Company", "General"},
-    {"Sales", "Income", "Sales"},      {"Expenses", "Expenses", "Expense"},
-    {"Launch", "Start-up && Operations", "Launch"}, {"BPLAN", "Business Plan", "BPLAN"},
+    {"Welcome", "Welcome", "Intro"},
+    {"General", "Company", "General"},
+    {"Sales", "Income", "Sales"},
+    {"Expenses", "Expenses", "Expense"},
+    {"Launch", "Start-up && Operations", "Launch"},
+    {"BPLAN", "Business Plan", "BPLAN"},
 };
 
 QLabel* ClickablePicture(QWidget* parent, const QPixmap& pixmap, const QString& name) {
@@ -132,11 +135,16 @@ void MainWindow::BuildTopPanel() {
 
     toolbar2_ = new QToolBar(topPanel_);
     toolbar2_->setObjectName(QStringLiteral("Toolbar2"));
-    const char* sheetKeys[][2] = {{"CUT", "Cut"},        {"COPY", "Copy"},
-                                  {"PASTE", "Paste"},    {"DELETE", "Delete"},
-                                  {nullptr, nullptr},    {"PROP", "Edit Row Properties"},
-                                  {"FUNCTION", "Functions..."}, {nullptr, nullptr},
-                                  {"CHART", "View chart"}, {"REPORT", "View report"}};
+    const char* sheetKeys[][2] = {{"CUT", "Cut"},
+                                  {"COPY", "Copy"},
+                                  {"PASTE", "Paste"},
+                                  {"DELETE", "Delete"},
+                                  {nullptr, nullptr},
+                                  {"PROP", "Edit Row Properties"},
+                                  {"FUNCTION", "Functions..."},
+                                  {nullptr, nullptr},
+                                  {"CHART", "View chart"},
+                                  {"REPORT", "View report"}};
     for (const auto& key : sheetKeys) {
         if (key[0] == nullptr) {
             toolbar2_->addSeparator();
@@ -182,7 +190,8 @@ void MainWindow::BuildTopPanel() {
     row->addWidget(tbToolBar_, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    ledgrinReturn_ = ClickablePicture(topPanel_, LedgrinReturnPixmap(DesignPixels(780) - 8), QStringLiteral("LedgrinReturn"));
+    ledgrinReturn_ =
+        ClickablePicture(topPanel_, LedgrinReturnPixmap(DesignPixels(780) - 8), QStringLiteral("LedgrinReturn"));
     ledgrinReturn_->setToolTip(QStringLiteral("Return to Ledgrin"));
     ledgrinReturn_->setVisible(false);
     row->addWidget(ledgrinReturn_, 0, Qt::AlignVCenter);
@@ -252,15 +261,14 @@ void MainWindow::ConnectShellCommands() {
 }
 
 void MainWindow::Load() {
-    tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk())
-                       ? 5 : 4;
+    tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk()) ? 5 : 4;
     UpdateTabImages();
     // Large enough for the section tabs and a page side by side; where the window manager
     // does not maximize it (or the user restores it) it stays usable.
     resize(kFirstWidth, kFirstHeight);
     setWindowTitle(state_.Env.ProductName);
-    menus_->Item(QStringLiteral("Help_About"))->setText(QStringLiteral("&About ") + state_.Env.ProductName +
-                                                        QStringLiteral("..."));
+    menus_->Item(QStringLiteral("Help_About"))
+        ->setText(QStringLiteral("&About ") + state_.Env.ProductName + QStringLiteral("..."));
     if (!state_.Opts.ShowBanner) adPanel_->setVisible(false);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -286,7 +294,12 @@ QString MainWindow::SectionWindowName(int tab) const {
 
 void MainWindow::UpdateTabImages() {
     for (int i = 0; i < tabStrip_->count(); ++i) {
-        tabStrip_->setTabIcon(i, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex()));
+        const auto key = std::make_tuple(tabImageSet_, i + 1, i == tabStrip_->currentIndex());
+        auto icon = tabIcons_.find(key);
+        if (icon == tabIcons_.end()) {
+            icon = tabIcons_.emplace(key, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex())).first;
+        }
+        tabStrip_->setTabIcon(i, icon->second);
     }
     UpdateTopPanelHeight();  // the icons set the tabs' height
 }
@@ -345,7 +358,9 @@ void MainWindow::CloseOtherSectionWindows() {
     }
 }
 
-void MainWindow::SetTabStripVisible(bool visible) { tabStrip_->setVisible(visible); }
+void MainWindow::SetTabStripVisible(bool visible) {
+    tabStrip_->setVisible(visible);
+}
 
 void MainWindow::SetReportButtonsVisible(bool visible) {
     for (QPushButton* button : reportButtons_) button->setVisible(visible);
@@ -355,13 +370,17 @@ void MainWindow::SetReportButtonEnabled(int button, bool enabled) {
     if (button >= 0 && button < 6) reportButtons_[button]->setEnabled(enabled);
 }
 
-QPushButton* MainWindow::ReportButton(int index) const { return index >= 0 && index < 6 ? reportButtons_[index] : nullptr; }
+QPushButton* MainWindow::ReportButton(int index) const {
+    return index >= 0 && index < 6 ? reportButtons_[index] : nullptr;
+}
 
 void MainWindow::SetYearButtonsEnabled(bool enabled) {
     for (QAction* action : yearGroup_->actions()) action->setEnabled(enabled);
 }
 
-bool MainWindow::YearButtonsEnabled() const { return yearGroup_->actions().front()->isEnabled(); }
+bool MainWindow::YearButtonsEnabled() const {
+    return yearGroup_->actions().front()->isEnabled();
+}
 
 void MainWindow::PressYearButton(int yearView) {
     const QList<QAction*> buttons = yearGroup_->actions();
@@ -382,15 +401,25 @@ void MainWindow::EnsureViewButton() {
     if (yearGroup_->checkedAction() == nullptr) PressYearButton(1);
 }
 
-void MainWindow::SetWorksheetToolbarVisible(bool visible) { toolbar2_->setVisible(visible); }
+void MainWindow::SetWorksheetToolbarVisible(bool visible) {
+    toolbar2_->setVisible(visible);
+}
 
-void MainWindow::SetBrowserToolbarVisible(bool visible) { tbToolBar_->setVisible(visible); }
+void MainWindow::SetBrowserToolbarVisible(bool visible) {
+    tbToolBar_->setVisible(visible);
+}
 
-QAction* MainWindow::BrowserButton(const QString& key) const { return tbToolBar_->findChild<QAction*>(key); }
+QAction* MainWindow::BrowserButton(const QString& key) const {
+    return tbToolBar_->findChild<QAction*>(key);
+}
 
-QAction* MainWindow::WorksheetButton(const QString& key) const { return toolbar2_->findChild<QAction*>(key); }
+QAction* MainWindow::WorksheetButton(const QString& key) const {
+    return toolbar2_->findChild<QAction*>(key);
+}
 
-QAction* MainWindow::YearToolbarButton(const QString& key) const { return toolbar3_->findChild<QAction*>(key); }
+QAction* MainWindow::YearToolbarButton(const QString& key) const {
+    return toolbar3_->findChild<QAction*>(key);
+}
 
 void MainWindow::SetWorksheetButtonsEnabled(bool enabled) {
     for (QAction* action : toolbar2_->actions()) {
@@ -414,7 +443,9 @@ void MainWindow::UpdateMenuPrint() {
     }
 }
 
-void MainWindow::ShowHelp(int contextId) { context_.Help.ShowContext(contextId); }
+void MainWindow::ShowHelp(int contextId) {
+    context_.Help.ShowContext(contextId);
+}
 
 void MainWindow::BannerTick() {
     if (++state_.Window.BannerTicks < 2) return;

@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "statements/logic/PrintValues.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -207,6 +209,9 @@ private:
     QTimer* timer_ = nullptr;
     QPixmap texMap_;
     int tabImageSet_ = 4;
+    // The section tabs' pictures by image set, tab and selection, each drawn once: a section
+    // switch sets them all again.
+    std::map<std::tuple<int, int, bool>, QIcon> tabIcons_;
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;
     bool shutDown_ = false;

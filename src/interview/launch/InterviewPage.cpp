@@ -1,12 +1,12 @@
 #include "interview/launch/InterviewPage.h"
 
-#include "model/PlanDocumentOptions.h"
 #include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextDocument.h"
 
 #include "engine/LoanValidation.h"
 #include "interview/launch/AccountListGrid.h"
 #include "interview/launch/ListGridLayout.h"
+#include "model/PlanModified.h"
 #include "model/PlanState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/EngineWarning.h"
@@ -37,7 +37,7 @@ const QString kYearMask = QStringLiteral("#,###,###,##0");
 constexpr int kYearBoxLength = 14;  // the mask and one more, as the number box sets it
 constexpr int kAnchorGap = 101;     // the account list's top above the Next button's top
 constexpr int kTallAnswerHeight = 180;
-constexpr int kListGridGap = 4;     // around the asset and loan grids and the calculator button
+constexpr int kListGridGap = 4;  // around the asset and loan grids and the calculator button
 constexpr QSize kGridSize{541, 113};
 constexpr QSize kAccountListSize{480, 113};
 constexpr QSize kInventSize{241, 120};
@@ -65,10 +65,11 @@ SpreadsheetGrid* MakeGrid(const QString& name, QSize size, QWidget* parent) {
 }  // namespace
 
 InterviewPage::InterviewPage(PageHost& host, QWidget* parent)
-    : QuestionPage(host,
-                   PageShellOptions{InterviewPage::kWindowName, QStringLiteral(" Interview"), ExplanationStyle::Interview,
-                                    PageMenus::Question, true, true, true, help::kInterviewWelcome},
-                   LaunchPageCount, parent),
+    : QuestionPage(
+          host,
+          PageShellOptions{InterviewPage::kWindowName, QStringLiteral(" Interview"), ExplanationStyle::Interview,
+                           PageMenus::Question, true, true, true, help::kInterviewWelcome},
+          LaunchPageCount, parent),
       invent_(new QListWidget(AnswerPane())),
       yearBack_(new QWidget(AnswerPane())),
       accountList_(MakeGrid(QStringLiteral("AccountList"), kAccountListSize, AnswerPane())),
@@ -408,7 +409,7 @@ bool InterviewPage::HoldsOnQuestion() {
 }
 
 void InterviewPage::LeaveForward() {
-    SetPlanIntroductionShown(Host().Plan().Plan, true);
+    SetPlanTabOpensIntroduction(Host().Plan(), true);
     SelectSectionLater(SectionTab::Plan);
 }
 

@@ -1,6 +1,6 @@
 #include "plan/tools/PlanIntroPage.h"
 
-#include "model/PlanDocumentOptions.h"
+#include "model/PlanModified.h"
 #include "model/PlanState.h"
 #include "platform/help/HelpIds.h"
 
@@ -16,11 +16,11 @@ constexpr int kPlanIntroTextHostSlot = 6;
 }  // namespace
 
 PlanIntroPage::PlanIntroPage(PageHost& host, QWidget* parent)
-    : PageShell(host,
-                PageShellOptions{PlanIntroPage::kWindowName, QStringLiteral(" Business Plan"),
-                                 ExplanationStyle::Welcome, PageMenus::Welcome, false, false, false,
-                                 help::kPlanIntroduction, kPlanIntroTextHostSlot},
-                parent) {
+    : PageShell(
+          host,
+          PageShellOptions{PlanIntroPage::kWindowName, QStringLiteral(" Business Plan"), ExplanationStyle::Welcome,
+                           PageMenus::Welcome, false, false, false, help::kPlanIntroduction, kPlanIntroTextHostSlot},
+          parent) {
     NextButton()->setDefault(false);
     PrevButton()->setDefault(false);
     connect(NextButton(), &QPushButton::clicked, this, [this] { Next(); });
@@ -31,7 +31,7 @@ PlanIntroPage::PlanIntroPage(PageHost& host, QWidget* parent)
 }
 
 void PlanIntroPage::Next() {
-    SetPlanIntroductionShown(Host().Plan().Plan, false);
+    SetPlanTabOpensIntroduction(Host().Plan(), false);
     // The section switch closes this page: it runs once the click is over.
     QTimer::singleShot(0, this, [this] { Host().SelectSection(SectionTab::Plan); });
 }

@@ -109,7 +109,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_) return false;
+        // While the box is being destroyed its line edit part is gone already, and the hide and
+        // focus events of ~QWidget that still arrive are left alone.
+        if (watched != box_ || qobject_cast<QLineEdit*>(watched) == nullptr) return false;
         // Whatever length the page gave the box, a paste or a text set while it shows reaches
         // the Change event whole.
         if (!Mask(*box_).isEmpty()) LiftLengthLimit(*box_);
