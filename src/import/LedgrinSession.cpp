@@ -15,6 +15,17 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Whether text holds needle (upper-case ASCII) in any case, without a copy of a large response.
+bool ContainsIgnoringCase(std::string_view text, std::string_view needle) {
+    const auto at = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
+                                [](char a, char b) { return AsciiUpper(a) == b; });
+    return at != text.end();
+}
+
 }  // namespace
 
 LedgrinSession::LedgrinSession(ProcessorFactory factory, LedgrinFacts& facts, const Clock& clock,
@@ -71,7 +82,7 @@ std::string LedgrinSession::Send(const std::string& request) {
         Fail(error, false);
         return {};
     }
-    if (Upper(response).find("STATUSSEVERITY=\"ERROR\"") != std::string::npos) {
+    if (ContainsIgnoringCase(response, "STATUSSEVERITY=\"ERROR\"")) {
         errors_.Flags = kFlagErrorResponse;
         errors_.Number = kLedgrinErrorResponse;
     }

@@ -221,7 +221,8 @@ bool ParseBalanceSheet(const std::string& response, std::vector<BalanceRow>& row
 
 void ReadBalanceSheetDate(const std::string& response, CalendarDate today, CalendarDate& date, bool& differs,
                           ImportErrorState& errors) {
-    const std::optional<XmlElement> root = ReadXmlDocument(response, kMaxResponseBytes);
+    // The date is in the column titles ahead of the rows: the rows are read by the balance import.
+    const std::optional<XmlElement> root = ReadXmlDocumentHead(response, kMaxResponseBytes, "ReportData");
     if (!root) {
         SetFlag(errors, kFlagBalanceSheet);
         return;

@@ -99,8 +99,17 @@ void RefuseAtReader(const QXmlStreamReader& reader, XmlReadFailure* failure, std
     Refuse(failure, static_cast<std::size_t>(std::max<qint64>(reader.lineNumber(), 1)), std::move(what));
 }
 
-// Reads the element whose start the reader stands on, with everything inside it.
-bool ReadElement(QXmlStreamReader& reader, XmlElement& element, std::size_t depth, XmlReadFailure* failure) {
+// Where a reading of the head of a document ends: the first element of this name, when one is
+// given. Reached tells the callers above to return at once.
+struct ReadStop {
+    QLatin1String Name;
+    bool Reached = false;
+};
+
+// Reads the element whose start the reader stands on, with everything inside it (up to the
+// stop, when one is given).
+bool ReadElement(QXmlStreamReader& reader, XmlElement& element, std::size_t depth, XmlReadFailure* failure,
+                 ReadStop* stop = nullptr) {
     if (depth > kMaxXmlDepth) {
         RefuseAtReader(reader, failure,
                        "elements are nested more than " + std::to_string(kMaxXmlDepth) + " levels deep");
@@ -117,8 +126,13 @@ bool ReadElement(QXmlStreamReader& reader, XmlElement& element, std::size_t dept
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
             case QXmlStreamReader::StartElement:
+                if (stop != nullptr && reader.name() == stop->Name) {
+                    stop->Reached = true;
+                    return true;
+                }
                 element.Children.emplace_back();
-                if (!ReadElement(reader, element.Children.back(), depth + 1, failure)) return false;
+                if (!ReadElement(reader, element.Children.back(), depth + 1, failure, stop)) return false;
+                if (stop != nullptr && stop->Reached) return true;
                 break;
             case QXmlStreamReader::Characters:
                 element.OwnText += Utf8(reader.text());
@@ -153,7 +167,10 @@ std::string XmlElement::Text() const {
     return out;
 }
 
-std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure) {
+namespace {
+
+std::optional<XmlElement> ReadDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure,
+                                       ReadStop* stop) {
     if (text.empty()) {
         Refuse(failure, 0, "it is empty");
         return std::nullopt;
@@ -179,7 +196,8 @@ std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t max
                     return std::nullopt;
                 }
                 root.emplace();
-                if (!ReadElement(reader, *root, 1, failure)) return std::nullopt;
+                if (!ReadElement(reader, *root, 1, failure, stop)) return std::nullopt;
+                if (stop != nullptr && stop->Reached) return root;
                 break;
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
@@ -195,6 +213,17 @@ std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t max
         return std::nullopt;
     }
     return root;
+}
+
+}  // namespace
+
+std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure) {
+    return ReadDocument(text, maxBytes, failure, nullptr);
+}
+
+std::optional<XmlElement> ReadXmlDocumentHead(std::string_view text, std::size_t maxBytes, const char* stopAt) {
+    ReadStop stop{QLatin1String(stopAt)};
+    return ReadDocument(text, maxBytes, nullptr, &stop);
 }
 
 std::vector<const XmlElement*> ElementsByTagName(const XmlElement& root, std::string_view name) {

@@ -45,6 +45,11 @@ struct XmlReadFailure {
 std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes,
                                           XmlReadFailure* failure = nullptr);
 
+// Reads a document as ReadXmlDocument does, but stops at the start of the first element named
+// stopAt (a Latin-1 name): the tree then holds everything before it, and what follows is not
+// read. For a large report when only its head is wanted.
+std::optional<XmlElement> ReadXmlDocumentHead(std::string_view text, std::size_t maxBytes, const char* stopAt);
+
 // Every element of the tree of this name, the root included, in document order.
 std::vector<const XmlElement*> ElementsByTagName(const XmlElement& root, std::string_view name);
 

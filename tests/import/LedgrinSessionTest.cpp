@@ -96,6 +96,11 @@ TEST_F(Session, AnErrorResponseSetsExactly70AndIsStillReturned) {
     EXPECT_EQ(session.Errors().Number, 70);
 
     session.Errors().Clear();
+    script.Responses["q"] = "<X statusSeverity=\"eRRor\"/>";  // in any case
+    session.Send("q");
+    EXPECT_EQ(session.Errors().Flags, 70);
+
+    session.Errors().Clear();
     script.Responses["q"] = "<X statusSeverity = \"Error\"/>";  // blanks around "=": not recognised
     session.Send("q");
     EXPECT_EQ(session.Errors().Flags, 0);

@@ -131,6 +131,32 @@ TEST(ResponseReaders, BalanceSheetDateComesFromTheSecondColumnTitle) {
     EXPECT_EQ(date.Year, 1999);
 }
 
+TEST(ResponseReaders, BalanceSheetDateReadsOnlyTheHeadOfTheReport) {
+    // The rows are left to the balance import: a date read stops where they begin, and a
+    // response broken there or before still counts as unreadable.
+    const std::string whole = Report(kOk, kBalanceRows);
+    const std::string rowsCut = whole.substr(0, whole.find("<DataRow") + 12);
+    const std::string headCut = whole.substr(0, whole.find("<ColDesc colID=\"2\"") + 12);
+    struct Case {
+        const std::string& response;
+        int flags;
+        int year;
+    };
+    for (const Case& c : {Case{rowsCut, 0, 2003}, Case{headCut, 64, 1999}}) {
+        ImportErrorState errors;
+        CalendarDate date{1999, 1, 1};
+        bool differs = false;
+        ReadBalanceSheetDate(c.response, {2003, 12, 31}, date, differs, errors);
+        EXPECT_EQ(errors.Flags, c.flags);
+        EXPECT_EQ(date.Year, c.year);
+        EXPECT_FALSE(differs);
+    }
+    std::vector<BalanceRow> rows;
+    ImportErrorState errors;
+    EXPECT_FALSE(ParseBalanceSheet(rowsCut, rows, errors));
+    EXPECT_EQ(errors.Flags, 64);
+}
+
 TEST(ResponseReaders, AccountsAreReadWholeAndTyped) {
     const std::string response =
         Wrap("<AccountQueryRs " + kOk +
