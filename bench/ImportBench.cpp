@@ -50,12 +50,13 @@ struct BenchFile : TempCompanyFile {
     BenchFile() : TempCompanyFile("cindral-bench-company.xml", CompanyText()) {}
 };
 
-void BM_BeginningBalanceImport(benchmark::State& state) {
-    const BenchFile file;
+// Opens a session on the company file, imports its beginning balances and closes it, once an
+// iteration.
+void ImportBeginningBalances(benchmark::State& state, const std::string& companyFile) {
     const FixedClock clock({2026, 1, 15});
     for (auto _ : state) {
         LedgrinFacts facts;
-        LedgrinSession session(LocalProcessorFactory(file.path), facts, clock, "Cindral");
+        LedgrinSession session(LocalProcessorFactory(companyFile), facts, clock, "Cindral");
         session.Open();
         auto table = std::make_unique<AccountRowTable>();
         std::string failure;
@@ -64,6 +65,11 @@ void BM_BeginningBalanceImport(benchmark::State& state) {
         session.Close();
         benchmark::DoNotOptimize(table->Rows[1].Amount[1]);
     }
+}
+
+void BM_BeginningBalanceImport(benchmark::State& state) {
+    const BenchFile file;
+    ImportBeginningBalances(state, file.path);
 }
 BENCHMARK(BM_BeginningBalanceImport)->Unit(benchmark::kMillisecond);
 
@@ -126,18 +132,7 @@ std::string ManyAccountsText() {
 void BM_BeginningBalanceImportOf100000Accounts(benchmark::State& state) {
     const TempCompanyFile file("cindral-bench-many-accounts.xml", ManyAccountsText());
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(file.path)) / (1 << 20);
-    const FixedClock clock({2026, 1, 15});
-    for (auto _ : state) {
-        LedgrinFacts facts;
-        LedgrinSession session(LocalProcessorFactory(file.path), facts, clock, "Cindral");
-        session.Open();
-        auto table = std::make_unique<AccountRowTable>();
-        std::string failure;
-        if (!session.Opened() || !FetchBeginningBalances(session, *table, failure))
-            state.SkipWithError("import failed");
-        session.Close();
-        benchmark::DoNotOptimize(table->Rows[1].Amount[1]);
-    }
+    ImportBeginningBalances(state, file.path);
 }
 BENCHMARK(BM_BeginningBalanceImportOf100000Accounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
