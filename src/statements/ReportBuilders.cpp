@@ -62,7 +62,7 @@ void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report repo
     if (window == nullptr) return;
     const bool yearViews = report.HasYearViews;
     window->ShowReport(std::move(report));
-    if (yearViews) ApplyReportYearView(context.Main, context.State, false, window);
+    if (yearViews) ApplyReportYearView(context.Main, context.State, false, *window);
     if (!mode.HiddenReportMode) windows.Show(window);
 }
 
@@ -160,14 +160,11 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
     return false;
 }
 
-bool ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow* target) {
+void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target) {
     const int view = ClampYearView(main.YearView());
     state.Window.BestFitOrientation = BestFitOrientationFor(view);
     state.Window.YearView = view;
-    ReportWindow* window = target != nullptr ? target : qobject_cast<ReportWindow*>(main.Windows().ActiveWindow());
-    if (window == nullptr) return false;
-    window->ApplyYearView(view, redraw);
-    return true;
+    target.ApplyYearView(view, redraw);
 }
 
 }  // namespace cindral

@@ -62,9 +62,8 @@ void ShowInputDataReport(const WindowContext& context);
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
                    PlanReportOutput* output = nullptr);
 
-// Applies the pressed year button's view (Year 1 when none is pressed) to the active child
-// window when it is a report window, or to the given window, and sets the "Best fit" printer
-// orientation for it. False when there was no report window to apply it to.
-bool ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow* target = nullptr);
+// Applies the pressed year button's view (Year 1 when none is pressed) to the report window
+// given, and sets the "Best fit" printer orientation for it.
+void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target);
 
 }  // namespace cindral

@@ -113,7 +113,7 @@ void ReportWindow::ApplyYearView(int yearView, bool redraw) {
 }
 
 void ReportWindow::ShowPressedYearView() {
-    ApplyReportYearView(main_, state_, true, this);
+    ApplyReportYearView(main_, state_, true, *this);
 }
 
 void ReportWindow::UpdateTitle() {
