@@ -2,12 +2,14 @@
 
 #include "binder/PlanPrinting.h"
 #include "support/FileSizeLimit.h"
+#include "support/GoldenFile.h"
 #include "support/PdfText.h"
 
 #include <sys/stat.h>
 
 #include <optional>
 
+#include <QCryptographicHash>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -131,6 +133,29 @@ TEST_F(PublishTest, EveryWordOfEveryPageLiesInsideTheMargins) {
         }
     }
 }
+
+// The published plan keeps its pages: the same number, each with the same words as the file
+// tests/binder/golden/bakery-published-pages.txt records, one line a page (its word count, a
+// digest of its words and its first and last words).
+TEST_F(PublishTest, ThePublishedSampleKeepsItsPagesWordForWord) {
+    ASSERT_TRUE(Publish());
+    const QStringList pages = PdfPages(Beside(QStringLiteral(".pdf")));
+    ASSERT_EQ(pages.size(), pageCount);
+    std::string record;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QStringList words = pages[page].simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QByteArray digest =
+            QCryptographicHash::hash(words.join(QLatin1Char(' ')).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        record += QStringLiteral("%1 %2 %3 | %4 ... %5\n")
+                      .arg(page + 1)
+                      .arg(words.size())
+                      .arg(QString::fromLatin1(digest), words.mid(0, 6).join(QLatin1Char(' ')),
+                           words.mid(std::max<qsizetype>(0, words.size() - 6)).join(QLatin1Char(' ')))
+                      .toStdString();
+    }
+    EXPECT_EQ(CompareWithGoldenFile("binder/golden/bakery-published-pages.txt", record), "");
+}
+
 
 TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBesideIt) {
     const QString pdf = Beside(QStringLiteral(".pdf"));
