@@ -241,12 +241,10 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     if (progress && !progress(100, totalPages)) return false;
 
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
-    // saves it. It is read back from its own RTF there, so that it paginates as its file reads
-    // (paragraph marks keep no format of their own, merged empty cells read as cells).
-    document_.EndEdit();
-    document_.SetRtf(document_.ToRtf());
-    document_.SetLayout(input_.Page);
-    document_.BeginEdit();
+    // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
+    // file reads.
+    document_.ClearParagraphMarkFormats();
+    document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(bodyPages, totalPages, firstReportBodyPage, std::move(table));
     return true;
 }

@@ -113,6 +113,12 @@ public:
     ParagraphFrame Frame() const;
     void SetFrame(const ParagraphFrame& frame);
 
+    // ---- Paragraph marks: a paragraph mark can carry a character format of its own (the
+    // format of an empty paragraph's line), which a saved file does not keep: read back, every
+    // mark has none and an empty paragraph stands in the default font. This drops those formats,
+    // so that the document paginates as its saved file reads.
+    void ClearParagraphMarkFormats();
+
     // ---- Find: the position of the first match at or after start, -1 when none. Case is
     // ignored unless asked for. The match is selected, except in a probe.
     int Find(const QString& text, int start, FindOptions options = {});

@@ -215,6 +215,19 @@ void RichTextDocument::SetFrame(const ParagraphFrame& frame) {
     MergeBlockFormat(format);
 }
 
+// ---- Paragraph marks
+
+void RichTextDocument::ClearParagraphMarkFormats() {
+    QTextCursor cursor(document_.get());
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        const QTextCharFormat mark = block.charFormat();
+        // The mark that opens a table cell, or ends a table, holds the table's own format.
+        if (mark.objectIndex() >= 0 || mark.objectType() != QTextFormat::NoObject || mark.properties().isEmpty()) continue;
+        cursor.setPosition(block.position());
+        cursor.setBlockCharFormat(QTextCharFormat());
+    }
+}
+
 // ---- Find
 
 int RichTextDocument::Find(const QString& text, int start, FindOptions options) {

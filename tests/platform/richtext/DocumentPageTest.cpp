@@ -92,6 +92,30 @@ TEST(DocumentPage, TextHeightGrowsWithTheText) {
     EXPECT_GT(document.TextHeight(), one);
 }
 
+// Paragraph marks made large with their text (the empty paragraphs stand in that size) are
+// plain once their formats are cleared: the document is as tall as its saved file reads, the
+// file is the same and a table's cell keeps its borders.
+TEST(DocumentPage, ClearedParagraphMarksStandAsTheSavedFileReads) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("Title\n\n\nBody\n\n"));
+    document.Select(0, document.Length());
+    document.SetFontSize(36);
+    document.SetSelectionStart(-1);
+    const int table = document.InsertTable(1, 1);
+    document.SetColumnWidth(table, 1, 2880);
+    document.SetCellBorders(table, 1, 1, kFrameBox, 30);
+    const QByteArray saved = document.ToRtf();
+    const auto readBackHeight = [](const QByteArray& rtf) {
+        RichTextDocument read;
+        read.SetRtf(rtf);
+        return read.TextHeight();
+    };
+    EXPECT_GT(document.TextHeight(), readBackHeight(saved));
+    document.ClearParagraphMarkFormats();
+    EXPECT_EQ(document.TextHeight(), readBackHeight(saved));
+    EXPECT_EQ(document.ToRtf(), saved);
+}
+
 // Inside an edit scope the document answers as it does outside one: its text, its tables (put
 // in and taken out) and where things stand on its pages follow each edit.
 TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
