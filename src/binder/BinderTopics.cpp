@@ -124,10 +124,14 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     if (document_.Find(kSyncMarker, start, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
     caret_.Insert(QStringLiteral("\n"));
     if (!lastTopicInSection_) {
-        const int pageBefore = document_.LocateCaret().page;
-        caret_.Insert(QStringLiteral("\n"));
         // A line feed that opened a page stays after the caret; the next topic goes before it.
-        if (document_.LocateCaret().page != pageBefore) document_.SetSelectionStart(document_.SelectionStart() - 1);
+        // The empty paragraph the caret stood in keeps its place when the line feed goes in
+        // after its start, so one layout answers both pages.
+        const int before = document_.SelectionStart();
+        caret_.Insert(QStringLiteral("\n"));
+        if (document_.LocateCaret().page != document_.PageOfPosition(before)) {
+            document_.SetSelectionStart(document_.SelectionStart() - 1);
+        }
     }
     underSectionHeading_ = false;
 }

@@ -229,23 +229,24 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     if (cancelled) return false;
     if (input_.Appendix) AppendAppendix();
     caret_.DeleteBlankLines();
-    const int bodyPages = document_.PageCount();
 
     InsertTableOfContents();
     InsertTitlePage();
     InsertNonDisclosurePage();
+    const int bodyLength = document_.Length();
     PutFrontPagesInFront();
+    const int bodyStart = document_.Length() - bodyLength;
     const int firstReportBodyPage = facts_.FirstReportPage;
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
-    const int totalPages = document_.PageCount();
-    if (progress && !progress(100, totalPages)) return false;
-
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
-    // file reads.
+    // file reads; then it is laid out whole, once.
     document_.ClearParagraphMarkFormats();
+    const int totalPages = document_.PageCount();
+    if (progress && !progress(100, totalPages)) return false;
+    const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;
     document_.SetSelectionStart(0);
-    facts_ = binder::FinishPageFacts(bodyPages, totalPages, firstReportBodyPage, std::move(table));
+    facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
     return true;
 }
 
