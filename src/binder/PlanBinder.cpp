@@ -103,8 +103,10 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     if (!atDocumentStart_) {
         const CaretLocation where = document_.LocateCaret();
         if (where.line != 1 || where.column != 0) {
+            // A page opened at the very end holds nothing yet: there is nothing to trim.
+            const bool atEnd = document_.SelectionStart() == document_.Length();
             caret_.Insert(QStringLiteral("\f"));
-            TrimTrailingPage();
+            if (!atEnd) TrimTrailingPage();
         }
     }
     atDocumentStart_ = false;
