@@ -1,6 +1,7 @@
 // The RTF model into a Qt text document.
 #include "platform/richtext/DocumentConversion.h"
 #include "platform/richtext/PictureData.h"
+#include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 #include "platform/richtext/rtf/RtfTableLayout.h"
 
@@ -151,12 +152,13 @@ void Builder::InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragra
         // the one that follows a table.
         cursor.setBlockFormat(blockFormat);
     }
+    int run = 0;  // characters since the last space
     for (const rtf::Inline& piece : paragraph.content) {
         const QTextCharFormat fieldFormat = FieldFormat(piece.field);
         if (const auto* text = std::get_if<std::string>(&piece.content)) {
             QTextCharFormat format = ToQt(piece.format);
             format.merge(fieldFormat);
-            cursor.insertText(QString::fromStdString(*text), format);
+            InsertWrappedText(cursor, QString::fromStdString(*text), format, run);
         } else {
             InsertPicture(cursor, std::get<rtf::Picture>(piece.content), fieldFormat);
         }

@@ -403,8 +403,14 @@ QString RichTextDocument::SelectedText() const {
 }
 
 QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const {
-    if (cursor.hasSelection()) return WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
+    // What is typed next to a wrap point is text.
+    if (cursor.hasSelection()) {
+        QTextCharFormat format = WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
+        format.clearProperty(kWrapPoint);
+        return format;
+    }
     QTextCharFormat format = WithoutObject(cursor.charFormat());
+    format.clearProperty(kWrapPoint);
     // Text typed at the edge of a field is not part of it: only between two of its characters.
     const int id = format.intProperty(kFieldId);
     const int position = cursor.position();
