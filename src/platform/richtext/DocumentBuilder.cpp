@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -201,7 +202,13 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
 
     QTextTableFormat format;
     format.setBorder(0);
-    format.setBorderCollapse(true);
+    // Collapsed borders are weighed against the neighbouring cells' for every cell the layout
+    // measures or draws, which costs seconds in a table of thousands of rows; a table without a
+    // border anywhere stands and looks the same without them.
+    const bool bordered = std::any_of(source.rows.begin(), source.rows.end(), [](const rtf::Row& row) {
+        return std::any_of(row.cells.begin(), row.cells.end(), [](const rtf::Cell& cell) { return cell.borders.sides != 0; });
+    });
+    format.setBorderCollapse(bordered);
     format.setCellSpacing(0);
     format.setCellPadding(TwipsToUnits(source.cellGap));
     format.setLeftMargin(TwipsToUnits(std::max(source.leftOffset, 0)));
@@ -221,6 +228,7 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
     format.setProperty(kTableId, id);
 
     QTextTable* table = cursor.insertTable(rows, columns, format);
+    if (context_.tableInserted) context_.tableInserted(table);
     for (int r = 0; r < rows; ++r) {
         const rtf::Row& row = source.rows[static_cast<std::size_t>(r)];
         const std::vector<rtf::GridPlace>& places = grid.rows[static_cast<std::size_t>(r)];

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPixmap>
 #include <QString>
 #include <QTextCursor>
@@ -277,6 +278,9 @@ private:
     QHash<QByteArray, QPixmap> replacedPictures_;
     int editDepth_ = 0;
     mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out
+    // In an edit scope: the tables read in since its edits were last laid out, which are not
+    // yet among the document's frames while no table went.
+    mutable std::vector<QPointer<QTextTable>> newTables_;
     // In an edit scope: the ids in use after the last text read in, while no field, picture or
     // table has come or gone otherwise, so that reading the next one need not look for them.
     std::optional<UsedIds> usedIds_;
