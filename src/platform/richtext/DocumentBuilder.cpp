@@ -237,20 +237,24 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
             if (places[i].span > 1) table->mergeCells(r, places[i].column, 1, places[i].span);
             QTextTableCell tableCell = table->cellAt(r, places[i].column);
             QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
-            // A width of 0 is the thinnest line: one pixel.
-            const double border = TwipsToUnits(cell.borders.width > 0 ? cell.borders.width : 15);
-            auto side = [&](unsigned bit) { return (cell.borders.sides & bit) != 0 ? border : 0.0; };
-            cellFormat.setTopBorder(side(rtf::kBorderTop));
-            cellFormat.setBottomBorder(side(rtf::kBorderBottom));
-            cellFormat.setLeftBorder(side(rtf::kBorderLeft));
-            cellFormat.setRightBorder(side(rtf::kBorderRight));
-            cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setBorderBrush(QBrush(Qt::black));
+            // The layout copies a cell's format each time it measures the cell: the cells of a
+            // table without borders carry none.
+            if (bordered) {
+                // A width of 0 is the thinnest line: one pixel.
+                const double border = TwipsToUnits(cell.borders.width > 0 ? cell.borders.width : 15);
+                auto side = [&](unsigned bit) { return (cell.borders.sides & bit) != 0 ? border : 0.0; };
+                cellFormat.setTopBorder(side(rtf::kBorderTop));
+                cellFormat.setBottomBorder(side(rtf::kBorderBottom));
+                cellFormat.setLeftBorder(side(rtf::kBorderLeft));
+                cellFormat.setRightBorder(side(rtf::kBorderRight));
+                cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setBorderBrush(QBrush(Qt::black));
+            }
             if (cell.background) cellFormat.setBackground(ToQt(*cell.background));
-            tableCell.setFormat(cellFormat);
+            if (bordered || cell.background) tableCell.setFormat(cellFormat);
             QTextCursor cellCursor = tableCell.firstCursorPosition();
             InsertParagraphs(cellCursor, cell.paragraphs);
         }

@@ -102,14 +102,21 @@ void RichTextDocument::SetCursor(const QTextCursor& cursor) {
 void RichTextDocument::AttachView(QTextEdit* view) {
     if (view_ != nullptr) cursor_ = view_->textCursor();
     view_ = view;
+    pageLayoutPending_ = view_ == nullptr;
     if (view_ != nullptr) {
         view_->setTextCursor(cursor_);
         QTextFrameFormat frame = document_->rootFrame()->frameFormat();
         frame.setMargin(kViewMargin);
         document_->rootFrame()->setFrameFormat(frame);
-    } else {
-        ApplyLayout(*document_);
     }
+}
+
+// A document its pane lets go of (most often as both go) is laid out on its pages again only
+// when they are asked for: laying out a long text twice over costs seconds.
+void RichTextDocument::ApplyPendingLayout() const {
+    if (!pageLayoutPending_ || view_ != nullptr) return;
+    pageLayoutPending_ = false;
+    ApplyLayout(*document_);
 }
 
 void RichTextDocument::ApplyLayout(QTextDocument& document) const {
@@ -126,7 +133,10 @@ void RichTextDocument::SetLayout(const PageLayout& layout) {
     pageLayout_ = layout;
     pageLayout_.width = std::clamp(layout.width, 1440, rtf::kMaxTwips);
     pageLayout_.height = std::clamp(layout.height, 1440, rtf::kMaxTwips);
-    if (view_ == nullptr) ApplyLayout(*document_);
+    if (view_ == nullptr) {
+        pageLayoutPending_ = false;
+        ApplyLayout(*document_);
+    }
 }
 
 void RichTextDocument::BeginEdit() {
@@ -203,7 +213,10 @@ RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
 
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
     LayOutEdits();
-    if (view_ == nullptr) return *document_;
+    if (view_ == nullptr) {
+        ApplyPendingLayout();
+        return *document_;
+    }
     copy.reset(document_->clone());
     copy->documentLayout()->setPaintDevice(layoutDevice_.get());
     copy->setUseDesignMetrics(true);
@@ -217,6 +230,7 @@ void RichTextDocument::Reset() {
     document_->clear();
     shownPictures_.clear();
     if (view_ == nullptr) {
+        pageLayoutPending_ = false;
         ApplyLayout(*document_);
     } else {
         QTextFrameFormat frame = document_->rootFrame()->frameFormat();
