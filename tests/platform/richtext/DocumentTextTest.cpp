@@ -54,7 +54,7 @@ TEST(DocumentText, ReplaceSelectionReplacesOrInsertsAndEmptyDeletes) {
 
 TEST(DocumentText, FindWithAndWithoutMatchCase) {
     RichTextDocument document;
-    document.SetText(QStringLiteral("Plan the plan.\nPLAN"));
+    document.SetText(QStringLiteral("Plan the plan.\nPLAN\fend"));
     struct Case {
         const char* text;
         int start;
@@ -64,7 +64,7 @@ TEST(DocumentText, FindWithAndWithoutMatchCase) {
     const Case cases[] = {
         {"plan", 0, false, 0}, {"plan", 0, true, 9},  {"plan", 1, false, 9}, {"PLAN", 10, false, 15},
         {"PLAN", 0, true, 15}, {"plans", 0, false, -1}, {"n.\nP", 0, true, 12}, {"", 0, false, -1},
-        {"plan", 99, false, -1},
+        {"plan", 99, false, -1}, {"PLAN\fe", 0, true, 15}, {"end", 0, false, 20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(document.Find(QString::fromUtf8(c.text), c.start, FindOptions{c.matchCase, false}), c.expected)
