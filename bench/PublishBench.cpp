@@ -1,7 +1,8 @@
 // Publishing the bakery cafe sample plan to PDF in the running program (offscreen): from the
 // Publish click to the closed file, the binding alone, and the preview to its first page, to
 // see what dominates. Larger plans are built from the sample's description here (they are not
-// shipped): each topic's text and objects four times, a topic of one 250,000-letter word, a
+// shipped): each topic's text and objects four times, a topic of one 250,000-letter word (and
+// one of a million letters, which once held the program for minutes), a
 // topic holding a table of 20,000 rows.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
@@ -45,7 +46,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }
 
 // The plans built from the bakery cafe sample's description.
-enum class Variant { Sample, FourTimes, LongWord, LongTable };
+enum class Variant { Sample, FourTimes, LongWord, MillionLetterWord, LongTable };
 
 // The description with every topic's text (written into the folder given) and every object
 // line taken `times` times.
@@ -96,9 +97,10 @@ QString WriteVariantPlan(Variant variant, const QString& folder) {
     const std::filesystem::path out = folder.toStdString();
     std::string description = ReadWhole(sources / "bakery-cafe.ini");
     if (variant == Variant::FourTimes) description = Multiplied(description, sources, out, 4);
-    if (variant == Variant::LongWord) {
+    if (variant == Variant::LongWord || variant == Variant::MillionLetterWord) {
         std::string word;
-        for (int i = 0; i < 250000; ++i) word += static_cast<char>('a' + i % 26);
+        const int letters = variant == Variant::LongWord ? 250000 : 1000000;
+        for (int i = 0; i < letters; ++i) word += static_cast<char>('a' + i % 26);
         std::ofstream(out / "LongWord.txt", std::ios::binary) << word << "\n";
         description = WithFirstTopic(description, out / "LongWord.txt");
     }
@@ -172,6 +174,10 @@ void PublishLongWordTopic(benchmark::State& state) {
     PublishPlan(state, Variant::LongWord);
 }
 BENCHMARK(PublishLongWordTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
+void PublishMillionLetterWordTopic(benchmark::State& state) {
+    PublishPlan(state, Variant::MillionLetterWord);
+}
+BENCHMARK(PublishMillionLetterWordTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
 void PublishLongTableTopic(benchmark::State& state) {
     PublishPlan(state, Variant::LongTable);
 }

@@ -1,6 +1,7 @@
 // The RTF model into a Qt text document.
 #include "platform/richtext/DocumentConversion.h"
 #include "platform/richtext/PictureData.h"
+#include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 #include "platform/richtext/rtf/RtfTableLayout.h"
 
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -151,12 +153,13 @@ void Builder::InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragra
         // the one that follows a table.
         cursor.setBlockFormat(blockFormat);
     }
+    int run = 0;  // characters since the last space
     for (const rtf::Inline& piece : paragraph.content) {
         const QTextCharFormat fieldFormat = FieldFormat(piece.field);
         if (const auto* text = std::get_if<std::string>(&piece.content)) {
             QTextCharFormat format = ToQt(piece.format);
             format.merge(fieldFormat);
-            cursor.insertText(QString::fromStdString(*text), format);
+            InsertWrappedText(cursor, QString::fromStdString(*text), format, run);
         } else {
             InsertPicture(cursor, std::get<rtf::Picture>(piece.content), fieldFormat);
         }
@@ -199,7 +202,13 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
 
     QTextTableFormat format;
     format.setBorder(0);
-    format.setBorderCollapse(true);
+    // Collapsed borders are weighed against the neighbouring cells' for every cell the layout
+    // measures or draws, which costs seconds in a table of thousands of rows; a table without a
+    // border anywhere stands and looks the same without them.
+    const bool bordered = std::any_of(source.rows.begin(), source.rows.end(), [](const rtf::Row& row) {
+        return std::any_of(row.cells.begin(), row.cells.end(), [](const rtf::Cell& cell) { return cell.borders.sides != 0; });
+    });
+    format.setBorderCollapse(bordered);
     format.setCellSpacing(0);
     format.setCellPadding(TwipsToUnits(source.cellGap));
     format.setLeftMargin(TwipsToUnits(std::max(source.leftOffset, 0)));
@@ -219,6 +228,7 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
     format.setProperty(kTableId, id);
 
     QTextTable* table = cursor.insertTable(rows, columns, format);
+    if (context_.tableInserted) context_.tableInserted(table);
     for (int r = 0; r < rows; ++r) {
         const rtf::Row& row = source.rows[static_cast<std::size_t>(r)];
         const std::vector<rtf::GridPlace>& places = grid.rows[static_cast<std::size_t>(r)];
@@ -227,20 +237,24 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
             if (places[i].span > 1) table->mergeCells(r, places[i].column, 1, places[i].span);
             QTextTableCell tableCell = table->cellAt(r, places[i].column);
             QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
-            // A width of 0 is the thinnest line: one pixel.
-            const double border = TwipsToUnits(cell.borders.width > 0 ? cell.borders.width : 15);
-            auto side = [&](unsigned bit) { return (cell.borders.sides & bit) != 0 ? border : 0.0; };
-            cellFormat.setTopBorder(side(rtf::kBorderTop));
-            cellFormat.setBottomBorder(side(rtf::kBorderBottom));
-            cellFormat.setLeftBorder(side(rtf::kBorderLeft));
-            cellFormat.setRightBorder(side(rtf::kBorderRight));
-            cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cellFormat.setBorderBrush(QBrush(Qt::black));
+            // The layout copies a cell's format each time it measures the cell: the cells of a
+            // table without borders carry none.
+            if (bordered) {
+                // A width of 0 is the thinnest line: one pixel.
+                const double border = TwipsToUnits(cell.borders.width > 0 ? cell.borders.width : 15);
+                auto side = [&](unsigned bit) { return (cell.borders.sides & bit) != 0 ? border : 0.0; };
+                cellFormat.setTopBorder(side(rtf::kBorderTop));
+                cellFormat.setBottomBorder(side(rtf::kBorderBottom));
+                cellFormat.setLeftBorder(side(rtf::kBorderLeft));
+                cellFormat.setRightBorder(side(rtf::kBorderRight));
+                cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cellFormat.setBorderBrush(QBrush(Qt::black));
+            }
             if (cell.background) cellFormat.setBackground(ToQt(*cell.background));
-            tableCell.setFormat(cellFormat);
+            if (bordered || cell.background) tableCell.setFormat(cellFormat);
             QTextCursor cellCursor = tableCell.firstCursorPosition();
             InsertParagraphs(cellCursor, cell.paragraphs);
         }

@@ -10,6 +10,7 @@
 #include <set>
 
 class QTextCursor;
+class QTextTable;
 class QTextDocument;
 
 // Inside the rich-text component: the RTF model in and out of a Qt text document.
@@ -33,6 +34,7 @@ struct BuildContext {
     IdAllocator pictureIds;
     std::function<void(int id)> fieldCreated;
     std::function<void(int& id)> tableCreated;  // may change the table's id
+    std::function<void(QTextTable* table)> tableInserted;
     std::function<QString(const QByteArray& bytes)> addPictureResource;  // gives the resource name
     bool linkedPicturesAllowed = false;  // read the files that INCLUDEPICTURE fields name
     QString linkFolder;                  // where relative picture paths are looked up

@@ -1,5 +1,6 @@
 // A Qt text document out into the RTF model.
 #include "platform/richtext/DocumentConversion.h"
+#include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 
 #include <QTextBlock>
@@ -156,6 +157,7 @@ rtf::Paragraph Extractor::ExtractParagraph(const QTextBlock& block) {
         QString clean;
         clean.reserve(text.size());
         for (const QChar c : text) {
+            if (IsWrapPoint(c, format)) continue;
             if (c == QLatin1Char('\t') || c == QChar::LineSeparator || (c >= QLatin1Char(' ') && c != QChar::ObjectReplacementCharacter)) {
                 clean += c;
             }

@@ -102,14 +102,21 @@ void RichTextDocument::SetCursor(const QTextCursor& cursor) {
 void RichTextDocument::AttachView(QTextEdit* view) {
     if (view_ != nullptr) cursor_ = view_->textCursor();
     view_ = view;
+    pageLayoutPending_ = view_ == nullptr;
     if (view_ != nullptr) {
         view_->setTextCursor(cursor_);
         QTextFrameFormat frame = document_->rootFrame()->frameFormat();
         frame.setMargin(kViewMargin);
         document_->rootFrame()->setFrameFormat(frame);
-    } else {
-        ApplyLayout(*document_);
     }
+}
+
+// A document its pane lets go of (most often as both go) is laid out on its pages again only
+// when they are asked for: laying out a long text twice over costs seconds.
+void RichTextDocument::ApplyPendingLayout() const {
+    if (!pageLayoutPending_ || view_ != nullptr) return;
+    pageLayoutPending_ = false;
+    ApplyLayout(*document_);
 }
 
 void RichTextDocument::ApplyLayout(QTextDocument& document) const {
@@ -126,7 +133,10 @@ void RichTextDocument::SetLayout(const PageLayout& layout) {
     pageLayout_ = layout;
     pageLayout_.width = std::clamp(layout.width, 1440, rtf::kMaxTwips);
     pageLayout_.height = std::clamp(layout.height, 1440, rtf::kMaxTwips);
-    if (view_ == nullptr) ApplyLayout(*document_);
+    if (view_ == nullptr) {
+        pageLayoutPending_ = false;
+        ApplyLayout(*document_);
+    }
 }
 
 void RichTextDocument::BeginEdit() {
@@ -138,6 +148,7 @@ void RichTextDocument::BeginEdit() {
 void RichTextDocument::EndEdit() {
     if (editDepth_ == 0 || --editDepth_ > 0) return;
     usedIds_.reset();
+    newTables_.clear();
     editCursor_.endEditBlock();
     editCursor_ = QTextCursor();
     textCacheValid_ = false;
@@ -147,13 +158,14 @@ void RichTextDocument::EndEdit() {
 // place changed in it.
 void RichTextDocument::LayOutEdits() const {
     tablesChanged_ = false;
+    newTables_.clear();
     if (editDepth_ == 0) return;
     editCursor_.endEditBlock();
     editCursor_.beginEditBlock();
 }
 
 void RichTextDocument::SettleTables() const {
-    if (tablesChanged_) LayOutEdits();
+    if (tablesChanged_ || !newTables_.empty()) LayOutEdits();
 }
 
 void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
@@ -161,6 +173,7 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
     if (editDepth_ > 0) {
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
+        if (!newTables_.empty()) tablesChanged_ = true;
         if (!tablesChanged_) {
             // The structure is current: a table goes when the selection reaches into or over one.
             const QTextFrame* frame = document_->frameAt(start);
@@ -200,7 +213,10 @@ RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
 
 const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& copy) const {
     LayOutEdits();
-    if (view_ == nullptr) return *document_;
+    if (view_ == nullptr) {
+        ApplyPendingLayout();
+        return *document_;
+    }
     copy.reset(document_->clone());
     copy->documentLayout()->setPaintDevice(layoutDevice_.get());
     copy->setUseDesignMetrics(true);
@@ -214,6 +230,7 @@ void RichTextDocument::Reset() {
     document_->clear();
     shownPictures_.clear();
     if (view_ == nullptr) {
+        pageLayoutPending_ = false;
         ApplyLayout(*document_);
     } else {
         QTextFrameFormat frame = document_->rootFrame()->frameFormat();
@@ -229,7 +246,8 @@ QString RichTextDocument::Text() const {
     // Inside an edit scope Qt reports changes only when the scope's edits are laid out, so the
     // text is not kept there.
     if (textCacheValid_ && editDepth_ == 0) return textCache_;
-    QString text = document_->toRawText();
+    const QString raw = document_->toRawText();
+    QString text = raw;
     for (QChar& c : text) {
         const char16_t u = c.unicode();
         if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || (u >= 0xFDD0 && u <= 0xFDEF)) {
@@ -237,18 +255,19 @@ QString RichTextDocument::Text() const {
         }
     }
     // A paragraph end (or a table's end) before a paragraph that starts a new page is a form feed.
-    const QString raw = document_->toRawText();
     auto breaks = [&raw](int position) {
         return position >= 0 && position < raw.size() &&
                (raw[position] == QChar::ParagraphSeparator || raw[position].unicode() == 0xFDD1);
     };
+    // The blocks follow each other without a gap, so each one's position is counted on rather
+    // than looked up.
+    int position = 0;
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         const auto policy = block.blockFormat().pageBreakPolicy();
-        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(block.position() - 1)) {
-            text[block.position() - 1] = QLatin1Char('\f');
-        }
-        const int end = block.position() + block.length() - 1;
+        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(position - 1)) text[position - 1] = QLatin1Char('\f');
+        const int end = position + block.length() - 1;
         if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
+        position += block.length();
     }
     if (editDepth_ == 0) {
         textCache_ = text;
@@ -303,14 +322,17 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
                          {},
                          {},
                          {},
+                         {},
                          {}};
     context.fieldCreated = [this](int id) { Q_EMIT FieldCreated(id); };
     context.tableCreated = [this, &tables](int& id) {
-        tablesChanged_ = true;
         int requested = id;
         Q_EMIT TableCreated(&requested);
         if (requested > 0 && !tables.contains(requested)) id = requested;
         tables.insert(id);
+    };
+    context.tableInserted = [this](QTextTable* table) {
+        if (editDepth_ > 0) newTables_.emplace_back(table);
     };
     context.addPictureResource = [this](const QByteArray& data) { return AddPictureResource(data); };
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
@@ -403,8 +425,14 @@ QString RichTextDocument::SelectedText() const {
 }
 
 QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const {
-    if (cursor.hasSelection()) return WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
+    // What is typed next to a wrap point is text.
+    if (cursor.hasSelection()) {
+        QTextCharFormat format = WithoutObject(CharFormatAt(*document_, cursor.selectionStart()));
+        format.clearProperty(kWrapPoint);
+        return format;
+    }
     QTextCharFormat format = WithoutObject(cursor.charFormat());
+    format.clearProperty(kWrapPoint);
     // Text typed at the edge of a field is not part of it: only between two of its characters.
     const int id = format.intProperty(kFieldId);
     const int position = cursor.position();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPixmap>
 #include <QString>
 #include <QTextCursor>
@@ -237,6 +238,7 @@ private:
     void SetCursor(const QTextCursor& cursor);
     void Reset();
     void ApplyLayout(QTextDocument& document) const;
+    void ApplyPendingLayout() const;
     // Lays out the edits of an open edit scope (the scope stays open).
     void LayOutEdits() const;
     // Qt puts tables into the document's structure when an edit block ends: inside an edit
@@ -282,7 +284,11 @@ private:
     QHash<QByteArray, QPixmap> shownPictures_;
     QHash<QByteArray, QPixmap> replacedPictures_;
     int editDepth_ = 0;
+    mutable bool pageLayoutPending_ = false;  // let go of by its pane, still laid out for it
     mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out
+    // In an edit scope: the tables read in since its edits were last laid out, which are not
+    // yet among the document's frames while no table went.
+    mutable std::vector<QPointer<QTextTable>> newTables_;
     // In an edit scope: the ids in use after the last text read in, while no field, picture or
     // table has come or gone otherwise, so that reading the next one need not look for them.
     std::optional<UsedIds> usedIds_;

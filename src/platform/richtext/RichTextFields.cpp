@@ -8,16 +8,24 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <unordered_map>
+
 namespace cindral {
 
 using namespace richtext;
 
 std::vector<RichTextDocument::FieldSpan> RichTextDocument::FieldSpans() const {
     std::vector<FieldSpan> spans;
+    // A document uses few formats in many fragments: each format's field is looked up once.
+    std::unordered_map<int, int> fieldOfFormat;
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int id = fragment.charFormat().intProperty(kFieldId);
+            auto known = fieldOfFormat.find(fragment.charFormatIndex());
+            if (known == fieldOfFormat.end()) {
+                known = fieldOfFormat.emplace(fragment.charFormatIndex(), fragment.charFormat().intProperty(kFieldId)).first;
+            }
+            const int id = known->second;
             if (id <= 0) continue;
             const int end = fragment.position() + fragment.length();
             auto span = std::find_if(spans.begin(), spans.end(), [id](const FieldSpan& s) { return s.id == id; });

@@ -232,7 +232,15 @@ void RichTextDocument::ClearParagraphMarkFormats() {
 
 int RichTextDocument::Find(const QString& text, int start, FindOptions options) {
     if (text.isEmpty()) return -1;
-    const QString all = Text();
+    // Text() differs from the document's own characters only where a paragraph or line ends
+    // or a table stands: a text that holds none of those is found in the own characters, which
+    // is cheaper than Text() in a long document.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'\n' || u == u'\f' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator ||
+               (u >= 0xFDD0 && u <= 0xFDEF);
+    });
+    const QString all = plain ? document_->toRawText() : Text();
     const int position = static_cast<int>(
         all.indexOf(text, std::clamp(start, 0, static_cast<int>(all.size())), options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive));
     if (position >= 0 && !options.probe) Select(position, static_cast<int>(text.size()));

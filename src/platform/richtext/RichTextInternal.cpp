@@ -41,10 +41,36 @@ QTextCharFormat WithoutField(QTextCharFormat format) {
     return format;
 }
 
+void InsertWrappedText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format, int& run) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace()) {
+            run = 0;
+        } else if (++run >= kWrapRun) {
+            cursor.insertText(text.mid(start, i + 1 - start), format);
+            QTextCharFormat point = format;
+            point.setProperty(kWrapPoint, true);
+            cursor.insertText(QString(QChar(0x200B)), point);
+            start = i + 1;
+            run = 0;
+        }
+    }
+    if (start == 0) {
+        cursor.insertText(text, format);
+    } else if (start < text.size()) {
+        cursor.insertText(text.mid(start), format);
+    }
+}
+
+bool IsWrapPoint(QChar c, const QTextCharFormat& format) {
+    return c.unicode() == 0x200B && format.boolProperty(kWrapPoint);
+}
+
 void InsertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
     QString run;
+    int wordLength = 0;
     auto flush = [&] {
-        if (!run.isEmpty()) cursor.insertText(run, format);
+        if (!run.isEmpty()) InsertWrappedText(cursor, run, format, wordLength);
         run.clear();
     };
     auto paragraph = [&](bool newPage) {
@@ -52,6 +78,7 @@ void InsertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFo
         QTextBlockFormat block = cursor.blockFormat();
         block.setPageBreakPolicy(newPage ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
         cursor.insertBlock(block, format);
+        wordLength = 0;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];

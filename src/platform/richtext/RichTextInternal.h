@@ -23,6 +23,18 @@ QTextCharFormat WithoutField(QTextCharFormat format);
 // Other control characters are left out.
 void InsertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
 
+// Inserts text without paragraph ends at the cursor in the format given. A word is laid out
+// again from its start for every line it fills, so a word longer than kWrapRun characters gets
+// a wrap point (a zero-width space marked kWrapPoint, which no file the document writes holds)
+// after every kWrapRun of them: lines break there as well as at the page's edge, and laying out
+// a word of any length costs what its lines cost. `run` counts the characters since the last
+// space before the text and after it.
+inline constexpr int kWrapRun = 2000;
+void InsertWrappedText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format, int& run);
+
+// Whether the character is a wrap point the document put in.
+bool IsWrapPoint(QChar c, const QTextCharFormat& format);
+
 // The id after previous in a list of ids in text order: the first for 0, 0 after the last.
 int NextId(const QList<int>& ids, int previous);
 

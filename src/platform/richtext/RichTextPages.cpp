@@ -195,6 +195,7 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
 
 int RichTextDocument::TextHeight() const {
     LayOutEdits();
+    ApplyPendingLayout();
     return UnitsToTwips(document_->documentLayout()->documentSize().height());
 }
 

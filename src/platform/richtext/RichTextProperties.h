@@ -38,6 +38,8 @@ enum Property : int {
     kPicturePixelWidth,  // as the picture's file states it
     kPicturePixelHeight,
     kPictureJpeg,  // the data is a JPEG (else PNG)
+    // A wrap point the document put into an overlong word (see InsertWrappedText)
+    kWrapPoint,
 };
 
 }  // namespace cindral::richtext

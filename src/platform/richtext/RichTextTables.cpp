@@ -9,6 +9,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace cindral {
 
 using namespace richtext;
@@ -40,6 +42,20 @@ QList<QTextTable*> RichTextDocument::AllTables() const {
 
 QTextTable* RichTextDocument::FindTable(int table) const {
     if (table <= 0) return nullptr;
+    auto isTable = [table](const QTextTable* candidate) {
+        return candidate != nullptr && candidate->format().intProperty(kTableId) == table;
+    };
+    if (!tablesChanged_) {
+        // Nothing went since the edits were laid out: a table is among the frames or was read in
+        // since, and the edits need not be laid out to find it.
+        for (const QPointer<QTextTable>& fresh : newTables_) {
+            if (isTable(fresh.data())) return fresh.data();
+        }
+        QList<QTextTable*> tables;
+        CollectTables(document_->rootFrame(), tables);
+        const auto found = std::find_if(tables.begin(), tables.end(), isTable);
+        return found == tables.end() ? nullptr : *found;
+    }
     for (QTextTable* candidate : AllTables()) {
         if (candidate->format().intProperty(kTableId) == table) return candidate;
     }
@@ -186,6 +202,12 @@ void RichTextDocument::SetCellBackground(int table, int row, int column, const Q
 
 void RichTextDocument::SetCellBorders(int table, int row, int column, unsigned sides, int lineWidth) {
     const double width = TwipsToUnits(std::clamp(lineWidth, 15, 300));
+    // A table read without borders was laid out without collapsing them.
+    if (QTextTable* found = FindTable(table); found != nullptr && sides != 0 && !found->format().borderCollapse()) {
+        QTextTableFormat format = found->format();
+        format.setBorderCollapse(true);
+        found->setFormat(format);
+    }
     ForCells(table, row, column, [sides, width](QTextTableCellFormat& format) {
         format.setTopBorder((sides & kFrameTop) != 0 ? width : 0);
         format.setBottomBorder((sides & kFrameBottom) != 0 ? width : 0);

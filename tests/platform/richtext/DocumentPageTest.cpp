@@ -168,6 +168,13 @@ TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
         document->RemoveField(document->Fields().first());
         document->SetSelectionStart(-1);
         document->InsertRtf(cell);
+        document->SetSelectionStart(-1);
+        document->InsertRtf(cell);
+    }
+    // Tables just read in are found before the edits are laid out.
+    for (int id = 1; id <= 6; ++id) {
+        EXPECT_EQ(scoped.CellStart(id, 1, 1), plain.CellStart(id, 1, 1)) << id;
+        EXPECT_EQ(scoped.CellText(id, 1, 1), plain.CellText(id, 1, 1)) << id;
     }
     EXPECT_EQ(scoped.Tables(), plain.Tables());
     EXPECT_EQ(scoped.Fields(), plain.Fields());

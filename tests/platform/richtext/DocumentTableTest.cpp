@@ -1,5 +1,7 @@
 #include "platform/richtext/RichTextDocument.h"
 
+#include <QImage>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,24 @@ TEST(DocumentTable, WidthsBackgroundsBordersAndDeletion) {
     document.DeleteTable(first);
     EXPECT_EQ(document.Tables(), QList<int>{2});
     EXPECT_FALSE(document.Text().contains(QStringLiteral("all rows")));
+}
+
+// A table read without borders gets them drawn when they are set.
+TEST(DocumentTable, BordersSetOnATableReadWithoutThem) {
+    RichTextDocument document;
+    document.SetRtf("{\\rtf1\\trowd\\cellx2000\\cellx4000\\intbl\\cell\\intbl\\cell\\row}");
+    const int table = document.Tables().first();
+    auto inked = [&document] {
+        const QImage page = document.PageImage(1, 96);
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) count += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(inked(), 0);
+    document.SetCellBorders(table, 1, 2, kFrameBox, 15);
+    EXPECT_GT(inked(), 2 * 1333 / 15);  // at least the cell's top and bottom lines
 }
 
 TEST(DocumentTable, SurvivesSaveAndLoadAndNumbersLoadedTables) {

@@ -54,7 +54,7 @@ TEST(DocumentText, ReplaceSelectionReplacesOrInsertsAndEmptyDeletes) {
 
 TEST(DocumentText, FindWithAndWithoutMatchCase) {
     RichTextDocument document;
-    document.SetText(QStringLiteral("Plan the plan.\nPLAN"));
+    document.SetText(QStringLiteral("Plan the plan.\nPLAN\fend"));
     struct Case {
         const char* text;
         int start;
@@ -64,7 +64,7 @@ TEST(DocumentText, FindWithAndWithoutMatchCase) {
     const Case cases[] = {
         {"plan", 0, false, 0}, {"plan", 0, true, 9},  {"plan", 1, false, 9}, {"PLAN", 10, false, 15},
         {"PLAN", 0, true, 15}, {"plans", 0, false, -1}, {"n.\nP", 0, true, 12}, {"", 0, false, -1},
-        {"plan", 99, false, -1},
+        {"plan", 99, false, -1}, {"PLAN\fe", 0, true, 15}, {"end", 0, false, 20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(document.Find(QString::fromUtf8(c.text), c.start, FindOptions{c.matchCase, false}), c.expected)
@@ -92,6 +92,31 @@ TEST(DocumentText, UndoTakesBackAnEdit) {
     ASSERT_TRUE(document.CanUndo());
     document.Undo();
     EXPECT_EQ(document.Text(), QStringLiteral("abc"));
+}
+
+// A word longer than any line is broken at the page's edge; the RTF written holds it whole, with
+// what is typed where the lines break.
+TEST(DocumentText, AnOverlongWordIsWrittenBackWhole) {
+    QByteArray word;
+    for (int i = 0; i < 9000; ++i) word += static_cast<char>('a' + i % 26);
+    RichTextDocument document;
+    document.SetRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Before " + word.left(3000) + "{\\b " + word.mid(3000) +
+                    "} after.\\par}");
+    EXPECT_GT(document.PageCount(), 1);
+    const qsizetype wrap = document.Text().indexOf(QChar(0x200B));
+    ASSERT_GT(wrap, 7);
+    document.Select(static_cast<int>(wrap + 1), 0);
+    document.ReplaceSelection(QStringLiteral("XYZ"));
+    QByteArray written = document.ToRtf();
+    written.replace("\r", "").replace("\n", "");
+    const qsizetype at = wrap - 7;  // in the word
+    ASSERT_LT(at, 3000);
+    EXPECT_TRUE(written.contains(word.left(at) + "XYZ" + word.mid(at, 3000 - at)));
+    EXPECT_TRUE(written.contains(word.mid(3000)));
+    EXPECT_FALSE(written.contains("8203"));
+    RichTextDocument copy;
+    copy.SetRtf(written);
+    EXPECT_EQ(copy.ToRtf(), document.ToRtf());
 }
 
 }  // namespace
