@@ -31,12 +31,6 @@ QString AppObjectBuilders::ReportTablePath() const {
         QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
 }
 
-// The charts write into the plan's temporary folder.
-QString AppObjectBuilders::ChartBlockPath() const {
-    return QDir(context_.State.Env.TempFolder)
-        .filePath(QString::fromLatin1(ChartBlockFile.data(), static_cast<qsizetype>(ChartBlockFile.size())));
-}
-
 void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
     const std::optional<ReportChoice> choice = ReportForObjectCode(reportCode);
     if (!choice) throw std::invalid_argument("no report of that code");
@@ -55,9 +49,15 @@ void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdg
     variant = saved;
 }
 
-void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
-    ExportChartPicture(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
-                       [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
+PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment,
+                                            const AlignedLeftEdge& leftEdge) {
+    const ChartBlock chart =
+        cindral::MakeChartBlock(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
+                                [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
+    PlanBlock block;
+    block.Rtf = QByteArray::fromStdString(chart.Rtf);
+    block.Pictures.insert(chart.PicturePath, chart.Picture);
+    return block;
 }
 
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {

@@ -17,9 +17,8 @@ public:
     explicit AppObjectBuilders(const WindowContext& context) : context_(context) {}
 
     QString ReportTablePath() const override;
-    QString ChartBlockPath() const override;
     void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
-    void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
+    PlanBlock MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
 
 private:
     WindowContext context_;

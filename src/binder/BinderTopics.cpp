@@ -165,8 +165,6 @@ void PlanBinder::RenderObject(int tableId) {
 // or wrote nothing, with nothing inserted.
 bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
     const QString reportFile = builders_.ReportTablePath();
-    const QString chartFile = builders_.ChartBlockPath();
-    const QString pictureFile = TempPath(ChartBlockFile);
     try {
         switch (object.Kind) {
             case ReportObject: {
@@ -179,28 +177,26 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
                 });
                 if (!FileHasContent(reportFile)) return false;
                 caret_.MarkCaretPage();
-                InsertBlockFile(reportFile, false);
+                document_.InsertFile(reportFile);
                 return true;
             }
             case GraphObject: {
-                QFile::remove(chartFile);
                 const binder::ObjectPlacement placement = Placement();
-                builders_.WriteChartBlock(object.Item, object.Period, object.Alignment,
-                                          [placement](int alignment, std::int32_t width) {
-                                              bool indent = false;
-                                              return binder::ObjectAlignment(placement, alignment, indent, width);
-                                          });
-                if (!FileHasContent(chartFile)) return false;
+                const PlanBlock block = builders_.MakeChartBlock(
+                    object.Item, object.Period, object.Alignment, [placement](int alignment, std::int32_t width) {
+                        bool indent = false;
+                        return binder::ObjectAlignment(placement, alignment, indent, width);
+                    });
+                if (block.Rtf.isEmpty()) return false;
                 caret_.MarkCaretPage();
-                InsertBlockFile(chartFile, true);
+                document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
             case PictureObject: {
-                QFile::remove(pictureFile);
                 ObjectDescriptor picture = object;
-                WritePictureRtf(picture);
+                const PlanBlock block = PictureBlock(picture);
                 caret_.MarkCaretPage();
-                InsertBlockFile(pictureFile, true);
+                InsertPictureBlock(block);
                 return true;
             }
             default:
@@ -209,17 +205,6 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-void PlanBinder::InsertBlockFile(const QString& path, bool withPictures) {
-    document_.SetLinkedPicturesAllowed(withPictures);
-    try {
-        document_.InsertFile(path);
-    } catch (...) {
-        document_.SetLinkedPicturesAllowed(false);
-        throw;
-    }
-    document_.SetLinkedPicturesAllowed(false);
 }
 
 void PlanBinder::InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption) {

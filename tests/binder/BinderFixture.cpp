@@ -49,7 +49,6 @@ std::string TopicRtf(const std::vector<TopicPart>& parts) {
 }
 
 QString FakeObjectBuilders::ReportTablePath() const { return QDir(temp_).filePath(QStringLiteral("RPTable.RTF")); }
-QString FakeObjectBuilders::ChartBlockPath() const { return QDir(temp_).filePath(QStringLiteral("RPChart.RTF")); }
 
 void FakeObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
     std::string call = "report ";
@@ -61,14 +60,15 @@ void FakeObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEd
               TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode)));
 }
 
-void FakeObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
+PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
     std::string call = "chart ";
     call += std::to_string(chartCode) + "/" + std::to_string(period) + "/" + std::to_string(alignment);
     Calls.push_back(call);
     if (ChartMode == Mode::Throw) throw std::runtime_error("no chart");
-    if (ChartMode == Mode::WriteNothing) return;
-    WriteFile(ChartBlockPath(),
-              TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode)));
+    if (ChartMode == Mode::WriteNothing) return {};
+    return {QByteArray::fromStdString(
+                TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode))),
+            {}};
 }
 
 BinderFixture::BinderFixture() : Builders(dir_.path()) {

@@ -22,16 +22,15 @@ struct TopicPart {
 };
 std::string TopicRtf(const std::vector<TopicPart>& parts);
 
-// Report and chart builders that write fixed block files, count their calls and can be told
-// to fail or to write nothing.
+// Report and chart builders that make fixed blocks (the report's in its file), count their calls
+// and can be told to fail or to make nothing.
 class FakeObjectBuilders final : public PlanObjectBuilders {
 public:
     explicit FakeObjectBuilders(QString tempFolder) : temp_(std::move(tempFolder)) {}
 
     QString ReportTablePath() const override;
-    QString ChartBlockPath() const override;
     void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
-    void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
+    PlanBlock MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
 
     enum class Mode { Write, Throw, WriteNothing };
     Mode ReportMode = Mode::Write;
