@@ -27,12 +27,12 @@ namespace {
 class TimedBuilders final : public cindral::PlanObjectBuilders {
 public:
     explicit TimedBuilders(cindral::PlanObjectBuilders& inner) : inner_(inner) {}
-    QString ReportTablePath() const override { return inner_.ReportTablePath(); }
-    void WriteReportTable(int code, const LeftEdge& leftEdge) override {
+    cindral::PlanBlock MakeReportBlock(int code, const LeftEdge& leftEdge) override {
         QElapsedTimer timer;
         timer.start();
-        inner_.WriteReportTable(code, leftEdge);
+        cindral::PlanBlock block = inner_.MakeReportBlock(code, leftEdge);
         reportNs += timer.nsecsElapsed();
+        return block;
     }
     cindral::PlanBlock MakeChartBlock(int code, int period, int alignment, const AlignedLeftEdge& leftEdge) override {
         QElapsedTimer timer;

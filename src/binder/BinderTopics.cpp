@@ -9,7 +9,6 @@
 #include "model/FileNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -18,11 +17,6 @@ namespace cindral {
 namespace {
 
 const QString kSyncMarker = QStringLiteral("^#SYNC#");
-
-bool FileHasContent(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}
 
 }  // namespace
 
@@ -162,22 +156,21 @@ void PlanBinder::RenderObject(int tableId) {
 }
 
 // Runs the object's builder and loads its block at the caret; false when the builder failed
-// or wrote nothing, with nothing inserted.
+// or made nothing, with nothing inserted.
 bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
-    const QString reportFile = builders_.ReportTablePath();
     try {
         switch (object.Kind) {
             case ReportObject: {
-                QFile::remove(reportFile);
                 const binder::ObjectPlacement placement = Placement();
                 const int alignment = object.Alignment;
-                builders_.WriteReportTable(object.Item, [placement, alignment](std::int32_t width) {
-                    bool indent = false;
-                    return binder::ObjectAlignment(placement, alignment, indent, width);
-                });
-                if (!FileHasContent(reportFile)) return false;
+                const PlanBlock block =
+                    builders_.MakeReportBlock(object.Item, [placement, alignment](std::int32_t width) {
+                        bool indent = false;
+                        return binder::ObjectAlignment(placement, alignment, indent, width);
+                    });
+                if (block.Rtf.isEmpty()) return false;
                 caret_.MarkCaretPage();
-                document_.InsertFile(reportFile);
+                document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
             case GraphObject: {

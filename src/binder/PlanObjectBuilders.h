@@ -16,11 +16,9 @@ struct PlanBlock {
     QHash<QString, QByteArray> Pictures;
 };
 
-// What the binder asks of the report and chart builders for an inserted object. The report
-// builder writes its block file "RPTable.RTF" (where the builders keep it); the chart builder
-// hands its block over in memory. Each places its table by the binder's object alignment, or
-// throws (cindral::Error among others) when it cannot. The binder deletes the report file before
-// the call and checks it after.
+// What the binder asks of the report and chart builders for an inserted object: its block, handed
+// over in memory. Each places its table by the binder's object alignment, or throws
+// (cindral::Error among others) when it cannot.
 class PlanObjectBuilders {
 public:
     // The left edge of an object's table for its width, as the binder's ObjectAlignment gives it
@@ -30,10 +28,8 @@ public:
     using AlignedLeftEdge = std::function<std::int32_t(int alignment, std::int32_t width)>;
 
     virtual ~PlanObjectBuilders() = default;
-    // Where the report table is written.
-    virtual QString ReportTablePath() const = 0;
-    // The summary table of the report with this `ObjectReportCode` (0 to 6).
-    virtual void WriteReportTable(int reportCode, const LeftEdge& leftEdge) = 0;
+    // The block of the summary table of the report with this `ObjectReportCode` (0 to 6).
+    virtual PlanBlock MakeReportBlock(int reportCode, const LeftEdge& leftEdge) = 0;
     // The picture of one period (1 to 3 a year, 4 the summary) of the chart with this `ChartCode`
     // (0 to 8) and its block.
     virtual PlanBlock MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) = 0;

@@ -25,8 +25,8 @@ public:
     // Prints one page of the window's grid (the year mode.PlanReportView, the page number
     // mode.PlanReportPage when above 0), or previews it with mode.PlanPreviewMode.
     virtual void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) = 0;
-    // Writes the report table of the plan document with the columns given under the title.
-    // Throws cindral::Error with the reason when the table cannot be written; the previous
+    // Makes the report table of the plan document with the columns given under the title.
+    // Throws cindral::Error with the reason when the table cannot be made; the previous
     // table is never left in its place.
     virtual void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) = 0;
 };

@@ -48,16 +48,15 @@ std::string TopicRtf(const std::vector<TopicPart>& parts) {
     return rtf;
 }
 
-QString FakeObjectBuilders::ReportTablePath() const { return QDir(temp_).filePath(QStringLiteral("RPTable.RTF")); }
-
-void FakeObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
+PlanBlock FakeObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& leftEdge) {
     std::string call = "report ";
     call += std::to_string(reportCode);
     Calls.push_back(call);
     if (ReportMode == Mode::Throw) throw std::runtime_error("the engine failed");
-    if (ReportMode == Mode::WriteNothing) return;
-    WriteFile(ReportTablePath(),
-              TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode)));
+    if (ReportMode == Mode::WriteNothing) return {};
+    return {QByteArray::fromStdString(
+                TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode))),
+            {}};
 }
 
 PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
@@ -71,7 +70,7 @@ PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alig
             {}};
 }
 
-BinderFixture::BinderFixture() : Builders(dir_.path()) {
+BinderFixture::BinderFixture() {
     Input.TempFolder = dir_.path();
     Input.TextFolder = dir_.path();
     Input.DataFolder = QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data"));

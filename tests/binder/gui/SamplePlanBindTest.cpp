@@ -130,9 +130,9 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndItsExportReadsBackAsBuilt) {
     EXPECT_TRUE(plain.contains(QStringLiteral("Appendix")));
 }
 
-// Files that cannot grow (a full disk, a write limit) take no graph or picture from the bound
-// plan: they are handed to it in memory.
-TEST_F(SamplePlanBind, GraphsAndPicturesAreBoundWhenNoFileCanBeWritten) {
+// Files that cannot grow (a full disk, a write limit) take no report table, graph or picture
+// from the bound plan: they are handed to it in memory.
+TEST_F(SamplePlanBind, ReportsGraphsAndPicturesAreBoundWhenNoFileCanBeWritten) {
     PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
     ASSERT_NE(editor, nullptr);
     AppObjectBuilders builders(Context());
@@ -147,6 +147,11 @@ TEST_F(SamplePlanBind, GraphsAndPicturesAreBoundWhenNoFileCanBeWritten) {
     EXPECT_GE(free.Document().Pictures().size(), 2);
     EXPECT_EQ(limited.Document().Pictures().size(), free.Document().Pictures().size());
     EXPECT_EQ(limited.Document().ToRtf().count("\\pict"), free.Document().ToRtf().count("\\pict"));
+    // Every report table is there, none a "Not Available" box.
+    EXPECT_FALSE(free.Document().Text().contains(QStringLiteral("Not Available")));
+    EXPECT_GE(free.Document().Tables().size(), 3);
+    EXPECT_EQ(limited.Document().Tables().size(), free.Document().Tables().size());
+    EXPECT_EQ(limited.Document().Text(), free.Document().Text());
 }
 
 // The first position of each page of the bound document, page 1 first.

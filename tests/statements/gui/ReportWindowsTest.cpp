@@ -447,18 +447,16 @@ TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
     EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
 }
 
-TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
+TEST_F(ReportWindows, TheReportTableIsMadeInMemory) {
     long askedWidth = 0;
-    ReportTableExport exporter(shell->State(), fakes.Temp, [&askedWidth](long width) {
+    ReportTableExport exporter(shell->State(), [&askedWidth](long width) {
         askedWidth = width;
         return 1000 - width / 2;
     });
     ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanExport(), &exporter);
-    const QString file = fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"));
-    QFile table(file);
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    const QByteArray bytes = table.readAll();
-    table.close();
+    const QByteArray bytes = QByteArray::fromStdString(exporter.Table());
+    // Nothing is written beside the plan.
+    EXPECT_FALSE(QFile::exists(fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"))));
     EXPECT_EQ(askedWidth, 6990);
     EXPECT_TRUE(bytes.contains("\\trleft-2495 "));
     EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November 2026"));
@@ -466,8 +464,7 @@ TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
 
     // The profit and loss table replaces it, dated for the three years.
     ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &exporter);
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    const QByteArray next = table.readAll();
+    const QByteArray next = QByteArray::fromStdString(exporter.Table());
     EXPECT_EQ(askedWidth, 2500 + 3 * 1080);
     EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
     EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
