@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace cindral {
 
 struct AppState;
@@ -58,6 +60,12 @@ void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mod
 // The User Input Summary: read from the plan alone and always shown on screen; it has no
 // plan-document modes.
 void ShowInputDataReport(const WindowContext& context);
+// A statement built for the plan document as the builders above build it for printing (the
+// projection's variant as ReportVariant is now), in a window of its own that is never shown,
+// kept by the caller to print one or more of its pages through PlanReportOutput::PrintReportBatch.
+// std::invalid_argument for the Beginning Balance Sheet and the User Input Summary, which print no
+// page.
+std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context);
 // The builder of a window; false for a window whose statement is not built here.
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
                    PlanReportOutput* output = nullptr);
