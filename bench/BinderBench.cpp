@@ -27,19 +27,19 @@ namespace {
 class TimedBuilders final : public cindral::PlanObjectBuilders {
 public:
     explicit TimedBuilders(cindral::PlanObjectBuilders& inner) : inner_(inner) {}
-    QString ReportTablePath() const override { return inner_.ReportTablePath(); }
-    QString ChartBlockPath() const override { return inner_.ChartBlockPath(); }
-    void WriteReportTable(int code, const LeftEdge& leftEdge) override {
+    cindral::PlanBlock MakeReportBlock(int code, const LeftEdge& leftEdge) override {
         QElapsedTimer timer;
         timer.start();
-        inner_.WriteReportTable(code, leftEdge);
+        cindral::PlanBlock block = inner_.MakeReportBlock(code, leftEdge);
         reportNs += timer.nsecsElapsed();
+        return block;
     }
-    void WriteChartBlock(int code, int period, int alignment, const AlignedLeftEdge& leftEdge) override {
+    cindral::PlanBlock MakeChartBlock(int code, int period, int alignment, const AlignedLeftEdge& leftEdge) override {
         QElapsedTimer timer;
         timer.start();
-        inner_.WriteChartBlock(code, period, alignment, leftEdge);
+        cindral::PlanBlock block = inner_.MakeChartBlock(code, period, alignment, leftEdge);
         chartNs += timer.nsecsElapsed();
+        return block;
     }
     qint64 reportNs = 0;
     qint64 chartNs = 0;

@@ -2,8 +2,9 @@
 // Publish click to the closed file, the binding alone, and the preview to its first page, to
 // see what dominates. Larger plans are built from the sample's description here (they are not
 // shipped): each topic's text and objects four times, a topic of one 250,000-letter word (and
-// one of a million letters, which once held the program for minutes), a
-// topic holding a table of 20,000 rows.
+// one of a million letters, which once held the program for minutes), a topic holding a table of
+// 20,000 rows. The text pages alone are written into a PDF after one bind, to give what a page
+// costs at 1x and 4x, and one page of a long document is drawn at two lengths of the document.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
 
@@ -11,6 +12,8 @@
 #include "binder/BinderSession.h"
 #include "binder/BinderWindow.h"
 #include "binder/PlanBinder.h"
+#include "binder/PlanPrinting.h"
+#include "platform/richtext/RichTextDocument.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
@@ -26,6 +29,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -231,5 +237,75 @@ void BindBakeryPlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BindBakeryPlan)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The text pages of the bound plan written into a PDF, the bind done once before: what one page
+// costs, which should not grow with the plan.
+void PaintTextPages(benchmark::State& state, Variant variant) {
+    PublishingProgram program(variant);
+    if (!program.shell) {
+        state.SkipWithError("the program did not start on the plan");
+        return;
+    }
+    auto* editor =
+        dynamic_cast<cindral::PlanEditorLink*>(program.shell->Main().Windows().Find(QStringLiteral("BPLAN")));
+    const cindral::WindowContext context = program.Context();
+    cindral::AppObjectBuilders builders(context);
+    cindral::PlanBinder binder(cindral::PlanBindInputFor(context, editor), builders);
+    if (!binder.BuildPlanDocument()) {
+        state.SkipWithError("the plan was not bound");
+        return;
+    }
+    const cindral::BoundPlan plan{binder.Document(), binder.Facts(), QStringLiteral("Company"), QStringLiteral("Arial"),
+                                  0};
+    const int last = std::min(binder.Document().PageCount(), binder.Facts().FirstReportPage - 1);
+    for (auto _ : state) {
+        QPdfWriter writer(program.pdf);
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        for (int page = 1; page <= last; ++page) {
+            if (page > 1) writer.newPage();
+            cindral::PaintTextPage(painter, plan, page);
+        }
+    }
+    state.counters["pages"] = last;
+    state.counters["per_page"] = benchmark::Counter(last, benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+void PaintBakeryTextPages(benchmark::State& state) {
+    PaintTextPages(state, Variant::Sample);
+}
+BENCHMARK(PaintBakeryTextPages)->Unit(benchmark::kMillisecond)->MinTime(3);
+void PaintFourTimesTextPages(benchmark::State& state) {
+    PaintTextPages(state, Variant::FourTimes);
+}
+BENCHMARK(PaintFourTimesTextPages)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A document of `copies` times a paragraph, a framed one-cell table and a table of five rows:
+// drawing its third page should cost the same however long the document is.
+std::string RepeatedBlocksRtf(int copies) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 ";
+    const std::string border = "\\brdrs\\brdrw20";
+    for (int i = 0; i < copies; ++i) {
+        rtf += "\\pard A paragraph long enough to take a line or two on the page, number " + std::to_string(i) +
+               ".\\par\n\\trowd\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border +
+               "\\cellx8000\\intbl Inside the block\\par\\intbl second line\\cell\\row\n";
+        for (int row = 0; row < 5; ++row) {
+            rtf += "\\trowd\\cellx2400\\cellx4800\\cellx7200\\intbl a\\cell\\intbl b\\cell\\intbl c\\cell\\row\n";
+        }
+        rtf += "\\pard\\par\n";
+    }
+    return rtf + "}";
+}
+void DrawOnePage(benchmark::State& state) {
+    cindral::RichTextDocument document;
+    document.SetRtf(QByteArray::fromStdString(RepeatedBlocksRtf(static_cast<int>(state.range(0)))));
+    state.counters["pages"] = document.PageCount();
+    for (auto _ : state) {
+        QPicture picture;
+        QPainter painter(&picture);
+        document.DrawPage(painter, 3);
+    }
+}
+BENCHMARK(DrawOnePage)->Arg(30)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "charts/ChartBuilders.h"
 #include "model/Codepage.h"
-#include "model/FileNames.h"
 #include "model/PlanDocumentOptions.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
@@ -26,24 +25,13 @@ constexpr int kA4Width = 11906, kA4Height = 16838;
 
 }  // namespace
 
-QString AppObjectBuilders::ReportTablePath() const {
-    return context_.Svc.Temp.FilePath(
-        QString::fromLatin1(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
-}
-
-// The charts write into the plan's temporary folder.
-QString AppObjectBuilders::ChartBlockPath() const {
-    return QDir(context_.State.Env.TempFolder)
-        .filePath(QString::fromLatin1(ChartBlockFile.data(), static_cast<qsizetype>(ChartBlockFile.size())));
-}
-
-void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
+PlanBlock AppObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& leftEdge) {
     const std::optional<ReportChoice> choice = ReportForObjectCode(reportCode);
     if (!choice) throw std::invalid_argument("no report of that code");
     int& variant = context_.State.Window.ReportVariant;
     const int saved = variant;
     variant = choice->ReportVariant;
-    ReportTableExport output(context_.State, context_.Svc.Temp, [&leftEdge](long width) {
+    ReportTableExport output(context_.State, [&leftEdge](long width) {
         return static_cast<long>(leftEdge(static_cast<std::int32_t>(width)));
     });
     try {
@@ -53,11 +41,20 @@ void AppObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdg
         throw;
     }
     variant = saved;
+    PlanBlock block;
+    block.Rtf = QByteArray::fromStdString(output.Table());
+    return block;
 }
 
-void AppObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
-    ExportChartPicture(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
-                       [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
+PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment,
+                                            const AlignedLeftEdge& leftEdge) {
+    const ChartBlock chart =
+        cindral::MakeChartBlock(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
+                                [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
+    PlanBlock block;
+    block.Rtf = QByteArray::fromStdString(chart.Rtf);
+    block.Pictures.insert(chart.PicturePath, chart.Picture);
+    return block;
 }
 
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {

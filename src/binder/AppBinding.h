@@ -16,10 +16,8 @@ class AppObjectBuilders final : public PlanObjectBuilders {
 public:
     explicit AppObjectBuilders(const WindowContext& context) : context_(context) {}
 
-    QString ReportTablePath() const override;
-    QString ChartBlockPath() const override;
-    void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
-    void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
+    PlanBlock MakeReportBlock(int reportCode, const LeftEdge& leftEdge) override;
+    PlanBlock MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
 
 private:
     WindowContext context_;

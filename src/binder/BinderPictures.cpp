@@ -1,4 +1,4 @@
-// The picture block of a picture object ("RPChart.RTF").
+// The picture block of a picture object, made in memory.
 #include "binder/PlanBinder.h"
 
 #include "binder/BinderText.h"
@@ -8,23 +8,25 @@
 #include "model/FileNames.h"
 #include "platform/richtext/MetafilePicture.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace cindral {
 
-void PlanBinder::WritePictureRtf(ObjectDescriptor& object) {
+PlanBlock PlanBinder::PictureBlock(ObjectDescriptor& object) {
     // A path that no longer exists: the file of that name in the program folder, else beside the
     // sample plans (whose pictures are installed with them).
     object.PicturePath = ResolvePicturePath(ResolvePicturePath(object.PicturePath, input_.ProgramFolder.toStdString()),
                                             input_.SampleFolder.toStdString());
     QString path = QString::fromStdString(object.PicturePath);
+    PlanBlock block;
     const bool found = !path.isEmpty() && binder::IsPathNameable(object.PicturePath) && QFileInfo(path).isFile();
     if (found && path.toUpper().endsWith(QStringLiteral("WMF"))) {
-        // The bound document takes bitmaps only: a metafile is drawn into one, at its scale; a
-        // file Qt reads itself is included from its own file at full size.
+        // The bound document takes bitmaps only: a metafile is drawn into one, at its scale, and
+        // handed over with the block under the name of the scaled picture; a file Qt reads
+        // itself is included from its own file at full size.
         const bool readable = !QImageReader(path).format().isEmpty();
         if (!readable || object.Item != 9) {
             QImage image = readable ? QImage(path) : richtext::ReadMetafileImage(path);
@@ -35,18 +37,30 @@ void PlanBinder::WritePictureRtf(ObjectDescriptor& object) {
                                          std::max(1, static_cast<int>(image.height() * scale)), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
                 }
-                const QString scaledPath = TempPath(ScaledPictureFile);
-                if (image.save(scaledPath, "BMP")) path = scaledPath;
+                QByteArray scaled;
+                QBuffer buffer(&scaled);
+                if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")) {
+                    path = TempPath(ScaledPictureFile);
+                    block.Pictures.insert(path, scaled);
+                }
             }
         }
     }
     const binder::PictureGeometry geometry = binder::PictureBlockGeometry(Placement(), object.Alignment, found);
     const std::string rtf = binder::PictureBlockRtf(geometry, object.Alignment, found, path.toStdString());
-    QSaveFile file(TempPath(ChartBlockFile));
-    const QByteArray bytes = QByteArray::fromStdString(rtf);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw Error("The picture block could not be written: " + file.errorString().toStdString() + ".");
+    block.Rtf = QByteArray::fromStdString(rtf);
+    return block;
+}
+
+void PlanBinder::InsertPictureBlock(const PlanBlock& block) {
+    document_.SetLinkedPicturesAllowed(true);
+    try {
+        document_.InsertRtf(block.Rtf, block.Pictures);
+    } catch (...) {
+        document_.SetLinkedPicturesAllowed(false);
+        throw;
     }
+    document_.SetLinkedPicturesAllowed(false);
 }
 
 }  // namespace cindral

@@ -9,7 +9,6 @@
 #include "model/FileNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -18,11 +17,6 @@ namespace cindral {
 namespace {
 
 const QString kSyncMarker = QStringLiteral("^#SYNC#");
-
-bool FileHasContent(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}
 
 }  // namespace
 
@@ -166,45 +160,40 @@ void PlanBinder::RenderObject(int tableId) {
 }
 
 // Runs the object's builder and loads its block at the caret; false when the builder failed
-// or wrote nothing, with nothing inserted.
+// or made nothing, with nothing inserted.
 bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
-    const QString reportFile = builders_.ReportTablePath();
-    const QString chartFile = builders_.ChartBlockPath();
-    const QString pictureFile = TempPath(ChartBlockFile);
     try {
         switch (object.Kind) {
             case ReportObject: {
-                QFile::remove(reportFile);
                 const binder::ObjectPlacement placement = Placement();
                 const int alignment = object.Alignment;
-                builders_.WriteReportTable(object.Item, [placement, alignment](std::int32_t width) {
-                    bool indent = false;
-                    return binder::ObjectAlignment(placement, alignment, indent, width);
-                });
-                if (!FileHasContent(reportFile)) return false;
+                const PlanBlock block =
+                    builders_.MakeReportBlock(object.Item, [placement, alignment](std::int32_t width) {
+                        bool indent = false;
+                        return binder::ObjectAlignment(placement, alignment, indent, width);
+                    });
+                if (block.Rtf.isEmpty()) return false;
                 caret_.MarkCaretPage();
-                InsertBlockFile(reportFile, false);
+                document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
             case GraphObject: {
-                QFile::remove(chartFile);
                 const binder::ObjectPlacement placement = Placement();
-                builders_.WriteChartBlock(object.Item, object.Period, object.Alignment,
-                                          [placement](int alignment, std::int32_t width) {
-                                              bool indent = false;
-                                              return binder::ObjectAlignment(placement, alignment, indent, width);
-                                          });
-                if (!FileHasContent(chartFile)) return false;
+                const PlanBlock block = builders_.MakeChartBlock(
+                    object.Item, object.Period, object.Alignment, [placement](int alignment, std::int32_t width) {
+                        bool indent = false;
+                        return binder::ObjectAlignment(placement, alignment, indent, width);
+                    });
+                if (block.Rtf.isEmpty()) return false;
                 caret_.MarkCaretPage();
-                InsertBlockFile(chartFile, true);
+                document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
             case PictureObject: {
-                QFile::remove(pictureFile);
                 ObjectDescriptor picture = object;
-                WritePictureRtf(picture);
+                const PlanBlock block = PictureBlock(picture);
                 caret_.MarkCaretPage();
-                InsertBlockFile(pictureFile, true);
+                InsertPictureBlock(block);
                 return true;
             }
             default:
@@ -213,17 +202,6 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-void PlanBinder::InsertBlockFile(const QString& path, bool withPictures) {
-    document_.SetLinkedPicturesAllowed(withPictures);
-    try {
-        document_.InsertFile(path);
-    } catch (...) {
-        document_.SetLinkedPicturesAllowed(false);
-        throw;
-    }
-    document_.SetLinkedPicturesAllowed(false);
 }
 
 void PlanBinder::InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption) {

@@ -74,8 +74,10 @@ private:
     void OnTableCreated(int* id);
     void RenderObject(int tableId);
     bool RenderBlock(const ObjectDescriptor& object);
-    void WritePictureRtf(ObjectDescriptor& object);
-    void InsertBlockFile(const QString& path, bool withPictures);
+    // The block of a picture object: it names the object's picture file, or a smaller copy of it
+    // given with the block.
+    PlanBlock PictureBlock(ObjectDescriptor& object);
+    void InsertPictureBlock(const PlanBlock& block);
     void InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption);
     binder::ObjectPlacement Placement() const;
     QString TempPath(std::string_view name) const;

@@ -3,14 +3,22 @@
 #include <cstdint>
 #include <functional>
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace cindral {
 
-// What the binder asks of the report and chart builders for an inserted object. Each writes
-// its block file ("RPTable.RTF" for a report, "RPChart.RTF" for a graph, where the builders
-// keep them), placing its table by the binder's object alignment, or throws (cindral::Error
-// among others) when it cannot. The binder deletes the file before the call and checks it after.
+// A block handed over in memory: its RTF and the pictures its INCLUDEPICTURE fields name, by
+// those names. No RTF: nothing was made.
+struct PlanBlock {
+    QByteArray Rtf;
+    QHash<QString, QByteArray> Pictures;
+};
+
+// What the binder asks of the report and chart builders for an inserted object: its block, handed
+// over in memory. Each places its table by the binder's object alignment, or throws
+// (cindral::Error among others) when it cannot.
 class PlanObjectBuilders {
 public:
     // The left edge of an object's table for its width, as the binder's ObjectAlignment gives it
@@ -20,14 +28,11 @@ public:
     using AlignedLeftEdge = std::function<std::int32_t(int alignment, std::int32_t width)>;
 
     virtual ~PlanObjectBuilders() = default;
-    // Where the report table and the chart block are written.
-    virtual QString ReportTablePath() const = 0;
-    virtual QString ChartBlockPath() const = 0;
-    // The summary table of the report with this `ObjectReportCode` (0 to 6).
-    virtual void WriteReportTable(int reportCode, const LeftEdge& leftEdge) = 0;
+    // The block of the summary table of the report with this `ObjectReportCode` (0 to 6).
+    virtual PlanBlock MakeReportBlock(int reportCode, const LeftEdge& leftEdge) = 0;
     // The picture of one period (1 to 3 a year, 4 the summary) of the chart with this `ChartCode`
     // (0 to 8) and its block.
-    virtual void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) = 0;
+    virtual PlanBlock MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) = 0;
 };
 
 }  // namespace cindral

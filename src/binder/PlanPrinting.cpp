@@ -8,12 +8,16 @@
 #include "platform/grid/SpreadsheetGrid.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "statements/ReportBuilders.h"
+#include "statements/ReportWindow.h"
 #include "statements/logic/ReportWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
+
+#include <map>
+#include <memory>
 
 namespace cindral {
 
@@ -55,8 +59,16 @@ void PaintTextPage(QPainter& painter, const BoundPlan& plan, int page) {
     DrawPageFrame(painter, plan.Frame(page), plan.Document.Layout(), PixelsPerTwip(*painter.device()));
 }
 
-void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, int page, bool preview, bool hidden,
-                  PlanReportPrinter::PagePrinter printPage, DialogRunner runPreview) {
+namespace {
+
+// The report of an Appendix report page and how its page is printed.
+struct ReportPage {
+    int Kind = 0;
+    ReportChoice Choice;
+    ReportOutputMode Mode;
+};
+
+ReportPage ReportPageOf(const binder::PageFacts& facts, int page, bool preview, bool hidden) {
     const binder::AppendixPage* entry = facts.ReportOnPage(page);
     const std::optional<ReportChoice> choice = entry != nullptr ? ReportForAppendixKind(entry->Kind) : std::nullopt;
     if (!choice) Fail("Page " + std::to_string(page) + " holds no report.");
@@ -64,12 +76,25 @@ void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, 
         ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount), preview);
     mode.HiddenReportMode = hidden;
     mode.HiddenReportNumber = hidden ? entry->Kind : 0;
+    return {entry->Kind, *choice, mode};
+}
+
+// Runs `body` with ReportVariant set to the report's, then puts it back.
+void WithReportVariant(const WindowContext& context, const ReportChoice& choice, const std::function<void()>& body) {
     int& variant = context.State.Window.ReportVariant;
     const int saved = variant;
     const ScopeGuard restore([&variant, saved] { variant = saved; });
-    variant = choice->ReportVariant;
+    variant = choice.ReportVariant;
+    body();
+}
+
+}  // namespace
+
+void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, int page, bool preview, bool hidden,
+                  PlanReportPrinter::PagePrinter printPage, DialogRunner runPreview) {
+    const ReportPage report = ReportPageOf(facts, page, preview, hidden);
     PlanReportPrinter output(context, std::move(runPreview), nullptr, std::move(printPage));
-    ShowStatement(choice->Window, context, mode, &output);
+    WithReportVariant(context, report.Choice, [&] { ShowStatement(report.Choice.Window, context, report.Mode, &output); });
 }
 
 void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fromPage, int toPage, int copies,
@@ -132,8 +157,17 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
             grid.Printout().PaintPages(device, painter);
             return true;
         };
+        // A report is built once, then each of its pages printed from its window: nothing changes
+        // the plan while it is published.
+        std::map<int, std::unique_ptr<ReportWindow>> built;  // by appendix report kind
+        PlanReportPrinter output(onPdf, ExecDialog(), nullptr, intoJob);
         for (int page = std::max(first, plan.Facts.FirstReportPage); page <= last; ++page) {
-            ReportOfPage(onPdf, plan.Facts, page, false, true, intoJob);
+            const ReportPage report = ReportPageOf(plan.Facts, page, false, true);
+            WithReportVariant(onPdf, report.Choice, [&] {
+                std::unique_ptr<ReportWindow>& window = built[report.Kind];
+                if (!window) window = MakePlanReportWindow(report.Choice.Window, onPdf);
+                output.PrintReportBatch(*window, report.Mode);
+            });
             pdf.SetOrientation(PageOrientation::Portrait);
             count();
             QCoreApplication::processEvents();

@@ -13,7 +13,6 @@
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 
-#include <QImageReader>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -35,54 +34,30 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The natural width in twips of a picture file; a file that cannot be read as a picture
-// ends the export.
-double MeasurePictureTwips(const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) throw Error("The chart picture \"" + path.toStdString() + "\" could not be read.");
-    return PictureTwips(image.width(), image.dotsPerMeterX());
-}
-
-void WriteFileWhole(const QString& path, const std::string& bytes) {
+void WriteFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) {
         file.cancelWriting();
         throw Error("The file \"" + path.toStdString() + "\" could not be written.");
     }
 }
 
-// "RPChart.RTF" in the temporary folder: the chart block of the picture just written
-// (pictureFile, a bare name in the temporary folder), its row cellBase - 70 twips wide and
-// placed by the binder's offset.
-void WriteChartRtf(const AppState& state, const QString& pictureFile, std::int32_t cellBase, int alignment,
-                   const ObjectAlignmentFunction& objectAlignment, const std::string& title,
-                   const QString& periodLine) {
-    const QString folder = state.Env.TempFolder;
-    const std::string block = WriteChartRtfText(cellBase, alignment, objectAlignment, title, periodLine.toStdString(),
-                                                EscapePicturePath(folder.toStdString()), pictureFile.toStdString());
-    WriteFileWhole(folder + FromView(ChartBlockFile), block);
-}
-
-// The chart's picture and block for the plan document, from a hidden window of its own.
-void FinishForPlanDocument(const ChartContent& content, const WindowContext& context, const ChartOutputMode& mode,
-                           const ObjectAlignmentFunction& objectAlignment) {
+// The chart's picture and block for the plan document, from a hidden window of its own: the
+// picture of the object's period, named as the next plan picture in the temporary folder, and
+// the block that names it, its row cellBase - 70 twips wide and placed by the binder's offset.
+ChartBlock BlockForPlanDocument(const ChartContent& content, const WindowContext& context, const ChartOutputMode& mode,
+                                const ObjectAlignmentFunction& objectAlignment) {
     AppState& state = context.State;
     const QString folder = state.Env.TempFolder;
     ChartWindow window(content.Chart.Window, context);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.SetSizeTwips(kExportWindowWidth, kExportWindowHeight);
-    // The cell keeps the width of the full-size window, also when the probe shrinks it.
+    // The cell keeps the width of the full-size window, also when the picture is made smaller
+    // to fit it: the picture the window would draw at full size gives the smaller size.
     const auto cellBase = static_cast<std::int32_t>(std::lround(window.InnerWidthTwips()));
-    const QString probe = folder + FromView(ChartProbePictureFile);
-    window.Draw(3);
-    window.WritePicture(3, probe);
-    const ExportWindowSize size =
-        FitExportToCell(ExportWindowSizeFor(static_cast<float>(MeasurePictureTwips(probe))), ChartBlockWidth(cellBase));
+    const ExportWindowSize size = FitExportToCell(
+        ExportWindowSizeFor(static_cast<float>(window.PictureWidthTwips())), ChartBlockWidth(cellBase));
     window.SetSizeTwips(static_cast<double>(size.Width), static_cast<double>(size.Height));
 
     window.ShowChart(content);
@@ -90,9 +65,27 @@ void FinishForPlanDocument(const ChartContent& content, const WindowContext& con
     PrepareExportGraph(content.Chart, window.Graph(k), state.Opts.PlanChartsInColor);
     const QString pictureFile = NextChartPictureName(state);
     window.Draw(k);
-    window.WritePicture(k, folder + pictureFile);
-    WriteChartRtf(state, pictureFile, cellBase, mode.Alignment, objectAlignment, content.Title,
-                  FormatDateRange(state, context.Main, k + 1));
+    ChartBlock block;
+    block.Picture = window.Picture(k);
+    block.PicturePath = folder + pictureFile;
+    block.Rtf = WriteChartRtfText(cellBase, mode.Alignment, objectAlignment, content.Title,
+                                  FormatDateRange(state, context.Main, k + 1).toStdString(),
+                                  EscapePicturePath(folder.toStdString()), pictureFile.toStdString());
+    return block;
+}
+
+// The picture and then "RPChart.RTF" in the temporary folder.
+void WriteChartFiles(const AppState& state, const ChartBlock& block) {
+    WriteFileWhole(block.PicturePath, block.Picture);
+    WriteFileWhole(state.Env.TempFolder + FromView(ChartBlockFile), QByteArray::fromStdString(block.Rtf));
+}
+
+ChartContent ContentOf(const ChartInfo& chart, const WindowContext& context) {
+    CommitPendingEdits(context.Main.Windows());
+    const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
+    const ChartFigures figures = ComputeChartFigures(engine, EngineRunOf(chart.Window));
+    return BuildChart(chart, context.State.Plan().Plan, figures, ChartLocaleOf(QLocale()),
+                      context.State.Env.CurrencySign.toStdString());
 }
 
 void FinishOnScreen(const ChartContent& content, const WindowContext& context) {
@@ -116,13 +109,9 @@ void FinishOnScreen(const ChartContent& content, const WindowContext& context) {
 void RunChartBuilder(const ChartInfo& chart, const WindowContext& context, const ChartOutputMode& mode,
                      const ObjectAlignmentFunction& objectAlignment) {
     const BusyPointer busy;
-    CommitPendingEdits(context.Main.Windows());
-    const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
-    const ChartFigures figures = ComputeChartFigures(engine, EngineRunOf(chart.Window));
-    const ChartContent content = BuildChart(chart, context.State.Plan().Plan, figures, ChartLocaleOf(QLocale()),
-                                            context.State.Env.CurrencySign.toStdString());
+    const ChartContent content = ContentOf(chart, context);
     if (mode.PlanExportMode) {
-        FinishForPlanDocument(content, context, mode, objectAlignment);
+        WriteChartFiles(context.State, BlockForPlanDocument(content, context, mode, objectAlignment));
     } else {
         FinishOnScreen(content, context);
     }
@@ -172,6 +161,13 @@ void ExportChartPicture(const WindowContext& context, int chartCode, ChartOutput
                         const ObjectAlignmentFunction& objectAlignment) {
     mode.PlanExportMode = true;
     RunChartBuilder(ChartInfoOf(chartCode), context, mode, objectAlignment);
+}
+
+ChartBlock MakeChartBlock(const WindowContext& context, int chartCode, ChartOutputMode mode,
+                          const ObjectAlignmentFunction& objectAlignment) {
+    const BusyPointer busy;
+    mode.PlanExportMode = true;
+    return BlockForPlanDocument(ContentOf(ChartInfoOf(chartCode), context), context, mode, objectAlignment);
 }
 
 }  // namespace cindral

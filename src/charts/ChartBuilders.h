@@ -3,7 +3,10 @@
 #include "charts/logic/ChartExport.h"
 #include "charts/logic/ChartTable.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <string>
 
 namespace cindral {
 
@@ -42,5 +45,16 @@ bool ShowChartWindow(const QString& windowName, const WindowContext& context, co
 // the user chose it.
 void ExportChartPicture(const WindowContext& context, int chartCode, ChartOutputMode mode,
                         const ObjectAlignmentFunction& objectAlignment);
+
+// The same picture and block kept in memory, for a reader that takes them so (the bound plan):
+// nothing is written, but the picture takes the next plan picture name all the same, which the
+// block names.
+struct ChartBlock {
+    std::string Rtf;
+    QString PicturePath;  // the name the block gives the picture
+    QByteArray Picture;   // PNG
+};
+ChartBlock MakeChartBlock(const WindowContext& context, int chartCode, ChartOutputMode mode,
+                          const ObjectAlignmentFunction& objectAlignment);
 
 }  // namespace cindral

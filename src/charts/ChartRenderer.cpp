@@ -315,10 +315,14 @@ void PaintGraph(const GraphData& graph, QPainter& painter, const QRectF& target,
     painter.restore();
 }
 
-void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& path) {
+QSize GraphPicturePixels(QSizeF sizeTwips) {
     const double twipsPerDot = 1440.0 / kPictureDotsPerInch;
-    const QSize pixels(std::max(1, static_cast<int>(std::lround(sizeTwips.width() / twipsPerDot))),
-                       std::max(1, static_cast<int>(std::lround(sizeTwips.height() / twipsPerDot))));
+    return {std::max(1, static_cast<int>(std::lround(sizeTwips.width() / twipsPerDot))),
+            std::max(1, static_cast<int>(std::lround(sizeTwips.height() / twipsPerDot)))};
+}
+
+QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips) {
+    const QSize pixels = GraphPicturePixels(sizeTwips);
     QGraphicsScene scene;
     auto* chart = new QChart;
     scene.addItem(chart);
@@ -336,8 +340,14 @@ void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& 
     }
     // A chart in the grey style is a grey picture, its frame and texts included.
     const QByteArray png = ChartPng(image, IsGreyStyle(graph));
+    if (png.isEmpty()) throw Error("The chart picture could not be made.");
+    return png;
+}
+
+void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& path) {
+    const QByteArray png = GraphPicture(graph, sizeTwips);
     QSaveFile file(path);
-    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         file.cancelWriting();
         throw Error("The chart picture \"" + path.toStdString() + "\" could not be written.");
     }

@@ -2,6 +2,8 @@
 
 #include "charts/logic/GraphData.h"
 
+#include <QByteArray>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -31,6 +33,13 @@ void PaintGraph(const GraphData& graph, QPainter& painter, const QRectF& target,
 // picture's natural size in twips is the size it was drawn for.
 inline constexpr int kPictureDotsPerInch = 192;
 int PictureDotsPerMeter();
+
+// The pixels of the picture of a graph whose natural size is sizeTwips.
+QSize GraphPicturePixels(QSizeF sizeTwips);
+
+// The picture of a graph (the chart model's DrawMode 6): PNG content at the picture resolution
+// whose natural size is sizeTwips; throws cindral::Error when it cannot be made.
+QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips);
 
 // Writes the picture of a graph (the chart model's DrawMode 6) to path: PNG content at the
 // picture resolution whose natural size is sizeTwips. The file is replaced whole or not at

@@ -1,6 +1,7 @@
 #include "charts/ChartWindow.h"
 
 #include "charts/ChartRenderer.h"
+#include "charts/logic/ChartExport.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/ReportFrame.h"
@@ -166,9 +167,20 @@ double ChartWindow::TitlePanelHeightTwips() const {
     return TitlePanel()->height() * ScreenTwipsPerPixel().Y;
 }
 
+QSizeF ChartWindow::PictureSizeTwips() const {
+    return {std::round(InnerWidthTwips()), std::round(InnerHeightTwips() - TitlePanelHeightTwips())};
+}
+
+QByteArray ChartWindow::Picture(int k) const {
+    return GraphPicture(Graph(k), PictureSizeTwips());
+}
+
 void ChartWindow::WritePicture(int k, const QString& path) const {
-    const QSizeF charts(std::round(InnerWidthTwips()), std::round(InnerHeightTwips() - TitlePanelHeightTwips()));
-    WriteGraphPicture(Graph(k), charts, path);
+    WriteGraphPicture(Graph(k), PictureSizeTwips(), path);
+}
+
+double ChartWindow::PictureWidthTwips() const {
+    return PictureTwips(GraphPicturePixels(PictureSizeTwips()).width(), PictureDotsPerMeter());
 }
 
 void ChartWindow::LayoutCharts() {

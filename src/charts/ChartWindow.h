@@ -61,8 +61,11 @@ public:
     double InnerWidthTwips() const;
     double InnerHeightTwips() const;
     double TitlePanelHeightTwips() const;
-    // Writes the picture of Graph1(k) at the size of the charts (DrawMode 6).
+    // The picture of Graph1(k) at the size of the charts (DrawMode 6), and its file.
+    QByteArray Picture(int k) const;
     void WritePicture(int k, const QString& path) const;
+    // The natural width in twips of the pictures of the charts at the window's size.
+    double PictureWidthTwips() const;
 
     void Activated() override;
 
@@ -73,6 +76,7 @@ protected:
 
 private:
     void LayoutCharts();
+    QSizeF PictureSizeTwips() const;
 
     ChartWindowId id_;
     ChartInfo chart_;

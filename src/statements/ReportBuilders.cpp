@@ -20,6 +20,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace cindral {
@@ -72,11 +73,41 @@ ReportLocale LocaleOf(const WindowContext& context) {
     return locale;
 }
 
-void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output,
-                const BuildReport& build) {
+// The builder of a statement window (the projection's variant as ReportVariant is now).
+BuildReport BuilderOf(ReportWindowId id, const WindowContext& context) {
+    using Plain = Report (*)(const EngineContext&, const ReportLocale&);
+    switch (id) {
+        case ReportWindowId::RIncome:
+            return static_cast<Plain>(BuildProfitLossReport);
+        case ReportWindowId::RSales: {
+            const int variant = context.State.Window.ReportVariant == 1 ? 1 : 0;
+            return [variant](const EngineContext& engine, const ReportLocale& locale) {
+                return BuildProjectionReport(engine, variant, locale);
+            };
+        }
+        case ReportWindowId::RCash:
+            return static_cast<Plain>(BuildCashPlanReport);
+        case ReportWindowId::RBal:
+            return static_cast<Plain>(BuildBalanceSheetReport);
+        case ReportWindowId::BegBal:
+            return static_cast<Plain>(BuildBeginningBalanceReport);
+        case ReportWindowId::RRatio:
+            return static_cast<Plain>(BuildRatioReport);
+        case ReportWindowId::RData:
+            break;
+    }
+    throw std::invalid_argument("that window has no statement builder");
+}
+
+Report BuildStatement(ReportWindowId id, const WindowContext& context) {
+    const BuildReport build = BuilderOf(id, context);
     CommitPendingEdits(context.Main.Windows());
     const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
-    Report report = build(engine, LocaleOf(context));
+    return build(engine, LocaleOf(context));
+}
+
+void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+    Report report = BuildStatement(id, context);
     if (mode.PlanReportMode) {
         FinishForPlanDocument(id, context, std::move(report), mode, output);
     } else {
@@ -87,43 +118,37 @@ void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOut
 }  // namespace
 
 void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(
-        ReportWindowId::RIncome, context, mode, output,
-        [](const EngineContext& engine, const ReportLocale& locale) { return BuildProfitLossReport(engine, locale); });
+    RunBuilder(ReportWindowId::RIncome, context, mode, output);
 }
 
 void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    const int variant = context.State.Window.ReportVariant == 1 ? 1 : 0;
-    RunBuilder(ReportWindowId::RSales, context, mode, output,
-               [variant](const EngineContext& engine, const ReportLocale& locale) {
-                   return BuildProjectionReport(engine, variant, locale);
-               });
+    RunBuilder(ReportWindowId::RSales, context, mode, output);
 }
 
 void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(
-        ReportWindowId::RCash, context, mode, output,
-        [](const EngineContext& engine, const ReportLocale& locale) { return BuildCashPlanReport(engine, locale); });
+    RunBuilder(ReportWindowId::RCash, context, mode, output);
 }
 
 void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RBal, context, mode, output,
-               [](const EngineContext& engine, const ReportLocale& locale) {
-                   return BuildBalanceSheetReport(engine, locale);
-               });
+    RunBuilder(ReportWindowId::RBal, context, mode, output);
 }
 
 void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::BegBal, context, mode, output,
-               [](const EngineContext& engine, const ReportLocale& locale) {
-                   return BuildBeginningBalanceReport(engine, locale);
-               });
+    RunBuilder(ReportWindowId::BegBal, context, mode, output);
 }
 
 void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(
-        ReportWindowId::RRatio, context, mode, output,
-        [](const EngineContext& engine, const ReportLocale& locale) { return BuildRatioReport(engine, locale); });
+    RunBuilder(ReportWindowId::RRatio, context, mode, output);
+}
+
+std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context) {
+    if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
+        throw std::invalid_argument("that statement prints no page of the plan document");
+    }
+    Report report = BuildStatement(id, context);
+    auto window = std::make_unique<ReportWindow>(id, context);
+    window->ShowReport(std::move(report));
+    return window;
 }
 
 void ShowInputDataReport(const WindowContext& context) {

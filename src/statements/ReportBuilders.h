@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace cindral {
 
 struct AppState;
@@ -25,8 +27,8 @@ public:
     // Prints one page of the window's grid (the year mode.PlanReportView, the page number
     // mode.PlanReportPage when above 0), or previews it with mode.PlanPreviewMode.
     virtual void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) = 0;
-    // Writes the report table of the plan document with the columns given under the title.
-    // Throws cindral::Error with the reason when the table cannot be written; the previous
+    // Makes the report table of the plan document with the columns given under the title.
+    // Throws cindral::Error with the reason when the table cannot be made; the previous
     // table is never left in its place.
     virtual void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) = 0;
 };
@@ -58,6 +60,12 @@ void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mod
 // The User Input Summary: read from the plan alone and always shown on screen; it has no
 // plan-document modes.
 void ShowInputDataReport(const WindowContext& context);
+// A statement built for the plan document as the builders above build it for printing (the
+// projection's variant as ReportVariant is now), in a window of its own that is never shown,
+// kept by the caller to print one or more of its pages through PlanReportOutput::PrintReportBatch.
+// std::invalid_argument for the Beginning Balance Sheet and the User Input Summary, which print no
+// page.
+std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context);
 // The builder of a window; false for a window whose statement is not built here.
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
                    PlanReportOutput* output = nullptr);

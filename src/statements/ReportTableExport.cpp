@@ -1,18 +1,15 @@
 #include "statements/ReportTableExport.h"
 
-#include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowUtilities.h"
-#include "platform/services/TempFolderService.h"
 #include "statements/logic/ReportTableRtf.h"
 
 #include <stdexcept>
 
 namespace cindral {
 
-ReportTableExport::ReportTableExport(const AppState& state, TempFolderService& temp, LeftEdge leftEdge,
-                                     PlanReportOutput* printer)
-    : state_(state), temp_(temp), leftEdge_(std::move(leftEdge)), printer_(printer) {}
+ReportTableExport::ReportTableExport(const AppState& state, LeftEdge leftEdge, PlanReportOutput* printer)
+    : state_(state), leftEdge_(std::move(leftEdge)), printer_(printer) {}
 
 void ReportTableExport::PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) {
     if (printer_ == nullptr) throw std::logic_error("no report printing for the plan document here");
@@ -26,10 +23,8 @@ void ReportTableExport::ExportReportTable(const Report& report, const QString& t
     const QString period = FormatDateRange(kExportView, report.StartMonth, report.StartYear, openingMode);
     const long width = ReportTableWidth(report, openingMode);
     const long left = leftEdge_ ? leftEdge_(width) : 0;
-    const std::string bytes =
-        WriteReportTableRtf(report, title.toStdString(), period.toStdString(), left, openingMode);
-    const QString file = temp_.FilePath(QString::fromUtf8(ReportTableFile.data(), static_cast<qsizetype>(ReportTableFile.size())));
-    SaveReportTableFile(file.toStdString(), bytes);
+    table_.clear();
+    table_ = WriteReportTableRtf(report, title.toStdString(), period.toStdString(), left, openingMode);
 }
 
 }  // namespace cindral

@@ -3,14 +3,14 @@
 #include "statements/ReportBuilders.h"
 
 #include <functional>
+#include <string>
 
 namespace cindral {
 
 struct AppState;
-class TempFolderService;
 
-// The export half of a plan-document build: writes a report as the rich-text table
-// "RPTable.RTF" in the private temporary folder, for the binder to load at the object's place.
+// The export half of a plan-document build: makes a report's rich-text table, kept here for the
+// binder to insert at the object's place.
 // The period line is the Summary view's ("For years ending ..."), or "For year beginning ..."
 // for the opening-balance columns; the table starts where leftEdge puts an object of its
 // width (the binder's alignment of the object being rendered). Printing goes to `printer`
@@ -19,18 +19,19 @@ class ReportTableExport final : public PlanReportOutput {
 public:
     using LeftEdge = std::function<long(long tableWidth)>;
 
-    ReportTableExport(const AppState& state, TempFolderService& temp, LeftEdge leftEdge,
-                      PlanReportOutput* printer = nullptr);
+    ReportTableExport(const AppState& state, LeftEdge leftEdge, PlanReportOutput* printer = nullptr);
 
     void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) override;
-    // Throws cindral::Error when the file cannot be written.
+    // Replaces the table kept.
     void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) override;
+    // The last table made; empty before the first.
+    const std::string& Table() const { return table_; }
 
 private:
     const AppState& state_;
-    TempFolderService& temp_;
     LeftEdge leftEdge_;
     PlanReportOutput* printer_;
+    std::string table_;
 };
 
 }  // namespace cindral

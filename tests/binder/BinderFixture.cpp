@@ -48,30 +48,29 @@ std::string TopicRtf(const std::vector<TopicPart>& parts) {
     return rtf;
 }
 
-QString FakeObjectBuilders::ReportTablePath() const { return QDir(temp_).filePath(QStringLiteral("RPTable.RTF")); }
-QString FakeObjectBuilders::ChartBlockPath() const { return QDir(temp_).filePath(QStringLiteral("RPChart.RTF")); }
-
-void FakeObjectBuilders::WriteReportTable(int reportCode, const LeftEdge& leftEdge) {
+PlanBlock FakeObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& leftEdge) {
     std::string call = "report ";
     call += std::to_string(reportCode);
     Calls.push_back(call);
     if (ReportMode == Mode::Throw) throw std::runtime_error("the engine failed");
-    if (ReportMode == Mode::WriteNothing) return;
-    WriteFile(ReportTablePath(),
-              TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode)));
+    if (ReportMode == Mode::WriteNothing) return {};
+    return {QByteArray::fromStdString(
+                TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode))),
+            {}};
 }
 
-void FakeObjectBuilders::WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
+PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
     std::string call = "chart ";
     call += std::to_string(chartCode) + "/" + std::to_string(period) + "/" + std::to_string(alignment);
     Calls.push_back(call);
     if (ChartMode == Mode::Throw) throw std::runtime_error("no chart");
-    if (ChartMode == Mode::WriteNothing) return;
-    WriteFile(ChartBlockPath(),
-              TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode)));
+    if (ChartMode == Mode::WriteNothing) return {};
+    return {QByteArray::fromStdString(
+                TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode))),
+            {}};
 }
 
-BinderFixture::BinderFixture() : Builders(dir_.path()) {
+BinderFixture::BinderFixture() {
     Input.TempFolder = dir_.path();
     Input.TextFolder = dir_.path();
     Input.DataFolder = QDir(QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR"))).filePath(QStringLiteral("data"));

@@ -22,30 +22,23 @@ struct TopicPart {
 };
 std::string TopicRtf(const std::vector<TopicPart>& parts);
 
-// Report and chart builders that write fixed block files, count their calls and can be told
-// to fail or to write nothing.
+// Report and chart builders that make fixed blocks, count their calls and can be told to fail or
+// to make nothing.
 class FakeObjectBuilders final : public PlanObjectBuilders {
 public:
-    explicit FakeObjectBuilders(QString tempFolder) : temp_(std::move(tempFolder)) {}
-
-    QString ReportTablePath() const override;
-    QString ChartBlockPath() const override;
-    void WriteReportTable(int reportCode, const LeftEdge& leftEdge) override;
-    void WriteChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
+    PlanBlock MakeReportBlock(int reportCode, const LeftEdge& leftEdge) override;
+    PlanBlock MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) override;
 
     enum class Mode { Write, Throw, WriteNothing };
     Mode ReportMode = Mode::Write;
     Mode ChartMode = Mode::Write;
     std::vector<std::string> Calls;  // "report 5", "chart 2/4/1"
     int TableRows = 3;
-
-private:
-    QString temp_;
 };
 
 // A temporary folder with topic files and templates, and the input of a build over it.
 class BinderFixture {
-    QTemporaryDir dir_;  // first: the builders write into it
+    QTemporaryDir dir_;
 
 public:
     BinderFixture();

@@ -259,12 +259,11 @@ TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
             "S", true,
             {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, c.step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();
-        const QString scaledFile = QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP"));
-        EXPECT_EQ(QFileInfo::exists(scaledFile), c.scaled) << c.name;
-        if (c.scaled) {
-            EXPECT_EQ(QImage(scaledFile).size(), QSize(100, 50));
-        }
+        // The scaled picture is handed to the document, not written beside the plan.
+        EXPECT_FALSE(QFileInfo::exists(QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP")))) << c.name;
         EXPECT_EQ(binder->Document().Pictures().size(), 1) << c.name;
+        const QByteArray rtf = binder->Document().ToRtf();
+        EXPECT_TRUE(rtf.contains(c.scaled ? "\\picwgoal1500\\pichgoal750" : "\\picwgoal3000\\pichgoal1500")) << c.name;
     }
 }
 
@@ -280,10 +279,12 @@ TEST(BinderPicturesTest, ARealMetafileIsDrawnIntoTheBoundPlanAtEveryScale) {
         fixture.AddSection(
             "S", true, {{"T", TopicRtf({{"", ObjectDescriptor{PictureObject, step, 0, 1, path.toStdString()}, "x"}})}});
         const auto binder = fixture.Bind();
-        // One inch by half an inch at 72 dots an inch, then the scale.
-        const QImage drawn(QDir(fixture.Folder()).filePath(QStringLiteral("KRTGRF.BMP")));
-        EXPECT_EQ(drawn.size(), step == 9 ? QSize(72, 36) : QSize(36, 18)) << step;
+        // One inch by half an inch at 72 dots an inch, then the scale: 72 x 36 or 36 x 18 dots,
+        // 15 twips each.
         EXPECT_EQ(binder->Document().Pictures().size(), 1) << step;
+        EXPECT_TRUE(binder->Document().ToRtf().contains(step == 9 ? "\\picwgoal1080\\pichgoal540"
+                                                                  : "\\picwgoal540\\pichgoal270"))
+            << step;
     }
 }
 

@@ -266,14 +266,22 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
     PictureData data;
     QSize natural;  // twips; from the pixels at 96 to the inch unless the linked file says otherwise
     if (source.type == rtf::PictureType::Linked) {
-        if (!context_.linkedPicturesAllowed || !context_.addPictureResource) return;
+        if (!context_.addPictureResource) return;
         QString path = QString::fromStdString(source.path);
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (QFileInfo(path).isRelative() && !context_.linkFolder.isEmpty()) path = QDir(context_.linkFolder).filePath(path);
-        try {
-            data = ReadPictureFile(path);
-        } catch (const Error&) {
-            return;  // a picture the document names but that cannot be read is left out
+        const bool given = context_.givenPictures != nullptr && context_.givenPictures->contains(path);
+        if (given) {
+            std::optional<PictureData> picture = PreparePicture(context_.givenPictures->value(path));
+            if (!picture) return;
+            data = *std::move(picture);
+        } else {
+            if (!context_.linkedPicturesAllowed) return;
+            try {
+                data = ReadPictureFile(path);
+            } catch (const Error&) {
+                return;  // a picture the document names but that cannot be read is left out
+            }
         }
         // A linked PNG that records its resolution has that natural size.
         if (const std::optional<QSize> dpm = PngDotsPerMeter(data.bytes)) {

@@ -3,6 +3,7 @@
 #include "platform/richtext/RichTextTypes.h"
 #include "platform/richtext/rtf/RtfDocument.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,9 @@ struct BuildContext {
     std::function<QString(const QByteArray& bytes)> addPictureResource;  // gives the resource name
     bool linkedPicturesAllowed = false;  // read the files that INCLUDEPICTURE fields name
     QString linkFolder;                  // where relative picture paths are looked up
+    // Pictures given with the text by the paths its INCLUDEPICTURE fields name: read from here,
+    // not from a file.
+    const QHash<QString, QByteArray>* givenPictures = nullptr;
 };
 
 // Inserts the document's content at the cursor, which ends after it.

@@ -292,7 +292,7 @@ void RichTextDocument::SetText(const QString& text) {
 // ---- Files
 
 void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes, const QString& linkFolder,
-                                   bool replace) {
+                                   bool replace, const QHash<QString, QByteArray>* givenPictures) {
     const rtf::Document model =
         rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     std::optional<UndoPause> pause;
@@ -337,6 +337,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.addPictureResource = [this](const QByteArray& data) { return AddPictureResource(data); };
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
+    context.givenPictures = givenPictures;
     InsertDocument(cursor, model, context);
     if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
 }
@@ -374,6 +375,12 @@ void RichTextDocument::SetRtf(const QByteArray& rtf) {
 void RichTextDocument::InsertRtf(const QByteArray& rtf) {
     QTextCursor cursor = Cursor();
     InsertModel(cursor, rtf, QString(), false);
+    SetCursor(cursor);
+}
+
+void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures) {
+    QTextCursor cursor = Cursor();
+    InsertModel(cursor, rtf, QString(), false, &pictures);
     SetCursor(cursor);
 }
 

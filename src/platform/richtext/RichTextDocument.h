@@ -66,6 +66,9 @@ public:
     QByteArray ToRtf() const;
     void SetRtf(const QByteArray& rtf);
     void InsertRtf(const QByteArray& rtf);
+    // The same with pictures given by the paths its INCLUDEPICTURE fields name (PNG, JPEG or any
+    // picture Qt reads): those fields take them, whether linked pictures are allowed or not.
+    void InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures);
     // Whether reading a file loads the picture files its INCLUDEPICTURE fields name (off unless
     // a caller that wrote those files itself turns it on).
     void SetLinkedPicturesAllowed(bool allowed) { linkedPicturesAllowed_ = allowed; }
@@ -255,7 +258,8 @@ private:
     UsedIds CollectUsedIds() const;
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
-    void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace);
+    void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace,
+                     const QHash<QString, QByteArray>* givenPictures = nullptr);
     void ReplaceRange(QTextCursor& cursor, const QString& text);
     QTextCharFormat InsertFormat(const QTextCursor& cursor) const;
     QTextCharFormat SelectionFormat() const;

@@ -92,22 +92,40 @@ void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const
     }
 }
 
+// The table standing in the root frame that holds the block, or null.
+QTextTable* TopTableOf(const QTextDocument& document, const QTextBlock& block) {
+    QTextFrame* frame = document.frameAt(block.position());
+    while (frame != nullptr && frame->parentFrame() != nullptr && frame->parentFrame() != document.rootFrame()) {
+        frame = frame->parentFrame();
+    }
+    return qobject_cast<QTextTable*>(frame);
+}
+
 // The frame of a one-cell table whose cell has all four borders (a report, graph or picture
 // block), drawn whole over the table's rectangle: the text layout leaves out the foot of such
-// a frame next to a page break.
+// a frame next to a page break. Only the tables reaching onto the page are looked at.
 void DrawBlockFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (table == nullptr || table->rows() != 1 || table->columns() != 1) continue;
-        const QTextTableCellFormat cell = table->cellAt(0, 0).format().toTableCellFormat();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    for (QTextBlock block = FirstBlockOnPage(document, page); block.isValid();) {
+        if (layout.blockBoundingRect(block).top() > page.bottom()) break;
+        QTextTable* table = TopTableOf(document, block);
+        if (table == nullptr) {
+            block = block.next();
+            continue;
+        }
+        // On to the first block after the table.
+        const QTextBlock after = document.findBlock(table->lastPosition() + 1);
+        block = after.position() > block.position() ? after : QTextBlock();
+        if (table->rows() != 1 || table->columns() != 1) continue;
+        const QTextTableCell only = table->cellAt(0, 0);
+        const QTextTableCellFormat cell = only.format().toTableCellFormat();
         const double width = cell.bottomBorder();
         if (width <= 0 || cell.topBorder() <= 0 || cell.leftBorder() <= 0 || cell.rightBorder() <= 0) continue;
         // The cell's rectangle: its paragraphs' area, the borders around it.
-        const QTextTableCell only = table->cellAt(0, 0);
         QRectF rect;
-        for (QTextBlock inside = only.firstCursorPosition().block(); inside.isValid(); inside = inside.next()) {
-            if (inside.position() > only.lastCursorPosition().position()) break;
-            rect = rect.united(document.documentLayout()->blockBoundingRect(inside));
+        for (QTextBlock inside = document.findBlock(only.firstPosition());
+             inside.isValid() && inside.position() <= only.lastPosition(); inside = inside.next()) {
+            rect = rect.united(layout.blockBoundingRect(inside));
         }
         if (rect.isEmpty() || !rect.intersects(page)) continue;
         QPen pen(Qt::black);

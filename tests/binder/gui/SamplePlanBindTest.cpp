@@ -12,6 +12,7 @@
 #include "shell/ShellFixture.h"
 #include "shell/ShellWorkspace.h"
 #include "support/ExternalReader.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,30 @@ TEST_F(SamplePlanBind, TheWholePlanBindsAndItsExportReadsBackAsBuilt) {
     EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
     EXPECT_TRUE(plain.contains(QStringLiteral("1. ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Appendix")));
+}
+
+// Files that cannot grow (a full disk, a write limit) take no report table, graph or picture
+// from the bound plan: they are handed to it in memory.
+TEST_F(SamplePlanBind, ReportsGraphsAndPicturesAreBoundWhenNoFileCanBeWritten) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    AppObjectBuilders builders(Context());
+    PlanBinder free(PlanBindInputFor(Context(), editor), builders);
+    ASSERT_TRUE(free.BuildPlanDocument());
+    const PlanBindInput input = PlanBindInputFor(Context(), editor);
+    PlanBinder limited(input, builders);
+    {
+        const FileSizeLimit limit(0);
+        ASSERT_TRUE(limited.BuildPlanDocument());
+    }
+    EXPECT_GE(free.Document().Pictures().size(), 2);
+    EXPECT_EQ(limited.Document().Pictures().size(), free.Document().Pictures().size());
+    EXPECT_EQ(limited.Document().ToRtf().count("\\pict"), free.Document().ToRtf().count("\\pict"));
+    // Every report table is there, none a "Not Available" box.
+    EXPECT_FALSE(free.Document().Text().contains(QStringLiteral("Not Available")));
+    EXPECT_GE(free.Document().Tables().size(), 3);
+    EXPECT_EQ(limited.Document().Tables().size(), free.Document().Tables().size());
+    EXPECT_EQ(limited.Document().Text(), free.Document().Text());
 }
 
 // The first position of each page of the bound document, page 1 first.

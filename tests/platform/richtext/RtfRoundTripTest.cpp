@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,28 @@ TEST(RtfRoundTrip, LinkedPicturesOnlyWhenAllowed) {
     allowed.Load(block);
     EXPECT_EQ(allowed.Pictures().size(), 1);
     EXPECT_EQ(allowed.Tables().size(), 1);
+}
+
+// Pictures given with the text by the names its INCLUDEPICTURE fields use are taken from memory,
+// whether linked files are allowed or not; names not given are files as before.
+TEST(RtfRoundTrip, GivenPicturesAreTakenByTheirNames) {
+    QFile red(FixturePath(QStringLiteral("red-4x3.png")));
+    ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+    const QHash<QString, QByteArray> given{{QStringLiteral("/nowhere/KRTWMF0.WMF"), red.readAll()}};
+    const auto block = [](const QByteArray& path) {
+        return "{\\rtf1\\trowd\\trgaph0\\trleft70 \\cellx5000 \\par\\qc{\\field{\\*\\fldinst INCLUDEPICTURE \"" + path +
+               "\"}{\\fldrslt {}}}\\cell \\row}";
+    };
+    for (const bool allowed : {false, true}) {
+        RichTextDocument document;
+        document.SetLinkedPicturesAllowed(allowed);
+        document.InsertRtf(block("/nowhere/KRTWMF0.WMF"), given);
+        document.SetSelectionStart(-1);
+        document.InsertRtf(block("/nowhere/KRTWMF1.WMF"), given);
+        EXPECT_EQ(document.Pictures().size(), 1) << allowed;
+        EXPECT_EQ(document.Tables().size(), 2) << allowed;
+        EXPECT_TRUE(document.ToRtf().contains("\\picw4\\pich3")) << allowed;
+    }
 }
 
 TEST(RtfRoundTrip, InsertingAFileAtTheCaret) {

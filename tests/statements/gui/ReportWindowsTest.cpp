@@ -435,6 +435,42 @@ TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
     EXPECT_TRUE(Main().Windows().AutoShowChildren());
 }
 
+// What a plan-document print shows of each page: the report in the page's year view.
+class ShownOutput : public PlanReportOutput {
+public:
+    void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) override {
+        window.ApplyYearView(mode.PlanReportView, false);
+        shown.push_back(window.Shown());
+    }
+    void ExportReportTable(const Report&, const QString&, ReportTableColumns) override {}
+    std::vector<Report> shown;
+};
+
+// A report window kept for the pages of a publish shows in each year view what a window built
+// for that page alone shows, in whatever order the views come; it is never shown or loaded.
+TEST_F(ReportWindows, AKeptPlanReportWindowPrintsEachYearAsAFreshOne) {
+    const struct {
+        ReportWindowId window;
+        int variant;
+    } cases[] = {{ReportWindowId::RSales, 0}, {ReportWindowId::RSales, 1}, {ReportWindowId::RIncome, 0},
+                 {ReportWindowId::RCash, 0},  {ReportWindowId::RBal, 0},   {ReportWindowId::RRatio, 0}};
+    for (const auto& c : cases) {
+        shell->State().Window.ReportVariant = c.variant;
+        ShownOutput fresh;
+        ShownOutput kept;
+        const std::unique_ptr<ReportWindow> window = MakePlanReportWindow(c.window, Context());
+        for (const int view : {1, 3, 2, 4, 1}) {
+            ShowStatement(c.window, Context(), ReportOutputMode::PlanPrint(view, 0, false), &fresh);
+            kept.PrintReportBatch(*window, ReportOutputMode::PlanPrint(view, 0, false));
+        }
+        EXPECT_TRUE(kept.shown == fresh.shown) << window->Name().toStdString() << " " << c.variant;
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
+    EXPECT_THROW(MakePlanReportWindow(ReportWindowId::BegBal, Context()), std::invalid_argument);
+    EXPECT_THROW(MakePlanReportWindow(ReportWindowId::RData, Context()), std::invalid_argument);
+}
+
 TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
     RecordingOutput output;
     ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
@@ -447,18 +483,16 @@ TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
     EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
 }
 
-TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
+TEST_F(ReportWindows, TheReportTableIsMadeInMemory) {
     long askedWidth = 0;
-    ReportTableExport exporter(shell->State(), fakes.Temp, [&askedWidth](long width) {
+    ReportTableExport exporter(shell->State(), [&askedWidth](long width) {
         askedWidth = width;
         return 1000 - width / 2;
     });
     ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanExport(), &exporter);
-    const QString file = fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"));
-    QFile table(file);
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    const QByteArray bytes = table.readAll();
-    table.close();
+    const QByteArray bytes = QByteArray::fromStdString(exporter.Table());
+    // Nothing is written beside the plan.
+    EXPECT_FALSE(QFile::exists(fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"))));
     EXPECT_EQ(askedWidth, 6990);
     EXPECT_TRUE(bytes.contains("\\trleft-2495 "));
     EXPECT_TRUE(bytes.contains("\\qc\\b Beginning Balance Sheet\\b0\\par\\i For year beginning November 2026"));
@@ -466,8 +500,7 @@ TEST_F(ReportWindows, TheReportTableIsWrittenToTheTemporaryFolder) {
 
     // The profit and loss table replaces it, dated for the three years.
     ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &exporter);
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    const QByteArray next = table.readAll();
+    const QByteArray next = QByteArray::fromStdString(exporter.Table());
     EXPECT_EQ(askedWidth, 2500 + 3 * 1080);
     EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
     EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
