@@ -5,6 +5,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <span>
+#include <string_view>
+#include <utility>
 
 namespace cindral {
 namespace {
@@ -99,6 +102,14 @@ bool ReadAccount(const XmlElement& element, CompanyAccount& account, XmlReadFail
     return true;
 }
 
+// What a company file's reading stores: the elements read below, whole under the Company, and
+// no more; the rest (a program's own elements, say) is read only to be sure of the document.
+bool KeepInCompanyFile(std::span<const XmlElement* const> open, std::string_view name) {
+    if (open.size() == 1) return name == "Company" || name == "Account" || name == "Fail" || name == "ErrorStatus";
+    if (open[1]->Name == "Company") return true;
+    return open.size() == 2 && open[1]->Name == "Account" && name == "Month";
+}
+
 }  // namespace
 
 std::optional<CalendarDate> ReadIsoDate(std::string_view text) {
@@ -113,7 +124,7 @@ std::optional<CalendarDate> ReadIsoDate(std::string_view text) {
 }
 
 std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFailure* failure) {
-    const std::optional<XmlElement> root = ReadXmlDocument(text, kMaxCompanyFileBytes, failure);
+    std::optional<XmlElement> root = ReadXmlDocument(text, kMaxCompanyFileBytes, failure, KeepInCompanyFile);
     if (!root) return std::nullopt;
     if (root->Name != "CompanyFile") {
         Wrong(*root, failure, "the document is a " + Quote(root->Name) + ", not a CompanyFile");
@@ -129,9 +140,9 @@ std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFai
     data.AsOf = *asOf;
     data.Product = root->Attribute("product").value_or("");
     data.Versions = Words(root->Attribute("versions").value_or("2.0"));
-    for (const XmlElement& child : root->Children) {
+    for (XmlElement& child : root->Children) {
         if (child.Name == "Company") {
-            data.Company = child;
+            data.Company = std::move(child);
         } else if (child.Name == "Account") {
             CompanyAccount account;
             if (!ReadAccount(child, account, failure)) return std::nullopt;

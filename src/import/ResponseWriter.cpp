@@ -99,6 +99,14 @@ private:
     XmlOut xml_;
 };
 
+// About the size of a response with a line of this many bytes and twice the name for each
+// account: the lists and reports are written into one string without growing it on the way.
+std::size_t SizeOf(const CompanyFileData& file, std::size_t perAccount) {
+    std::size_t bytes = 4096;
+    for (const CompanyAccount& account : file.Accounts) bytes += perAccount + 2 * account.FullName.size();
+    return bytes;
+}
+
 bool IsBalanceSheetType(const CompanyAccount& account) {
     const Integer code = AccountTypeFromPackageName(account.Type);
     return code >= AccountCheckingBank && code <= AccountEquity;
@@ -109,6 +117,7 @@ bool IsProfitAndLossType(const CompanyAccount& account) {
 }
 
 void WriteAccounts(Writer& w, const CompanyFileData& file) {
+    w.Xml().Reserve(SizeOf(file, 300));
     int id = 0;
     for (const CompanyAccount& account : file.Accounts) {
         XmlOut& xml = w.Xml();
@@ -162,6 +171,7 @@ void WriteDataRow(Writer& w, int rowNumber, const std::string& path) {
 }
 
 void WriteBalanceSheet(Writer& w, const CompanyFileData& file) {
+    w.Xml().Reserve(SizeOf(file, 200));
     WriteReportHead(w, "Balance Sheet", {ColumnTitle(file.AsOf)});
     const AccountNumbers numbers = NumbersOf(file);
     int row = 0;
@@ -183,6 +193,7 @@ void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinReq
         months.push_back(d);
         columns.push_back(ColumnTitle(CalendarDate{d.Year, d.Month, DaysInMonth(d.Year, d.Month)}));
     }
+    w.Xml().Reserve(SizeOf(file, 200 + 40 * months.size()));
     WriteReportHead(w, "Profit & Loss", columns);
     const AccountNumbers numbers = NumbersOf(file);
     int row = 0;

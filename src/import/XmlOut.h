@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace cindral {
 class XmlOut {
 public:
     XmlOut() { out_ = "<?xml version=\"1.0\" ?>"; }
+
+    // Room for a text of about this many bytes, for a large one written in one go.
+    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
 
     void Start(std::string_view name) {
         CloseTag();
