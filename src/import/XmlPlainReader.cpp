@@ -13,12 +13,29 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
+// Name bytes: kNameStart for letters and '_', kNameChar for those, digits, '-' and '.'.
+constexpr unsigned char kNameStart = 1;
+constexpr unsigned char kNameChar = 2;
+
+constexpr std::array<unsigned char, 256> NameBytes() {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        const bool inside = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        table[static_cast<std::size_t>(c)] =
+            static_cast<unsigned char>((start ? kNameStart : 0) | (inside ? kNameChar : 0));
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kNameBytes = NameBytes();
+
 bool IsNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return (kNameBytes[static_cast<unsigned char>(c)] & kNameStart) != 0;
 }
 
 bool IsNameChar(char c) {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return (kNameBytes[static_cast<unsigned char>(c)] & kNameChar) != 0;
 }
 
 // The length of the UTF-8 sequence of an XML character that starts at i (its lead byte 0x80 or
@@ -231,8 +248,15 @@ private:
         ++i_;
         std::string_view name;
         if (!Name(name)) return false;
-        std::array<std::string_view, kMaxXmlAttributes> names;
-        std::array<std::string_view, kMaxXmlAttributes> values;  // as written, between the quotes
+        // Where each attribute's name and value (as written, between the quotes) stand; left
+        // unset beyond the count.
+        struct Span {
+            std::size_t From;
+            std::size_t Size;
+        };
+        Span names[kMaxXmlAttributes];
+        Span values[kMaxXmlAttributes];
+        const auto view = [this](Span span) { return text_.substr(span.From, span.Size); };
         std::size_t count = 0;
         while (true) {
             const std::size_t from = i_;
@@ -240,16 +264,16 @@ private:
             if (Follows("/>") || Peek('>')) break;
             std::string_view attribute;
             if (i_ == from || !Name(attribute)) return false;
-            if (count == names.size() || std::find(names.begin(), names.begin() + count, attribute) !=
-                                             names.begin() + static_cast<std::ptrdiff_t>(count)) {
-                return false;
+            if (count == kMaxXmlAttributes) return false;
+            for (std::size_t a = 0; a < count; ++a) {
+                if (view(names[a]) == attribute) return false;
             }
             char quote = 0;
             if (!ValueStart(quote)) return false;
             const std::size_t start = i_;
             if (!Characters(kInValue, quote, nullptr)) return false;
-            names[count] = attribute;
-            values[count++] = text_.substr(start, i_ - start);
+            names[count] = Span{static_cast<std::size_t>(attribute.data() - text_.data()), attribute.size()};
+            values[count++] = Span{start, i_ - start};
             ++i_;
         }
         empty = Peek('/');
@@ -259,9 +283,10 @@ private:
             element->Line = LineAt(i_ - 1);
             element->Attributes.reserve(count);
             for (std::size_t a = 0; a < count; ++a) {
+                const std::string_view value = view(values[a]);
                 element->Attributes.emplace_back(
-                    std::string(names[a]),
-                    values[a].find('&') == std::string_view::npos ? std::string(values[a]) : Decoded(values[a]));
+                    std::string(view(names[a])),
+                    value.find('&') == std::string_view::npos ? std::string(value) : Decoded(value));
             }
         }
         return true;
