@@ -61,8 +61,11 @@ private:
         tagOpen_ = false;
     }
     void Escape(std::string_view text) {
-        for (const char c : text) {
-            switch (c) {
+        while (!text.empty()) {
+            const std::size_t special = text.find_first_of("&<>\"");
+            out_.append(text.substr(0, special));
+            if (special == std::string_view::npos) return;
+            switch (text[special]) {
                 case '&':
                     out_ += "&amp;";
                     break;
@@ -72,13 +75,11 @@ private:
                 case '>':
                     out_ += "&gt;";
                     break;
-                case '"':
+                default:
                     out_ += "&quot;";
                     break;
-                default:
-                    out_ += c;
-                    break;
             }
+            text.remove_prefix(special + 1);
         }
     }
 

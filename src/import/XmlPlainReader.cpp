@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -83,6 +84,14 @@ constexpr std::array<unsigned char, 256> kSpecial = SpecialBytes();
 
 bool Utf8Throughout(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        if (i + 8 <= text.size()) {  // ASCII is passed over eight bytes at a time
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
@@ -175,9 +184,11 @@ private:
 
     bool Name(std::string_view& name) {
         const std::size_t from = i_;
-        if (i_ >= text_.size() || !IsNameStart(text_[i_])) return false;
-        while (i_ < text_.size() && IsNameChar(text_[i_])) ++i_;
-        name = text_.substr(from, i_ - from);
+        if (from >= text_.size() || !IsNameStart(text_[from])) return false;
+        std::size_t end = from + 1;
+        while (end < text_.size() && IsNameChar(text_[end])) ++end;
+        i_ = end;
+        name = text_.substr(from, end - from);
         // Names from "xml" on are reserved (xmlns declares a namespace, not an attribute).
         return !(name.size() >= 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l');
     }
@@ -310,8 +321,10 @@ private:
             if (!Characters(kInText, 0, element != nullptr ? &element->OwnText : nullptr)) return false;
             if (Follows("</")) {
                 i_ += 2;
-                std::string_view end;
-                if (!Name(end) || end != name) return false;
+                // The element's own name, and no longer one.
+                if (!Follows(name)) return false;
+                i_ += name.size();
+                if (i_ < text_.size() && IsNameChar(text_[i_])) return false;
                 SkipSpace();
                 if (!Peek('>')) return false;
                 ++i_;
