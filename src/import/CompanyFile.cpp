@@ -149,8 +149,9 @@ std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFai
     data.AsOf = *asOf;
     data.Product = root->Attribute("product").value_or("");
     data.Versions = Words(root->Attribute("versions").value_or("2.0"));
-    data.Accounts.reserve(static_cast<std::size_t>(std::count_if(
-        root->Children.begin(), root->Children.end(), [](const XmlElement& child) { return child.Name == "Account"; })));
+    data.Accounts.reserve(
+        static_cast<std::size_t>(std::count_if(root->Children.begin(), root->Children.end(),
+                                               [](const XmlElement& child) { return child.Name == "Account"; })));
     for (XmlElement& child : root->Children) {
         if (child.Name == "Company") {
             data.Company = std::move(child);

@@ -295,19 +295,22 @@ private:
             element->Attributes.reserve(count);
             for (std::size_t a = 0; a < count; ++a) {
                 const std::string_view value = view(values[a]);
-                element->Attributes.emplace_back(
-                    std::string(view(names[a])),
-                    value.find('&') == std::string_view::npos ? std::string(value) : Decoded(value));
+                element->Attributes.emplace_back(std::string(view(names[a])), value.find('&') == std::string_view::npos
+                                                                                  ? std::string(value)
+                                                                                  : Decoded(value));
             }
         }
         return true;
     }
 
     // Moves the children read into the scratch list of their depth into their element, in one
-    // allocation.
+    // allocation; a long list (the accounts of a file, the rows of a report) is handed over
+    // whole instead, without a copy.
     void TakeChildren(XmlElement* element, std::size_t depth) {
         std::vector<XmlElement>& children = scratch_[depth];
-        if (element != nullptr && !children.empty()) {
+        if (element != nullptr && element->Children.empty() && children.size() >= 1024) {
+            element->Children.swap(children);
+        } else if (element != nullptr && !children.empty()) {
             element->Children.reserve(element->Children.size() + children.size());
             std::move(children.begin(), children.end(), std::back_inserter(element->Children));
         }

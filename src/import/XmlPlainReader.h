@@ -25,8 +25,7 @@ namespace cindral {
 // stop at the start of the first element named stopAt when one is given: what follows is read by
 // neither. The plain reader then sets `rest` to where it stopped; the caller checks what follows
 // for crowded start tags, as the general reader checks the whole text before it starts.
-std::optional<XmlElement> ReadPlainXml(std::string_view text, XmlKeep keep, std::string_view stopAt,
-                                       std::size_t& rest);
+std::optional<XmlElement> ReadPlainXml(std::string_view text, XmlKeep keep, std::string_view stopAt, std::size_t& rest);
 
 // The general reader: the size, crowded start tag and XML checks of ReadXmlDocument on Qt's
 // reader, for any text.

@@ -26,6 +26,13 @@ bool KeepOnlyB(std::span<const XmlElement* const> open, std::string_view name) {
 // names, attributes, entity references, text, multi-byte characters, the line each element's
 // start tag ends on, and what a filter leaves out or a stop cuts off.
 TEST(XmlTree, ThePlainReaderReadsPlainDocumentsAsTheGeneralReaderDoes) {
+    const std::string manyRows = [] {  // a list long enough to be handed over whole
+        std::string text = "<r>";
+        for (int i = 0; i < 1500; ++i) {
+            text += "<row n=\"" + std::to_string(i) + "\"><c>" + std::to_string(i) + "</c></row>";
+        }
+        return text + "<last/></r>";
+    }();
     const struct {
         std::string Text;
         XmlKeep Keep = nullptr;
@@ -33,13 +40,18 @@ TEST(XmlTree, ThePlainReaderReadsPlainDocumentsAsTheGeneralReaderDoes) {
     } cases[] = {
         {"<a/>", nullptr, {}},
         {"<?xml version=\"1.0\" ?>\n<a\n b=\"1\"\n c='&lt;&amp;&gt;&quot;&apos;'\n>\n<c/>\n <d>x&amp;y\n</d>\n</a>\n",
-         nullptr, {}},
-        {"<?xml version='1.0' encoding=\"UTF-8\"?><R><V n=\"1000 \xC2\xB7 Checking\">\xE2\x82\xAC ]\xF0\x9F\x98\x80</V></R>",
-         nullptr, {}},
+         nullptr,
+         {}},
+        {"<?xml version='1.0' encoding=\"UTF-8\"?><R><V n=\"1000 \xC2\xB7 Checking\">\xE2\x82\xAC "
+         "]\xF0\x9F\x98\x80</V></R>",
+         nullptr,
+         {}},
         {"<a>one<b>two<c>three</c></b>four</a  >", nullptr, {}},
         {"<a><b x=\"1\"><deep/></b><skip><b/></skip><b/></a>", KeepOnlyB, {}},
         {"<a><h t=\"1\"/><ReportData><row/></ReportData></a>", nullptr, "ReportData"},
         {"<a><h/><ReportData/>\xC3\xA9 what follows is not read <<</a>", nullptr, "ReportData"},
+        {manyRows, nullptr, {}},
+        {"<a>" + manyRows + "<b/></a>", nullptr, {}},
     };
     for (const auto& c : cases) {
         std::size_t rest = 0;
@@ -108,8 +120,8 @@ TEST(XmlTree, ThePlainReaderLeavesTheRestToTheGeneralReader) {
         const std::optional<XmlElement> read = ReadXmlDocument(c.Text, 1u << 20, &failure);
         EXPECT_EQ(read.has_value(), c.Why.empty()) << c.Text;
         if (!c.Why.empty()) {
-            const std::string why = failure.Line > 0 ? "line " + std::to_string(failure.Line) + ": " + failure.What
-                                                     : failure.What;
+            const std::string why =
+                failure.Line > 0 ? "line " + std::to_string(failure.Line) + ": " + failure.What : failure.What;
             EXPECT_EQ(why, c.Why) << c.Text;
         }
     }
