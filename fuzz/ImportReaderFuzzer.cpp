@@ -2,12 +2,15 @@
 #include "import/CompanyFile.h"
 #include "import/ResponseReaders.h"
 #include "import/ResponseWriter.h"
+#include "import/XmlPlainReader.h"
 #include "model/Error.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -43,10 +46,34 @@ void ReadAsResponse(const std::string& input) {
     }
 }
 
+bool SameTree(const cindral::XmlElement& a, const cindral::XmlElement& b) {
+    if (a.Name != b.Name || a.Line != b.Line || a.Attributes != b.Attributes || a.OwnText != b.OwnText ||
+        a.Children.size() != b.Children.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.Children.size(); ++i) {
+        if (!SameTree(a.Children[i], b.Children[i])) return false;
+    }
+    return true;
+}
+
+// What the plain reader reads, Qt's reader must read the same, whole and up to a stop.
+void CompareReaders(const std::string& input) {
+    for (const std::string_view stop : {std::string_view(), std::string_view("ReportData")}) {
+        std::size_t rest = 0;
+        const std::optional<cindral::XmlElement> plain = cindral::ReadPlainXml(input, nullptr, stop, rest);
+        if (!plain) continue;
+        const std::optional<cindral::XmlElement> general =
+            cindral::ReadGeneralXml(input, cindral::kMaxResponseBytes, nullptr, nullptr, stop);
+        if (!general || !SameTree(*plain, *general)) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
+    CompareReaders(input);
     ReadAsResponse(input);
     if (const std::optional<cindral::CompanyFileData> file = cindral::ReadCompanyFile(input)) {
         // What our processor writes from a file it read must read back.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,11 +17,15 @@ namespace cindral {
 // matches none keeps what it had.
 template <class Row>
 void MatchRowsByAccountKey(std::vector<Row>& rows, const std::vector<LedgrinAccount>& accounts) {
+    // AccountKey without a copy of its own: the name up to its first colon.
+    const auto key = [](const std::string& name) {
+        return UpperTrimmed(std::string_view(name).substr(0, name.find(':')));
+    };
     std::unordered_map<std::string, std::size_t> first;
     first.reserve(accounts.size());
-    for (std::size_t a = 0; a < accounts.size(); ++a) first.emplace(UpperTrimmed(AccountKey(accounts[a].FullName)), a);
+    for (std::size_t a = 0; a < accounts.size(); ++a) first.emplace(key(accounts[a].FullName), a);
     for (Row& row : rows) {
-        const auto match = first.find(UpperTrimmed(AccountKey(row.Name)));
+        const auto match = first.find(key(row.Name));
         if (match == first.end()) continue;
         row.AccountIndex = static_cast<std::int32_t>(match->second);
         row.AccountType = accounts[match->second].AccountType;

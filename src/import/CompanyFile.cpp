@@ -3,8 +3,12 @@
 #include "import/ImportText.h"
 #include "model/Error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <span>
+#include <string_view>
+#include <utility>
 
 namespace cindral {
 namespace {
@@ -62,19 +66,27 @@ std::string Quote(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-bool ReadAccount(const XmlElement& element, CompanyAccount& account, XmlReadFailure* failure) {
-    account.FullName = element.Attribute("name").value_or("");
-    account.Number = element.Attribute("number").value_or("");
-    account.Type = element.Attribute("type").value_or("");
+// The attribute's value taken out of the element (which is read once), or the fallback.
+std::string Take(XmlElement& element, std::string_view name, const char* fallback) {
+    for (auto& [key, value] : element.Attributes) {
+        if (key == name) return std::move(value);
+    }
+    return fallback;
+}
+
+bool ReadAccount(XmlElement& element, CompanyAccount& account, XmlReadFailure* failure) {
+    account.FullName = Take(element, "name", "");
+    account.Number = Take(element, "number", "");
+    account.Type = Take(element, "type", "");
     if (account.FullName.empty()) return Wrong(element, failure, "an account has no name");
-    const std::string active = element.Attribute("active").value_or("true");
+    const std::string active = Take(element, "active", "true");
     if (active != "true" && active != "false") {
         return Wrong(
             element, failure,
             "active " + Quote(active) + " of the account " + Quote(account.FullName) + " is neither true nor false");
     }
     account.Active = active == "true";
-    const std::string balanceText = element.Attribute("balance").value_or("0");
+    const std::string balanceText = Take(element, "balance", "0");
     const std::optional<Currency> balance = Money(balanceText);
     if (!balance) {
         return Wrong(
@@ -99,6 +111,14 @@ bool ReadAccount(const XmlElement& element, CompanyAccount& account, XmlReadFail
     return true;
 }
 
+// What a company file's reading stores: the elements read below, whole under the Company, and
+// no more; the rest (a program's own elements, say) is read only to be sure of the document.
+bool KeepInCompanyFile(std::span<const XmlElement* const> open, std::string_view name) {
+    if (open.size() == 1) return name == "Company" || name == "Account" || name == "Fail" || name == "ErrorStatus";
+    if (open[1]->Name == "Company") return true;
+    return open.size() == 2 && open[1]->Name == "Account" && name == "Month";
+}
+
 }  // namespace
 
 std::optional<CalendarDate> ReadIsoDate(std::string_view text) {
@@ -113,7 +133,7 @@ std::optional<CalendarDate> ReadIsoDate(std::string_view text) {
 }
 
 std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFailure* failure) {
-    const std::optional<XmlElement> root = ReadXmlDocument(text, kMaxCompanyFileBytes, failure);
+    std::optional<XmlElement> root = ReadXmlDocument(text, kMaxCompanyFileBytes, failure, KeepInCompanyFile);
     if (!root) return std::nullopt;
     if (root->Name != "CompanyFile") {
         Wrong(*root, failure, "the document is a " + Quote(root->Name) + ", not a CompanyFile");
@@ -129,9 +149,12 @@ std::optional<CompanyFileData> ReadCompanyFile(std::string_view text, XmlReadFai
     data.AsOf = *asOf;
     data.Product = root->Attribute("product").value_or("");
     data.Versions = Words(root->Attribute("versions").value_or("2.0"));
-    for (const XmlElement& child : root->Children) {
+    data.Accounts.reserve(
+        static_cast<std::size_t>(std::count_if(root->Children.begin(), root->Children.end(),
+                                               [](const XmlElement& child) { return child.Name == "Account"; })));
+    for (XmlElement& child : root->Children) {
         if (child.Name == "Company") {
-            data.Company = child;
+            data.Company = std::move(child);
         } else if (child.Name == "Account") {
             CompanyAccount account;
             if (!ReadAccount(child, account, failure)) return std::nullopt;

@@ -124,7 +124,9 @@ CalendarDate ParseReportDate(std::string_view text, CalendarDate today) {
 std::string& UnescapeXmlText(std::string& text) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> entities = {
         {{"&apos;", "'"}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}};
+    if (text.find('&') == std::string::npos) return text;  // nearly every text: nothing to replace
     for (const auto& [entity, plain] : entities) {
+        if (text.find(entity) == std::string::npos) continue;
         std::string out;
         std::size_t from = 0;
         for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, from)) {

@@ -1,14 +1,33 @@
 #pragma once
 
+#include "model/AccountRows.h"
 #include "model/Clock.h"
 #include "model/Currency.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cindral {
 
 // The text and date readings shared by the LedgrinXML readers.
+
+// AccountTypeFromPackageName for the many accounts of a list, each type name looked up once.
+class PackageTypeCodes {
+public:
+    Integer Of(std::string_view name) {
+        for (const auto& [known, code] : known_) {
+            if (known == name) return code;
+        }
+        const Integer code = AccountTypeFromPackageName(name);
+        known_.emplace_back(std::string(name), code);
+        return code;
+    }
+
+private:
+    std::vector<std::pair<std::string, Integer>> known_;
+};
 
 // A column title such as "Dec 31, 03" as a date: the month from the first three letters (any
 // case; anything else is month 0), the day from characters 4 to 6 without commas, the year

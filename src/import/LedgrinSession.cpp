@@ -19,11 +19,21 @@ char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Whether text holds needle (upper-case ASCII) in any case, without a copy of a large response.
+bool EqualIgnoringCase(std::string_view text, std::string_view upper) {
+    return std::equal(text.begin(), text.end(), upper.begin(), upper.end(),
+                      [](char a, char b) { return AsciiUpper(a) == b; });
+}
+
+// Whether text holds needle (upper-case ASCII, with one '=' in it) in any case, without a copy
+// of a large response: only the places of the needle's '=' in the text are looked at.
 bool ContainsIgnoringCase(std::string_view text, std::string_view needle) {
-    const auto at = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                                [](char a, char b) { return AsciiUpper(a) == b; });
-    return at != text.end();
+    const std::size_t before = needle.find('=');
+    const std::size_t after = needle.size() - before;
+    for (std::size_t at = text.find('=', before); at != std::string_view::npos && at + after <= text.size();
+         at = text.find('=', at + 1)) {
+        if (EqualIgnoringCase(text.substr(at - before, needle.size()), needle)) return true;
+    }
+    return false;
 }
 
 }  // namespace

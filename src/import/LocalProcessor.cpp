@@ -100,6 +100,8 @@ std::string LocalRequestProcessor::BeginSession(const std::string&, std::int32_t
     if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         Unreadable(path_, errno != 0 ? std::error_code(errno, std::generic_category()).message() : "it ends early");
     }
+    lastReportRequest_.clear();
+    lastReport_.clear();
     XmlReadFailure failure;
     file_ = ReadCompanyFile(text, &failure);
     if (!file_)
@@ -141,13 +143,25 @@ std::string LocalRequestProcessor::ProcessRequest(const std::string& ticket, con
     const CompanyFileData& file = File(ticket);
     const LedgrinRequest request = ReadRequest(text);
     FailIfRehearsed("ProcessRequest", request.Element);
-    return WriteResponse(file, request);
+    if (request.Element != "GeneralSummaryReportQueryRq") return WriteResponse(file, request);
+    if (text == lastReportRequest_ && !lastReport_.empty()) {
+        // Asked again: the report kept is handed over, and written anew if asked for a third time.
+        std::string report = std::move(lastReport_);
+        lastReport_.clear();
+        lastReportRequest_.clear();
+        return report;
+    }
+    lastReport_ = WriteResponse(file, request);
+    lastReportRequest_ = text;
+    return lastReport_;
 }
 
 void LocalRequestProcessor::EndSession(const std::string& ticket) {
     File(ticket);
     FailIfRehearsed("EndSession");
     file_.reset();
+    lastReportRequest_.clear();
+    lastReport_.clear();
 }
 
 void LocalRequestProcessor::CloseConnection() {

@@ -32,6 +32,11 @@ private:
     std::string path_;
     bool connected_ = false;
     std::optional<CompanyFileData> file_;
+    // The last report request and its response, until it is asked again: the import asks for
+    // the balance sheet twice in a session (its date when the session opens, its rows later),
+    // and the file does not change within a session.
+    std::string lastReportRequest_;
+    std::string lastReport_;
 };
 
 // Makes local processors over the company file at `path`; making one fails with the

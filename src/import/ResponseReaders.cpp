@@ -5,9 +5,11 @@
 #include "model/AccountRows.h"
 #include "model/Error.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace cindral {
 namespace {
@@ -50,12 +52,16 @@ std::string ValueText(const XmlElement& element) {
 }
 
 bool ReadBool(const std::string& text) {
-    std::string lower;
+    char lower[5];  // "false" at the most
+    std::size_t size = 0;
     for (char c : text) {
-        if (c != ' ') lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ' ') continue;
+        if (size == sizeof lower) throw ReadFailure();
+        lower[size++] = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (lower == "true") return true;
-    if (lower == "false") return false;
+    const std::string_view word(lower, size);
+    if (word == "true") return true;
+    if (word == "false") return false;
     throw ReadFailure();
 }
 
@@ -131,6 +137,7 @@ bool ParseAccounts(const std::string& response, std::vector<LedgrinAccount>& acc
         }
         const std::vector<const XmlElement*> rets = ElementsByTagName(*root, "AccountRet");
         accounts.assign(rets.size(), LedgrinAccount());
+        PackageTypeCodes codes;
         for (std::size_t j = 0; j < rets.size(); ++j) {
             LedgrinAccount& account = accounts[j];
             for (const XmlElement& field : rets[j]->Children) {
@@ -146,7 +153,7 @@ bool ParseAccounts(const std::string& response, std::vector<LedgrinAccount>& acc
                 } else if (n == "IsActive") {
                     account.IsActive = ReadBool(field.Text());
                 } else if (n == "AccountType") {
-                    account.AccountType = AccountTypeFromPackageName(field.Text());
+                    account.AccountType = codes.Of(field.Text());
                 } else if (n == "Sublevel") {
                     account.Sublevel = ReadSmallInteger(field.Text());
                 }

@@ -6,10 +6,12 @@
 
 #include "import/XmlOut.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 
 namespace cindral {
@@ -52,10 +54,12 @@ std::string ColumnTitle(CalendarDate date) {
     return text;
 }
 
-using AccountNumbers = std::unordered_map<std::string, std::string>;  // full name -> number
+using AccountNumbers = std::unordered_map<std::string_view, std::string_view>;  // full name -> number
 
+// Views into the file's accounts, which outlive the response.
 AccountNumbers NumbersOf(const CompanyFileData& file) {
     AccountNumbers numbers;
+    numbers.reserve(file.Accounts.size());
     for (const CompanyAccount& account : file.Accounts) {
         if (!account.Number.empty()) numbers.emplace(account.FullName, account.Number);
     }
@@ -63,17 +67,22 @@ AccountNumbers NumbersOf(const CompanyFileData& file) {
 }
 
 // The path the reports write: each level with its account's number in front when it has one.
-std::string ReportPath(const AccountNumbers& numbers, const std::string& fullName) {
-    std::string out, prefix;
+std::string ReportPath(const AccountNumbers& numbers, std::string_view fullName) {
+    std::string out;
+    // The account of a level is named by the full name up to it, without leading colons.
+    const std::size_t lead = std::min(fullName.find_first_not_of(':'), fullName.size());
     std::size_t from = 0;
     while (true) {
         const std::size_t colon = fullName.find(':', from);
-        const std::string part = fullName.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
-        prefix += (prefix.empty() ? "" : ":") + part;
+        const std::size_t end = colon == std::string_view::npos ? fullName.size() : colon;
         if (!out.empty()) out += ':';
-        if (const auto number = numbers.find(prefix); number != numbers.end()) out += number->second + " \xC2\xB7 ";
-        out += part;
-        if (colon == std::string::npos) break;
+        const std::string_view account = end <= lead ? std::string_view() : fullName.substr(lead, end - lead);
+        if (const auto number = numbers.find(account); number != numbers.end()) {
+            out += number->second;
+            out += " \xC2\xB7 ";
+        }
+        out += fullName.substr(from, end - from);
+        if (colon == std::string_view::npos) break;
         from = colon + 1;
     }
     return out;
@@ -99,16 +108,25 @@ private:
     XmlOut xml_;
 };
 
-bool IsBalanceSheetType(const CompanyAccount& account) {
-    const Integer code = AccountTypeFromPackageName(account.Type);
+// About the size of a response with a line of this many bytes and twice the name for each
+// account: the lists and reports are written into one string without growing it on the way.
+std::size_t SizeOf(const CompanyFileData& file, std::size_t perAccount) {
+    std::size_t bytes = 4096;
+    for (const CompanyAccount& account : file.Accounts) bytes += perAccount + 2 * account.FullName.size();
+    return bytes;
+}
+
+bool IsBalanceSheetType(PackageTypeCodes& codes, const CompanyAccount& account) {
+    const Integer code = codes.Of(account.Type);
     return code >= AccountCheckingBank && code <= AccountEquity;
 }
 
-bool IsProfitAndLossType(const CompanyAccount& account) {
-    return AccountTypeFromPackageName(account.Type) >= AccountIncome;
+bool IsProfitAndLossType(PackageTypeCodes& codes, const CompanyAccount& account) {
+    return codes.Of(account.Type) >= AccountIncome;
 }
 
 void WriteAccounts(Writer& w, const CompanyFileData& file) {
+    w.Xml().Reserve(SizeOf(file, 300));
     int id = 0;
     for (const CompanyAccount& account : file.Accounts) {
         XmlOut& xml = w.Xml();
@@ -162,11 +180,13 @@ void WriteDataRow(Writer& w, int rowNumber, const std::string& path) {
 }
 
 void WriteBalanceSheet(Writer& w, const CompanyFileData& file) {
+    w.Xml().Reserve(SizeOf(file, 200));
     WriteReportHead(w, "Balance Sheet", {ColumnTitle(file.AsOf)});
     const AccountNumbers numbers = NumbersOf(file);
+    PackageTypeCodes codes;
     int row = 0;
     for (const CompanyAccount& account : file.Accounts) {
-        if (!IsBalanceSheetType(account)) continue;
+        if (!IsBalanceSheetType(codes, account)) continue;
         WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
         w.Column(2, Amount(account.Balance));
         w.Xml().End();
@@ -183,11 +203,13 @@ void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinReq
         months.push_back(d);
         columns.push_back(ColumnTitle(CalendarDate{d.Year, d.Month, DaysInMonth(d.Year, d.Month)}));
     }
+    w.Xml().Reserve(SizeOf(file, 200 + 40 * months.size()));
     WriteReportHead(w, "Profit & Loss", columns);
     const AccountNumbers numbers = NumbersOf(file);
+    PackageTypeCodes codes;
     int row = 0;
     for (const CompanyAccount& account : file.Accounts) {
-        if (!IsProfitAndLossType(account)) continue;
+        if (!IsProfitAndLossType(codes, account)) continue;
         WriteDataRow(w, ++row, ReportPath(numbers, account.FullName));
         // Twelve amounts add up to at most 68 bits: the total is exact whatever the months hold.
         Int128 total = 0;

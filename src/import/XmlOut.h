@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace cindral {
 class XmlOut {
 public:
     XmlOut() { out_ = "<?xml version=\"1.0\" ?>"; }
+
+    // Room for a text of about this many bytes, for a large one written in one go.
+    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
 
     void Start(std::string_view name) {
         CloseTag();
@@ -57,8 +61,11 @@ private:
         tagOpen_ = false;
     }
     void Escape(std::string_view text) {
-        for (const char c : text) {
-            switch (c) {
+        while (!text.empty()) {
+            const std::size_t special = text.find_first_of("&<>\"");
+            out_.append(text.substr(0, special));
+            if (special == std::string_view::npos) return;
+            switch (text[special]) {
                 case '&':
                     out_ += "&amp;";
                     break;
@@ -68,13 +75,11 @@ private:
                 case '>':
                     out_ += "&gt;";
                     break;
-                case '"':
+                default:
                     out_ += "&quot;";
                     break;
-                default:
-                    out_ += c;
-                    break;
             }
+            text.remove_prefix(special + 1);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "import/XmlTree.h"
 
+#include "import/XmlPlainReader.h"
+
 #include <QByteArray>
 #include <QXmlStreamReader>
 
@@ -99,45 +101,55 @@ void RefuseAtReader(const QXmlStreamReader& reader, XmlReadFailure* failure, std
     Refuse(failure, static_cast<std::size_t>(std::max<qint64>(reader.lineNumber(), 1)), std::move(what));
 }
 
-// Where a reading of the head of a document ends: the first element of this name, when one is
+// What a reading stores and where it ends: the first element of the stop's name, when one is
 // given. Reached tells the callers above to return at once.
-struct ReadStop {
-    QLatin1String Name;
+struct ReadScope {
+    XmlKeep Keep = nullptr;
+    QLatin1String Stop;
     bool Reached = false;
+    std::vector<const XmlElement*> Open;  // the stored elements open, the root first
 };
 
 // Reads the element whose start the reader stands on, with everything inside it (up to the
-// stop, when one is given).
-bool ReadElement(QXmlStreamReader& reader, XmlElement& element, std::size_t depth, XmlReadFailure* failure,
-                 ReadStop* stop = nullptr) {
+// stop, when one is given); element is null for an element that is not stored.
+bool ReadElement(QXmlStreamReader& reader, XmlElement* element, std::size_t depth, XmlReadFailure* failure,
+                 ReadScope& scope) {
     if (depth > kMaxXmlDepth) {
         RefuseAtReader(reader, failure,
                        "elements are nested more than " + std::to_string(kMaxXmlDepth) + " levels deep");
         return false;
     }
-    element.Line = static_cast<std::size_t>(reader.lineNumber());
-    element.Name = Utf8(reader.name());
-    const QXmlStreamAttributes attributes = reader.attributes();
-    element.Attributes.reserve(static_cast<std::size_t>(attributes.size()));
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        element.Attributes.emplace_back(Utf8(attribute.qualifiedName()), Utf8(attribute.value()));
+    if (element != nullptr) {
+        element->Line = static_cast<std::size_t>(reader.lineNumber());
+        element->Name = Utf8(reader.name());
+        const QXmlStreamAttributes attributes = reader.attributes();
+        element->Attributes.reserve(static_cast<std::size_t>(attributes.size()));
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            element->Attributes.emplace_back(Utf8(attribute.qualifiedName()), Utf8(attribute.value()));
+        }
+        scope.Open.push_back(element);
     }
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
-            case QXmlStreamReader::StartElement:
-                if (stop != nullptr && reader.name() == stop->Name) {
-                    stop->Reached = true;
+            case QXmlStreamReader::StartElement: {
+                if (!scope.Stop.isEmpty() && reader.name() == scope.Stop) {
+                    scope.Reached = true;
                     return true;
                 }
-                element.Children.emplace_back();
-                if (!ReadElement(reader, element.Children.back(), depth + 1, failure, stop)) return false;
-                if (stop != nullptr && stop->Reached) return true;
+                XmlElement* child = nullptr;
+                if (element != nullptr && (scope.Keep == nullptr || scope.Keep(scope.Open, Utf8(reader.name())))) {
+                    child = &element->Children.emplace_back();
+                }
+                if (!ReadElement(reader, child, depth + 1, failure, scope)) return false;
+                if (scope.Reached) return true;
                 break;
+            }
             case QXmlStreamReader::Characters:
-                element.OwnText += Utf8(reader.text());
+                if (element != nullptr) element->OwnText += Utf8(reader.text());
                 break;
             case QXmlStreamReader::EndElement:
+                if (element != nullptr) scope.Open.pop_back();
                 return true;
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
@@ -167,10 +179,8 @@ std::string XmlElement::Text() const {
     return out;
 }
 
-namespace {
-
-std::optional<XmlElement> ReadDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure,
-                                       ReadStop* stop) {
+std::optional<XmlElement> ReadGeneralXml(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure,
+                                         XmlKeep keep, std::string_view stopAt) {
     if (text.empty()) {
         Refuse(failure, 0, "it is empty");
         return std::nullopt;
@@ -186,6 +196,9 @@ std::optional<XmlElement> ReadDocument(std::string_view text, std::size_t maxByt
     }
     // The reader works on the caller's bytes, which outlive it: no copy of a large response.
     QXmlStreamReader reader(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+    ReadScope scope;
+    scope.Keep = keep;
+    scope.Stop = QLatin1String(stopAt.data(), static_cast<qsizetype>(stopAt.size()));
     std::optional<XmlElement> root;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -196,8 +209,8 @@ std::optional<XmlElement> ReadDocument(std::string_view text, std::size_t maxByt
                     return std::nullopt;
                 }
                 root.emplace();
-                if (!ReadElement(reader, *root, 1, failure, stop)) return std::nullopt;
-                if (stop != nullptr && stop->Reached) return root;
+                if (!ReadElement(reader, &*root, 1, failure, scope)) return std::nullopt;
+                if (scope.Reached) return root;
                 break;
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
@@ -215,15 +228,29 @@ std::optional<XmlElement> ReadDocument(std::string_view text, std::size_t maxByt
     return root;
 }
 
+namespace {
+
+// Documents of the plain form (nearly all: our processor's responses and the company files)
+// are read by the plain reader, the rest by the general one.
+std::optional<XmlElement> ReadDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure,
+                                       XmlKeep keep, std::string_view stopAt) {
+    if (!text.empty() && text.size() <= maxBytes) {
+        std::size_t rest = text.size();
+        std::optional<XmlElement> root = ReadPlainXml(text, keep, stopAt, rest);
+        if (root && CrowdedStartTag(text.substr(rest)) == std::string_view::npos) return root;
+    }
+    return ReadGeneralXml(text, maxBytes, failure, keep, stopAt);
+}
+
 }  // namespace
 
-std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure) {
-    return ReadDocument(text, maxBytes, failure, nullptr);
+std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes, XmlReadFailure* failure,
+                                          XmlKeep keep) {
+    return ReadDocument(text, maxBytes, failure, keep, {});
 }
 
 std::optional<XmlElement> ReadXmlDocumentHead(std::string_view text, std::size_t maxBytes, const char* stopAt) {
-    ReadStop stop{QLatin1String(stopAt)};
-    return ReadDocument(text, maxBytes, nullptr, &stop);
+    return ReadDocument(text, maxBytes, nullptr, nullptr, stopAt);
 }
 
 std::vector<const XmlElement*> ElementsByTagName(const XmlElement& root, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,13 +38,18 @@ struct XmlReadFailure {
     std::string What;
 };
 
+// Which elements a reading stores, asked for each element below the root with the stored
+// elements open around it (the root first) and its name. An element not kept is read and
+// refused as any other, but neither it nor anything inside it is stored. No filter keeps all.
+using XmlKeep = bool (*)(std::span<const XmlElement* const> open, std::string_view name);
+
 // Reads a whole document. Nothing when it is empty, not well-formed, larger than maxBytes,
 // nested deeper than kMaxXmlDepth, has an element with more than kMaxXmlAttributes
 // attributes, or holds a document type declaration: no DTD and no entity of one is ever read,
 // so no outside file is opened and no entity is expanded. The reason goes into failure when
 // one is given.
 std::optional<XmlElement> ReadXmlDocument(std::string_view text, std::size_t maxBytes,
-                                          XmlReadFailure* failure = nullptr);
+                                          XmlReadFailure* failure = nullptr, XmlKeep keep = nullptr);
 
 // Reads a document as ReadXmlDocument does, but stops at the start of the first element named
 // stopAt (a Latin-1 name): the tree then holds everything before it, and what follows is not

@@ -2,6 +2,7 @@
 #include "import/HistoryImport.h"
 #include "import/ImportErrorReport.h"
 #include "import/LedgrinQueries.h"
+#include "import/LedgrinRequests.h"
 #include "import/LocalProcessor.h"
 
 #include <sys/stat.h>
@@ -153,6 +154,29 @@ TEST_F(LocalFile, RehearsedFailuresAndStatusesReachTheSession) {
     std::vector<LedgrinAccount> accounts;
     EXPECT_FALSE(QueryAccounts(session, accounts));
     EXPECT_EQ(session.Errors().Number, 0x8004041A);
+}
+
+// A report asked for again is the same report, however often and between whatever requests:
+// the processor keeps the last one it wrote until it is asked again.
+TEST_F(LocalFile, AReportAskedForAgainIsTheSameReport) {
+    LocalRequestProcessor processor(kShipped);
+    processor.OpenConnection("", "Cindral");
+    const std::string ticket = processor.BeginSession("", 2);
+    const std::string balance = processor.ProcessRequest(ticket, BalanceSheetRequest(""));
+    const std::string profit = processor.ProcessRequest(ticket, ProfitAndLossRequest("", {2025, 1, 1}, {2025, 12, 31}));
+    ASSERT_NE(balance.find("Balance Sheet"), std::string::npos);
+    ASSERT_NE(profit.find("Profit &amp; Loss"), std::string::npos);
+    for (const std::string& request : {HostRequest(""), BalanceSheetRequest(""), BalanceSheetRequest(""),
+                                       AccountRequest(""), BalanceSheetRequest("")}) {
+        const std::string response = processor.ProcessRequest(ticket, request);
+        if (request == BalanceSheetRequest("")) {
+            EXPECT_EQ(response, balance);
+        }
+    }
+    EXPECT_EQ(processor.ProcessRequest(ticket, ProfitAndLossRequest("", {2025, 1, 1}, {2025, 12, 31})), profit);
+    EXPECT_EQ(processor.ProcessRequest(ticket, ProfitAndLossRequest("", {2025, 1, 1}, {2025, 12, 31})), profit);
+    processor.EndSession(ticket);
+    processor.CloseConnection();
 }
 
 TEST_F(LocalFile, TheShippedFileImportsItsCompanyAndBalances) {
