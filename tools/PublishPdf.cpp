@@ -10,6 +10,7 @@
 #include "platform/services/DocumentOpener.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
+#include "binder/PdfOutput.h"
 #include "platform/services/PrintService.h"
 #include "platform/services/TempFolderService.h"
 #include "shell/FileCommands.h"
@@ -81,8 +82,10 @@ int main(int argc, char* argv[]) {
     StderrMessages messages;
     cindral::QtFileDialogService fileDialogs;
     NoOpener documents;
-    // The user's printer: none is asked for; the plan is bound on its paper.
-    cindral::PdfPrintService printer(home.filePath(QStringLiteral("printer.pdf")));
+    // The user's printer: none is asked for; the plan is bound on its paper. A PDF writer, so
+    // that the process touches no print service.
+    cindral::PdfPublishService printer;
+    printer.SetOutputFile(home.filePath(QStringLiteral("printer.pdf")));
     cindral::SystemClock today;
     cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
