@@ -1,8 +1,10 @@
 // Starts Cindral as the program does, with settings, documents, lock and word lists in a
 // temporary folder of its own, and ends as soon as the main window is shown. Prints the time
 // from entering main() to the main window shown, in milliseconds.
-//   scripts/measure-startup.sh runs it several times and reports the whole process's time.
+//   scripts/measure-startup.sh runs it in turn with cindral_bare_window_probe (a bare Qt main
+// window) and reports both start-ups and their ratio.
 // (Pictures of the program: tools/cindral_screenshot.)
+#include "shell/FontConfiguration.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
@@ -16,6 +18,7 @@
 int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
+    cindral::BeginReadingFontConfiguration();
     QApplication app(argc, argv);
     QTemporaryDir home;
     cindral::StartupOptions options;

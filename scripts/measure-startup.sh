@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Measures Cindral's start-up: the whole process from its start to the main window shown
-# (offscreen), over several runs. Build first (./test.sh or scripts/configure.sh).
+# Measures Cindral's start-up against a bare Qt main window (bench/BareWindowProbe.cpp): the whole
+# process from its start to the main window shown (offscreen). The two probes take turns, so that
+# both see the same load; the medians and their ratio are printed. Build first (./test.sh or
+# scripts/configure.sh).
 #   scripts/measure-startup.sh [build-dir] [runs]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
-runs="${2:-10}"
+runs="${2:-30}"
 probe="$build/bench/cindral_startup_probe"
-[[ -x "$probe" ]] || { echo "Not built: $probe" >&2; exit 1; }
+bare="$build/bench/cindral_bare_window_probe"
+for p in "$probe" "$bare"; do [[ -x "$p" ]] || { echo "Not built: $p" >&2; exit 1; }; done
 export QT_QPA_PLATFORM=offscreen
-"$probe" >/dev/null  # warm the file cache
-shown=()
-total=()
-for ((i = 0; i < runs; i++)); do
-  start=$(date +%s%N)
-  out=$("$probe" 2>/dev/null)
-  end=$(date +%s%N)
+"$probe" >/dev/null 2>&1  # warm the file cache
+"$bare" >/dev/null 2>&1
+
+# Runs a probe once; prints "shown-us whole-us": from just before the start to the main window
+# shown (the time the probe prints), and to the end of the process.
+measure() {
+  local start out end at
+  start=${EPOCHREALTIME/./}
+  out=$("$1" 2>/dev/null)
+  end=${EPOCHREALTIME/./}
   at=$(sed -n 's/.* at \([0-9]*\) ns/\1/p' <<<"$out")
-  shown+=($(((at - start) / 1000000)))
-  total+=($(((end - start) / 1000000)))
-done
-stats() {
-  local sorted=($(printf '%s\n' "$@" | sort -n))
-  echo "median ${sorted[$(($# / 2))]} ms, min ${sorted[0]} ms, max ${sorted[$(($# - 1))]} ms"
+  echo "$((at / 1000 - start)) $((end - start))"
 }
-echo "process start to main window shown, ${runs} runs: $(stats "${shown[@]}")"
-echo "whole process (start, main window shown, exit):  $(stats "${total[@]}")"
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {printf "%.1f", v[int((NR + 1) / 2)] / 1000}'; }
+
+cindral_shown=() cindral_total=() bare_shown=() bare_total=()
+for ((i = 0; i < runs; i++)); do
+  read -r s t < <(measure "$probe")
+  cindral_shown+=("$s") cindral_total+=("$t")
+  read -r s t < <(measure "$bare")
+  bare_shown+=("$s") bare_total+=("$t")
+done
+cs=$(median "${cindral_shown[@]}") bs=$(median "${bare_shown[@]}")
+echo "process start to main window shown, median of ${runs} runs each, taking turns:"
+echo "  Cindral     ${cs} ms (whole process $(median "${cindral_total[@]}") ms)"
+echo "  bare window ${bs} ms (whole process $(median "${bare_total[@]}") ms)"
+echo "  ratio       $(awk -v c="$cs" -v b="$bs" 'BEGIN {printf "%.2f", c / b}')x"
+echo "  load        $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,5 +1,6 @@
 # Publishes the bakery cafe sample with cindral_publish_pdf in a temporary folder and checks the
-# PDF with pdfinfo; the folder is removed afterwards.
+# PDF with pdfinfo, then gives it a file that is no plan, which it must refuse; the folder is
+# removed afterwards.
 #   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishCheck.cmake
 #   cmake -DINSTALL_FROM=<build folder> -P PublishCheck.cmake
 #       installs the build into the temporary folder first and runs the installed tool on the
@@ -47,6 +48,13 @@ function(check)
     return()
   endif()
   message(STATUS "published ${CMAKE_MATCH_1} pages")
+  # A file that is no plan: the run fails, says so and writes no PDF.
+  file(WRITE "${folder}/Not a plan.bp1" "not a plan")
+  execute_process(COMMAND ${TOOL} "${folder}/Not a plan.bp1" "${folder}/Not a plan.pdf" WORKING_DIRECTORY ${folder}
+                  RESULT_VARIABLE failed ERROR_VARIABLE messages)
+  if(NOT failed OR NOT messages MATCHES "could not be opened" OR EXISTS "${folder}/Not a plan.pdf")
+    set(problem "a file that is no plan was not refused (${failed}): ${messages}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 check()

@@ -10,15 +10,19 @@
 #include "platform/services/DocumentOpener.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
+#include "binder/PdfOutput.h"
 #include "platform/services/PrintService.h"
 #include "platform/services/TempFolderService.h"
 #include "shell/FileCommands.h"
+#include "shell/FontConfiguration.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -52,6 +56,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    cindral::BeginReadingFontConfiguration();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
@@ -77,20 +82,32 @@ int main(int argc, char* argv[]) {
     StderrMessages messages;
     cindral::QtFileDialogService fileDialogs;
     NoOpener documents;
-    // The user's printer: none is asked for; the plan is bound on its paper.
-    cindral::PdfPrintService printer(home.filePath(QStringLiteral("printer.pdf")));
+    // The user's printer: none is asked for; the plan is bound on its paper. A PDF writer, so
+    // that the process touches no print service.
+    cindral::PdfPublishService printer;
+    printer.SetOutputFile(home.filePath(QStringLiteral("printer.pdf")));
     cindral::SystemClock today;
     cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
+    // The plan is the profile's most recent one, so that the program starts on it: the main
+    // window's first activation opens it, as in a session started on the last plan, and the new
+    // plan's windows are never made.
+    cindral::SettingsStore(options.SettingsFolder)
+        .Open()
+        ->setValue(cindral::SettingsStore::kRecentFilesSection + QStringLiteral("/RecentFile1"), plan);
     const auto shell = cindral::RunStartup(options);
     if (!shell) return 1;
-    // The main window's first activation runs before the plan is opened, as in a session.
+    const bool startPlan = !shell->State().Window.StartPlanFile.isEmpty();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    if (!shell->File().OpenPlanFile(plan)) {
+    // A plan the start does not take (not of the plan kind by its name) is opened by path.
+    const bool opened = startPlan ? !shell->State().Plan().CurrentPlanFile.empty() : shell->File().OpenPlanFile(plan);
+    if (!opened) {
         std::fprintf(stderr, "cindral_publish_pdf: the plan \"%s\" could not be opened\n", qPrintable(plan));
         return 1;
     }
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (!startPlan) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
     auto* binder = shell->Main().findChild<cindral::BinderSession*>();
     if (binder == nullptr) return 1;
     const bool published = binder->PublishTo(out);

@@ -1,7 +1,9 @@
 #include "shell/Application.h"
+#include "shell/FontConfiguration.h"
 #include "shell/Startup.h"
 
 int main(int argc, char* argv[]) {
+    cindral::BeginReadingFontConfiguration();
     cindral::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cindral"));
     QApplication::setOrganizationName(QStringLiteral("Brevant"));

@@ -62,7 +62,7 @@ PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     int height = ukPlan ? kA4Height : kLetterHeight;
     if (printer.InstalledPrinters().isEmpty() || printer.PrintsToFile()) return BinderPageLayout(width, height);
     printer.SetOrientation(PageOrientation::Portrait);  // refused: the paper is turned below
-    const QRectF paper = printer.Printer().pageLayout().fullRect(QPageLayout::Point);
+    const QRectF paper = printer.Paper().fullRect(QPageLayout::Point);
     if (paper.width() > 1 && paper.height() > 1) {
         const int a = static_cast<int>(std::lround(paper.width() * 20));
         const int b = static_cast<int>(std::lround(paper.height() * 20));

@@ -2,6 +2,7 @@
 
 #include "platform/forms/AppState.h"
 
+#include "model/Error.h"
 #include "model/FileReplacement.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,21 +96,142 @@ void RemoveOldPartials(const QString& target) {
 
 }  // namespace
 
-bool PdfPublishService::SetPrintQuality(int dotsPerInch) {
-    if (Printer().printerState() == QPrinter::Active) return false;
-    return PdfPrintService::SetPrintQuality(dotsPerInch);
+PdfPublishService::PdfPublishService() = default;
+PdfPublishService::~PdfPublishService() = default;
+
+QList<PrinterDescription> PdfPublishService::InstalledPrinters() const {
+    return {PdfPrintService::PdfPrinter()};
 }
 
-void PdfPublishService::SetCopies(int copies) {
-    if (Printer().printerState() != QPrinter::Active) PdfPrintService::SetCopies(copies);
+PrinterDescription PdfPublishService::CurrentPrinter() const {
+    return PdfPrintService::PdfPrinter();
+}
+
+bool PdfPublishService::SelectPrinter(const QString& deviceName, const QString& port) {
+    const PrinterDescription pdf = PdfPrintService::PdfPrinter();
+    return deviceName == pdf.DeviceName && (port.isEmpty() || port == pdf.Port);
+}
+
+bool PdfPublishService::ChoosePrinter(QWidget* /*parent*/) {
+    return true;
+}
+
+QPagedPaintDevice& PdfPublishService::Writer() {
+    if (!writer_) {
+        writer_ = std::make_unique<QPdfWriter>(output_);
+        QPageLayout paper(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        paper.setMode(QPageLayout::FullPageMode);
+        writer_->setPageLayout(paper);
+    }
+    return *writer_;
+}
+
+bool PdfPublishService::SetOrientation(PageOrientation orientation) {
+    return Writer().setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+}
+
+PageOrientation PdfPublishService::Orientation() const {
+    return Paper().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape : PageOrientation::Portrait;
+}
+
+// The PDF writer writes in colour.
+void PdfPublishService::SetColor(bool /*color*/) {}
+bool PdfPublishService::Color() const {
+    return true;
+}
+
+// A PDF file holds each page once.
+void PdfPublishService::SetCopies(int /*copies*/) {}
+int PdfPublishService::Copies() const {
+    return 1;
+}
+
+void PdfPublishService::SetPageRange(int fromPage, int toPage) {
+    fromPage_ = fromPage <= 0 && toPage <= 0 ? 0 : std::max(1, fromPage);
+    toPage_ = fromPage_ == 0 ? 0 : std::max(fromPage_, toPage);
+}
+int PdfPublishService::FromPage() const {
+    return fromPage_;
+}
+int PdfPublishService::ToPage() const {
+    return toPage_;
+}
+
+bool PdfPublishService::SetPrintQuality(int dotsPerInch) {
+    if (dotsPerInch <= 0 || active_) return false;
+    Writer();
+    writer_->setResolution(dotsPerInch);
+    return writer_->resolution() == dotsPerInch;
+}
+
+int PdfPublishService::PrintQuality() const {
+    return const_cast<PdfPublishService*>(this)->Writer().logicalDpiX();
+}
+
+QMarginsF PdfPublishService::PhysicalOffsetsTwips() const {
+    QPageLayout paper = Paper();
+    paper.setUnits(QPageLayout::Point);
+    return paper.minimumMargins() * 20.0;
+}
+
+QPageLayout PdfPublishService::Paper() const {
+    return const_cast<PdfPublishService*>(this)->Writer().pageLayout();
+}
+
+QPrinter& PdfPublishService::Printer() {
+    throw Error("Publishing writes its PDF file without a printer.");
+}
+
+void PdfPublishService::SetOutputFile(const QString& path) {
+    if (active_ || path == output_) return;
+    output_ = path;
+    if (!writer_) return;
+    // The writer takes its file when made: a new one keeps the paper, quality and information.
+    auto writer = std::make_unique<QPdfWriter>(output_);
+    writer->setPageLayout(writer_->pageLayout());
+    writer->setResolution(writer_->resolution());
+    writer->setTitle(writer_->title());
+    writer->setCreator(writer_->creator());
+    writer_ = std::move(writer);
+}
+
+QString PdfPublishService::OutputFile() const {
+    return output_;
+}
+
+bool PdfPublishService::BeginDocument(QPainter& painter) {
+    active_ = painter.begin(&Writer());
+    return active_;
+}
+
+bool PdfPublishService::NewPage() {
+    return active_ && Writer().newPage();
+}
+
+bool PdfPublishService::EndDocument(QPainter& painter) {
+    if (!painter.isActive()) return false;
+    active_ = false;
+    return painter.end();
+}
+
+void PdfPublishService::AbortDocument(QPainter& painter) {
+    active_ = false;
+    if (painter.isActive()) painter.end();
 }
 
 void PdfPublishService::SetPaper(const PageLayout& page) {
-    Printer().setPageSize(
-        QPageSize(QSizeF(page.width / 20.0, page.height / 20.0), QPageSize::Point, QString(), QPageSize::ExactMatch));
-    Printer().setPageOrientation(QPageLayout::Portrait);
-    Printer().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    Printer().setFullPage(true);
+    QPageLayout paper(
+        QPageSize(QSizeF(page.width / 20.0, page.height / 20.0), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+    paper.setMode(QPageLayout::FullPageMode);
+    Writer().setPageLayout(paper);
+}
+
+void PdfPublishService::SetDocumentInfo(const QString& title, const QString& creator) {
+    Writer();
+    writer_->setTitle(title);
+    writer_->setCreator(creator);
 }
 
 void PdfDriver::InitPdfDriver(const QString& tempFolder) {

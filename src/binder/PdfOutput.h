@@ -6,20 +6,63 @@
 
 #include <QString>
 
+class QPagedPaintDevice;
+class QPdfWriter;
+
 #include <memory>
 #include <optional>
 
 namespace cindral {
 
-// The PDF printer of publishing: every page of one publishing goes into one job, so one file.
-// The print quality stays as it is while a job is open (a page in landscape asks for more).
-class PdfPublishService final : public PdfPrintService {
+// The PDF printer of publishing: every page of one publishing goes into one job, so one file,
+// written by the PDF writer alone, so that no print service or installed printer is looked at.
+// The print quality stays as it is while a job is open (a page in landscape asks for more); a
+// PDF file holds one copy of each page. Pages are painted on Writer(); Printer() is refused.
+class PdfPublishService final : public PrintService {
 public:
-    PdfPublishService() : PdfPrintService(QString()) {}
-    bool SetPrintQuality(int dotsPerInch) override;
+    PdfPublishService();
+    ~PdfPublishService() override;
+
+    QList<PrinterDescription> InstalledPrinters() const override;
+    PrinterDescription CurrentPrinter() const override;
+    bool SelectPrinter(const QString& deviceName, const QString& port = {}) override;
+    // There is nothing to choose: accepts at once.
+    bool ChoosePrinter(QWidget* parent) override;
+    bool SetOrientation(PageOrientation orientation) override;
+    PageOrientation Orientation() const override;
+    void SetColor(bool color) override;
+    bool Color() const override;
     void SetCopies(int copies) override;
+    int Copies() const override;
+    void SetPageRange(int fromPage, int toPage) override;
+    int FromPage() const override;
+    int ToPage() const override;
+    bool SetPrintQuality(int dotsPerInch) override;
+    int PrintQuality() const override;
+    QMarginsF PhysicalOffsetsTwips() const override;
+    QPageLayout Paper() const override;
+    // Throws cindral::Error: publishing paints on Writer().
+    QPrinter& Printer() override;
+    void SetOutputFile(const QString& path) override;
+    QString OutputFile() const override;
+    bool BeginDocument(QPainter& painter) override;
+    bool NewPage() override;
+    bool EndDocument(QPainter& painter) override;
+    void AbortDocument(QPainter& painter) override;
+
+    // The device the pages are painted on, laid out from the paper's corner.
+    QPagedPaintDevice& Writer();
     // The paper of the bound plan, portrait.
     void SetPaper(const PageLayout& page);
+    // The document's title and the program that made it, as the file's information shows them.
+    void SetDocumentInfo(const QString& title, const QString& creator);
+
+private:
+    QString output_;
+    std::unique_ptr<QPdfWriter> writer_;
+    bool active_ = false;
+    int fromPage_ = 0;
+    int toPage_ = 0;
 };
 
 // Start and end of PDF output. The driver is ready (Ready()) once InitPdfDriver found that a

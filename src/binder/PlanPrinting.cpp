@@ -122,8 +122,7 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
     const WindowContext onPdf{context.State, context.Main, svc};
     pdf.SetPaper(plan.Document.Layout());
     // The document's own title is the company of the title page; the program made it.
-    pdf.Printer().setDocName(plan.Company);
-    pdf.Printer().setCreator(context.State.Env.ProductName);
+    pdf.SetDocumentInfo(plan.Company, context.State.Env.ProductName);
     const int first = std::max(1, fromPage);
     const int last = std::min(toPage, plan.Document.PageCount());
     const int pageCount = std::max(0, last - first + 1);
@@ -150,11 +149,9 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
         }
         // Each report page goes into the same job: the report sets the printer up (landscape),
         // then its page starts and the grid is painted on it.
-        const PlanReportPrinter::PagePrinter intoJob = [&](const SpreadsheetGrid& grid, PrintService& printer) {
-            QPrinter& device = printer.Printer();
-            device.setFullPage(true);
+        const PlanReportPrinter::PagePrinter intoJob = [&](const SpreadsheetGrid& grid, PrintService& /*printer*/) {
             nextPage();
-            grid.Printout().PaintPages(device, painter);
+            grid.Printout().PaintPages(pdf.Writer(), painter);
             return true;
         };
         // A report is built once, then each of its pages printed from its window: nothing changes

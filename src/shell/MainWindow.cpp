@@ -89,7 +89,6 @@ MainWindow::MainWindow(ShellContext& context) : context_(context), state_(contex
     BuildBanner();
     layout->addWidget(adPanel_);
 
-    texMap_ = TexturePicture();
     timer_ = new QTimer(this);
     timer_->setInterval(10000);
     connect(timer_, &QTimer::timeout, this, &MainWindow::BannerTick);
@@ -97,6 +96,11 @@ MainWindow::MainWindow(ShellContext& context) : context_(context), state_(contex
 }
 
 MainWindow::~MainWindow() = default;
+
+const QPixmap& MainWindow::TexMap() const {
+    if (texMap_.isNull()) texMap_ = TexturePicture();
+    return texMap_;
+}
 
 void MainWindow::BuildTopPanel() {
     topPanel_ = new QFrame(this);
@@ -276,7 +280,7 @@ void MainWindow::Load() {
         move(area.center() - rect().center());
     }
     setWindowState(windowState() | Qt::WindowMaximized);
-    adPic_->setPixmap(BannerPicture(state_.Window.BannerPicture));
+    ShowBannerPicture(state_.Window.BannerPicture);
     if (BuildRecentFilesMenu) BuildRecentFilesMenu();
     setWindowIcon(ProgramIcon());
     menus_->Item(QStringLiteral("Help_Res4"))->setText(state_.Env.ProductName + QStringLiteral(" &on-line..."));
@@ -450,8 +454,14 @@ void MainWindow::ShowHelp(int contextId) {
 void MainWindow::BannerTick() {
     if (++state_.Window.BannerTicks < 2) return;
     state_.Window.BannerPicture = (state_.Window.BannerPicture + 1) % 3;
-    adPic_->setPixmap(BannerPicture(state_.Window.BannerPicture));
+    ShowBannerPicture(state_.Window.BannerPicture);
     state_.Window.BannerTicks = 0;
+}
+
+void MainWindow::ShowBannerPicture(int index) {
+    if (index == bannerShown_) return;
+    adPic_->setPixmap(BannerPicture(index));
+    bannerShown_ = index;
 }
 
 void MainWindow::OpenWebAddress(const QString& address, bool warnFirst) {

@@ -72,7 +72,7 @@ public:
     void SetWorksheetButtonsEnabled(bool enabled) override;
     void UpdateMenuPrint() override;
     void ShowHelp(int contextId) override;
-    const QPixmap& TexMap() const override { return texMap_; }
+    const QPixmap& TexMap() const override;
 
     // The window's Load: sizes, captions, the banner, the banner timer. Run once by the start-up
     // before the window is shown.
@@ -113,6 +113,8 @@ public:
     void SwitchSection();
     // One tick of the banner timer (every 10 seconds): the picture changes every second tick.
     void BannerTick();
+    // Puts the banner picture of the index up, unless it is up already.
+    void ShowBannerPicture(int index);
 
     // The window named for a section tab (1 to 6) in the current plan.
     QString SectionWindowName(int tab) const;
@@ -204,10 +206,11 @@ private:
     QToolBar* tbToolBar_ = nullptr;
     QLabel* ledgrinReturn_ = nullptr;
     QFrame* adPanel_ = nullptr;
+    int bannerShown_ = 0;  // the banner picture up (BuildBanner puts up the first)
     QLabel* adPic_ = nullptr;
     QLabel* logo_ = nullptr;
     QTimer* timer_ = nullptr;
-    QPixmap texMap_;
+    mutable QPixmap texMap_;  // drawn when first asked for
     int tabImageSet_ = 4;
     // The section tabs' pictures by image set, tab and selection, each drawn once: a section
     // switch sets them all again.

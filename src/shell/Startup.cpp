@@ -12,6 +12,7 @@
 #include "shell/Country.h"
 #include "shell/FileCommands.h"
 #include "shell/Folders.h"
+#include "shell/FontConfiguration.h"
 #include "shell/LedgrinLinks.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -117,6 +118,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.SampleFolder = options.SampleFolder.isEmpty() ? FindSampleFolder(env.ProgramFolder) : options.SampleFolder;
     ImportOtherEditionPlans(*shell->settings_, env.DocumentsFolder);
 
+    // From here on text is measured and drawn.
+    AwaitFontConfiguration();
     std::unique_ptr<SplashWindow> splash;
     if (options.ShowSplash) {
         splash = std::make_unique<SplashWindow>(s);

@@ -3,6 +3,7 @@
 #include "pages/PageShell.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpWindow.h"
+#include "shell/Pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -171,6 +172,7 @@ TEST_F(MainWindowTest, TheBannerChangesEverySecondTick) {
     for (int expectedPicture : expected) {
         Main().BannerTick();
         EXPECT_EQ(s.Window.BannerPicture, expectedPicture);
+        EXPECT_EQ(Main().BannerPictureLabel()->pixmap().toImage(), BannerPicture(expectedPicture).toImage());
     }
     EXPECT_EQ(Main().BannerTimer()->interval(), 10000);
 }

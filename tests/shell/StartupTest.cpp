@@ -96,6 +96,19 @@ TEST_F(Startup, TheLockIsFreeAgainAfterTheRun) {
     EXPECT_TRUE(next.Acquired());
 }
 
+// A lock file that an instance which died left behind does not keep the program from starting;
+// while the new instance runs, its lock refuses the next.
+TEST_F(Startup, ALockFileLeftByAnEndedInstanceIsTakenOver) {
+    QFile left(Touch(Folder("run/cindral.lock")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("99999\nCindral\n");
+    left.close();
+    Start();
+    EXPECT_TRUE(Main().isVisible());
+    SingleInstanceLock next(Folder("run"));
+    EXPECT_FALSE(next.Acquired());
+}
+
 // The start plan is the newest recent entry only, and only when its file exists.
 TEST_F(Startup, TheStartPlanIsTheNewestRecentEntryOnlyWhenItExists) {
     const QString inPlanFolder = Touch(Folder("Documents/Bakery.bp1"));

@@ -60,7 +60,7 @@ struct GridPrinter::Layout {
     std::vector<Page> Pages;
     // Metrics of the cell fonts by size and weight, measured on the printer.
     mutable QMap<QPair<int, bool>, QFontMetricsF> Metrics;
-    QPrinter* Device = nullptr;
+    QPaintDevice* Device = nullptr;
     QFont BaseFont;
 
     QFont CellFont(const CellStyle& style) const {
@@ -80,16 +80,16 @@ struct GridPrinter::Layout {
 GridPrinter::GridPrinter(const GridSheet& sheet, GridPrintLook look, GridPrintOptions options)
     : sheet_(sheet), look_(std::move(look)), options_(std::move(options)) {}
 
-GridPrinter::Layout GridPrinter::Measure(QPrinter& printer) const {
+GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
     Layout layout;
-    layout.Device = &printer;
+    layout.Device = &device;
     layout.BaseFont = look_.Font;
-    layout.Resolution = printer.resolution();
+    layout.Resolution = device.logicalDpiX();
     const double pixelsPerTwip = layout.Resolution / kTwipsPerInch;
     const double pixelsPerPoint = layout.Resolution / kPointsPerInch;
     layout.Padding = kPaddingPoints * pixelsPerPoint;
 
-    QPageLayout page = printer.pageLayout();
+    QPageLayout page = device.pageLayout();
     const QRectF paper = page.fullRectPixels(qRound(layout.Resolution));
     page.setUnits(QPageLayout::Point);
     const QMarginsF minimum = page.minimumMargins() * pixelsPerPoint;
@@ -317,10 +317,20 @@ void GridPrinter::PaintPages(QPrinter& printer, QPainter& painter) const {
         to = std::min(count, std::max(from, printer.toPage()));
     }
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    PaintRange(printer, painter, layout, from, to, copies);
+}
+
+void GridPrinter::PaintPages(QPagedPaintDevice& device, QPainter& painter) const {
+    const Layout layout = Measure(device);
+    PaintRange(device, painter, layout, 1, static_cast<int>(layout.Pages.size()), 1);
+}
+
+void GridPrinter::PaintRange(QPagedPaintDevice& device, QPainter& painter, const Layout& layout, int from, int to,
+                             int copies) const {
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
         for (int page = from; page <= to; ++page) {
-            if (!first) printer.newPage();
+            if (!first) device.newPage();
             first = false;
             PaintPage(painter, layout, page - 1);
         }

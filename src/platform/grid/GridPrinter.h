@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace cindral {
@@ -49,10 +50,15 @@ public:
     bool Print(QPrinter& printer) const;
     // Paints the pages into an open painter on the printer (used by the preview).
     void PaintPages(QPrinter& printer, QPainter& painter) const;
+    // Paints every page once into an open painter on a device that lays its pages out from
+    // the paper's corner (a PDF writer in full-page mode).
+    void PaintPages(QPagedPaintDevice& device, QPainter& painter) const;
 
 private:
     struct Layout;
-    Layout Measure(QPrinter& printer) const;
+    Layout Measure(QPagedPaintDevice& device) const;
+    void PaintRange(QPagedPaintDevice& device, QPainter& painter, const Layout& layout, int from, int to,
+                    int copies) const;
     void PaintPage(QPainter& painter, const Layout& layout, int pageIndex) const;
     // textRect: where the cell's text goes (wider than rect when it runs over empty cells).
     void PaintCell(QPainter& painter, const Layout& layout, int col, int row, const QRectF& rect,

@@ -132,6 +132,10 @@ QMarginsF QPrinterPrintService::PhysicalOffsetsTwips() const {
     return minimum * kTwipsPerPoint;
 }
 
+QPageLayout QPrinterPrintService::Paper() const {
+    return printer().pageLayout();
+}
+
 QPrinter& QPrinterPrintService::Printer() {
     return printer();
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -68,6 +69,8 @@ public:
 
     // The printer's unprintable left (x) and top (y) margins in twips.
     virtual QMarginsF PhysicalOffsetsTwips() const = 0;
+    // The paper of the next page as the printer has it set.
+    virtual QPageLayout Paper() const = 0;
 
     // The device to paint a job on.
     virtual QPrinter& Printer() = 0;
@@ -132,6 +135,7 @@ public:
     bool SetPrintQuality(int dotsPerInch) override;
     int PrintQuality() const override;
     QMarginsF PhysicalOffsetsTwips() const override;
+    QPageLayout Paper() const override;
     QPrinter& Printer() override;
     void SetOutputFile(const QString& path) override;
     QString OutputFile() const override;
