@@ -60,11 +60,16 @@ private:
         out_ += '>';
         tagOpen_ = false;
     }
+    // One test a byte: the scan of long texts (names, amounts) is the writer's main work.
+    static bool NeedsEscape(char c) {
+        return c == '&' || c == '<' || c == '>' || c == '"';
+    }
     void Escape(std::string_view text) {
         while (!text.empty()) {
-            const std::size_t special = text.find_first_of("&<>\"");
+            std::size_t special = 0;
+            while (special < text.size() && !NeedsEscape(text[special])) ++special;
             out_.append(text.substr(0, special));
-            if (special == std::string_view::npos) return;
+            if (special == text.size()) return;
             switch (text[special]) {
                 case '&':
                     out_ += "&amp;";
