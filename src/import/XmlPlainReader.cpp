@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+
+#include <sys/mman.h>
 #include <vector>
 
 namespace cindral {
@@ -102,6 +104,16 @@ bool Utf8Throughout(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+// Asks the system to back the whole 2 MiB pages inside a large block with large pages: a long
+// list fills its room with far fewer page faults. Only advice; nothing changes when refused.
+void AskForLargePages(void* block, std::size_t bytes) {
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+    const auto from = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t start = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (from + bytes) & ~(kLargePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 class PlainReader {
@@ -333,6 +345,7 @@ private:
             const std::size_t more = (text_.size() - i_) / perElement;
             try {
                 children.reserve(children.size() + std::max(more + more / 4, children.size()) + 1);
+                AskForLargePages(children.data(), children.capacity() * sizeof(XmlElement));
             } catch (const std::bad_alloc&) {
                 // no room for all at once: the list grows step by step
             }
