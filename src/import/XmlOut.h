@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/LargePages.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,7 +15,10 @@ public:
     XmlOut() { out_ = "<?xml version=\"1.0\" ?>"; }
 
     // Room for a text of about this many bytes, for a large one written in one go.
-    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+    void Reserve(std::size_t bytes) {
+        out_.reserve(bytes);
+        AskForLargePages(out_.data(), out_.capacity());
+    }
 
     void Start(std::string_view name) {
         CloseTag();

@@ -1,13 +1,13 @@
 #include "import/XmlPlainReader.h"
 
+#include "import/LargePages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <new>
-
-#include <sys/mman.h>
 #include <vector>
 
 namespace cindral {
@@ -104,16 +104,6 @@ bool Utf8Throughout(std::string_view text) {
         i += length;
     }
     return true;
-}
-
-// Asks the system to back the whole 2 MiB pages inside a large block with large pages: a long
-// list fills its room with far fewer page faults. Only advice; nothing changes when refused.
-void AskForLargePages(void* block, std::size_t bytes) {
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-    const auto from = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t start = (from + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t end = (from + bytes) & ~(kLargePage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 class PlainReader {
