@@ -172,6 +172,31 @@ void BM_ReadFileOfMostElements(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileOfMostElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The shapes that cost a reading the most under the cap: the most accounts a file can hold,
+// each read into an account, and the most elements inside the Company, all kept.
+void ReadFileOfShape(benchmark::State& state, const std::string& text) {
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+    for (auto _ : state) {
+        if (!ReadCompanyFile(text)) state.SkipWithError("refused");
+    }
+}
+
+void BM_ReadFileOfMostAccounts(benchmark::State& state) {
+    std::string text = "<CompanyFile asOf=\"2025-12-31\">";
+    text.reserve(kMaxCompanyFileBytes);
+    while (text.size() < kMaxCompanyFileBytes - 64) text += "<Account name=\"a\"/>";
+    ReadFileOfShape(state, text + "</CompanyFile>");
+}
+BENCHMARK(BM_ReadFileOfMostAccounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadFileOfMostCompanyElements(benchmark::State& state) {
+    std::string text = "<CompanyFile asOf=\"2025-12-31\"><Company>";
+    text.reserve(kMaxCompanyFileBytes);
+    while (text.size() < kMaxCompanyFileBytes - 64) text += "<a/>";
+    ReadFileOfShape(state, text + "</Company></CompanyFile>");
+}
+BENCHMARK(BM_ReadFileOfMostCompanyElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RefuseElementOf100000Attributes(benchmark::State& state) {
     const std::string text = AttributesText(100000, 2u << 20);
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);

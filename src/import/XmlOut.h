@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/LargePages.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,7 +15,10 @@ public:
     XmlOut() { out_ = "<?xml version=\"1.0\" ?>"; }
 
     // Room for a text of about this many bytes, for a large one written in one go.
-    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+    void Reserve(std::size_t bytes) {
+        out_.reserve(bytes);
+        AskForLargePages(out_.data(), out_.capacity());
+    }
 
     void Start(std::string_view name) {
         CloseTag();
@@ -60,11 +65,16 @@ private:
         out_ += '>';
         tagOpen_ = false;
     }
+    // One test a byte: the scan of long texts (names, amounts) is the writer's main work.
+    static bool NeedsEscape(char c) {
+        return c == '&' || c == '<' || c == '>' || c == '"';
+    }
     void Escape(std::string_view text) {
         while (!text.empty()) {
-            const std::size_t special = text.find_first_of("&<>\"");
+            std::size_t special = 0;
+            while (special < text.size() && !NeedsEscape(text[special])) ++special;
             out_.append(text.substr(0, special));
-            if (special == std::string_view::npos) return;
+            if (special == text.size()) return;
             switch (text[special]) {
                 case '&':
                     out_ += "&amp;";

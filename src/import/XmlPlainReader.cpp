@@ -1,10 +1,13 @@
 #include "import/XmlPlainReader.h"
 
+#include "import/LargePages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace cindral {
@@ -308,13 +311,36 @@ private:
     // whole instead, without a copy.
     void TakeChildren(XmlElement* element, std::size_t depth) {
         std::vector<XmlElement>& children = scratch_[depth];
-        if (element != nullptr && element->Children.empty() && children.size() >= 1024) {
+        // Handed over whole only when it is mostly used: a list that stayed short of the room
+        // made for it is copied, and the room kept for the next list at this depth.
+        if (element != nullptr && element->Children.empty() && children.size() >= 1024 &&
+            children.size() >= children.capacity() / 2) {
             element->Children.swap(children);
         } else if (element != nullptr && !children.empty()) {
             element->Children.reserve(element->Children.size() + children.size());
             std::move(children.begin(), children.end(), std::back_inserter(element->Children));
         }
         children.clear();
+    }
+
+    // A new element at the end of the scratch list of a depth. A list that grows long gets room
+    // at once for as many elements as the rest of the text would hold at the bytes per element
+    // the list has taken so far, and a quarter more: the room is only reserved, its memory is
+    // touched as the list fills, and the list is not moved again while it grows as it began.
+    XmlElement& NewChild(std::size_t depth) {
+        std::vector<XmlElement>& children = scratch_[depth];
+        if (children.empty()) listStart_[depth] = i_;
+        if (children.size() == children.capacity() && children.size() >= 4096) {
+            const std::size_t perElement = std::max<std::size_t>((i_ - listStart_[depth]) / children.size(), 1);
+            const std::size_t more = (text_.size() - i_) / perElement;
+            try {
+                children.reserve(children.size() + std::max(more + more / 4, children.size()) + 1);
+                AskForLargePages(children.data(), children.capacity() * sizeof(XmlElement));
+            } catch (const std::bad_alloc&) {
+                // no room for all at once: the list grows step by step
+            }
+        }
+        return children.emplace_back();
     }
 
     // The content of the element whose start tag was just read, through its end tag. Its
@@ -345,7 +371,7 @@ private:
                 i_ = at;
             }
             const bool keep = element != nullptr && (keep_ == nullptr || keep_(open_, childName));
-            if (keep) child = &scratch_[depth].emplace_back();
+            if (keep) child = &NewChild(depth);
             bool empty = false;
             if (!StartTag(child, empty)) return false;
             if (!stopAt_.empty() && childName == stopAt_) {
@@ -377,6 +403,8 @@ private:
     // The children read so far of the element open at each depth (the root's at 1); made in
     // full up front, so that an element in one stays where it is while its own are read.
     std::vector<std::vector<XmlElement>> scratch_ = std::vector<std::vector<XmlElement>>(kMaxXmlDepth + 1);
+    // Where the scratch list of each depth took its first element.
+    std::array<std::size_t, kMaxXmlDepth + 1> listStart_{};
     bool stopped_ = false;
 };
 

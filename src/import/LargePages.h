@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <sys/mman.h>
+
+namespace cindral {
+
+// Asks the system to back the whole 2 MiB pages inside a large block with large pages: a long
+// list or text fills its room with far fewer page faults. Only advice; nothing changes when
+// refused.
+inline void AskForLargePages(void* block, std::size_t bytes) {
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+    const auto from = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t start = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (from + bytes) & ~(kLargePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+}  // namespace cindral
