@@ -1,13 +1,7 @@
 #include "statements/logic/ReportTableRtf.h"
 
-#include "model/Error.h"
 #include "platform/richtext/rtf/RtfEscape.h"
 #include "statements/logic/ReportYearView.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <system_error>
 
 namespace cindral {
 
@@ -134,34 +128,6 @@ std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& wi
     }
     out += "}\r\n";
     return out;
-}
-
-void SaveReportTableFile(const std::filesystem::path& file, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    const auto fail = [&file](const std::string& reason) {
-        throw Error("The report table \"" + file.string() + "\" could not be written: " + reason + ".");
-    };
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) fail(error.message());
-    fs::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) fail(std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            fail("the disk may be full");
-        }
-    }
-    fs::rename(temporary, file, error);
-    if (error) {
-        const std::string reason = error.message();
-        fs::remove(temporary, error);
-        fail(reason);
-    }
 }
 
 }  // namespace cindral

@@ -2,7 +2,6 @@
 
 #include "statements/logic/Report.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +53,5 @@ std::string WriteReportTableRtf(const Report& report, std::string_view title, st
                                 long leftEdge, bool openingBalanceMode);
 std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& widths, std::string_view title,
                                 std::string_view periodLine, long leftEdge);
-
-// Replaces the file with the bytes: the old file is deleted first, the new one written under
-// a temporary name beside it and renamed, so that a failed export never leaves the previous
-// table in place. Throws cindral::Error with the reason.
-void SaveReportTableFile(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace cindral

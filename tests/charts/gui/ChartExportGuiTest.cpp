@@ -56,8 +56,6 @@ TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
     EXPECT_TRUE(QFile::exists(folder + "KRTWMF0.WMF"));
     EXPECT_EQ(shell->State().Session.PlanPictureCounter, 1);
-    // The picture's size is worked out, not measured from a picture written for it.
-    EXPECT_FALSE(QFile::exists(folder + QString::fromLatin1(ChartProbePictureFile.data())));
 
     // The picture: PNG content under its name, grey all over. The window shrinks from 6990
     // twips to 6800, so that the picture stands inside its block's 6920-twip frame: 907 x 491

@@ -236,7 +236,7 @@ protected:
 
 TEST_F(TableFile, UnrtfReadsTheTitleAndTheCells) {
     const Report report = EscapedProfitLoss();
-    SaveReportTableFile(file, WriteReportTableRtf(report, "Profit & Loss Statement", kSummaryPeriod, 70, false));
+    std::ofstream(file, std::ios::binary) << WriteReportTableRtf(report, "Profit & Loss Statement", kSummaryPeriod, 70, false);
     const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", file.string()});
     ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
     const std::string& text = unrtf.Output;
@@ -244,26 +244,6 @@ TEST_F(TableFile, UnrtfReadsTheTitleAndTheCells) {
     EXPECT_NE(text.find(kSummaryPeriod), std::string::npos);
     EXPECT_NE(text.find("{Gift}\\Cards"), std::string::npos);
     EXPECT_NE(text.find("Gross profit"), std::string::npos);
-}
-
-TEST_F(TableFile, ReplacesTheOldTableAndNeverLeavesItAfterAFailure) {
-    std::ofstream(file) << "old table";
-    SaveReportTableFile(file, "new table");
-    EXPECT_EQ(ReadBytes(file), "new table");
-    EXPECT_FALSE(fs::exists(folder / "RPTable.RTF.tmp"));
-
-    // The temporary name cannot be written: the error says why and the old table is gone.
-    fs::create_directory(folder / "RPTable.RTF.tmp");
-    EXPECT_THROW(SaveReportTableFile(file, "newer table"), Error);
-    EXPECT_FALSE(fs::exists(file));
-
-    // A folder that does not exist.
-    try {
-        SaveReportTableFile(folder / "missing" / "RPTable.RTF", "x");
-        ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-        EXPECT_NE(std::string(error.what()).find("could not be written"), std::string::npos);
-    }
 }
 
 }  // namespace
