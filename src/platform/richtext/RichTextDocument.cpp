@@ -173,7 +173,14 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
     if (editDepth_ > 0) {
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
-        if (!newTables_.empty()) tablesChanged_ = true;
+        // A table read in since the edits were laid out is not among the frames yet: it stays
+        // as it is when the selection keeps clear of it or lies within one of its cells.
+        for (const QPointer<QTextTable>& fresh : newTables_) {
+            const QTextTable* table = fresh.data();
+            if (table == nullptr || end <= table->firstPosition() - 1 || start > table->lastPosition()) continue;
+            const QTextTableCell cell = table->cellAt(start);
+            if (!cell.isValid() || start < cell.firstPosition() || end > cell.lastPosition()) tablesChanged_ = true;
+        }
         if (!tablesChanged_) {
             // The structure is current: a table goes when the selection reaches into or over one.
             const QTextFrame* frame = document_->frameAt(start);

@@ -89,10 +89,25 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
 }
 
 int RichTextDocument::TableAt(int position) const {
-    SettleTables();
-    QTextCursor cursor(document_.get());
-    cursor.setPosition(std::clamp(position, 0, Length()));
-    const QTextTable* table = cursor.currentTable();
+    position = std::clamp(position, 0, Length());
+    if (tablesChanged_) SettleTables();
+    // Nothing went since the edits were laid out: a table read in since holds the position when
+    // it reaches over it (the innermost such one), else the document's frames answer, and the
+    // edits need not be laid out.
+    const QTextTable* table = nullptr;
+    for (const QPointer<QTextTable>& fresh : newTables_) {
+        const QTextTable* candidate = fresh.data();
+        if (candidate == nullptr || position < candidate->firstPosition() || position > candidate->lastPosition())
+            continue;
+        if (table == nullptr ||
+            candidate->lastPosition() - candidate->firstPosition() < table->lastPosition() - table->firstPosition())
+            table = candidate;
+    }
+    if (table == nullptr) {
+        QTextCursor cursor(document_.get());
+        cursor.setPosition(position);
+        table = cursor.currentTable();
+    }
     return table == nullptr ? 0 : table->format().intProperty(kTableId);
 }
 
