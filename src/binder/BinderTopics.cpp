@@ -151,6 +151,8 @@ void PlanBinder::RenderObject(int tableId) {
 
     if (!(object.Kind == GraphObject && input_.ChartsUnavailable)) {
         if (!RenderBlock(object)) InsertUnavailableBlock(object, caption);
+        // The page the block begins on is read with the one layout that places it.
+        caret_.ReadMarkedPage();
         int offset = -1;
         CheckPageAnchor2(offset);
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));
@@ -173,7 +175,7 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
                         return binder::ObjectAlignment(placement, alignment, indent, width);
                     });
                 if (block.Rtf.isEmpty()) return false;
-                caret_.MarkCaretPage();
+                caret_.MarkCaret();
                 document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
@@ -185,14 +187,14 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
                         return binder::ObjectAlignment(placement, alignment, indent, width);
                     });
                 if (block.Rtf.isEmpty()) return false;
-                caret_.MarkCaretPage();
+                caret_.MarkCaret();
                 document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
             case PictureObject: {
                 ObjectDescriptor picture = object;
                 const PlanBlock block = PictureBlock(picture);
-                caret_.MarkCaretPage();
+                caret_.MarkCaret();
                 InsertPictureBlock(block);
                 return true;
             }
@@ -209,7 +211,7 @@ void PlanBinder::InsertUnavailableBlock(const ObjectDescriptor& object, const QS
     const std::int32_t left = ObjectAlignment(object.Alignment, indent, binder::kMissingPictureWidth);
     const std::string rtf =
         binder::UnavailableBlockRtf(binder::PictureGeometry{left, binder::kMissingPictureWidth}, caption.toStdString());
-    caret_.MarkCaretPage();
+    caret_.MarkCaret();
     document_.InsertRtf(QByteArray::fromStdString(rtf));
 }
 
