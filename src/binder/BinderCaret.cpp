@@ -24,6 +24,18 @@ void BinderCaret::SetLeftIndent(int twips) {
 void BinderCaret::MarkCaretPage() {
     markedPosition_ = document_.SelectionStart();
     markedPage_ = document_.LocateCaret().page;
+    markedPagePending_ = false;
+}
+
+void BinderCaret::MarkCaret() {
+    markedPosition_ = document_.SelectionStart();
+    markedPagePending_ = true;
+}
+
+void BinderCaret::ReadMarkedPage() {
+    if (!markedPagePending_) return;
+    markedPage_ = document_.PageOfPosition(markedPosition_);
+    markedPagePending_ = false;
 }
 
 void BinderCaret::InsertPageAnchor(int& offset) {

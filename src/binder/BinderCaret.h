@@ -18,6 +18,11 @@ public:
     void SetPlainStyle();
     // Remembers the caret and its page.
     void MarkCaretPage();
+    // Remembers the caret where a block is about to go in; ReadMarkedPage then takes the page
+    // the block begins on, from the layout that places it, rather than laying the document out
+    // once more before it goes in.
+    void MarkCaret();
+    void ReadMarkedPage();
     int MarkedPosition() const { return markedPosition_; }
     int MarkedPage() const { return markedPage_; }
     // When the caret's page is not the marked one, puts a break at MarkedPosition - 1: a line
@@ -48,6 +53,7 @@ private:
     RichTextDocument& document_;
     int markedPosition_ = 0;
     int markedPage_ = 0;
+    bool markedPagePending_ = false;
 };
 
 }  // namespace cindral

@@ -71,8 +71,9 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         caret_.SetPlainStyle();
         if (input_.DoubleSpace) caret_.SetLineSpacing(150);
         caret_.Insert(QStringLiteral("\n"));
-        int offset = 1;
-        caret_.InsertPageAnchor(offset);
+        // Whether the heading keeps to the page of the line after it is asked with the next
+        // layout the topic needs, not with one of its own.
+        headingEnd_ = document_.SelectionStart();
         SetBodyStyle();
         contents_.AddTopic(title);
     } else if (input_.DoubleSpace) {
@@ -95,6 +96,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         loadingTopicFile_ = false;
     }
     if (!loaded) {
+        KeepHeadingWithNextLine();
         caret_.Insert(QStringLiteral("\n"));
         underSectionHeading_ = false;
         return;
@@ -102,7 +104,8 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     caret_.SkipBackLineFeeds();
     const int end = document_.SelectionStart();
     if (end - start < 1) {
-        document_.SetSelectionStart(std::min(end + 1, document_.Length()));
+        KeepHeadingWithNextLine();
+        document_.SetSelectionStart(std::min(document_.SelectionStart() + 1, document_.Length()));
         caret_.Insert(QStringLiteral("\n"));
         underSectionHeading_ = false;
         return;
@@ -113,21 +116,40 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     document_.SetSelectionStart(end);
     caret_.Insert(kSyncMarker);
 
+    // The objects' pages follow from where the heading stands.
+    const int shift = lastRenderedTableId_ < lastTableId_ ? KeepHeadingWithNextLine() : 0;
     while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1);
 
-    if (document_.Find(kSyncMarker, start, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
+    if (document_.Find(kSyncMarker, start + shift, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
     caret_.Insert(QStringLiteral("\n"));
-    if (!lastTopicInSection_) {
+    if (lastTopicInSection_) {
+        KeepHeadingWithNextLine();
+    } else {
         // A line feed that opened a page stays after the caret; the next topic goes before it.
         // The empty paragraph the caret stood in keeps its place when the line feed goes in
-        // after its start, so one layout answers both pages.
-        const int before = document_.SelectionStart();
+        // after its start, so one layout answers both pages (and the heading's, unless a line
+        // feed had to go before the heading).
+        int before = document_.SelectionStart();
         caret_.Insert(QStringLiteral("\n"));
+        before += KeepHeadingWithNextLine();
         if (document_.LocateCaret().page != document_.PageOfPosition(before)) {
             document_.SetSelectionStart(document_.SelectionStart() - 1);
         }
     }
     underSectionHeading_ = false;
+}
+
+int PlanBinder::KeepHeadingWithNextLine() {
+    if (headingEnd_ < 0) return 0;
+    const int caret = document_.SelectionStart();
+    const int length = document_.Length();
+    document_.SetSelectionStart(headingEnd_);
+    headingEnd_ = -1;
+    int offset = 1;
+    caret_.InsertPageAnchor(offset);
+    const int added = document_.Length() - length;
+    document_.SetSelectionStart(caret + added);
+    return added;
 }
 
 // The object of an object table: its table gives way to what its builder renders. A table
@@ -151,6 +173,8 @@ void PlanBinder::RenderObject(int tableId) {
 
     if (!(object.Kind == GraphObject && input_.ChartsUnavailable)) {
         if (!RenderBlock(object)) InsertUnavailableBlock(object, caption);
+        // The page the block begins on is read with the one layout that places it.
+        caret_.ReadMarkedPage();
         int offset = -1;
         CheckPageAnchor2(offset);
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));
@@ -173,7 +197,7 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
                         return binder::ObjectAlignment(placement, alignment, indent, width);
                     });
                 if (block.Rtf.isEmpty()) return false;
-                caret_.MarkCaretPage();
+                caret_.MarkCaret();
                 document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
@@ -185,14 +209,14 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
                         return binder::ObjectAlignment(placement, alignment, indent, width);
                     });
                 if (block.Rtf.isEmpty()) return false;
-                caret_.MarkCaretPage();
+                caret_.MarkCaret();
                 document_.InsertRtf(block.Rtf, block.Pictures);
                 return true;
             }
             case PictureObject: {
                 ObjectDescriptor picture = object;
                 const PlanBlock block = PictureBlock(picture);
-                caret_.MarkCaretPage();
+                caret_.MarkCaret();
                 InsertPictureBlock(block);
                 return true;
             }
@@ -209,7 +233,7 @@ void PlanBinder::InsertUnavailableBlock(const ObjectDescriptor& object, const QS
     const std::int32_t left = ObjectAlignment(object.Alignment, indent, binder::kMissingPictureWidth);
     const std::string rtf =
         binder::UnavailableBlockRtf(binder::PictureGeometry{left, binder::kMissingPictureWidth}, caption.toStdString());
-    caret_.MarkCaretPage();
+    caret_.MarkCaret();
     document_.InsertRtf(QByteArray::fromStdString(rtf));
 }
 

@@ -71,6 +71,10 @@ private:
     void InsertStyled(const QString& text, const std::function<void()>& style);
     void ApplyStyleTo(int start, const std::function<void()>& style);
 
+    // A topic heading at the foot of a page goes on to the next page with the line after it (a
+    // line feed before it); asked once, after the heading went in, with the next layout the
+    // topic needs. Gives the characters put in before the caret.
+    int KeepHeadingWithNextLine();
     void OnTableCreated(int* id);
     void RenderObject(int tableId);
     bool RenderBlock(const ObjectDescriptor& object);
@@ -107,6 +111,8 @@ private:
     int lastTableId_ = 9;
     int lastRenderedTableId_ = 9;
     bool loadingTopicFile_ = false;
+    // The caret right after the last topic heading, until it is kept with the line after it.
+    int headingEnd_ = -1;
 };
 
 }  // namespace cindral

@@ -80,5 +80,32 @@ TEST(BinderCaretTest, PageAnchorOnlyWhenThePageChanged) {
     EXPECT_EQ(document.SelectionStart(), document.Length());
 }
 
+// A caret marked for a block takes, once the block is in, the page the block begins on; one
+// marked with its page keeps the page it had.
+TEST(BinderCaretTest, AMarkedBlockTakesThePageItBeginsOn) {
+    struct Case {
+        QString before;
+        bool withPage;
+        QString block;
+        int markedPage;
+    };
+    for (const Case& c : {Case{QStringLiteral("one\n"), false, QStringLiteral("block\fafter"), 1},
+                          Case{QStringLiteral("one\f"), false, QStringLiteral("block"), 2},
+                          Case{QStringLiteral("one\n"), true, QStringLiteral("\fblock"), 1}}) {
+        RichTextDocument document;
+        BinderCaret caret(document);
+        document.SetText(c.before);
+        document.SetSelectionStart(-1);
+        if (c.withPage)
+            caret.MarkCaretPage();
+        else
+            caret.MarkCaret();
+        caret.Insert(c.block);
+        caret.ReadMarkedPage();
+        EXPECT_EQ(caret.MarkedPosition(), c.before.size()) << c.block.toStdString();
+        EXPECT_EQ(caret.MarkedPage(), c.markedPage) << c.block.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace cindral

@@ -53,6 +53,23 @@ TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
     EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
 }
 
+// A topic heading whose next line went on to the next page gets a line feed before it, once as
+// the text before it grows line by line; it never stands on a later page than its text.
+TEST(PlanBinderTest, ATopicHeadingIsKeptWithTheLineAfterIt) {
+    int moved = 0;
+    for (int filler = 30; filler < 60; ++filler) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        const std::vector<TopicPart> lines(static_cast<std::size_t>(filler), TopicPart{"filler line", std::nullopt});
+        fixture.AddSection("Section", true, {{"First", TopicRtf(lines)}, {"Next", Para("next text")}});
+        const auto binder = fixture.Bind();
+        EXPECT_LE(PageOfText(*binder, QStringLiteral("1.1 Next")), PageOfText(*binder, QStringLiteral("next text")))
+            << filler;
+        if (binder->Document().Text().contains(QStringLiteral("\n\n\n1.1 Next"))) ++moved;
+    }
+    EXPECT_EQ(moved, 1);
+}
+
 TEST(PlanBinderTest, SectionNotPrintedLeavesNoTraceAndLoneTopicsGetTheSpacer) {
     BinderFixture fixture;
     NoFrontPagesNoAppendix(fixture.Input);

@@ -173,7 +173,14 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
     if (editDepth_ > 0) {
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
-        if (!newTables_.empty()) tablesChanged_ = true;
+        // A table read in since the edits were laid out is not among the frames yet: it stays
+        // as it is when the selection keeps clear of it or lies within one of its cells.
+        for (const QPointer<QTextTable>& fresh : newTables_) {
+            const QTextTable* table = fresh.data();
+            if (table == nullptr || end <= table->firstPosition() - 1 || start > table->lastPosition()) continue;
+            const QTextTableCell cell = table->cellAt(start);
+            if (!cell.isValid() || start < cell.firstPosition() || end > cell.lastPosition()) tablesChanged_ = true;
+        }
         if (!tablesChanged_) {
             // The structure is current: a table goes when the selection reaches into or over one.
             const QTextFrame* frame = document_->frameAt(start);
@@ -311,7 +318,9 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     } else {
         RemoveSelection(cursor);
     }
-    SettleTables();
+    // The reader asks whether the caret stands in a table, which a table read in since the
+    // edits were laid out does not tell yet.
+    if (tablesChanged_ || NewTableAt(cursor.position()) != nullptr) SettleTables();
     UsedIds used = usedIds_ && editDepth_ > 0 ? *std::move(usedIds_) : CollectUsedIds();
     usedIds_.reset();
     std::set<int>& tables = used.tables;
@@ -421,9 +430,15 @@ void RichTextDocument::SetSelectionLength(int length) {
 void RichTextDocument::Select(int start, int length) {
     const int end = Length();
     start = start < 0 ? end : std::min(start, end);
+    const int last = std::clamp(start + std::max(length, 0), start, end);
+    // Qt fits a selection that reaches into a table to its cells by the document's frames: a
+    // table read in since the edits were laid out must be among them then, unless the selection
+    // stays within one of its cells.
+    const QTextTable* table = NewTableAt(start);
+    if (table != NewTableAt(last) || (table != nullptr && table->cellAt(start) != table->cellAt(last))) SettleTables();
     QTextCursor cursor = Cursor();
     cursor.setPosition(start);
-    cursor.setPosition(std::clamp(start + std::max(length, 0), start, end), QTextCursor::KeepAnchor);
+    cursor.setPosition(last, QTextCursor::KeepAnchor);
     SetCursor(cursor);
 }
 

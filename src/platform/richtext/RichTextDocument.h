@@ -244,8 +244,10 @@ private:
     void ApplyPendingLayout() const;
     // Lays out the edits of an open edit scope (the scope stays open).
     void LayOutEdits() const;
-    // Qt puts tables into the document's structure when an edit block ends: inside an edit
-    // scope, the edits are laid out before tables are looked for, when tables came or went.
+    // Qt puts tables into the document's structure when an edit block ends (and takes one out
+    // as its characters go): inside an edit scope, the edits are laid out before tables are
+    // looked for when a table was made or cut into since, or one read in since must be placed
+    // among the others.
     void SettleTables() const;
     // Removes the cursor's selection, noting whether a table went with it, and forgetting the
     // ids in use when a field, picture or table went.
@@ -271,6 +273,9 @@ private:
     void ChangeFieldFragments(int field, const std::function<void(QTextCharFormat&)>& change);
     QTextTable* FindTable(int table) const;
     QList<QTextTable*> AllTables() const;
+    // The innermost table read in since the edits of an edit scope were laid out that holds the
+    // position, or null.
+    const QTextTable* NewTableAt(int position) const;
     void ForCells(int table, int row, int column, const std::function<void(QTextTableCellFormat&)>& change);
     std::vector<PictureSpot> PictureSpots() const;
     int AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY);

@@ -34,10 +34,31 @@ bool ValidCell(const QTextTable* table, int row, int column) {
 }  // namespace
 
 QList<QTextTable*> RichTextDocument::AllTables() const {
-    SettleTables();
+    if (tablesChanged_) SettleTables();
     QList<QTextTable*> tables;
     CollectTables(document_->rootFrame(), tables);
+    if (newTables_.empty()) return tables;
+    // Tables read in since the edits were laid out are not among the frames yet: they join them
+    // in the order of the text.
+    for (const QPointer<QTextTable>& fresh : newTables_) {
+        if (fresh != nullptr && !tables.contains(fresh.data())) tables.append(fresh.data());
+    }
+    std::sort(tables.begin(), tables.end(),
+              [](const QTextTable* a, const QTextTable* b) { return a->firstPosition() < b->firstPosition(); });
     return tables;
+}
+
+const QTextTable* RichTextDocument::NewTableAt(int position) const {
+    const QTextTable* table = nullptr;
+    for (const QPointer<QTextTable>& fresh : newTables_) {
+        const QTextTable* candidate = fresh.data();
+        if (candidate == nullptr || position < candidate->firstPosition() || position > candidate->lastPosition())
+            continue;
+        if (table == nullptr ||
+            candidate->lastPosition() - candidate->firstPosition() < table->lastPosition() - table->firstPosition())
+            table = candidate;
+    }
+    return table;
 }
 
 QTextTable* RichTextDocument::FindTable(int table) const {
@@ -89,10 +110,16 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
 }
 
 int RichTextDocument::TableAt(int position) const {
-    SettleTables();
-    QTextCursor cursor(document_.get());
-    cursor.setPosition(std::clamp(position, 0, Length()));
-    const QTextTable* table = cursor.currentTable();
+    position = std::clamp(position, 0, Length());
+    if (tablesChanged_) SettleTables();
+    // Nothing went since the edits were laid out: a table read in since holds the position when
+    // it reaches over it, else the document's frames answer, and the edits need not be laid out.
+    const QTextTable* table = NewTableAt(position);
+    if (table == nullptr) {
+        QTextCursor cursor(document_.get());
+        cursor.setPosition(position);
+        table = cursor.currentTable();
+    }
     return table == nullptr ? 0 : table->format().intProperty(kTableId);
 }
 
@@ -224,8 +251,9 @@ void RichTextDocument::SetCellBorders(int table, int row, int column, unsigned s
 void RichTextDocument::DeleteTable(int table) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
+    // A table leaves the document's frames as its characters go: the edits need not be laid
+    // out to look for tables after it.
     found->removeRows(0, found->rows());
-    tablesChanged_ = true;
     usedIds_.reset();
 }
 

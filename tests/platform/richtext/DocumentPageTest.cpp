@@ -171,13 +171,39 @@ TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
         document->SetSelectionStart(-1);
         document->InsertRtf(cell);
     }
-    // Tables just read in are found before the edits are laid out.
+    // Tables just read in are found before the edits are laid out, by id and at each position.
+    ASSERT_EQ(scoped.Length(), plain.Length());
+    for (int position = 0; position <= plain.Length(); ++position) {
+        EXPECT_EQ(scoped.TableAt(position), plain.TableAt(position)) << position;
+    }
     for (int id = 1; id <= 6; ++id) {
         EXPECT_EQ(scoped.CellStart(id, 1, 1), plain.CellStart(id, 1, 1)) << id;
         EXPECT_EQ(scoped.CellText(id, 1, 1), plain.CellText(id, 1, 1)) << id;
     }
     EXPECT_EQ(scoped.Tables(), plain.Tables());
     EXPECT_EQ(scoped.Fields(), plain.Fields());
+    // Text taken from a cell of a table just read in leaves the table; text taken over the edge
+    // of one takes it with it.
+    for (RichTextDocument* document : {&plain, &scoped}) {
+        for (int i = 0; i < 2; ++i) {
+            document->SetSelectionStart(-1);
+            document->InsertRtf(cell);
+        }
+        const int last = document->Length();
+        const QString text = document->Text();
+        const int lastCell = static_cast<int>(text.lastIndexOf(QStringLiteral("Cell")));
+        const int cellBefore = static_cast<int>(text.lastIndexOf(QStringLiteral("Cell"), lastCell - 1));
+        document->Select(lastCell + 1, 2);
+        document->ReplaceSelection(QString());
+        document->Select(cellBefore - 3, 5);
+        document->ReplaceSelection(QString());
+        ASSERT_LT(document->Length(), last);
+    }
+    ASSERT_EQ(scoped.Text(), plain.Text());
+    for (int position = 0; position <= plain.Length(); ++position) {
+        EXPECT_EQ(scoped.TableAt(position), plain.TableAt(position)) << position;
+    }
+    EXPECT_EQ(scoped.Tables(), plain.Tables());
 }
 
 // A paragraph's frame is drawn on the page the paragraph stands on, after a table that runs
