@@ -42,7 +42,7 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
     QVariant shown = bytes;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         QPixmap pixmap = shownPictures_.value(bytes);
-        if (pixmap.isNull()) pixmap = replacedPictures_.value(bytes);
+        if (pixmap.isNull()) pixmap = readyPictures_.value(bytes);
         if (!pixmap.isNull() || pixmap.loadFromData(bytes)) {
             shownPictures_.insert(bytes, pixmap);
             shown = pixmap;
