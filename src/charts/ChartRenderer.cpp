@@ -2,6 +2,7 @@
 
 #include "charts/logic/PieLabels.h"
 #include "model/Error.h"
+#include "platform/richtext/PictureData.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -20,8 +21,6 @@
 #include <QPieSlice>
 #include <QSaveFile>
 #include <QValueAxis>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -230,95 +229,6 @@ void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& me
     }
 }
 
-namespace {
-
-void AppendBigEndian(QByteArray& out, quint32 value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((value >> shift) & 0xFF));
-}
-
-void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
-    AppendBigEndian(out, static_cast<quint32>(data.size()));
-    const qsizetype start = out.size();
-    out.append(type, 4);
-    out.append(data);
-    const auto* bytes = reinterpret_cast<const Bytef*>(out.constData() + start);
-    AppendBigEndian(out, static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
-}
-
-// A chart picture as PNG, written in one pass: each row as its difference from the row above
-// (PNG's "up" filter), packed by zlib's run-length strategy. A chart's flat colours and long
-// straight lines leave rows of zeros and long runs, which that packs smaller than the general
-// PNG writer's trials of every filter, at a fraction of its time. A picture drawn in RGB32;
-// grey ones are written grey, the grey of each pixel taken as it is drawn. shown, when asked
-// for, gets the picture as the PNG holds it, as reading the PNG would give it.
-QByteArray ChartPng(const QImage& image, bool grey, QImage* shown) {
-    const int width = image.width();
-    const int height = image.height();
-    const qsizetype rowBytes = static_cast<qsizetype>(width) * (grey ? 1 : 3);
-    std::vector<unsigned char> row(static_cast<std::size_t>(rowBytes));
-    std::vector<unsigned char> above(static_cast<std::size_t>(rowBytes), 0);
-    QByteArray raw(static_cast<qsizetype>(rowBytes + 1) * height, Qt::Uninitialized);
-    auto* out = reinterpret_cast<unsigned char*>(raw.data());
-    QImage greyImage;
-    if (grey && shown != nullptr) {
-        greyImage = QImage(width, height, QImage::Format_Grayscale8);
-        greyImage.setDotsPerMeterX(image.dotsPerMeterX());
-        greyImage.setDotsPerMeterY(image.dotsPerMeterY());
-    }
-    for (int y = 0; y < height; ++y) {
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        unsigned char* sample = greyImage.isNull() ? row.data() : greyImage.scanLine(y);
-        if (grey) {
-            for (int x = 0; x < width; ++x) sample[x] = static_cast<unsigned char>(qGray(pixel[x]));
-            if (sample != row.data()) std::copy(sample, sample + rowBytes, row.data());
-        } else {
-            for (int x = 0; x < width; ++x, sample += 3) {
-                sample[0] = static_cast<unsigned char>(qRed(pixel[x]));
-                sample[1] = static_cast<unsigned char>(qGreen(pixel[x]));
-                sample[2] = static_cast<unsigned char>(qBlue(pixel[x]));
-            }
-        }
-        *out++ = 2;  // the "up" filter
-        for (qsizetype i = 0; i < rowBytes; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            out[i] = static_cast<unsigned char>(row[at] - above[at]);
-        }
-        out += rowBytes;
-        row.swap(above);
-    }
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
-    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
-    stream.avail_in = static_cast<uInt>(raw.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    const uLong packedSize = stream.total_out;
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END) return {};
-    packed.resize(static_cast<qsizetype>(packedSize));
-    if (shown != nullptr) *shown = grey ? greyImage : image;
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header;
-    AppendBigEndian(header, static_cast<quint32>(image.width()));
-    AppendBigEndian(header, static_cast<quint32>(image.height()));
-    header.append(static_cast<char>(8));             // bits per sample
-    header.append(static_cast<char>(grey ? 0 : 2));  // grey or RGB
-    header.append(3, '\0');                          // deflate, adaptive filtering, no interlace
-    AppendChunk(png, "IHDR", header);
-    QByteArray density;
-    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterX()));
-    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterY()));
-    density.append(static_cast<char>(1));  // per metre
-    AppendChunk(png, "pHYs", density);
-    AppendChunk(png, "IDAT", packed);
-    AppendChunk(png, "IEND", QByteArray());
-    return png;
-}
-
-}  // namespace
 
 int PictureDotsPerMeter() {
     return static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
@@ -364,7 +274,7 @@ QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips, QImage* shown)
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
     // A chart in the grey style is a grey picture, its frame and texts included.
-    const QByteArray png = ChartPng(image, IsGreyStyle(graph), shown);
+    const QByteArray png = richtext::WritePng(image, IsGreyStyle(graph), shown);
     if (png.isEmpty()) throw Error("The chart picture could not be made.");
     return png;
 }
