@@ -54,6 +54,7 @@ PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int align
     PlanBlock block;
     block.Rtf = QByteArray::fromStdString(chart.Rtf);
     block.Pictures.insert(chart.PicturePath, chart.Picture);
+    if (!chart.Shown.isNull()) block.Shown.insert(chart.PicturePath, chart.Shown);
     return block;
 }
 

@@ -7,8 +7,8 @@
 #include "model/Error.h"
 #include "model/FileNames.h"
 #include "platform/richtext/MetafilePicture.h"
+#include "platform/richtext/PictureData.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -37,9 +37,8 @@ PlanBlock PlanBinder::PictureBlock(ObjectDescriptor& object) {
                                          std::max(1, static_cast<int>(image.height() * scale)), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
                 }
-                QByteArray scaled;
-                QBuffer buffer(&scaled);
-                if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")) {
+                const QByteArray scaled = richtext::WritePng(image);
+                if (!scaled.isEmpty()) {
                     path = TempPath(ScaledPictureFile);
                     block.Pictures.insert(path, scaled);
                 }

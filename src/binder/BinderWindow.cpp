@@ -248,7 +248,10 @@ void BinderWindow::Publish() {
     {
         BusyPointer busy;
         try {
-            PublishPages(context_, pdf_.Printer(), Plan(), [this](int percent) { progress_->setValue(percent); });
+            // The bar paints itself at once on each new value: it moves on in steps of five percent.
+            PublishPages(context_, pdf_.Printer(), Plan(), [this](int percent) {
+                if (percent == 100 || percent >= progress_->value() + 5) progress_->setValue(percent);
+            });
             printed = true;
             finished = pdf_.FinishOutput();
             failure = pdf_.Failure();

@@ -5,15 +5,18 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QString>
 
 namespace cindral {
 
 // A block handed over in memory: its RTF and the pictures its INCLUDEPICTURE fields name, by
-// those names. No RTF: nothing was made.
+// those names, with those the builder has decoded already (Shown, by the same names). No RTF:
+// nothing was made.
 struct PlanBlock {
     QByteArray Rtf;
     QHash<QString, QByteArray> Pictures;
+    QHash<QString, QImage> Shown;
 };
 
 // What the binder asks of the report and chart builders for an inserted object: its block, handed

@@ -64,9 +64,8 @@ ChartBlock BlockForPlanDocument(const ChartContent& content, const WindowContext
     const int k = mode.GraphIndex();
     PrepareExportGraph(content.Chart, window.Graph(k), state.Opts.PlanChartsInColor);
     const QString pictureFile = NextChartPictureName(state);
-    window.Draw(k);
     ChartBlock block;
-    block.Picture = window.Picture(k);
+    block.Picture = window.Picture(k, &block.Shown);
     block.PicturePath = folder + pictureFile;
     block.Rtf = WriteChartRtfText(cellBase, mode.Alignment, objectAlignment, content.Title,
                                   FormatDateRange(state, context.Main, k + 1).toStdString(),

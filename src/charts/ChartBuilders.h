@@ -4,6 +4,7 @@
 #include "charts/logic/ChartTable.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -53,6 +54,7 @@ struct ChartBlock {
     std::string Rtf;
     QString PicturePath;  // the name the block gives the picture
     QByteArray Picture;   // PNG
+    QImage Shown;         // the picture decoded, as reading the PNG gives it
 };
 ChartBlock MakeChartBlock(const WindowContext& context, int chartCode, ChartOutputMode mode,
                           const ObjectAlignmentFunction& objectAlignment);

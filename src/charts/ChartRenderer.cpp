@@ -2,6 +2,7 @@
 
 #include "charts/logic/PieLabels.h"
 #include "model/Error.h"
+#include "platform/richtext/PictureData.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -20,8 +21,6 @@
 #include <QPieSlice>
 #include <QSaveFile>
 #include <QValueAxis>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -230,70 +229,6 @@ void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& me
     }
 }
 
-namespace {
-
-void AppendBigEndian(QByteArray& out, quint32 value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((value >> shift) & 0xFF));
-}
-
-void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
-    AppendBigEndian(out, static_cast<quint32>(data.size()));
-    const qsizetype start = out.size();
-    out.append(type, 4);
-    out.append(data);
-    const auto* bytes = reinterpret_cast<const Bytef*>(out.constData() + start);
-    AppendBigEndian(out, static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
-}
-
-// A chart picture as PNG, written in one pass: rows unfiltered, zlib's fastest level. A
-// chart's flat colours still shrink to a twentieth or less, at a fraction of the time of the
-// general PNG writer, which tries every row filter. A picture drawn in RGB32; grey ones are
-// written grey, the grey of each pixel taken as it is drawn.
-QByteArray ChartPng(const QImage& image, bool grey) {
-    const int samples = grey ? 1 : 3;
-    const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * samples;
-    QByteArray raw(static_cast<qsizetype>(rowBytes + 1) * image.height(), Qt::Uninitialized);
-    char* out = raw.data();
-    for (int y = 0; y < image.height(); ++y) {
-        *out++ = '\0';  // the row unfiltered
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x, ++pixel) {
-            if (grey) {
-                *out++ = static_cast<char>(qGray(*pixel));
-            } else {
-                *out++ = static_cast<char>(qRed(*pixel));
-                *out++ = static_cast<char>(qGreen(*pixel));
-                *out++ = static_cast<char>(qBlue(*pixel));
-            }
-        }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    QByteArray packed(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
-                  static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
-        return {};
-    }
-    packed.resize(static_cast<qsizetype>(packedSize));
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header;
-    AppendBigEndian(header, static_cast<quint32>(image.width()));
-    AppendBigEndian(header, static_cast<quint32>(image.height()));
-    header.append(static_cast<char>(8));             // bits per sample
-    header.append(static_cast<char>(grey ? 0 : 2));  // grey or RGB
-    header.append(3, '\0');                          // deflate, adaptive filtering, no interlace
-    AppendChunk(png, "IHDR", header);
-    QByteArray density;
-    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterX()));
-    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterY()));
-    density.append(static_cast<char>(1));  // per metre
-    AppendChunk(png, "pHYs", density);
-    AppendChunk(png, "IDAT", packed);
-    AppendChunk(png, "IEND", QByteArray());
-    return png;
-}
-
-}  // namespace
 
 int PictureDotsPerMeter() {
     return static_cast<int>(std::lround(kPictureDotsPerInch / 0.0254));
@@ -321,7 +256,7 @@ QSize GraphPicturePixels(QSizeF sizeTwips) {
             std::max(1, static_cast<int>(std::lround(sizeTwips.height() / twipsPerDot)))};
 }
 
-QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips) {
+QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips, QImage* shown) {
     const QSize pixels = GraphPicturePixels(sizeTwips);
     QGraphicsScene scene;
     auto* chart = new QChart;
@@ -339,7 +274,7 @@ QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips) {
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
     // A chart in the grey style is a grey picture, its frame and texts included.
-    const QByteArray png = ChartPng(image, IsGreyStyle(graph));
+    const QByteArray png = richtext::WritePng(image, IsGreyStyle(graph), shown);
     if (png.isEmpty()) throw Error("The chart picture could not be made.");
     return png;
 }

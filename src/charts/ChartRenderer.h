@@ -8,6 +8,7 @@
 #include <QString>
 
 class QChart;
+class QImage;
 class QPainter;
 class QRectF;
 
@@ -38,8 +39,9 @@ int PictureDotsPerMeter();
 QSize GraphPicturePixels(QSizeF sizeTwips);
 
 // The picture of a graph (the chart model's DrawMode 6): PNG content at the picture resolution
-// whose natural size is sizeTwips; throws cindral::Error when it cannot be made.
-QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips);
+// whose natural size is sizeTwips; throws cindral::Error when it cannot be made. shown, when
+// asked for, gets the picture decoded, as reading the PNG content would give it.
+QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips, QImage* shown = nullptr);
 
 // Writes the picture of a graph (the chart model's DrawMode 6) to path: PNG content at the
 // picture resolution whose natural size is sizeTwips. The file is replaced whole or not at

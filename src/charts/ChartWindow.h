@@ -6,6 +6,8 @@
 
 #include <QSizeF>
 
+class QImage;
+
 #include <array>
 #include <optional>
 
@@ -61,8 +63,9 @@ public:
     double InnerWidthTwips() const;
     double InnerHeightTwips() const;
     double TitlePanelHeightTwips() const;
-    // The picture of Graph1(k) at the size of the charts (DrawMode 6), and its file.
-    QByteArray Picture(int k) const;
+    // The picture of Graph1(k) at the size of the charts (DrawMode 6) (shown: decoded, when asked
+    // for), and its file.
+    QByteArray Picture(int k, QImage* shown = nullptr) const;
     void WritePicture(int k, const QString& path) const;
     // The natural width in twips of the pictures of the charts at the window's size.
     double PictureWidthTwips() const;

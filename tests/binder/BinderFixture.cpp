@@ -56,6 +56,7 @@ PlanBlock FakeObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& le
     if (ReportMode == Mode::WriteNothing) return {};
     return {QByteArray::fromStdString(
                 TableBlock(leftEdge(3580), TableRows, std::string("Report ") + std::to_string(reportCode))),
+            {},
             {}};
 }
 
@@ -67,6 +68,7 @@ PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alig
     if (ChartMode == Mode::WriteNothing) return {};
     return {QByteArray::fromStdString(
                 TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode))),
+            {},
             {}};
 }
 

@@ -240,7 +240,10 @@ void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, in
                 align |= header && row == 0 ? Qt::AlignHCenter : (cell.Type.IsNumber() ? Qt::AlignRight : Qt::AlignLeft);
             }
             if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
-            painter.setFont(layout.CellFont(style));
+            // A font set anew is looked up anew on the device: cells in the font of the cell
+            // before keep the one looked up.
+            const QFont font = layout.CellFont(style);
+            if (painter.font() != font) painter.setFont(font);
             painter.setPen(style.TextColor.isValid() ? style.TextColor : QColor(Qt::black));
             // Column captions wrap onto further lines, as on screen.
             const int wrap = row == 0 ? Qt::TextWordWrap : 0;

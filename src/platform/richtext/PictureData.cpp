@@ -8,6 +8,11 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace cindral::richtext {
 
 namespace {
@@ -15,7 +20,101 @@ namespace {
 bool IsPng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1a\n"); }
 bool IsJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
 
+void AppendBigEndian(QByteArray& out, quint32 value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    AppendBigEndian(out, static_cast<quint32>(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* bytes = reinterpret_cast<const Bytef*>(out.constData() + start);
+    AppendBigEndian(out, static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
+}
+
+// The PNG of an opaque picture in RGB32, written in one pass (see WritePng).
+QByteArray OpaquePng(const QImage& image, bool grey, QImage* shown) {
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype rowBytes = static_cast<qsizetype>(width) * (grey ? 1 : 3);
+    std::vector<unsigned char> row(static_cast<std::size_t>(rowBytes));
+    std::vector<unsigned char> above(static_cast<std::size_t>(rowBytes), 0);
+    QByteArray raw(static_cast<qsizetype>(rowBytes + 1) * height, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(raw.data());
+    QImage greyImage;
+    if (grey && shown != nullptr) {
+        greyImage = QImage(width, height, QImage::Format_Grayscale8);
+        greyImage.setDotsPerMeterX(image.dotsPerMeterX());
+        greyImage.setDotsPerMeterY(image.dotsPerMeterY());
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        unsigned char* sample = greyImage.isNull() ? row.data() : greyImage.scanLine(y);
+        if (grey) {
+            for (int x = 0; x < width; ++x) sample[x] = static_cast<unsigned char>(qGray(pixel[x]));
+            if (sample != row.data()) std::copy(sample, sample + rowBytes, row.data());
+        } else {
+            for (int x = 0; x < width; ++x, sample += 3) {
+                sample[0] = static_cast<unsigned char>(qRed(pixel[x]));
+                sample[1] = static_cast<unsigned char>(qGreen(pixel[x]));
+                sample[2] = static_cast<unsigned char>(qBlue(pixel[x]));
+            }
+        }
+        *out++ = 2;  // the "up" filter
+        for (qsizetype i = 0; i < rowBytes; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            out[i] = static_cast<unsigned char>(row[at] - above[at]);
+        }
+        out += rowBytes;
+        row.swap(above);
+    }
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
+    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    const uLong packedSize = stream.total_out;
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) return {};
+    packed.resize(static_cast<qsizetype>(packedSize));
+    if (shown != nullptr) *shown = grey ? greyImage : image;
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    AppendBigEndian(header, static_cast<quint32>(image.width()));
+    AppendBigEndian(header, static_cast<quint32>(image.height()));
+    header.append(static_cast<char>(8));             // bits per sample
+    header.append(static_cast<char>(grey ? 0 : 2));  // grey or RGB
+    header.append(3, '\0');                          // deflate, adaptive filtering, no interlace
+    AppendChunk(png, "IHDR", header);
+    QByteArray density;
+    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterX()));
+    AppendBigEndian(density, static_cast<quint32>(image.dotsPerMeterY()));
+    density.append(static_cast<char>(1));  // per metre
+    AppendChunk(png, "pHYs", density);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
 }  // namespace
+
+QByteArray WritePng(const QImage& image, bool grey, QImage* shown) {
+    if (image.isNull()) return {};
+    if (!image.hasAlphaChannel()) {
+        return OpaquePng(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32),
+                         grey, shown);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    if (shown != nullptr) *shown = QImage::fromData(bytes, "PNG");
+    return bytes;
+}
 
 std::optional<PictureData> PreparePicture(const QByteArray& bytes) {
     PictureData picture;
@@ -32,9 +131,8 @@ std::optional<PictureData> PreparePicture(const QByteArray& bytes) {
     }
     const QImage image = QImage::fromData(bytes);
     if (image.isNull()) return std::nullopt;
-    QBuffer buffer(&picture.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return std::nullopt;
+    picture.bytes = WritePng(image);
+    if (picture.bytes.isEmpty()) return std::nullopt;
     picture.pixels = image.size();
     return picture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +18,14 @@ struct PictureData {
 
 // The largest picture file the documents take.
 inline constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
+// The PNG content of a picture. An opaque one is written in one pass: each row as its difference
+// from the row above (PNG's "up" filter), packed by zlib's run-length strategy, which leaves the
+// flat colours and straight lines of drawn pictures smaller than the general PNG writer's trials
+// of every filter, at a fraction of its time; grey: written grey, each pixel's grey taken. A
+// picture with transparency is written by the general writer, as it is. shown, when asked for,
+// gets the picture as reading the PNG gives it. Empty when it cannot be written.
+QByteArray WritePng(const QImage& image, bool grey = false, QImage* shown = nullptr);
 
 // PNG and JPEG data is kept as it is; any other picture Qt can read is converted to PNG.
 // Nothing when the data is no picture.

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -303,11 +304,11 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     const rtf::Document model =
         rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     std::optional<UndoPause> pause;
-    // The pictures of a text being replaced are kept until the new text is read.
-    const ScopeGuard forgetReplaced([this] { replacedPictures_.clear(); });
+    // The pictures of a text being replaced (or given decoded) are kept until the new text is read.
+    const ScopeGuard forgetReady([this] { readyPictures_.clear(); });
     if (replace) {
         pause.emplace(*document_);
-        replacedPictures_ = shownPictures_;
+        readyPictures_ = shownPictures_;
         Reset();
         cursor = QTextCursor(document_.get());
         if (model.page) {
@@ -387,7 +388,15 @@ void RichTextDocument::InsertRtf(const QByteArray& rtf) {
     SetCursor(cursor);
 }
 
-void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures) {
+void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures,
+                                 const QHash<QString, QImage>& shown) {
+    // The pictures decoded already are ready while the text is read (and let go of after it).
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        for (auto it = shown.begin(); it != shown.end(); ++it) {
+            const auto bytes = pictures.constFind(it.key());
+            if (bytes != pictures.end() && !it.value().isNull()) readyPictures_.insert(*bytes, QPixmap::fromImage(*it));
+        }
+    }
     QTextCursor cursor = Cursor();
     InsertModel(cursor, rtf, QString(), false, &pictures);
     SetCursor(cursor);

@@ -68,7 +68,10 @@ public:
     void InsertRtf(const QByteArray& rtf);
     // The same with pictures given by the paths its INCLUDEPICTURE fields name (PNG, JPEG or any
     // picture Qt reads): those fields take them, whether linked pictures are allowed or not.
-    void InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures);
+    // shown: those of the pictures the caller has decoded already, by the same paths, as reading
+    // their bytes gives them; the document shows them without decoding the bytes again.
+    void InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures,
+                   const QHash<QString, QImage>& shown = {});
     // Whether reading a file loads the picture files its INCLUDEPICTURE fields name (off unless
     // a caller that wrote those files itself turns it on).
     void SetLinkedPicturesAllowed(bool allowed) { linkedPicturesAllowed_ = allowed; }
@@ -288,10 +291,10 @@ private:
     PageLayout pageLayout_;
     bool linkedPicturesAllowed_ = false;
     int resourceCounter_ = 0;
-    // Decoded pictures by their bytes: of the document, and of the text a new text replaces
-    // while that is read.
+    // Decoded pictures by their bytes: of the document, and, while a text is read, those decoded
+    // before (of the text it replaces, or given with it).
     QHash<QByteArray, QPixmap> shownPictures_;
-    QHash<QByteArray, QPixmap> replacedPictures_;
+    QHash<QByteArray, QPixmap> readyPictures_;
     int editDepth_ = 0;
     mutable bool pageLayoutPending_ = false;  // let go of by its pane, still laid out for it
     mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out

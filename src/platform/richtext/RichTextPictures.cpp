@@ -7,7 +7,6 @@
 #include "platform/richtext/RichTextProperties.h"
 #include "platform/richtext/rtf/RtfDocument.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QTextBlock>
@@ -42,7 +41,7 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
     QVariant shown = bytes;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         QPixmap pixmap = shownPictures_.value(bytes);
-        if (pixmap.isNull()) pixmap = replacedPictures_.value(bytes);
+        if (pixmap.isNull()) pixmap = readyPictures_.value(bytes);
         if (!pixmap.isNull() || pixmap.loadFromData(bytes)) {
             shownPictures_.insert(bytes, pixmap);
             shown = pixmap;
@@ -97,10 +96,8 @@ int RichTextDocument::InsertPicture(const QString& path, int scaleX, int scaleY)
 
 int RichTextDocument::InsertPicture(const QImage& image, int scaleX, int scaleY) {
     if (image.isNull()) return 0;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return 0;
+    const QByteArray bytes = WritePng(image);
+    if (bytes.isEmpty()) return 0;
     return AddPicture(bytes, false, image.size(), scaleX, scaleY);
 }
 

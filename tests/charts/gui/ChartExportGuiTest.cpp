@@ -101,6 +101,21 @@ TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
     EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
 }
 
+// The block kept in memory hands its picture over decoded as well, exactly as reading its PNG
+// content gives it, in grey and in colour.
+TEST_F(ChartExport, TheBlockInMemoryHandsOverItsPictureDecoded) {
+    for (const bool colour : {false, true}) {
+        shell->State().Opts.PlanChartsInColor = colour;
+        const ChartBlock block = MakeChartBlock(Context(), 2, ChartOutputMode::PlanExport(4, 1), PageObjectAlignment{});
+        const QImage read = QImage::fromData(block.Picture);
+        ASSERT_FALSE(read.isNull()) << colour;
+        EXPECT_EQ(block.Shown.format(), read.format()) << colour;
+        EXPECT_EQ(block.Shown.dotsPerMeterX(), read.dotsPerMeterX()) << colour;
+        EXPECT_TRUE(block.Shown == read) << colour;
+        EXPECT_EQ(AllGrey(read), !colour);
+    }
+}
+
 TEST_F(ChartExport, TheUsersOpenChartWindowIsNeverUsed) {
     shell->State().Window.ChartVariant = 1;
     Main().Menus().Item("Chart_CashSum")->trigger();

@@ -3,8 +3,10 @@
 #include "RichTextTestSupport.h"
 
 #include "model/Error.h"
+#include "platform/richtext/PictureData.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,46 @@ TEST(DocumentPicture, BytesAndScaleSurviveSaveAndLoad) {
     QFile png(FixturePath(QStringLiteral("red-4x3.png")));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.contains(png.readAll().left(64).toHex()));  // the file's own bytes, as they were
+}
+
+// A written PNG reads back as the picture it was made from (each pixel's grey when written grey),
+// with its resolution, and the picture handed back decoded is exactly what reading it gives.
+TEST(DocumentPicture, WrittenPngsReadBackAsTheirPictures) {
+    QImage drawn(37, 21, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if ((x / 5 + y / 3) % 3 == 0) drawn.setPixel(x, y, qRgb(200, 40 + x, 7 * y));
+        }
+    }
+    drawn.setDotsPerMeterX(7559);
+    drawn.setDotsPerMeterY(7559);
+    QImage clear = drawn.convertToFormat(QImage::Format_ARGB32);
+    clear.setPixel(3, 4, qRgba(10, 20, 30, 0));
+    struct Case {
+        QImage picture;
+        bool grey;
+    };
+    const Case cases[] = {{drawn, false},
+                          {drawn, true},
+                          {drawn.convertToFormat(QImage::Format_RGB888), false},
+                          {clear, false}};
+    for (const Case& c : cases) {
+        QImage shown;
+        const QByteArray png = richtext::WritePng(c.picture, c.grey, &shown);
+        const QImage read = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(read.isNull()) << c.picture.format() << c.grey;
+        EXPECT_TRUE(read == shown) << c.picture.format() << c.grey;
+        EXPECT_EQ(read.dotsPerMeterX(), 7559) << c.picture.format() << c.grey;
+        ASSERT_EQ(read.size(), c.picture.size());
+        for (int y = 0; y < read.height(); ++y) {
+            for (int x = 0; x < read.width(); ++x) {
+                const QRgb source = c.picture.pixel(x, y);
+                const QRgb expected = c.grey ? qRgb(qGray(source), qGray(source), qGray(source)) : source;
+                ASSERT_EQ(read.pixel(x, y), expected) << x << "," << y << " " << c.picture.format() << c.grey;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,32 @@ TEST(RtfRoundTrip, GivenPicturesAreTakenByTheirNames) {
         EXPECT_EQ(document.Tables().size(), 2) << allowed;
         EXPECT_TRUE(document.ToRtf().contains("\\picw4\\pich3")) << allowed;
     }
+}
+
+// A picture given decoded as well is shown as given, not decoded from its bytes again; its bytes
+// are what the document keeps.
+TEST(RtfRoundTrip, AGivenDecodedPictureIsShownAsGiven) {
+    QFile red(FixturePath(QStringLiteral("red-4x3.png")));
+    ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+    const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
+    QImage blue(4, 3, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    RichTextDocument document;
+    document.InsertRtf("{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}",
+                       {{name, red.readAll()}}, {{name, blue}});
+    ASSERT_EQ(document.Pictures().size(), 1);
+    const QImage page = document.PageImage(1, 192);
+    bool blueShown = false;
+    bool redShown = false;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            blueShown |= page.pixel(x, y) == qRgb(0, 0, 255);
+            redShown |= page.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    }
+    EXPECT_TRUE(blueShown);
+    EXPECT_FALSE(redShown);
+    EXPECT_TRUE(document.ToRtf().contains("\\picw4\\pich3"));
 }
 
 TEST(RtfRoundTrip, InsertingAFileAtTheCaret) {
