@@ -80,7 +80,7 @@ RichTextDocument::RichTextDocument(QObject* parent)
     document_->setDefaultTextOption(option);
     cursor_ = QTextCursor(document_.get());
     ApplyLayout(*document_);
-    connect(document_.get(), &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
+    connect(document_.get(), &QTextDocument::contentsChange, this, [this] { ++generation_; });
     connect(document_.get(), &QTextDocument::contentsChanged, this, &RichTextDocument::TextChanged);
 }
 
@@ -151,7 +151,7 @@ void RichTextDocument::EndEdit() {
     newTables_.clear();
     editCursor_.endEditBlock();
     editCursor_ = QTextCursor();
-    textCacheValid_ = false;
+    ++generation_;
 }
 
 // Qt lays out (and reports the change) when the outermost edit block ends, from the first
@@ -183,30 +183,44 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
             }
         }
         if (tablesChanged_) usedIds_.reset();
+        // A field or picture goes when all of it stands in the selection; the ids in use are kept
+        // up to date where the fields and pictures of the whole text are known.
+        const bool known = objectSpotsGeneration_ == generation_;
         for (QTextBlock block = document_->findBlock(start); usedIds_ && block.isValid() && block.position() < end;
              block = block.next()) {
-            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            for (QTextBlock::iterator it = block.begin(); usedIds_ && !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (fragment.position() >= end || fragment.position() + fragment.length() <= start) continue;
                 const QTextCharFormat format = fragment.charFormat();
-                if (format.intProperty(kFieldId) > 0 || format.isImageFormat()) usedIds_.reset();
+                const int field = format.intProperty(kFieldId);
+                if (field <= 0 && !format.isImageFormat()) continue;
+                if (!known) {
+                    usedIds_.reset();
+                    break;
+                }
+                if (field > 0 && std::all_of(objectSpots_.fields.begin(), objectSpots_.fields.end(), [&](const FieldSpan& span) {
+                        return span.id != field || (span.start >= start && span.end <= end);
+                    })) {
+                    usedIds_->fields.erase(field);
+                }
+                const int picture = format.isImageFormat() ? format.intProperty(kPictureId) : 0;
+                if (picture > 0 && std::all_of(objectSpots_.pictures.begin(), objectSpots_.pictures.end(), [&](const PictureSpot& spot) {
+                        return spot.id != picture || (spot.position >= start && spot.position < end);
+                    })) {
+                    usedIds_->pictures.erase(picture);
+                }
             }
         }
     }
+    const ChangeNote note(*this);
     cursor.removeSelectedText();
 }
 
 RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
     UsedIds ids;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (const int field = format.intProperty(kFieldId); field > 0) ids.fields.insert(field);
-            if (format.isImageFormat()) {
-                if (const int picture = format.intProperty(kPictureId); picture > 0) ids.pictures.insert(picture);
-            }
-        }
-    }
+    const ObjectSpots& spots = GatherObjectSpots();
+    for (const FieldSpan& span : spots.fields) ids.fields.insert(span.id);
+    for (const PictureSpot& spot : spots.pictures) ids.pictures.insert(spot.id);
     for (QTextTable* table : AllTables()) ids.tables.insert(table->format().intProperty(kTableId));
     return ids;
 }
@@ -225,6 +239,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 }
 
 void RichTextDocument::Reset() {
+    ++generation_;
     tablesChanged_ = true;
     usedIds_.reset();
     document_->clear();
@@ -243,9 +258,7 @@ void RichTextDocument::Reset() {
 // ---- The whole text
 
 QString RichTextDocument::Text() const {
-    // Inside an edit scope Qt reports changes only when the scope's edits are laid out, so the
-    // text is not kept there.
-    if (textCacheValid_ && editDepth_ == 0) return textCache_;
+    if (textGeneration_ == generation_) return textCache_;
     const QString raw = document_->toRawText();
     QString text = raw;
     for (QChar& c : text) {
@@ -260,19 +273,24 @@ QString RichTextDocument::Text() const {
                (raw[position] == QChar::ParagraphSeparator || raw[position].unicode() == 0xFDD1);
     };
     // The blocks follow each other without a gap, so each one's position is counted on rather
-    // than looked up.
+    // than looked up; a document uses few paragraph formats in many blocks, so each format's
+    // page breaks are looked up once.
+    QHash<int, int> breaksOfFormat;
     int position = 0;
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        const auto policy = block.blockFormat().pageBreakPolicy();
+        const int formatIndex = block.blockFormatIndex();
+        auto known = breaksOfFormat.constFind(formatIndex);
+        if (known == breaksOfFormat.constEnd()) {
+            known = breaksOfFormat.insert(formatIndex, static_cast<int>(block.blockFormat().pageBreakPolicy()));
+        }
+        const int policy = *known;
         if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(position - 1)) text[position - 1] = QLatin1Char('\f');
         const int end = position + block.length() - 1;
         if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
         position += block.length();
     }
-    if (editDepth_ == 0) {
-        textCache_ = text;
-        textCacheValid_ = true;
-    }
+    textCache_ = text;
+    textGeneration_ = generation_;
     return text;
 }
 
@@ -281,6 +299,7 @@ int RichTextDocument::Length() const {
 }
 
 void RichTextDocument::SetText(const QString& text) {
+    const ChangeNote note(*this);
     const UndoPause pause(*document_);
     Reset();
     QTextCursor cursor(document_.get());
@@ -338,6 +357,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     context.givenPictures = givenPictures;
+    const ChangeNote note(*this);
     InsertDocument(cursor, model, context);
     if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
 }
@@ -451,6 +471,7 @@ QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const 
 }
 
 void RichTextDocument::ReplaceRange(QTextCursor& cursor, const QString& text) {
+    const ChangeNote note(*this);
     const QTextCharFormat format = InsertFormat(cursor);
     cursor.beginEditBlock();
     RemoveSelection(cursor);
@@ -472,6 +493,7 @@ bool RichTextDocument::CanUndo() const {
 }
 
 void RichTextDocument::Undo() {
+    const ChangeNote note(*this);
     if (view_ != nullptr) {
         view_->undo();
         return;
