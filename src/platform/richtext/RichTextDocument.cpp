@@ -298,6 +298,33 @@ int RichTextDocument::Length() const {
     return document_->characterCount() - 1;
 }
 
+QChar RichTextDocument::Character(int position) const {
+    if (position < 0 || position >= Length()) return QChar();
+    if (textGeneration_ == generation_) return textCache_[position];
+    const QChar c = document_->characterAt(position);
+    const char16_t u = c.unicode();
+    if (u == QChar::ParagraphSeparator || u == 0xFDD1) {
+        // The end of a paragraph or table: a form feed where the next paragraph starts a new page.
+        const QTextBlock block = document_->findBlock(position);
+        const QTextBlock next = block.next();
+        const bool pageBreak = (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
+                               (next.isValid() && (next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+        return pageBreak ? QLatin1Char('\f') : QLatin1Char('\n');
+    }
+    if (u == QChar::LineSeparator || (u >= 0xFDD0 && u <= 0xFDEF)) return QLatin1Char('\n');
+    return c;
+}
+
+QString RichTextDocument::TextRange(int start, int length) const {
+    start = std::clamp(start, 0, Length());
+    length = std::clamp(length, 0, Length() - start);
+    if (textGeneration_ == generation_) return textCache_.mid(start, length);
+    QString text;
+    text.reserve(length);
+    for (int position = start; position < start + length; ++position) text += Character(position);
+    return text;
+}
+
 void RichTextDocument::SetText(const QString& text) {
     const ChangeNote note(*this);
     const UndoPause pause(*document_);

@@ -59,6 +59,10 @@ public:
     // starts a new page, "\r\n" counts as one "\n"; "" empties the document.
     void SetText(const QString& text);
     int Length() const;
+    // One character of Text(), or a stretch of it, found without gathering the whole text; a
+    // position outside the text gives a null character.
+    QChar Character(int position) const;
+    QString TextRange(int start, int length) const;
 
     // ---- Files (RTF)
     void Load(const QString& path);        // the file's text replaces the document's

@@ -199,6 +199,34 @@ TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
     EXPECT_EQ(scoped.Fields(), plain.Fields());
 }
 
+// A character or a stretch of the text read alone reads as the whole text does: paragraph ends,
+// page breaks, line breaks and a table's edges, outside an edit scope and inside one.
+TEST(DocumentPage, OneCharacterReadsAsTheWholeTextDoes) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("One\fTwo\vthree\n\nFour"));
+    document.SetSelectionStart(5);
+    ASSERT_GT(document.InsertTable(2, 2), 0);
+    // Read alone before the whole text is gathered, which the document then keeps.
+    const auto same = [&document](const char* where) {
+        QString characters;
+        for (int i = 0; i < document.Length(); ++i) characters += document.Character(i);
+        const QString range = document.TextRange(2, 9);
+        const QString end = document.TextRange(document.Length() - 3, 10);
+        EXPECT_TRUE(document.Character(-1).isNull()) << where;
+        EXPECT_TRUE(document.Character(document.Length()).isNull()) << where;
+        const QString text = document.Text();
+        EXPECT_EQ(characters, text) << where;
+        EXPECT_EQ(range, text.mid(2, 9)) << where;
+        EXPECT_EQ(end, text.right(3)) << where;
+        EXPECT_EQ(document.TextRange(2, 9), range) << where;
+    };
+    same("outside");
+    const RichTextDocument::EditScope scope(document);
+    document.SetSelectionStart(-1);
+    document.ReplaceSelection(QStringLiteral("\fFive"));
+    same("inside");
+}
+
 // The caret's line counts the rows of a table that stand on its page before it, in a table that
 // runs over several pages and after it.
 TEST(DocumentPage, TheCaretLineCountsTheRowsOfALongTableOnItsPage) {
