@@ -4,6 +4,7 @@
 #include "platform/richtext/RichTextProperties.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,14 +70,26 @@ QTextBlock FirstBlockOnPage(const QTextDocument& document, const QRectF& page) {
     return block;
 }
 
-// Only the blocks of the page are looked at, so drawing a page costs the same on any page.
+// Only the blocks of the page are looked at, so drawing a page costs the same on any page. Where
+// a block stands is looked up (in a long table a costly lookup) for a framed block, and for
+// every eighth of the others to find the end of the page; each paragraph format's frame is
+// looked up once.
 void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
+    constexpr int kEndCheckStep = 8;
+    QHash<int, unsigned> sidesOfFormat;
+    int unframed = 0;
     for (QTextBlock block = FirstBlockOnPage(document, page); block.isValid(); block = block.next()) {
+        auto known = sidesOfFormat.constFind(block.blockFormatIndex());
+        if (known == sidesOfFormat.constEnd()) {
+            known = sidesOfFormat.insert(block.blockFormatIndex(),
+                                         static_cast<unsigned>(block.blockFormat().intProperty(kFrameSides)));
+        }
+        const unsigned sides = *known;
+        if (sides == 0 && ++unframed % kEndCheckStep != 0) continue;
         const QRectF rect = document.documentLayout()->blockBoundingRect(block);
         if (rect.top() > page.bottom()) break;
-        const QTextBlockFormat format = block.blockFormat();
-        const unsigned sides = static_cast<unsigned>(format.intProperty(kFrameSides));
         if (sides == 0 || !rect.intersects(page)) continue;
+        const QTextBlockFormat format = block.blockFormat();
         const double left = rect.left() + format.leftMargin();
         const double right = rect.right() - format.rightMargin();
         const double top = rect.top() + format.topMargin();
