@@ -60,24 +60,22 @@ void BinderCaret::PutBreakAt(int position, QChar breakCharacter) {
     document_.SetSelectionStart(position <= caret ? caret + 1 : caret);
 }
 
-bool BinderCaret::IsLineFeedAt(const QString& text, int position) const {
-    return position >= 0 && position < text.size() && text[position] == QLatin1Char('\n') &&
-           document_.TableAt(position) == 0;
+bool BinderCaret::IsLineFeedAt(int position) const {
+    return document_.Character(position) == QLatin1Char('\n') && document_.TableAt(position) == 0;
 }
 
 void BinderCaret::SkipBackLineFeeds() {
-    const QString text = document_.Text();
     const int caret = document_.SelectionStart();
     int at = caret;
-    if (at >= text.size()) {
+    if (at >= document_.Length()) {
         at = caret - 1;
-        if (!IsLineFeedAt(text, at)) {
+        if (!IsLineFeedAt(at)) {
             document_.SetSelectionStart(caret);
             return;
         }
     }
     bool moved = false;
-    while (IsLineFeedAt(text, at)) {
+    while (IsLineFeedAt(at)) {
         --at;
         moved = true;
     }
@@ -91,10 +89,9 @@ void BinderCaret::StartNewPage() {
 }
 
 void BinderCaret::DeleteBlankLines() {
-    const QString text = document_.Text();
     const int caret = document_.SelectionStart();
     int end = caret;
-    while (IsLineFeedAt(text, end)) ++end;
+    while (IsLineFeedAt(end)) ++end;
     if (end == caret) return;
     document_.Select(caret, end - caret);
     document_.ReplaceSelection(QString());

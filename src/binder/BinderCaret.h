@@ -48,7 +48,7 @@ public:
     void Insert(const QString& text);
 
 private:
-    bool IsLineFeedAt(const QString& text, int position) const;
+    bool IsLineFeedAt(int position) const;
 
     RichTextDocument& document_;
     int markedPosition_ = 0;

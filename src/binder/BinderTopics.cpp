@@ -48,8 +48,8 @@ void PlanBinder::CheckPageAnchor2(int& offset) {
     // The break goes at the end of the line before the object, never inside it: a break aimed
     // before the full stop of the sentence the object follows moves on past that sentence.
     if (position == caret_.MarkedPosition() + offset) {
-        const QString text = document_.Text();
-        while (position < caret_.MarkedPosition() && position < text.size() && text[position] != QLatin1Char('\n')) {
+        while (position < caret_.MarkedPosition() && position < document_.Length() &&
+               document_.Character(position) != QLatin1Char('\n')) {
             ++position;
         }
     }
@@ -164,7 +164,7 @@ void PlanBinder::RenderObject(int tableId) {
     if (field == 0) return;
     const ObjectDescriptor object = DecodeObjectDescriptor(document_.FieldData(field).toStdString());
     if (!IsRenderableObject(object)) return;
-    const QString caption = document_.Text().mid(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
+    const QString caption = document_.TextRange(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
 
     document_.RemoveField(field, true);
     const int tablePosition = std::max(0, document_.CellStart(tableId, 1, 1) - 1);

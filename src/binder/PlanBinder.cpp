@@ -87,7 +87,7 @@ void PlanBinder::TrimTrailingPage() {
     const int lastPage = document_.LocateCaret().page;
     int start = end;
     while (start > 0 && document_.PageOfPosition(start - 1) == lastPage) --start;
-    const QString tail = document_.Text().mid(start, end - start);
+    const QString tail = document_.TextRange(start, end - start);
     for (QChar c : tail) {
         if (c != QLatin1Char('\n') && c != QLatin1Char('\f')) return;
     }

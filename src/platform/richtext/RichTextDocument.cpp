@@ -81,7 +81,7 @@ RichTextDocument::RichTextDocument(QObject* parent)
     document_->setDefaultTextOption(option);
     cursor_ = QTextCursor(document_.get());
     ApplyLayout(*document_);
-    connect(document_.get(), &QTextDocument::contentsChange, this, [this] { textCacheValid_ = false; });
+    connect(document_.get(), &QTextDocument::contentsChange, this, [this] { ++generation_; });
     connect(document_.get(), &QTextDocument::contentsChanged, this, &RichTextDocument::TextChanged);
 }
 
@@ -152,7 +152,7 @@ void RichTextDocument::EndEdit() {
     newTables_.clear();
     editCursor_.endEditBlock();
     editCursor_ = QTextCursor();
-    textCacheValid_ = false;
+    ++generation_;
 }
 
 // Qt lays out (and reports the change) when the outermost edit block ends, from the first
@@ -191,30 +191,44 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
             }
         }
         if (tablesChanged_) usedIds_.reset();
+        // A field or picture goes when all of it stands in the selection; the ids in use are kept
+        // up to date where the fields and pictures of the whole text are known.
+        const bool known = objectSpotsGeneration_ == generation_;
         for (QTextBlock block = document_->findBlock(start); usedIds_ && block.isValid() && block.position() < end;
              block = block.next()) {
-            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            for (QTextBlock::iterator it = block.begin(); usedIds_ && !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (fragment.position() >= end || fragment.position() + fragment.length() <= start) continue;
                 const QTextCharFormat format = fragment.charFormat();
-                if (format.intProperty(kFieldId) > 0 || format.isImageFormat()) usedIds_.reset();
+                const int field = format.intProperty(kFieldId);
+                if (field <= 0 && !format.isImageFormat()) continue;
+                if (!known) {
+                    usedIds_.reset();
+                    break;
+                }
+                if (field > 0 && std::all_of(objectSpots_.fields.begin(), objectSpots_.fields.end(), [&](const FieldSpan& span) {
+                        return span.id != field || (span.start >= start && span.end <= end);
+                    })) {
+                    usedIds_->fields.erase(field);
+                }
+                const int picture = format.isImageFormat() ? format.intProperty(kPictureId) : 0;
+                if (picture > 0 && std::all_of(objectSpots_.pictures.begin(), objectSpots_.pictures.end(), [&](const PictureSpot& spot) {
+                        return spot.id != picture || (spot.position >= start && spot.position < end);
+                    })) {
+                    usedIds_->pictures.erase(picture);
+                }
             }
         }
     }
+    const ChangeNote note(*this);
     cursor.removeSelectedText();
 }
 
 RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
     UsedIds ids;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (const int field = format.intProperty(kFieldId); field > 0) ids.fields.insert(field);
-            if (format.isImageFormat()) {
-                if (const int picture = format.intProperty(kPictureId); picture > 0) ids.pictures.insert(picture);
-            }
-        }
-    }
+    const ObjectSpots& spots = GatherObjectSpots();
+    for (const FieldSpan& span : spots.fields) ids.fields.insert(span.id);
+    for (const PictureSpot& spot : spots.pictures) ids.pictures.insert(spot.id);
     for (QTextTable* table : AllTables()) ids.tables.insert(table->format().intProperty(kTableId));
     return ids;
 }
@@ -233,6 +247,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 }
 
 void RichTextDocument::Reset() {
+    ++generation_;
     tablesChanged_ = true;
     usedIds_.reset();
     document_->clear();
@@ -251,9 +266,7 @@ void RichTextDocument::Reset() {
 // ---- The whole text
 
 QString RichTextDocument::Text() const {
-    // Inside an edit scope Qt reports changes only when the scope's edits are laid out, so the
-    // text is not kept there.
-    if (textCacheValid_ && editDepth_ == 0) return textCache_;
+    if (textGeneration_ == generation_) return textCache_;
     const QString raw = document_->toRawText();
     QString text = raw;
     for (QChar& c : text) {
@@ -268,19 +281,24 @@ QString RichTextDocument::Text() const {
                (raw[position] == QChar::ParagraphSeparator || raw[position].unicode() == 0xFDD1);
     };
     // The blocks follow each other without a gap, so each one's position is counted on rather
-    // than looked up.
+    // than looked up; a document uses few paragraph formats in many blocks, so each format's
+    // page breaks are looked up once.
+    QHash<int, int> breaksOfFormat;
     int position = 0;
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        const auto policy = block.blockFormat().pageBreakPolicy();
+        const int formatIndex = block.blockFormatIndex();
+        auto known = breaksOfFormat.constFind(formatIndex);
+        if (known == breaksOfFormat.constEnd()) {
+            known = breaksOfFormat.insert(formatIndex, static_cast<int>(block.blockFormat().pageBreakPolicy()));
+        }
+        const int policy = *known;
         if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(position - 1)) text[position - 1] = QLatin1Char('\f');
         const int end = position + block.length() - 1;
         if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
         position += block.length();
     }
-    if (editDepth_ == 0) {
-        textCache_ = text;
-        textCacheValid_ = true;
-    }
+    textCache_ = text;
+    textGeneration_ = generation_;
     return text;
 }
 
@@ -288,7 +306,35 @@ int RichTextDocument::Length() const {
     return document_->characterCount() - 1;
 }
 
+QChar RichTextDocument::Character(int position) const {
+    if (position < 0 || position >= Length()) return QChar();
+    if (textGeneration_ == generation_) return textCache_[position];
+    const QChar c = document_->characterAt(position);
+    const char16_t u = c.unicode();
+    if (u == QChar::ParagraphSeparator || u == 0xFDD1) {
+        // The end of a paragraph or table: a form feed where the next paragraph starts a new page.
+        const QTextBlock block = document_->findBlock(position);
+        const QTextBlock next = block.next();
+        const bool pageBreak = (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
+                               (next.isValid() && (next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+        return pageBreak ? QLatin1Char('\f') : QLatin1Char('\n');
+    }
+    if (u == QChar::LineSeparator || (u >= 0xFDD0 && u <= 0xFDEF)) return QLatin1Char('\n');
+    return c;
+}
+
+QString RichTextDocument::TextRange(int start, int length) const {
+    start = std::clamp(start, 0, Length());
+    length = std::clamp(length, 0, Length() - start);
+    if (textGeneration_ == generation_) return textCache_.mid(start, length);
+    QString text;
+    text.reserve(length);
+    for (int position = start; position < start + length; ++position) text += Character(position);
+    return text;
+}
+
 void RichTextDocument::SetText(const QString& text) {
+    const ChangeNote note(*this);
     const UndoPause pause(*document_);
     Reset();
     QTextCursor cursor(document_.get());
@@ -348,6 +394,7 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     context.givenPictures = givenPictures;
+    const ChangeNote note(*this);
     InsertDocument(cursor, model, context);
     if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
 }
@@ -475,6 +522,7 @@ QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const 
 }
 
 void RichTextDocument::ReplaceRange(QTextCursor& cursor, const QString& text) {
+    const ChangeNote note(*this);
     const QTextCharFormat format = InsertFormat(cursor);
     cursor.beginEditBlock();
     RemoveSelection(cursor);
@@ -496,6 +544,7 @@ bool RichTextDocument::CanUndo() const {
 }
 
 void RichTextDocument::Undo() {
+    const ChangeNote note(*this);
     if (view_ != nullptr) {
         view_->undo();
         return;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTextCursor>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,10 @@ public:
     // starts a new page, "\r\n" counts as one "\n"; "" empties the document.
     void SetText(const QString& text);
     int Length() const;
+    // One character of Text(), or a stretch of it, found without gathering the whole text; a
+    // position outside the text gives a null character.
+    QChar Character(int position) const;
+    QString TextRange(int start, int length) const;
 
     // ---- Files (RTF)
     void Load(const QString& path);        // the file's text replaces the document's
@@ -239,6 +244,26 @@ private:
         int id = 0;
         int position = 0;
     };
+    // Notes a change of the text or of its formats when an edit starts and when it ends: what
+    // was gathered from the whole text before or during the edit is gathered again after it.
+    // Inside an edit scope Qt reports no change until the edits are laid out, so every edit
+    // of the document holds one.
+    class ChangeNote {
+    public:
+        explicit ChangeNote(RichTextDocument& document) : document_(document) { ++document_.generation_; }
+        ~ChangeNote() { ++document_.generation_; }
+        ChangeNote(const ChangeNote&) = delete;
+        ChangeNote& operator=(const ChangeNote&) = delete;
+
+    private:
+        RichTextDocument& document_;
+    };
+    // The fields and pictures of the whole text, gathered in one pass.
+    struct ObjectSpots {
+        std::vector<FieldSpan> fields;
+        std::vector<PictureSpot> pictures;
+    };
+    const ObjectSpots& GatherObjectSpots() const;
 
     QTextCursor Cursor() const;
     void SetCursor(const QTextCursor& cursor);
@@ -305,8 +330,13 @@ private:
     // table has come or gone otherwise, so that reading the next one need not look for them.
     std::optional<UsedIds> usedIds_;
     mutable QTextCursor editCursor_;  // holds the Qt edit block of an open edit scope
+    // Counts changes of the text and its formats; what is gathered from the whole text is kept
+    // with the count it was gathered at.
+    std::uint64_t generation_ = 1;
     mutable QString textCache_;
-    mutable bool textCacheValid_ = false;
+    mutable std::uint64_t textGeneration_ = 0;
+    mutable ObjectSpots objectSpots_;
+    mutable std::uint64_t objectSpotsGeneration_ = 0;
 };
 
 }  // namespace cindral

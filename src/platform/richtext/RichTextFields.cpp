@@ -14,30 +14,53 @@ namespace cindral {
 
 using namespace richtext;
 
-std::vector<RichTextDocument::FieldSpan> RichTextDocument::FieldSpans() const {
-    std::vector<FieldSpan> spans;
-    // A document uses few formats in many fragments: each format's field is looked up once.
-    std::unordered_map<int, int> fieldOfFormat;
+// Fields and pictures are gathered in one pass over the fragments, and kept until the text or
+// its formats change: binding a plan asks for one object's field several times between edits.
+const RichTextDocument::ObjectSpots& RichTextDocument::GatherObjectSpots() const {
+    if (objectSpotsGeneration_ == generation_) return objectSpots_;
+    ObjectSpots spots;
+    // A document uses few formats in many fragments: each format's field and picture are looked
+    // up once.
+    struct FormatObjects {
+        int field = 0;
+        int picture = 0;
+    };
+    std::unordered_map<int, FormatObjects> objectsOfFormat;
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            auto known = fieldOfFormat.find(fragment.charFormatIndex());
-            if (known == fieldOfFormat.end()) {
-                known = fieldOfFormat.emplace(fragment.charFormatIndex(), fragment.charFormat().intProperty(kFieldId)).first;
+            auto known = objectsOfFormat.find(fragment.charFormatIndex());
+            if (known == objectsOfFormat.end()) {
+                const QTextCharFormat format = fragment.charFormat();
+                const FormatObjects objects{std::max(format.intProperty(kFieldId), 0),
+                                            format.isImageFormat() ? std::max(format.intProperty(kPictureId), 0) : 0};
+                known = objectsOfFormat.emplace(fragment.charFormatIndex(), objects).first;
             }
-            const int id = known->second;
-            if (id <= 0) continue;
-            const int end = fragment.position() + fragment.length();
-            auto span = std::find_if(spans.begin(), spans.end(), [id](const FieldSpan& s) { return s.id == id; });
-            if (span == spans.end()) spans.push_back(FieldSpan{id, fragment.position(), end});
-            else span->end = std::max(span->end, end);
+            const auto [id, picture] = known->second;
+            if (id == 0 && picture == 0) continue;
+            const int start = fragment.position();
+            const int end = start + fragment.length();
+            if (id > 0) {
+                auto span = std::find_if(spots.fields.begin(), spots.fields.end(), [id](const FieldSpan& s) { return s.id == id; });
+                if (span == spots.fields.end()) spots.fields.push_back(FieldSpan{id, start, end});
+                else span->end = std::max(span->end, end);
+            }
+            for (int position = start; picture > 0 && position < end; ++position) {
+                spots.pictures.push_back(PictureSpot{picture, position});
+            }
         }
     }
-    return spans;
+    objectSpots_ = std::move(spots);
+    objectSpotsGeneration_ = generation_;
+    return objectSpots_;
+}
+
+std::vector<RichTextDocument::FieldSpan> RichTextDocument::FieldSpans() const {
+    return GatherObjectSpots().fields;
 }
 
 std::optional<RichTextDocument::FieldSpan> RichTextDocument::FindField(int field) const {
-    for (const FieldSpan& span : FieldSpans()) {
+    for (const FieldSpan& span : GatherObjectSpots().fields) {
         if (span.id == field) return span;
     }
     return std::nullopt;
@@ -46,6 +69,7 @@ std::optional<RichTextDocument::FieldSpan> RichTextDocument::FindField(int field
 void RichTextDocument::ChangeFieldFragments(int field, const std::function<void(QTextCharFormat&)>& change) {
     const std::optional<FieldSpan> span = FindField(field);
     if (!span || field <= 0) return;
+    const ChangeNote note(*this);
     QTextCursor cursor(document_.get());
     cursor.beginEditBlock();
     for (QTextBlock block = document_->findBlock(span->start); block.isValid() && block.position() < span->end;
@@ -74,6 +98,7 @@ int RichTextDocument::MakeField(const QString& data) {
     std::set<int> used;
     for (const FieldSpan& span : FieldSpans()) used.insert(span.id);
     const int id = IdAllocator(used).Take();
+    const ChangeNote note(*this);
     QTextCharFormat format;
     format.setProperty(kFieldId, id);
     format.setProperty(kFieldData, data);
@@ -130,8 +155,8 @@ int RichTextDocument::FieldLength(int field) const {
 void RichTextDocument::RemoveField(int field, bool deleteText) {
     const std::optional<FieldSpan> span = FindField(field);
     if (!span) return;
-    usedIds_.reset();
     if (deleteText) {
+        // The ids in use lose the field and whatever else goes with its text.
         QTextCursor cursor(document_.get());
         cursor.setPosition(span->start);
         cursor.setPosition(span->end, QTextCursor::KeepAnchor);
@@ -139,6 +164,7 @@ void RichTextDocument::RemoveField(int field, bool deleteText) {
         return;
     }
     ChangeFieldFragments(field, [](QTextCharFormat& format) { format = WithoutField(format); });
+    if (usedIds_) usedIds_->fields.erase(field);
 }
 
 }  // namespace cindral

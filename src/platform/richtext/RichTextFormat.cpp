@@ -26,9 +26,11 @@ QTextCharFormat RichTextDocument::SelectionFormat() const { return InsertFormat(
 void RichTextDocument::MergeCharFormat(const QTextCharFormat& format) {
     QTextCursor cursor = Cursor();
     if (cursor.hasSelection()) {
+        const ChangeNote note(*this);
         cursor.mergeCharFormat(format);
         return;
     }
+    // The format for what is typed next: the text does not change.
     QTextCharFormat pending = InsertFormat(cursor);
     pending.merge(format);
     cursor.setCharFormat(pending);
@@ -121,6 +123,7 @@ void RichTextDocument::SetTextColor(const QColor& color) {
 // ---- Paragraph format
 
 void RichTextDocument::MergeBlockFormat(const QTextBlockFormat& format) {
+    const ChangeNote note(*this);
     QTextCursor cursor = Cursor();
     cursor.mergeBlockFormat(format);
 }
@@ -218,6 +221,7 @@ void RichTextDocument::SetFrame(const ParagraphFrame& frame) {
 // ---- Paragraph marks
 
 void RichTextDocument::ClearParagraphMarkFormats() {
+    const ChangeNote note(*this);
     QTextCursor cursor(document_.get());
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat mark = block.charFormat();

@@ -4,6 +4,7 @@
 #include "platform/richtext/RichTextProperties.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,14 +70,26 @@ QTextBlock FirstBlockOnPage(const QTextDocument& document, const QRectF& page) {
     return block;
 }
 
-// Only the blocks of the page are looked at, so drawing a page costs the same on any page.
+// Only the blocks of the page are looked at, so drawing a page costs the same on any page. Where
+// a block stands is looked up (in a long table a costly lookup) for a framed block, and for
+// every eighth of the others to find the end of the page; each paragraph format's frame is
+// looked up once.
 void DrawParagraphFrames(QPainter& painter, const QTextDocument& document, const QRectF& page) {
+    constexpr int kEndCheckStep = 8;
+    QHash<int, unsigned> sidesOfFormat;
+    int unframed = 0;
     for (QTextBlock block = FirstBlockOnPage(document, page); block.isValid(); block = block.next()) {
+        auto known = sidesOfFormat.constFind(block.blockFormatIndex());
+        if (known == sidesOfFormat.constEnd()) {
+            known = sidesOfFormat.insert(block.blockFormatIndex(),
+                                         static_cast<unsigned>(block.blockFormat().intProperty(kFrameSides)));
+        }
+        const unsigned sides = *known;
+        if (sides == 0 && ++unframed % kEndCheckStep != 0) continue;
         const QRectF rect = document.documentLayout()->blockBoundingRect(block);
         if (rect.top() > page.bottom()) break;
-        const QTextBlockFormat format = block.blockFormat();
-        const unsigned sides = static_cast<unsigned>(format.intProperty(kFrameSides));
         if (sides == 0 || !rect.intersects(page)) continue;
+        const QTextBlockFormat format = block.blockFormat();
         const double left = rect.left() + format.leftMargin();
         const double right = rect.right() - format.rightMargin();
         const double top = rect.top() + format.topMargin();
@@ -136,6 +149,36 @@ void DrawBlockFrames(QPainter& painter, const QTextDocument& document, const QRe
     }
 }
 
+// Where the first row of the table starts that may reach down to the height given: the last
+// row whose first paragraph starts at or above it, or an earlier row one of its cells spans
+// down from. Rows stand down the pages in their order, so that row is found by halving.
+int FirstRowReachingDown(const QTextDocument& document, const QTextTable& table, double top) {
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    auto rowTop = [&](int row) {
+        return layout.blockBoundingRect(document.findBlock(table.cellAt(row, 0).firstPosition())).top();
+    };
+    int low = 0;
+    int high = table.rows() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (rowTop(middle) <= top)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int column = 0; column < table.columns(); ++column) {
+            const int row = table.cellAt(low, column).row();
+            if (row >= 0 && row < low) {
+                low = row;
+                moved = true;
+            }
+        }
+    }
+    return table.cellAt(low, 0).firstPosition();
+}
+
 }  // namespace
 
 int RichTextDocument::PageCount() const {
@@ -160,19 +203,37 @@ CaretLocation RichTextDocument::LocateCaret() const {
     // Lines of table cells side by side count once: lines are told apart by their tops. Only
     // the blocks of the caret's page are looked at: from the caret's block back to the first
     // block outside a table whose lines all stand above the page (a block's lines may stand
-    // below its bounding rectangle when the layout moved them onto the next page).
+    // below its bounding rectangle when the layout moved them onto the next page). In a table
+    // that reaches above the page, the rows above it are passed over.
     const double pageTop = (location.page - 1) * paged.pageSize().height();
     std::set<long long> tops;
-    for (QTextBlock block = paged.findBlock(position); block.isValid(); block = block.previous()) {
+    int passFrom = -1;  // in such a table: where its first row that may reach onto the page starts
+    int tableStart = -1;
+    for (QTextBlock block = paged.findBlock(position); block.isValid();) {
         const QTextLayout* layout = block.layout();
-        if (layout == nullptr || layout->lineCount() == 0) continue;
+        if (layout == nullptr || layout->lineCount() == 0) {
+            block = block.previous();
+            continue;
+        }
         const double blockTop = paged.documentLayout()->blockBoundingRect(block).top();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const double top = blockTop + layout->lineAt(i).y();
             if (top >= pageTop - 0.01 && top < spot.top - 0.01) tops.insert(std::llround(top * 100));
         }
         const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-        if (blockTop + last.y() + last.height() < pageTop - 0.01 && QTextCursor(block).currentTable() == nullptr) break;
+        if (passFrom < 0 && blockTop + last.y() + last.height() < pageTop - 0.01) {
+            const QTextTable* table = TopTableOf(paged, block);
+            if (table == nullptr) break;
+            passFrom = FirstRowReachingDown(paged, *table, pageTop);
+            tableStart = table->firstPosition();
+        }
+        if (passFrom >= 0 && block.position() <= passFrom) {
+            // On to the block before the table.
+            block = paged.findBlock(tableStart - 1);
+            passFrom = -1;
+            continue;
+        }
+        block = block.previous();
     }
     location.line = static_cast<int>(tops.size()) + 1;
     return location;

@@ -52,27 +52,21 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
 }
 
 std::vector<RichTextDocument::PictureSpot> RichTextDocument::PictureSpots() const {
-    std::vector<PictureSpot> spots;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (!format.isImageFormat() || format.intProperty(kPictureId) <= 0) continue;
-            for (int i = 0; i < fragment.length(); ++i) {
-                spots.push_back(PictureSpot{format.intProperty(kPictureId), fragment.position() + i});
-            }
-        }
-    }
-    return spots;
+    return GatherObjectSpots().pictures;
 }
 
 int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY) {
+    // Inside an edit scope the ids in use may be known already.
     std::set<int> used;
-    for (const PictureSpot& spot : PictureSpots()) used.insert(spot.id);
+    if (usedIds_ && editDepth_ > 0) {
+        used = usedIds_->pictures;
+    } else {
+        for (const PictureSpot& spot : GatherObjectSpots().pictures) used.insert(spot.id);
+    }
     const int id = IdAllocator(used).Take();
-    usedIds_.reset();
     QTextCursor cursor = Cursor();
     RemoveSelection(cursor);
+    const ChangeNote note(*this);
     // The picture takes the format at the caret, which the text typed after it goes on with.
     QTextImageFormat format;
     format.merge(InsertFormat(cursor));
@@ -85,6 +79,7 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
     format.setProperty(kPictureJpeg, jpeg);
     SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
     cursor.insertImage(format);
+    if (usedIds_) usedIds_->pictures.insert(id);
     SetCursor(cursor);
     return id;
 }
@@ -136,6 +131,7 @@ int RichTextDocument::PictureScaleY(int picture) const {
 void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
     const int position = PicturePosition(picture);
     if (position < 0) return;
+    const ChangeNote note(*this);
     QTextImageFormat format = CharFormatAt(*document_, position).toImageFormat();
     SetScale(format, ClampScale(scaleX), ClampScale(scaleY));
     QTextCursor cursor(document_.get());
@@ -147,6 +143,7 @@ void RichTextDocument::SetPictureScale(int picture, int scaleX, int scaleY) {
 void RichTextDocument::DeletePicture(int picture) {
     const int position = PicturePosition(picture);
     if (position < 0) return;
+    const ChangeNote note(*this);
     usedIds_.reset();
     QTextCursor cursor(document_.get());
     cursor.setPosition(position);

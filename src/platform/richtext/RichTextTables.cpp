@@ -5,6 +5,7 @@
 #include "platform/richtext/RichTextProperties.h"
 #include "platform/richtext/rtf/RtfDocument.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -89,6 +90,7 @@ bool RichTextDocument::TableAllowedAtCaret() const {
 }
 
 int RichTextDocument::InsertTable(int rows, int columns, int id) {
+    const ChangeNote note(*this);
     if (!TableAllowedAtCaret() || rows < 1 || columns < 1 || rows > kMaxRows || columns > rtf::kMaxTableColumns)
         return 0;
     std::set<int> used;
@@ -153,6 +155,7 @@ QString RichTextDocument::CellText(int table, int row, int column) const {
 }
 
 void RichTextDocument::SetCellText(int table, int row, int column, const QString& text) {
+    const ChangeNote note(*this);
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
     const int first = row == 0 ? 1 : row;
@@ -187,6 +190,7 @@ int RichTextDocument::ColumnWidth(int table, int column) const {
 }
 
 void RichTextDocument::SetColumnWidth(int table, int column, int twips) {
+    const ChangeNote note(*this);
     QTextTable* found = FindTable(table);
     if (!ValidCell(found, 1, column)) return;
     QTextTableFormat format = found->format();
@@ -201,6 +205,7 @@ void RichTextDocument::SetColumnWidth(int table, int column, int twips) {
 
 void RichTextDocument::ForCells(int table, int row, int column,
                                 const std::function<void(QTextTableCellFormat&)>& change) {
+    const ChangeNote note(*this);
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
     const int firstRow = row == 0 ? 1 : row;
@@ -228,6 +233,7 @@ void RichTextDocument::SetCellBackground(int table, int row, int column, const Q
 }
 
 void RichTextDocument::SetCellBorders(int table, int row, int column, unsigned sides, int lineWidth) {
+    const ChangeNote note(*this);
     const double width = TwipsToUnits(std::clamp(lineWidth, 15, 300));
     // A table read without borders was laid out without collapsing them.
     if (QTextTable* found = FindTable(table); found != nullptr && sides != 0 && !found->format().borderCollapse()) {
@@ -251,10 +257,23 @@ void RichTextDocument::SetCellBorders(int table, int row, int column, unsigned s
 void RichTextDocument::DeleteTable(int table) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return;
-    // A table leaves the document's frames as its characters go: the edits need not be laid
-    // out to look for tables after it.
+    // The ids in use lose the table's; a table holding a field, a picture or another table has
+    // them gathered again. A table leaves the document's frames as its characters go: the edits
+    // need not be laid out to look for tables after it.
+    bool holdsObjects = !found->childFrames().isEmpty();
+    for (QTextBlock block = document_->findBlock(found->firstPosition());
+         !holdsObjects && block.isValid() && block.position() <= found->lastPosition(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.intProperty(kFieldId) > 0 || format.isImageFormat()) holdsObjects = true;
+        }
+    }
+    const ChangeNote note(*this);
     found->removeRows(0, found->rows());
-    usedIds_.reset();
+    if (holdsObjects)
+        usedIds_.reset();
+    else if (usedIds_)
+        usedIds_->tables.erase(table);
 }
 
 }  // namespace cindral

@@ -204,6 +204,86 @@ TEST(DocumentPage, AnEditScopeAnswersAsEachEditIsMade) {
         EXPECT_EQ(scoped.TableAt(position), plain.TableAt(position)) << position;
     }
     EXPECT_EQ(scoped.Tables(), plain.Tables());
+    // Pictures put in after a text was read in, one of them gone again with the text around it.
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    for (RichTextDocument* document : {&plain, &scoped}) {
+        document->SetSelectionStart(-1);
+        ASSERT_GT(document->InsertPicture(dot), 0);
+        ASSERT_GT(document->InsertPicture(dot), 0);
+        ASSERT_EQ(document->Pictures().size(), 2);
+        document->Select(document->Length() - 3, 2);
+        document->ReplaceSelection(QString());
+        document->SetSelectionStart(-1);
+        ASSERT_GT(document->InsertPicture(dot), 0);
+        document->SetSelectionStart(-1);
+        document->InsertRtf(cell);
+    }
+    EXPECT_EQ(scoped.Pictures(), plain.Pictures());
+    EXPECT_EQ(scoped.Text(), plain.Text());
+    EXPECT_EQ(scoped.Tables(), plain.Tables());
+    EXPECT_EQ(scoped.Fields(), plain.Fields());
+}
+
+// A character or a stretch of the text read alone reads as the whole text does: paragraph ends,
+// page breaks, line breaks and a table's edges, outside an edit scope and inside one.
+TEST(DocumentPage, OneCharacterReadsAsTheWholeTextDoes) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("One\fTwo\vthree\n\nFour"));
+    document.SetSelectionStart(5);
+    ASSERT_GT(document.InsertTable(2, 2), 0);
+    // Read alone before the whole text is gathered, which the document then keeps.
+    const auto same = [&document](const char* where) {
+        QString characters;
+        for (int i = 0; i < document.Length(); ++i) characters += document.Character(i);
+        const QString range = document.TextRange(2, 9);
+        const QString end = document.TextRange(document.Length() - 3, 10);
+        EXPECT_TRUE(document.Character(-1).isNull()) << where;
+        EXPECT_TRUE(document.Character(document.Length()).isNull()) << where;
+        const QString text = document.Text();
+        EXPECT_EQ(characters, text) << where;
+        EXPECT_EQ(range, text.mid(2, 9)) << where;
+        EXPECT_EQ(end, text.right(3)) << where;
+        EXPECT_EQ(document.TextRange(2, 9), range) << where;
+    };
+    same("outside");
+    const RichTextDocument::EditScope scope(document);
+    document.SetSelectionStart(-1);
+    document.ReplaceSelection(QStringLiteral("\fFive"));
+    same("inside");
+}
+
+// The caret's line counts the rows of a table that stand on its page before it, in a table that
+// runs over several pages and after it.
+TEST(DocumentPage, TheCaretLineCountsTheRowsOfALongTableOnItsPage) {
+    RichTextDocument document;
+    LayOutHundredLines(document);
+    document.SetSelectionStart(-1);
+    document.ReplaceSelection(QStringLiteral("\n"));
+    const int table = document.InsertTable(60, 2);
+    for (int row = 1; row <= 60; ++row) document.SetCellText(table, row, 1, QString::number(row));
+    document.SetSelectionStart(-1);
+    document.ReplaceSelection(QStringLiteral("After the table"));
+    const int lastPage = document.PageCount();
+    ASSERT_GT(document.PageOfPosition(document.CellStart(table, 60, 1)), document.PageOfPosition(document.CellStart(table, 1, 1)) + 2);
+    // Rows before the one given (all of them for 61) on the page given.
+    const auto rowsBefore = [&](int row, int page) {
+        int count = 0;
+        for (int r = 1; r < row && r <= 60; ++r) count += document.PageOfPosition(document.CellStart(table, r, 1)) == page;
+        return count;
+    };
+    for (const int row : {30, 45, 59}) {
+        document.SetSelectionStart(document.CellStart(table, row, 2));
+        const CaretLocation caret = document.LocateCaret();
+        EXPECT_EQ(caret.page, document.PageOfPosition(document.CellStart(table, row, 1))) << row;
+        EXPECT_EQ(caret.line, rowsBefore(row, caret.page) + 1) << row;
+    }
+    document.SetSelectionStart(-1);
+    const CaretLocation after = document.LocateCaret();
+    ASSERT_EQ(after.page, lastPage);
+    ASSERT_EQ(document.PageOfPosition(document.CellStart(table, 60, 1)), lastPage);
+    EXPECT_EQ(after.line, rowsBefore(61, lastPage) + 1);
+    EXPECT_EQ(after.column, 15);
 }
 
 // A paragraph's frame is drawn on the page the paragraph stands on, after a table that runs
