@@ -3,6 +3,7 @@
 // selection it was saved with, and every page printed into the file given.
 //   build/release/tools/cindral_publish_pdf PLAN.bp1 OUT.pdf
 // Exits 0 when the file was written; otherwise prints the messages the program gave and exits 1.
+#include "ProcessHeap.h"
 #include "ThrowAwayProfile.h"
 
 #include "binder/BinderSession.h"
@@ -56,6 +57,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    cindral::tools::KeepHeapForTheRun();
     cindral::BeginReadingFontConfiguration();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
