@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -54,6 +55,15 @@ public:
     bool Open(const QString& /*pathOrAddress*/) override { return true; }
 };
 
+// The windows of this run are seen by no one: a widget's request to be painted on the screen
+// is dropped. What is printed or drawn into a picture is painted as ever.
+class NoScreenPainting final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest && watched->isWidgetType();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,6 +71,8 @@ int main(int argc, char* argv[]) {
     cindral::BeginReadingFontConfiguration();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NoScreenPainting noScreenPainting;
+    app.installEventFilter(&noScreenPainting);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: cindral_publish_pdf PLAN.bp1 OUT.pdf\n");
