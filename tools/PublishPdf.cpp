@@ -58,12 +58,14 @@ public:
     bool Open(const QString& /*pathOrAddress*/) override { return true; }
 };
 
-// The windows of this run are seen by no one: a widget's request to be painted on the screen
-// is dropped. What is printed or drawn into a picture is painted as ever.
+// The windows of this run are seen by no one: the screen's word that a window is shown and a
+// widget's request to be painted on the screen are dropped. What is printed or drawn into a
+// picture is painted as ever.
 class NoScreenPainting final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return event->type() == QEvent::UpdateRequest && watched->isWidgetType();
+        return (event->type() == QEvent::Expose && watched->isWindowType()) ||
+               (event->type() == QEvent::UpdateRequest && watched->isWidgetType());
     }
 };
 
