@@ -3,6 +3,7 @@
 // selection it was saved with, and every page printed into the file given.
 //   build/release/tools/cindral_publish_pdf PLAN.bp1 OUT.pdf
 // Exits 0 when the file was written; otherwise prints the messages the program gave and exits 1.
+#include "ProcessHeap.h"
 #include "ThrowAwayProfile.h"
 
 #include "binder/BinderSession.h"
@@ -21,11 +22,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -53,12 +58,26 @@ public:
     bool Open(const QString& /*pathOrAddress*/) override { return true; }
 };
 
+// The windows of this run are seen by no one: the screen's word that a window is shown and a
+// widget's request to be painted on the screen are dropped. What is printed or drawn into a
+// picture is painted as ever.
+class NoScreenPainting final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return (event->type() == QEvent::Expose && watched->isWindowType()) ||
+               (event->type() == QEvent::UpdateRequest && watched->isWidgetType());
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    cindral::tools::KeepHeapForTheRun();
     cindral::BeginReadingFontConfiguration();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    NoScreenPainting noScreenPainting;
+    app.installEventFilter(&noScreenPainting);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: cindral_publish_pdf PLAN.bp1 OUT.pdf\n");
@@ -88,6 +107,9 @@ int main(int argc, char* argv[]) {
     printer.SetOutputFile(home.filePath(QStringLiteral("printer.pdf")));
     cindral::SystemClock today;
     cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
+    // Settings, lock, documents and word lists share the profile's folder: a folder made and
+    // removed costs the run milliseconds on a file system that discards freed blocks at once.
+    options.SettingsFolder = options.RuntimeFolder = options.DocumentsFolder = options.UserDataFolder = home.path();
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
     // The plan is the profile's most recent one, so that the program starts on it: the main
     // window's first activation opens it, as in a session started on the last plan, and the new
@@ -110,7 +132,21 @@ int main(int argc, char* argv[]) {
     }
     auto* binder = shell->Main().findChild<cindral::BinderSession*>();
     if (binder == nullptr) return 1;
-    const bool published = binder->PublishTo(out);
-    if (!published) std::fprintf(stderr, "cindral_publish_pdf: no PDF was written\n");
-    return published ? 0 : 1;
+    if (!binder->PublishTo(out)) {
+        std::fprintf(stderr, "cindral_publish_pdf: no PDF was written\n");
+        return 1;
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // The PDF is written whole, checked and renamed into place, and its folder synced. Of the
+    // run's end only the removal of its private folder (the profile, the topic files) matters:
+    // the windows, the plan, Qt and the libraries are not taken down piece by piece, which takes
+    // longer than anything else after the PDF; the system takes the memory, the files and their
+    // locks back whole. The sanitizer build ends as usual, so that its leak check still sees
+    // every object freed.
+    std::error_code ignored;
+    std::filesystem::remove_all(temp.Model().Path(), ignored);
+    std::fflush(nullptr);
+    std::_Exit(0);
+#endif
+    return 0;
 }

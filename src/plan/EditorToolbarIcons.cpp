@@ -1,9 +1,12 @@
 #include "plan/EditorToolbarIcons.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <utility>
 
 namespace cindral {
 
@@ -110,6 +113,40 @@ QPixmap Drawn(const QString& key) {
     return pixmap;
 }
 
+// Our own picture, drawn the first time it is asked for: the toolbar of an editor that is never
+// shown (the plan bound and published without a display) draws none, and loads no font for it.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    explicit DrawnIconEngine(QString key) : key_(std::move(key)) {}
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(key_); }
+    bool isNull() override { return false; }
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return size.boundedTo(QSize(kSize, kSize));
+    }
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {QSize(kSize, kSize)};
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Picture().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Picture().pixmap(size, scale, mode, state);
+    }
+
+private:
+    const QIcon& Picture() {
+        if (picture_.isNull()) picture_ = QIcon(Drawn(key_));
+        return picture_;
+    }
+
+    QString key_;
+    QIcon picture_;
+};
+
 }  // namespace
 
 QString EditorToolbarIconName(const QString& key) {
@@ -120,7 +157,7 @@ QString EditorToolbarIconName(const QString& key) {
 }
 
 QIcon EditorToolbarIcon(const QString& key) {
-    const QIcon own(Drawn(key));
+    const QIcon own(new DrawnIconEngine(key));
     const QString name = EditorToolbarIconName(key);
     return name.isEmpty() ? own : QIcon::fromTheme(name, own);
 }
