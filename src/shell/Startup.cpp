@@ -30,6 +30,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageReader>
+
+#include <thread>
 
 namespace cindral {
 
@@ -77,6 +80,21 @@ WindowRegistry& Shell::Windows() {
 
 namespace {
 
+// Qt finds the reader of a picture file by asking each of its image format plugins, which it
+// loads the first time a picture file is read; the main window's menu bar reads one for its
+// extension button. The plugins are loaded on a thread of their own while the splash window and
+// the first parts of the main window are made. Joined when start-up is over.
+class ImageFormatLoader {
+public:
+    ImageFormatLoader() : thread_([] { (void)QImageReader::supportedImageFormats(); }) {}
+    ~ImageFormatLoader() { thread_.join(); }
+    ImageFormatLoader(const ImageFormatLoader&) = delete;
+    ImageFormatLoader& operator=(const ImageFormatLoader&) = delete;
+
+private:
+    std::thread thread_;
+};
+
 // The rich-text pane is our own component: there is no component to register at start-up and
 // none to restore at exit, and no library named by a setting is ever loaded.
 void ForceTextControl() {}
@@ -84,6 +102,7 @@ void ForceTextControl() {}
 }  // namespace
 
 std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
+    const ImageFormatLoader imageFormats;
     std::unique_ptr<Shell> shell(new Shell(options));
     AppState& s = shell->state_;
     Environment& env = s.Env;
