@@ -30,6 +30,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImageReader>
 
 #include <thread>
@@ -80,16 +83,26 @@ WindowRegistry& Shell::Windows() {
 
 namespace {
 
-// Qt finds the reader of a picture file by asking each of its image format plugins, which it
-// loads the first time a picture file is read; the main window's menu bar reads one for its
-// extension button. The plugins are loaded on a thread of their own while the splash window and
-// the first parts of the main window are made. Joined when start-up is over.
-class ImageFormatLoader {
+// Work Qt does once per process and keeps for every thread, done on a thread of its own while
+// the main thread makes the splash window and the main window: Qt's image format plugins are
+// loaded (Qt asks every one of them when a picture file is read, as the menu bar's extension
+// button does), its font list is filled, and the fallback fonts of the families the first
+// windows show are found (the program's font and the welcome text's). Joined when start-up is
+// over.
+class StartupPreloader {
 public:
-    ImageFormatLoader() : thread_([] { (void)QImageReader::supportedImageFormats(); }) {}
-    ~ImageFormatLoader() { thread_.join(); }
-    ImageFormatLoader(const ImageFormatLoader&) = delete;
-    ImageFormatLoader& operator=(const ImageFormatLoader&) = delete;
+    StartupPreloader()
+        : thread_([] {
+              (void)QImageReader::supportedImageFormats();
+              AwaitFontConfiguration();
+              (void)QFontDatabase::families();
+              for (const QFont& font : {QFont(), QFont(QStringLiteral("Arial"))}) {
+                  (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Cindral"));
+              }
+          }) {}
+    ~StartupPreloader() { thread_.join(); }
+    StartupPreloader(const StartupPreloader&) = delete;
+    StartupPreloader& operator=(const StartupPreloader&) = delete;
 
 private:
     std::thread thread_;
@@ -102,7 +115,7 @@ void ForceTextControl() {}
 }  // namespace
 
 std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
-    const ImageFormatLoader imageFormats;
+    const StartupPreloader preloader;
     std::unique_ptr<Shell> shell(new Shell(options));
     AppState& s = shell->state_;
     Environment& env = s.Env;
