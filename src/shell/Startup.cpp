@@ -17,6 +17,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/Options.h"
+#include "shell/Pictures.h"
 #include "shell/PrintCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/ReportCommands.h"
@@ -108,6 +109,25 @@ private:
     std::thread thread_;
 };
 
+// The pictures the main window shows first are drawn on a thread of their own while the splash
+// window is made; the main window takes them as it is made (or draws one itself that is not
+// ready). Joined when start-up is over.
+class PictureDrawer {
+public:
+    explicit PictureDrawer(int tabImageSet)
+        : thread_([tabImageSet] {
+              AwaitFontConfiguration();
+              // The welcome page is on the first tab.
+              DrawStartPicturesAhead(tabImageSet, 1);
+          }) {}
+    ~PictureDrawer() { thread_.join(); }
+    PictureDrawer(const PictureDrawer&) = delete;
+    PictureDrawer& operator=(const PictureDrawer&) = delete;
+
+private:
+    std::thread thread_;
+};
+
 // The rich-text pane is our own component: there is no component to register at start-up and
 // none to restore at exit, and no library named by a setting is ever loaded.
 void ForceTextControl() {}
@@ -141,6 +161,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const QString country = StartCountry(*shell->settings_, options.Locale);
     s.Engine.SetCountryCode(country.toStdString());
     env.CurrencySign = CurrencySignFor(options.Locale, country);
+    const PictureDrawer pictures(MainWindow::SectionTabImageSet(s));
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
