@@ -97,13 +97,21 @@ QImage BannerImage(int index) {
     return pixmap;
 }
 
-QImage LogoImage() {
-    QImage pixmap = Canvas(89, 57);
-    QPainter p(&pixmap);
+// A navy tile with rounded corners: the ground of the logo and of the program's icon.
+QImage NavyTile(int w, int h, double radius) {
+    QImage image = Canvas(w, h);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(kNavy);
     p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 89, 57), 6, 6);
+    p.drawRoundedRect(QRectF(0, 0, w, h), radius, radius);
+    return image;
+}
+
+QImage LogoImage() {
+    QImage pixmap = NavyTile(89, 57, 6);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
     QFont font = p.font();
     font.setPixelSize(15);
     font.setBold(true);
@@ -202,12 +210,9 @@ QPixmap SplashPicture(const QString& productName) {
 }
 
 QIcon ProgramIcon() {
-    QImage pixmap = Canvas(64, 64);
+    QImage pixmap = NavyTile(64, 64, 12);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(kNavy);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 64, 64), 12, 12);
     DrawMark(p, QRectF(12, 12, 42, 40));
     p.end();
     return QIcon(QPixmap::fromImage(std::move(pixmap)));
