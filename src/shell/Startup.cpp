@@ -37,6 +37,7 @@
 #include <QImageReader>
 
 #include <thread>
+#include <vector>
 
 namespace cindral {
 
@@ -51,6 +52,15 @@ struct Shell::OwnedServices {
 
 struct Shell::Context {
     ShellContext Value;
+};
+
+// Work done on threads of their own while the main thread starts the program. The main window
+// is shown without waiting for them; they are joined when the program ends.
+struct Shell::Preloading {
+    std::vector<std::thread> Threads;
+    ~Preloading() {
+        for (std::thread& thread : Threads) thread.join();
+    }
 };
 
 Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<SettingsStore>(options.SettingsFolder)) {
@@ -71,6 +81,7 @@ Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<Setting
 }
 
 Shell::~Shell() {
+    preloading_.reset();
     fileCommands_.reset();
     planFiles_.reset();
     workspace_.reset();
@@ -84,50 +95,6 @@ WindowRegistry& Shell::Windows() {
 
 namespace {
 
-// Work Qt does once per process and keeps for every thread, done on a thread of its own while
-// the main thread makes the splash window and the main window: Qt's image format plugins are
-// loaded (Qt asks every one of them when a picture file is read, as the menu bar's extension
-// button does), its font list is filled, and the fallback fonts of the families the first
-// windows show are found (the program's font and the welcome text's). Joined when start-up is
-// over.
-class StartupPreloader {
-public:
-    StartupPreloader()
-        : thread_([] {
-              (void)QImageReader::supportedImageFormats();
-              AwaitFontConfiguration();
-              (void)QFontDatabase::families();
-              for (const QFont& font : {QFont(), QFont(QStringLiteral("Arial"))}) {
-                  (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Cindral"));
-              }
-          }) {}
-    ~StartupPreloader() { thread_.join(); }
-    StartupPreloader(const StartupPreloader&) = delete;
-    StartupPreloader& operator=(const StartupPreloader&) = delete;
-
-private:
-    std::thread thread_;
-};
-
-// The pictures the main window shows first are drawn on a thread of their own while the splash
-// window is made; the main window takes them as it is made (or draws one itself that is not
-// ready). Joined when start-up is over.
-class PictureDrawer {
-public:
-    explicit PictureDrawer(int tabImageSet)
-        : thread_([tabImageSet] {
-              AwaitFontConfiguration();
-              // The welcome page is on the first tab.
-              DrawStartPicturesAhead(tabImageSet, 1);
-          }) {}
-    ~PictureDrawer() { thread_.join(); }
-    PictureDrawer(const PictureDrawer&) = delete;
-    PictureDrawer& operator=(const PictureDrawer&) = delete;
-
-private:
-    std::thread thread_;
-};
-
 // The rich-text pane is our own component: there is no component to register at start-up and
 // none to restore at exit, and no library named by a setting is ever loaded.
 void ForceTextControl() {}
@@ -135,8 +102,21 @@ void ForceTextControl() {}
 }  // namespace
 
 std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
-    const StartupPreloader preloader;
     std::unique_ptr<Shell> shell(new Shell(options));
+    shell->preloading_ = std::make_unique<Shell::Preloading>();
+    std::vector<std::thread>& preloading = shell->preloading_->Threads;
+    // Work Qt does once per process and keeps for every thread: its image format plugins are
+    // loaded (Qt asks every one of them when a picture file is read, as the menu bar's
+    // extension button does), its font list is filled, and the fallback fonts of the families
+    // the first windows show are found (the program's font and the welcome text's).
+    preloading.emplace_back([] {
+        (void)QImageReader::supportedImageFormats();
+        AwaitFontConfiguration();
+        (void)QFontDatabase::families();
+        for (const QFont& font : {QFont(), QFont(QStringLiteral("Arial"))}) {
+            (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Cindral"));
+        }
+    });
     AppState& s = shell->state_;
     Environment& env = s.Env;
     const Services& svc = *shell->services_;
@@ -161,7 +141,12 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const QString country = StartCountry(*shell->settings_, options.Locale);
     s.Engine.SetCountryCode(country.toStdString());
     env.CurrencySign = CurrencySignFor(options.Locale, country);
-    const PictureDrawer pictures(MainWindow::SectionTabImageSet(s));
+    // The pictures the main window shows first are drawn meanwhile; the main window takes them as
+    // it is made, or draws one itself that is not ready. The welcome page is on the first tab.
+    preloading.emplace_back([tabImageSet = MainWindow::SectionTabImageSet(s)] {
+        AwaitFontConfiguration();
+        DrawStartPicturesAhead(tabImageSet, 1);
+    });
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
