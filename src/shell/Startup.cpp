@@ -31,9 +31,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImageReader>
 
 #include <thread>
@@ -107,15 +105,12 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     std::vector<std::thread>& preloading = shell->preloading_->Threads;
     // Work Qt does once per process and keeps for every thread: its image format plugins are
     // loaded (Qt asks every one of them when a picture file is read, as the menu bar's
-    // extension button does), its font list is filled, and the fallback fonts of the families
-    // the first windows show are found (the program's font and the welcome text's).
+    // extension button does) and its font list is filled. (Fonts themselves are not loaded
+    // ahead: Qt loads them one at a time for all threads, and keeps each for its own thread.)
     preloading.emplace_back([] {
         (void)QImageReader::supportedImageFormats();
         AwaitFontConfiguration();
         (void)QFontDatabase::families();
-        for (const QFont& font : {QFont(), QFont(QStringLiteral("Arial"))}) {
-            (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Cindral"));
-        }
     });
     AppState& s = shell->state_;
     Environment& env = s.Env;
