@@ -33,6 +33,8 @@ ExplanationPane::ExplanationPane(ExplanationStyle style, TextPaneScrollState& sc
         area->setFrameShape(QFrame::NoFrame);
         area->viewport()->installEventFilter(this);
     }
+    // A text loaded before the pane was first shown is laid out as it is shown (LoadQuestionText).
+    TextControl()->installEventFilter(this);
     bar_->setObjectName(QStringLiteral("VScroll1"));
     bar_->setSingleStep(3);
     bar_->setPageStep(100);
@@ -69,6 +71,7 @@ GuidanceLoad ExplanationPane::LoadQuestionText(const QString& path, const QStrin
     text_->setUpdatesEnabled(false);
     GuidanceLoad result = GuidanceLoad::Loaded;
     RichTextDocument& document = text_->Document();
+    text_->LayOutWhenShown();
     if (!QFileInfo::exists(path)) {
         document.SetText(QString::fromStdString(GuidanceNotFoundText(path.toStdString())));
         result = GuidanceLoad::NotFound;
@@ -143,7 +146,10 @@ void ExplanationPane::resizeEvent(QResizeEvent* event) {
 }
 
 bool ExplanationPane::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
+    if (watched == TextControl()) {
+        // Shown: the text is laid out at the text area's width by now.
+        if (event->type() == QEvent::Show) UpdateTextScrollBar();
+    } else if (event->type() == QEvent::Resize) {
         // The text area changed its size (also when a pending resize arrives after the pane's).
         UpdateTextScrollBar();
     } else if (event->type() == QEvent::Wheel) {

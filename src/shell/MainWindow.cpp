@@ -264,8 +264,12 @@ void MainWindow::ConnectShellCommands() {
     });
 }
 
+int MainWindow::SectionTabImageSet(const AppState& state) {
+    return (state.Env.CurrencySign != QLatin1String("$") || state.Engine.IsUk()) ? 5 : 4;
+}
+
 void MainWindow::Load() {
-    tabImageSet_ = (state_.Env.CurrencySign != QLatin1String("$") || state_.Engine.IsUk()) ? 5 : 4;
+    tabImageSet_ = SectionTabImageSet(state_);
     UpdateTabImages();
     // Large enough for the section tabs and a page side by side; where the window manager
     // does not maximize it (or the user restores it) it stays usable.

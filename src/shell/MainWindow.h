@@ -77,6 +77,9 @@ public:
     // The window's Load: sizes, captions, the banner, the banner timer. Run once by the start-up
     // before the window is shown.
     void Load();
+    // The set of section tab images the window shows: 4 (the dollar sign on the money tabs) or 5
+    // (a neutral coin, for another currency sign or the UK).
+    static int SectionTabImageSet(const AppState& state);
     // Each activation: the first opens the start plan or restores the workspace.
     void Activate();
     // Makes the window ready for an open plan and restores the workspace kept in the plan.

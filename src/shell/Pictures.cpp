@@ -5,6 +5,10 @@
 #include <QPainterPath>
 
 #include <array>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
 
 namespace cindral {
 
@@ -14,10 +18,48 @@ const QColor kNavy(0x1f, 0x3a, 0x5f);
 const QColor kTeal(0x2a, 0x8c, 0x82);
 const QColor kGold(0xe0, 0xa4, 0x3a);
 
-QPixmap Canvas(int w, int h) {
-    QPixmap pixmap(w, h);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+// The pictures are drawn on images, which any thread may paint (a pixmap belongs to the main
+// thread): the same pixels as a pixmap of the main thread's.
+QImage Canvas(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Pictures the main window shows first, drawn ahead on another thread (DrawStartPicturesAhead);
+// each is taken once, by the function that would otherwise draw it.
+struct DrawnAhead {
+    std::mutex lock;
+    std::map<std::string, QImage> images;
+};
+
+DrawnAhead& Ahead() {
+    static DrawnAhead ahead;
+    return ahead;
+}
+
+std::optional<QImage> TakeDrawnAhead(const std::string& key) {
+    DrawnAhead& ahead = Ahead();
+    const std::lock_guard<std::mutex> guard(ahead.lock);
+    const auto found = ahead.images.find(key);
+    if (found == ahead.images.end()) return std::nullopt;
+    QImage image = std::move(found->second);
+    ahead.images.erase(found);
+    return image;
+}
+
+void KeepDrawnAhead(const std::string& key, QImage image) {
+    DrawnAhead& ahead = Ahead();
+    const std::lock_guard<std::mutex> guard(ahead.lock);
+    ahead.images.insert_or_assign(key, std::move(image));
+}
+
+std::string BannerKey(int index) {
+    return "banner " + std::to_string(index);
+}
+
+std::string TabKey(int imageSet, int tab, bool selected) {
+    return "tab " + std::to_string(imageSet) + ' ' + std::to_string(tab) + (selected ? " selected" : "");
 }
 
 void DrawMark(QPainter& p, const QRectF& r) {
@@ -31,15 +73,13 @@ void DrawMark(QPainter& p, const QRectF& r) {
     }
 }
 
-}  // namespace
-
-QPixmap BannerPicture(int index) {
+QImage BannerImage(int index) {
     static const std::array<const char*, 3> lines{
         "Plan three years ahead, month by month",
         "Know your cash needs before the bank asks",
         "Turn your answers into a finished business plan",
     };
-    QPixmap pixmap = Canvas(468, 60);
+    QImage pixmap = Canvas(468, 60);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 468, 0);
@@ -57,8 +97,67 @@ QPixmap BannerPicture(int index) {
     return pixmap;
 }
 
+// A navy tile with rounded corners: the ground of the logo and of the program's icon.
+QImage NavyTile(int w, int h, double radius) {
+    QImage image = Canvas(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(kNavy);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, w, h), radius, radius);
+    return image;
+}
+
+QImage LogoImage() {
+    QImage pixmap = NavyTile(89, 57, 6);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setPixelSize(15);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 89, 57), Qt::AlignCenter, QStringLiteral("Brevant"));
+    return pixmap;
+}
+
+QImage SectionTabImage(int imageSet, int tab, bool selected) {
+    QImage pixmap = Canvas(20, 20);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor color = selected ? kTeal : kNavy;
+    p.setPen(QPen(color, 1.6));
+    p.setBrush(selected ? color : QColor(Qt::transparent));
+    p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+    static const std::array<const char*, 6> glyphs{"i", "C", "$", "$", "S", "P"};
+    QString glyph = QString::fromLatin1(glyphs[static_cast<std::size_t>((tab - 1) % 6)]);
+    if (imageSet == 5 && glyph == QLatin1String("$")) glyph = QStringLiteral("\u00a4");
+    QFont font = p.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(selected ? QColor(Qt::white) : color);
+    p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, glyph);
+    return pixmap;
+}
+
+}  // namespace
+
+void DrawStartPicturesAhead(int tabImageSet, int selectedTab) {
+    KeepDrawnAhead("logo", LogoImage());
+    KeepDrawnAhead(BannerKey(0), BannerImage(0));
+    for (int tab = 1; tab <= 6; ++tab) {
+        KeepDrawnAhead(TabKey(tabImageSet, tab, tab == selectedTab), SectionTabImage(tabImageSet, tab, tab == selectedTab));
+    }
+}
+
+QPixmap BannerPicture(int index) {
+    if (std::optional<QImage> ahead = TakeDrawnAhead(BannerKey(index))) return QPixmap::fromImage(*std::move(ahead));
+    return QPixmap::fromImage(BannerImage(index));
+}
+
 QPixmap LedgrinReturnPixmap(int size) {
-    QPixmap pixmap = Canvas(size, size);
+    QImage pixmap = Canvas(size, size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
@@ -77,27 +176,17 @@ QPixmap LedgrinReturnPixmap(int size) {
     arrow.closeSubpath();
     p.setBrush(Qt::white);
     p.drawPath(arrow);
-    return pixmap;
+    p.end();
+    return QPixmap::fromImage(std::move(pixmap));
 }
 
 QPixmap LogoPicture() {
-    QPixmap pixmap = Canvas(89, 57);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(kNavy);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 89, 57), 6, 6);
-    QFont font = p.font();
-    font.setPixelSize(15);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 89, 57), Qt::AlignCenter, QStringLiteral("Brevant"));
-    return pixmap;
+    if (std::optional<QImage> ahead = TakeDrawnAhead("logo")) return QPixmap::fromImage(*std::move(ahead));
+    return QPixmap::fromImage(LogoImage());
 }
 
 QPixmap SplashPicture(const QString& productName) {
-    QPixmap pixmap = Canvas(454, 300);
+    QImage pixmap = Canvas(454, 300);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 300);
@@ -116,18 +205,17 @@ QPixmap SplashPicture(const QString& productName) {
     p.setFont(font);
     p.setPen(kGold);
     p.drawText(QRectF(132, 100, 300, 30), Qt::AlignLeft, QStringLiteral("Business planning for small businesses"));
-    return pixmap;
+    p.end();
+    return QPixmap::fromImage(std::move(pixmap));
 }
 
 QIcon ProgramIcon() {
-    QPixmap pixmap = Canvas(64, 64);
+    QImage pixmap = NavyTile(64, 64, 12);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(kNavy);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, 64, 64), 12, 12);
     DrawMark(p, QRectF(12, 12, 42, 40));
-    return QIcon(pixmap);
+    p.end();
+    return QIcon(QPixmap::fromImage(std::move(pixmap)));
 }
 
 QPixmap TexturePicture() {
@@ -143,23 +231,10 @@ QPixmap TexturePicture() {
 }
 
 QIcon SectionTabIcon(int imageSet, int tab, bool selected) {
-    QPixmap pixmap = Canvas(20, 20);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = selected ? kTeal : kNavy;
-    p.setPen(QPen(color, 1.6));
-    p.setBrush(selected ? color : QColor(Qt::transparent));
-    p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-    static const std::array<const char*, 6> glyphs{"i", "C", "$", "$", "S", "P"};
-    QString glyph = QString::fromLatin1(glyphs[static_cast<std::size_t>((tab - 1) % 6)]);
-    if (imageSet == 5 && glyph == QLatin1String("$")) glyph = QStringLiteral("\u00a4");
-    QFont font = p.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(selected ? QColor(Qt::white) : color);
-    p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
+    if (std::optional<QImage> ahead = TakeDrawnAhead(TabKey(imageSet, tab, selected))) {
+        return QIcon(QPixmap::fromImage(*std::move(ahead)));
+    }
+    return QIcon(QPixmap::fromImage(SectionTabImage(imageSet, tab, selected)));
 }
 
 }  // namespace cindral

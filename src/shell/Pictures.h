@@ -17,4 +17,9 @@ QPixmap TexturePicture();           // 200 x 200, tiled behind the question page
 // currency sign or the UK) a neutral coin; a selected tab is drawn filled.
 QIcon SectionTabIcon(int imageSet, int tab, bool selected);
 
+// Draws the pictures the main window shows first (the logo, the first banner picture and the
+// section tabs' images of one set, with one tab selected) on the calling thread, which need not
+// be the main thread. The functions above take each of them, once, instead of drawing it.
+void DrawStartPicturesAhead(int tabImageSet, int selectedTab);
+
 }  // namespace cindral

@@ -17,6 +17,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/Options.h"
+#include "shell/Pictures.h"
 #include "shell/PrintCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/ReportCommands.h"
@@ -30,6 +31,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QImageReader>
+
+#include <thread>
+#include <vector>
 
 namespace cindral {
 
@@ -44,6 +50,15 @@ struct Shell::OwnedServices {
 
 struct Shell::Context {
     ShellContext Value;
+};
+
+// Work done on threads of their own while the main thread starts the program. The main window
+// is shown without waiting for them; they are joined when the program ends.
+struct Shell::Preloading {
+    std::vector<std::thread> Threads;
+    ~Preloading() {
+        for (std::thread& thread : Threads) thread.join();
+    }
 };
 
 Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<SettingsStore>(options.SettingsFolder)) {
@@ -64,6 +79,7 @@ Shell::Shell(const StartupOptions& options) : settings_(std::make_unique<Setting
 }
 
 Shell::~Shell() {
+    preloading_.reset();
     fileCommands_.reset();
     planFiles_.reset();
     workspace_.reset();
@@ -85,6 +101,17 @@ void ForceTextControl() {}
 
 std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     std::unique_ptr<Shell> shell(new Shell(options));
+    shell->preloading_ = std::make_unique<Shell::Preloading>();
+    std::vector<std::thread>& preloading = shell->preloading_->Threads;
+    // Work Qt does once per process and keeps for every thread: its image format plugins are
+    // loaded (Qt asks every one of them when a picture file is read, as the menu bar's
+    // extension button does) and its font list is filled. (Fonts themselves are not loaded
+    // ahead: Qt loads them one at a time for all threads, and keeps each for its own thread.)
+    preloading.emplace_back([] {
+        (void)QImageReader::supportedImageFormats();
+        AwaitFontConfiguration();
+        (void)QFontDatabase::families();
+    });
     AppState& s = shell->state_;
     Environment& env = s.Env;
     const Services& svc = *shell->services_;
@@ -109,6 +136,12 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     const QString country = StartCountry(*shell->settings_, options.Locale);
     s.Engine.SetCountryCode(country.toStdString());
     env.CurrencySign = CurrencySignFor(options.Locale, country);
+    // The pictures the main window shows first are drawn meanwhile; the main window takes them as
+    // it is made, or draws one itself that is not ready. The welcome page is on the first tab.
+    preloading.emplace_back([tabImageSet = MainWindow::SectionTabImageSet(s)] {
+        AwaitFontConfiguration();
+        DrawStartPicturesAhead(tabImageSet, 1);
+    });
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;

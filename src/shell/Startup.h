@@ -77,6 +77,8 @@ private:
     std::unique_ptr<HelpSession> help_;
     struct Context;
     std::unique_ptr<Context> context_;
+    struct Preloading;
+    std::unique_ptr<Preloading> preloading_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<ShellWorkspace> workspace_;
     std::unique_ptr<PlanFiles> planFiles_;

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <thread>
+
 namespace cindral::testing {
 namespace {
 
@@ -32,6 +34,25 @@ public:
     StubbornPage() : ChildWindow(QStringLiteral("General"), {}) {}
     bool QueryUnload() override { return false; }
 };
+
+// The pictures the start-up draws ahead on another thread are the very pictures the main
+// window would draw for itself; each is taken once.
+TEST(StartPictures, DrawnAheadOnAnotherThreadTheyAreTheOnesDrawnOnTheSpot) {
+    const auto pixels = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (const int imageSet : {4, 5}) {
+        std::thread drawer([imageSet] { DrawStartPicturesAhead(imageSet, 1); });
+        drawer.join();
+        EXPECT_EQ(pixels(LogoPicture()), pixels(LogoPicture()));
+        EXPECT_EQ(pixels(BannerPicture(0)), pixels(BannerPicture(0)));
+        for (int tab = 1; tab <= 6; ++tab) {
+            const QPixmap ahead = SectionTabIcon(imageSet, tab, tab == 1).pixmap(20, 20);
+            EXPECT_EQ(pixels(ahead), pixels(SectionTabIcon(imageSet, tab, tab == 1).pixmap(20, 20)))
+                << "set " << imageSet << ", tab " << tab;
+        }
+    }
+}
 
 // Every item of every menu has a mnemonic of its own (the menu bar's titles too), whichever
 // of the items show at a time; the outline's Edit menu is checked with its topic captions.

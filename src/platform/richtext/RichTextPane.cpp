@@ -65,6 +65,13 @@ void RichTextPane::SetFieldCursor(Qt::CursorShape shape) { edit_->SetFieldCursor
 void RichTextPane::FocusText() { edit_->setFocus(); }
 bool RichTextPane::HasTextFocus() const { return edit_->hasFocus(); }
 
+void RichTextPane::LayOutWhenShown() {
+    // Qt sends a widget that has not been shown the resize event it has pending as it shows it;
+    // the editor then gives the document its page width again, which lays the text out.
+    if (edit_->isVisible() || !edit_->testAttribute(Qt::WA_PendingResizeEvent)) return;
+    document_->TextDocument().setPageSize(QSizeF(0, 0));
+}
+
 bool RichTextPane::CanUndo() const { return document_->CanUndo(); }
 void RichTextPane::Undo() { edit_->undo(); }
 void RichTextPane::Cut() { edit_->cut(); }

@@ -39,6 +39,11 @@ public:
     void SetFieldCursor(Qt::CursorShape shape);  // the pointer over a field; a pointing hand at first
     void FocusText();
     bool HasTextFocus() const;
+    // Until the pane is first shown its width is not yet its own: called then, the text put in
+    // it next is laid out once, at the pane's width, as the pane is shown (and not at a width
+    // it never shows). Until then the text has no layout: its height is not known. Does nothing
+    // once the pane has been shown.
+    void LayOutWhenShown();
 
     // ---- Edit commands
     bool CanUndo() const;
