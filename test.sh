@@ -14,7 +14,10 @@ ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
 # The options hold for the build too: it lists each test program's tests by running it.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
-"$root/scripts/configure.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_SANITIZE=ON
+# Line tables (-g1) are all the sanitizers' stack traces need; full debug information made the
+# build some 15 % dearer and its objects 44 % larger.
+"$root/scripts/configure.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1
 ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
 
 # Short, bounded fuzzing runs where clang is available.

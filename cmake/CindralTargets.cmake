@@ -14,6 +14,8 @@ function(cindral_qt_target target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
+set(CINDRAL_GTEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/GTestSuites.cmake")
+
 # Adds a GoogleTest executable and registers its tests with ctest.
 #   cindral_add_test(NAME name SOURCES ... LIBS ... [LABELS logic|gui])
 function(cindral_add_test)
@@ -25,10 +27,26 @@ function(cindral_add_test)
   else()
     cindral_logic_target(${T_NAME})
   endif()
-  gtest_discover_tests(${T_NAME}
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      ENVIRONMENT_MODIFICATION "CINDRAL_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  # One ctest test per test suite, found by listing the program's tests once it is built
+  # (cmake/GTestSuites.cmake), named program:Suite; ctest -R SuiteName runs a suite.
+  set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake")
+  set(properties LABELS "${T_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 ENVIRONMENT_MODIFICATION "CINDRAL_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
+  add_custom_command(TARGET ${T_NAME} POST_BUILD
+    BYPRODUCTS "${tests_file}"
+    COMMAND "${CMAKE_COMMAND}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${T_NAME}>" -D "TEST_NAME_PREFIX=${T_NAME}:"
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "CTEST_FILE=${tests_file}"
+            -D "TEST_PROPERTIES=${properties}" -D DISCOVERY_TIMEOUT=60
+            -P "${CINDRAL_GTEST_SUITES_SCRIPT}"
+    VERBATIM)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_include.cmake")
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${tests_file}\")\n"
+    "  include(\"${tests_file}\")\n"
+    "else()\n"
+    "  add_test(${T_NAME}_NOT_BUILT ${T_NAME}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # libFuzzer targets, built only with -DCINDRAL_FUZZ=ON and clang (scripts/fuzz.sh).

@@ -10,7 +10,10 @@ fi
 if ! ls "$root"/fuzz/*.cmake >/dev/null 2>&1; then exit 0; fi
 seconds="${FUZZ_SECONDS:-20}"
 build="$root/build/fuzz"
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCINDRAL_FUZZ=ON \
+# -O1 with line tables, as fuzzing builds usually are: cheaper to build than -O2 -g, and the
+# sanitizers' reports still name file and line.
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DCINDRAL_FUZZ=ON \
   -DCINDRAL_BUILD_TESTS=OFF -DCINDRAL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target cindral_fuzzers -j "$(nproc 2>/dev/null || echo 2)"
 status=0

@@ -38,6 +38,14 @@ def texts(root: pathlib.Path):
         yield ini.name, lines
 
 
+def unknown_words(hunspell: str, words: pathlib.Path, lines) -> list:
+    run = subprocess.run([hunspell, "-d", "en_US", "-i", "utf-8", "-p", str(words), "-l"],
+                         input="\n".join(lines), capture_output=True, text=True, encoding="utf-8")
+    if run.returncode != 0:
+        raise RuntimeError(run.stderr.strip())
+    return run.stdout.split()
+
+
 def main() -> int:
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     hunspell = shutil.which("hunspell")
@@ -45,27 +53,27 @@ def main() -> int:
         print("hunspell is not installed (Debian package hunspell, with hunspell-en-us)")
         return 1
     words = root / "tests" / "data" / "plan-words.txt"
-    unknown = {}
-    checked = 0
-    for name, lines in texts(root):
-        checked += 1
-        run = subprocess.run([hunspell, "-d", "en_US", "-i", "utf-8", "-p", str(words), "-l"],
-                             input="\n".join(lines), capture_output=True, text=True, encoding="utf-8")
-        if run.returncode != 0:
-            print(f"hunspell failed on {name}: {run.stderr.strip()}")
-            return 1
-        for word in run.stdout.split():
-            unknown.setdefault(word, set()).add(name)
-    if checked == 0:
+    all_texts = list(texts(root))
+    if not all_texts:
         print(f"no plan texts found under {root}")
+        return 1
+    # Loading the dictionary is most of Hunspell's work: every text goes through one run, and
+    # only when it finds unknown words are the texts checked one by one to name their files.
+    try:
+        if not unknown_words(hunspell, words, [line for _, lines in all_texts for line in lines]):
+            print(f"{len(all_texts)} texts checked")
+            return 0
+        unknown = {}
+        for name, lines in all_texts:
+            for word in unknown_words(hunspell, words, lines):
+                unknown.setdefault(word, set()).add(name)
+    except RuntimeError as error:
+        print(f"hunspell failed: {error}")
         return 1
     for word in sorted(unknown):
         print(f"{word}: {', '.join(sorted(unknown[word]))}")
-    if unknown:
-        print("Correct the words above, or add them to tests/data/plan-words.txt when they are right.")
-        return 1
-    print(f"{checked} texts checked")
-    return 0
+    print("Correct the words above, or add them to tests/data/plan-words.txt when they are right.")
+    return 1
 
 
 if __name__ == "__main__":
