@@ -27,6 +27,11 @@ function(cindral_add_test)
   else()
     cindral_logic_target(${T_NAME})
   endif()
+  # A test program's own files are built lightly optimised in a release build: most of their
+  # cost is compiling, not running, and the code they test comes optimised from its libraries.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${T_NAME} PRIVATE -O1)
+  endif()
   # One ctest test per test suite, found by listing the program's tests once it is built
   # (cmake/GTestSuites.cmake), named program:Suite; ctest -R SuiteName runs a suite.
   set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake")

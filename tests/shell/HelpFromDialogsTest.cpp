@@ -155,15 +155,17 @@ TEST_F(HelpFromDialogs, HelpOpenedFromAModalDialogIsUsableAndEscClosesIt) {
     // The dialog closes: the help stays, a window of its own.
     dialog.hide();
     RunPendingEvents();
-    ASSERT_NE(Help(), nullptr);
-    EXPECT_EQ(Help()->parentWidget(), nullptr);
-    EXPECT_TRUE(Help()->isVisible());
+    HelpWindow* const own = Help();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->parentWidget(), nullptr);
+    EXPECT_TRUE(own->isVisible());
 
     // Esc closes it.
-    ASSERT_TRUE(ActivateWindow(*Help()));
-    QTest::keyClick(Help()->Browser(), Qt::Key_Escape);
+    ASSERT_TRUE(ActivateWindow(*own));
+    QTest::keyClick(own->Browser(), Qt::Key_Escape);
     RunPendingEvents();
-    EXPECT_TRUE(Help() == nullptr || !Help()->isVisible());
+    HelpWindow* const closed = Help();
+    EXPECT_TRUE(closed == nullptr || !closed->isVisible());
 }
 
 }  // namespace
