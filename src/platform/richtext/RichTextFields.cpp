@@ -36,7 +36,8 @@ const RichTextDocument::ObjectSpots& RichTextDocument::GatherObjectSpots() const
                                             format.isImageFormat() ? std::max(format.intProperty(kPictureId), 0) : 0};
                 known = objectsOfFormat.emplace(fragment.charFormatIndex(), objects).first;
             }
-            const auto [id, picture] = known->second;
+            const int id = known->second.field;
+            const int picture = known->second.picture;
             if (id == 0 && picture == 0) continue;
             const int start = fragment.position();
             const int end = start + fragment.length();
