@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 // Font caches of the system libraries live as long as the process: not leaks of ours.
@@ -34,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const cindral::Error&) {
         std::abort();  // what was saved must load
     }
-    if (again.ToRtf() != saved || again.Text() != document.Text()) std::abort();
+    if (again.ToRtf() != saved) {
+        std::fprintf(stderr, "Saved again, the document differs:\n%s\n--- against ---\n%s\n", again.ToRtf().constData(),
+                     saved.constData());
+        std::abort();
+    }
+    if (again.Text() != document.Text()) {
+        std::fprintf(stderr, "Read again, the text differs:\n%s\n--- against ---\n%s\n",
+                     again.Text().toUtf8().constData(), document.Text().toUtf8().constData());
+        std::abort();
+    }
     return 0;
 }

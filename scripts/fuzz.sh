@@ -29,6 +29,11 @@ for fuzzer in "$build"/fuzzers/*; do
   if ! QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        "${extra[@]}" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" >"$build/$name.log" 2>&1; then
     echo "FUZZER $name found a problem:"; tail -n 60 "$build/$name.log"; status=1
+    # The input itself, so that a finding on another machine can be run again here.
+    unit=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$build/$name.log" | tail -n 1)
+    if [[ -n "$unit" && -f "$unit" ]]; then
+      echo "The input, $(stat -c %s "$unit") bytes, in base64:"; base64 -w 0 "$unit"; echo
+    fi
   fi
   largest=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -n 1)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$name.log" | tail -n 1)
