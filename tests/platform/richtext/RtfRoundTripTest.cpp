@@ -230,6 +230,8 @@ TEST(RtfRoundTrip, OddInputBuildsADocument) {
         "{\\rtf1{\\field{\\*\\fldinst CINDRALFIELD 1 x}{\\fldrslt \\par\\par}}\\page\\page}",
         "{\\rtf1\\fs1\\li-5000\\fi-99999\\sl99999 x\\tab\\tx0\\tx0\\tqdec\\tx31680 y\\par}",
         "{\\rtf1\\paperw0\\paperh0\\margl99999 x}",
+        // The character that stands for a picture, written as text, is not a picture.
+        "{\\rtf1 a\\u-4?b\\u65532?c\\par}",
     };
     for (const QByteArray& input : cases) {
         RichTextDocument document;
@@ -238,6 +240,7 @@ TEST(RtfRoundTrip, OddInputBuildsADocument) {
         RichTextDocument again;
         again.SetRtf(saved);
         EXPECT_EQ(again.ToRtf(), saved) << input.left(40).constData();
+        EXPECT_EQ(again.Text(), document.Text()) << input.left(40).constData();
         EXPECT_GE(document.PageCount(), 1);
     }
 }

@@ -184,8 +184,9 @@ void Reader::AppendCodePoint(char32_t codePoint) {
     switch (state_.destination) {
         case Destination::Normal:
             if (state_.hidden) return;
-            // Text holds no control characters but the tab.
-            if (codePoint < 0x20 && codePoint != '\t') return;
+            // Text holds no control characters but the tab, and not the character that stands
+            // for a picture in the document (a picture is read from its own group).
+            if ((codePoint < 0x20 && codePoint != '\t') || codePoint == 0xFFFC) return;
             if (AppendSymbol(codePoint)) return;
             AppendUtf8(pendingText_, codePoint);
             return;
