@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "binder/BinderSession.h"
+#include "charts/ChartDrawing.h"
 #include "import/LedgrinSession.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
@@ -160,10 +161,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         QCoreApplication::processEvents();
     }
 
-    // The chart component is part of the program. The accounting package is answered by our
-    // request processor, which is always there; the company file it reads is chosen by the
+    // The chart probe: charts are drawn by the chart drawing module, opened when the first chart
+    // is made; without it the Graphs menu stays disabled. The accounting package is answered by
+    // our request processor, which is always there; the company file it reads is chosen by the
     // user at the first import.
-    env.ChartsUnavailable = false;
+    env.ChartsUnavailable = !ChartDrawingFound();
     env.LedgrinAvailable = true;
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
     const SpellingLexicons lexicons =
