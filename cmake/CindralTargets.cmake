@@ -14,6 +14,17 @@ function(cindral_qt_target target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
+# The run-time name (SONAME) of a shared library, for a library the program opens when a command
+# first needs it (model/SystemLibrary.h) instead of linking it.
+#   cindral_library_soname(<out-variable> <library file>)
+function(cindral_library_soname out library)
+  execute_process(COMMAND "${CMAKE_OBJDUMP}" -p "${library}" OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+  if(failed OR NOT dump MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "The run-time name of ${library} was not found.")
+  endif()
+  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 set(CINDRAL_GTEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/GTestSuites.cmake")
 
 # Adds a GoogleTest executable and registers its tests with ctest.

@@ -7,14 +7,14 @@
 #include <QSizeF>
 #include <QString>
 
-class QChart;
+class QGraphicsView;
 class QImage;
 class QPainter;
 class QRectF;
 
 namespace cindral {
 
-// Draws the chart model with Qt Charts: a line chart (one series a set over the point labels),
+// Draws the chart model with Qt Charts (through the chart drawing module, ChartDrawing.h): a line chart (one series a set over the point labels),
 // a bar chart (one bar set a set) or a pie (one slice a point), with the sets' legends, the
 // slots' colours (grey shades with DrawStyle 0), the value format's currency sign on the value
 // axis and text sized by TextScale for the chart's width (or by TextSize for a picture).
@@ -23,8 +23,8 @@ struct ChartTextMetrics {
     double WidthTwips = 8970.0;           // of the chart
 };
 
-// Replaces everything the chart shows by the graph's data.
-void DrawGraph(const GraphData& graph, QChart& chart, const ChartTextMetrics& metrics);
+// Replaces everything the chart view (made by the chart drawing module) shows by the graph's data.
+void DrawGraph(const GraphData& graph, QGraphicsView& view, const ChartTextMetrics& metrics);
 
 // Paints the graph into a rectangle of a painter (a printed page) as a chart of sizeTwips
 // drawn on a standard display would look, scaled to the rectangle.

@@ -1,5 +1,6 @@
 #include "charts/ChartWindow.h"
 
+#include "charts/ChartDrawing.h"
 #include "charts/ChartRenderer.h"
 #include "charts/logic/ChartExport.h"
 #include "platform/forms/AppState.h"
@@ -8,8 +9,7 @@
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowUtilities.h"
 
-#include <QChart>
-#include <QChartView>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -72,7 +72,7 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
     setPalette(page);
 
     for (int k = 0; k < 4; ++k) {
-        auto* view = new QChartView(this);
+        QGraphicsView* view = TheChartDrawing().NewView(this);
         view->setObjectName(QStringLiteral("Graph1(%1)").arg(k));
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
@@ -101,9 +101,9 @@ void ChartWindow::ShowChart(const ChartContent& content) {
 }
 
 void ChartWindow::Draw(int k) {
-    QChartView* view = GraphView(k);
+    QGraphicsView* view = GraphView(k);
     const double width = InnerWidthTwips();
-    DrawGraph(Graph(k), *view->chart(), ChartTextMetrics{view->logicalDpiX() / 72.0, width});
+    DrawGraph(Graph(k), *view, ChartTextMetrics{view->logicalDpiX() / 72.0, width});
     drawn_[static_cast<std::size_t>(k)] = true;
 }
 
@@ -123,7 +123,7 @@ void ChartWindow::ShowPressedYearView() {
     int view = main_.YearView();
     if (view < 1 || view > 4) view = 1;
     for (int k = 0; k < 4; ++k) {
-        QChartView* graph = GraphView(k);
+        QGraphicsView* graph = GraphView(k);
         if (k == view - 1) {
             graph->setVisible(true);
             Draw(k);
@@ -190,7 +190,7 @@ void ChartWindow::LayoutCharts() {
     TitlePanel()->setGeometry(0, 0, width(), TitlePanel()->height());
     const int top = TitlePanel()->height();
     for (int k = 0; k < 4; ++k) {
-        QChartView* view = GraphView(k);
+        QGraphicsView* view = GraphView(k);
         const bool visible = !view->isHidden();
         if (visible) view->hide();
         view->setGeometry(0, top, width(), std::max(0, height() - top));

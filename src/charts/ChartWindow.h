@@ -11,7 +11,7 @@ class QImage;
 #include <array>
 #include <optional>
 
-class QChartView;
+class QGraphicsView;
 
 namespace cindral {
 
@@ -37,10 +37,10 @@ public:
     // help topic and all four charts; a chart on screen is drawn again.
     void ShowChart(const ChartContent& content);
     const ChartInfo& Chart() const { return chart_; }
-    // The chart model of Graph1(k) (k 0 to 3), and its view.
+    // The chart model of Graph1(k) (k 0 to 3), and its view (a QChartView).
     GraphData& Graph(int k) { return graphs_.at(static_cast<std::size_t>(k)); }
     const GraphData& Graph(int k) const { return graphs_.at(static_cast<std::size_t>(k)); }
-    QChartView* GraphView(int k) const { return views_.at(static_cast<std::size_t>(k)); }
+    QGraphicsView* GraphView(int k) const { return views_.at(static_cast<std::size_t>(k)); }
     // Draws Graph1(k) now (DrawMode 2).
     void Draw(int k);
     // The chart shown (0 to 3), or -1.
@@ -85,7 +85,7 @@ private:
     ChartInfo chart_;
     QString caption_;
     std::array<GraphData, 4> graphs_;
-    std::array<QChartView*, 4> views_{};
+    std::array<QGraphicsView*, 4> views_{};
     std::array<bool, 4> drawn_{};
     std::optional<QSizeF> sizeTwips_;
 };

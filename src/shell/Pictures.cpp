@@ -26,6 +26,13 @@ QImage Canvas(int w, int h) {
     return image;
 }
 
+// The canvas of a picture whose ground covers every pixel: opaque from the start, so that it
+// needs no clearing and becomes a pixmap without being searched for transparent pixels and
+// converted (the same pixels).
+QImage OpaqueCanvas(int w, int h) {
+    return QImage(w, h, QImage::Format_RGB32);
+}
+
 // Pictures the main window shows first, drawn ahead on another thread (DrawStartPicturesAhead);
 // each is taken once, by the function that would otherwise draw it.
 struct DrawnAhead {
@@ -79,7 +86,7 @@ QImage BannerImage(int index) {
         "Know your cash needs before the bank asks",
         "Turn your answers into a finished business plan",
     };
-    QImage pixmap = Canvas(468, 60);
+    QImage pixmap = OpaqueCanvas(468, 60);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 468, 0);
@@ -186,7 +193,7 @@ QPixmap LogoPicture() {
 }
 
 QPixmap SplashPicture(const QString& productName) {
-    QImage pixmap = Canvas(454, 300);
+    QImage pixmap = OpaqueCanvas(454, 300);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 300);

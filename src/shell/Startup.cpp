@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "binder/BinderSession.h"
+#include "charts/ChartDrawing.h"
 #include "import/LedgrinSession.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
@@ -103,14 +104,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     std::unique_ptr<Shell> shell(new Shell(options));
     shell->preloading_ = std::make_unique<Shell::Preloading>();
     std::vector<std::thread>& preloading = shell->preloading_->Threads;
-    // Work Qt does once per process and keeps for every thread: its image format plugins are
-    // loaded (Qt asks every one of them when a picture file is read, as the menu bar's
-    // extension button does) and its font list is filled. (Fonts themselves are not loaded
-    // ahead: Qt loads them one at a time for all threads, and keeps each for its own thread.)
+    // Work Qt does once per process and keeps for every thread: its font list is filled as
+    // soon as the font configuration is read (the splash's text waits for it), then its image
+    // format plugins are loaded (Qt asks every one of them when a picture file is read, as the
+    // menu bar's extension button does). (Fonts themselves are not loaded ahead: Qt loads them
+    // one at a time for all threads, and keeps each for its own thread.)
     preloading.emplace_back([] {
-        (void)QImageReader::supportedImageFormats();
         AwaitFontConfiguration();
         (void)QFontDatabase::families();
+        (void)QImageReader::supportedImageFormats();
     });
     AppState& s = shell->state_;
     Environment& env = s.Env;
@@ -160,10 +162,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         QCoreApplication::processEvents();
     }
 
-    // The chart component is part of the program. The accounting package is answered by our
-    // request processor, which is always there; the company file it reads is chosen by the
+    // The chart probe: charts are drawn by the chart drawing module, opened when the first chart
+    // is made; without it the Graphs menu stays disabled. The accounting package is answered by
+    // our request processor, which is always there; the company file it reads is chosen by the
     // user at the first import.
-    env.ChartsUnavailable = false;
+    env.ChartsUnavailable = !ChartDrawingFound();
     env.LedgrinAvailable = true;
     env.UserDataFolder = FindUserDataFolder(options.UserDataFolder);
     const SpellingLexicons lexicons =

@@ -77,7 +77,7 @@ TEST_F(ChartWindows, EachGraphsMenuItemOpensItsChart) {
         if (window->Name() != "ChtPie1") {
             EXPECT_EQ(window->Graph(0).Label(1), "Nov");
         }
-        EXPECT_FALSE(window->GraphView(0)->chart()->series().isEmpty()) << c.Item;
+        EXPECT_FALSE(qobject_cast<QChartView*>(window->GraphView(0))->chart()->series().isEmpty()) << c.Item;
         EXPECT_EQ(shell->State().Window.CurrentReportForm, c.Window);
         EXPECT_EQ(LoadedOfTag("CHART"), 1) << c.Item;
         ExpectFrame(c.Item);
@@ -114,7 +114,7 @@ TEST_F(ChartWindows, YearButtonsAndTheViewMenuSwitchTheChartShown) {
 TEST_F(ChartWindows, EscClosesTheChartAndBringsTheTabsBack) {
     ChartWindow* window = Open("Chart_BreakSales");
     ASSERT_NE(window, nullptr);
-    QChartView* view = window->GraphView(0);
+    QGraphicsView* view = window->GraphView(0);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Escape);
     Settle();

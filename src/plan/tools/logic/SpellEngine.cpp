@@ -1,16 +1,74 @@
 #include "plan/tools/logic/SpellEngine.h"
 
+#include "model/SystemLibrary.h"
 #include "plan/tools/logic/SpellWords.h"
 
-#include <hunspell.hxx>
+#include <hunspell.h>
 
 #include <algorithm>
 #include <fstream>
 
 namespace cindral::plan {
 
+namespace {
+
+// Hunspell, opened when the first dictionary is: most runs of the program never check spelling.
+struct HunspellLibrary {
+    decltype(&Hunspell_create) Create = nullptr;
+    decltype(&Hunspell_destroy) Destroy = nullptr;
+    decltype(&Hunspell_get_dic_encoding) Encoding = nullptr;
+    decltype(&Hunspell_add) Add = nullptr;
+    decltype(&Hunspell_spell) Spell = nullptr;
+    decltype(&Hunspell_suggest) Suggest = nullptr;
+    decltype(&Hunspell_free_list) FreeList = nullptr;
+    std::string Error;  // why it could not be opened; empty when it is open
+};
+
+const HunspellLibrary& TheHunspellLibrary() {
+    static const HunspellLibrary library = [] {
+        HunspellLibrary l;
+        void* handle = OpenSystemLibrary(CINDRAL_HUNSPELL_LIBRARY, l.Error);
+        if (handle == nullptr || !FindFunction(handle, "Hunspell_create", l.Create, l.Error) ||
+            !FindFunction(handle, "Hunspell_destroy", l.Destroy, l.Error) ||
+            !FindFunction(handle, "Hunspell_get_dic_encoding", l.Encoding, l.Error) ||
+            !FindFunction(handle, "Hunspell_add", l.Add, l.Error) ||
+            !FindFunction(handle, "Hunspell_spell", l.Spell, l.Error) ||
+            !FindFunction(handle, "Hunspell_suggest", l.Suggest, l.Error) ||
+            !FindFunction(handle, "Hunspell_free_list", l.FreeList, l.Error)) {
+            l.Create = nullptr;
+        }
+        return l;
+    }();
+    return library;
+}
+
+}  // namespace
+
 struct SpellEngine::Dictionary {
-    std::unique_ptr<Hunspell> Checker;
+    const HunspellLibrary& Library;
+    Hunhandle* Checker;
+    Dictionary(const HunspellLibrary& library, const std::string& aff, const std::string& dic)
+        : Library(library), Checker(library.Create(aff.c_str(), dic.c_str())) {}
+    ~Dictionary() {
+        if (Checker != nullptr) Library.Destroy(Checker);
+    }
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+
+    bool Read() const {
+        const char* encoding = Checker != nullptr ? Library.Encoding(Checker) : nullptr;
+        return encoding != nullptr && *encoding != '\0';
+    }
+    void Add(const std::string& word) const { Library.Add(Checker, word.c_str()); }
+    bool Spell(const std::string& word) const { return Library.Spell(Checker, word.c_str()) != 0; }
+    std::vector<std::string> Suggest(const std::string& word) const {
+        char** list = nullptr;
+        const int count = Library.Suggest(Checker, &list, word.c_str());
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) out.emplace_back(list[i]);
+        if (list != nullptr) Library.FreeList(Checker, &list, count);
+        return out;
+    }
 };
 
 namespace {
@@ -69,14 +127,18 @@ bool SpellEngine::Open(const SpellLexicons& lexicons) {
         error_ = "The dictionary " + dic + " is missing or cannot be read.";
         return false;
     }
-    auto dictionary = std::make_unique<Dictionary>();
-    dictionary->Checker = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-    if (dictionary->Checker->get_dict_encoding().empty()) {
+    const HunspellLibrary& library = TheHunspellLibrary();
+    if (library.Create == nullptr) {
+        error_ = library.Error;
+        return false;
+    }
+    auto dictionary = std::make_unique<Dictionary>(library, aff, dic);
+    if (!dictionary->Read()) {
         error_ = "The dictionary " + dic + " cannot be read.";
         return false;
     }
     for (const std::string& word : ReadLines(lexicons.UserWords)) {
-        dictionary->Checker->add(word);
+        dictionary->Add(word);
         userWords_.insert(Utf8ToUtf16(word));
     }
     for (const std::string& line : ReadLines(lexicons.Corrections)) {
@@ -96,7 +158,7 @@ bool SpellEngine::IsOpen() const {
 
 bool SpellEngine::DictionaryAccepts(std::u16string_view word) const {
     if (!dictionary_) return false;
-    return userWords_.count(std::u16string(word)) != 0 || dictionary_->Checker->spell(DictionaryForm(word));
+    return userWords_.count(std::u16string(word)) != 0 || dictionary_->Spell(DictionaryForm(word));
 }
 
 bool SpellEngine::Accepts(std::u16string_view word) const {
@@ -148,7 +210,7 @@ SpellCheckResult SpellEngine::CheckString(std::u16string_view text, long positio
 std::vector<std::u16string> SpellEngine::Suggest(std::u16string_view word) const {
     std::vector<std::u16string> out;
     if (!dictionary_ || word.empty()) return out;
-    for (const std::string& suggestion : dictionary_->Checker->suggest(DictionaryForm(word))) {
+    for (const std::string& suggestion : dictionary_->Suggest(DictionaryForm(word))) {
         if (static_cast<int>(out.size()) == kMaxSuggestions) break;
         if (!suggestion.empty()) out.push_back(Utf8ToUtf16(suggestion));
     }

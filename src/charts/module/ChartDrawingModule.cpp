@@ -1,0 +1,195 @@
+// The chart drawing module: everything of the program that uses Qt Charts. Built as a library
+// of its own that the program opens when the first chart is made (charts/ChartDrawing.h).
+#include "charts/ChartDrawing.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cindral {
+
+namespace {
+
+// A value axis label: the value prefix (the currency sign) before the whole amount, a minus
+// sign in front of both.
+QString MoneyLabel(const DrawnChart& drawn, double value) {
+    const auto whole = static_cast<qlonglong>(std::llround(std::fabs(value)));
+    return (value < -0.5 ? QStringLiteral("-") : QString()) + drawn.ValuePrefix + QLocale().toString(whole);
+}
+
+void AddValueAxis(QChart& chart, const DrawnChart& drawn, const QFont& font, QAbstractSeries* series,
+                  QAbstractAxis* categories) {
+    double low = 0.0;
+    double high = 0.0;
+    for (const DrawnChart::Set& set : drawn.Sets) {
+        for (const double value : set.Values) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    if (high <= low) high = low + 1.0;
+    // Nice round ticks, labelled as money: "-$10,000" with the locale's grouping.
+    QValueAxis nice;
+    nice.setRange(low, high);
+    nice.applyNiceNumbers();
+    auto* values = new QCategoryAxis;
+    values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    values->setRange(nice.min(), nice.max());
+    values->setStartValue(nice.min());
+    const int ticks = std::max(2, nice.tickCount());
+    const double step = (nice.max() - nice.min()) / (ticks - 1);
+    for (int i = 0; i < ticks; ++i) {
+        const double value = nice.min() + step * i;
+        values->append(MoneyLabel(drawn, value), value);
+    }
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(values), categories}) {
+        axis->setLabelsFont(font);
+        axis->setLabelsColor(Qt::black);
+        axis->setLinePenColor(QColor(96, 96, 96));
+        axis->setGridLineColor(QColor(216, 216, 216));
+        axis->setMinorGridLineColor(QColor(232, 232, 232));
+        axis->setShadesVisible(false);
+    }
+    chart.addAxis(categories, Qt::AlignBottom);
+    chart.addAxis(values, Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(values);
+}
+
+void DrawLines(const DrawnChart& drawn, QChart& chart, const QFont& font) {
+    if (drawn.Sets.empty()) return;
+    auto* axis = new QBarCategoryAxis;
+    axis->append(drawn.Categories);
+    bool first = true;
+    for (const DrawnChart::Set& set : drawn.Sets) {
+        auto* series = new QLineSeries;
+        series->setName(set.Name);
+        for (qsizetype p = 0; p < set.Values.size(); ++p) series->append(static_cast<double>(p), set.Values[p]);
+        QPen pen(set.Color);
+        pen.setWidthF(2.0);
+        pen.setStyle(set.Pen);
+        series->setPen(pen);
+        series->setPointsVisible(true);
+        chart.addSeries(series);
+        if (first) {
+            AddValueAxis(chart, drawn, font, series, axis);
+            first = false;
+        } else {
+            for (QAbstractAxis* a : chart.axes()) series->attachAxis(a);
+        }
+    }
+}
+
+void DrawBars(const DrawnChart& drawn, QChart& chart, const QFont& font) {
+    auto* series = new QBarSeries;
+    for (const DrawnChart::Set& set : drawn.Sets) {
+        auto* bars = new QBarSet(set.Name);
+        bars->append(set.Values);
+        bars->setColor(set.Color);
+        bars->setBorderColor(Qt::black);
+        series->append(bars);
+    }
+    chart.addSeries(series);
+    auto* axis = new QBarCategoryAxis;
+    axis->append(drawn.Categories);
+    AddValueAxis(chart, drawn, font, series, axis);
+}
+
+void DrawPie(const DrawnChart& drawn, QChart& chart, const QFont& font) {
+    auto* series = new QPieSeries;
+    series->setPieSize(0.62);
+    bool inLegend = false;
+    for (const DrawnChart::Slice& s : drawn.Slices) {
+        auto* slice = series->append(s.Label, s.Value);
+        slice->setColor(s.Color);
+        slice->setBorderColor(Qt::black);
+        slice->setLabelFont(font);
+        slice->setLabelColor(Qt::black);
+        slice->setLabelArmLengthFactor(0.12);
+        slice->setLabelVisible(s.LabelBeside);
+        slice->setLabelPosition(drawn.NoData ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
+        inLegend = inLegend || !s.LabelBeside;
+    }
+    chart.addSeries(series);
+    chart.legend()->setVisible(inLegend);
+    if (!inLegend) return;
+    chart.legend()->setAlignment(Qt::AlignRight);
+    const QList<QLegendMarker*> markers = chart.legend()->markers(series);
+    for (qsizetype i = 0; i < markers.size() && static_cast<std::size_t>(i) < drawn.Slices.size(); ++i) {
+        markers[i]->setVisible(!drawn.Slices[static_cast<std::size_t>(i)].LabelBeside);
+    }
+}
+
+void DrawOnChart(const DrawnChart& drawn, QChart& chart) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setBackgroundBrush(Qt::white);
+    chart.setBackgroundRoundness(0);
+    chart.setMargins(QMargins(4, 4, 4, 4));
+    chart.setLocalizeNumbers(true);
+    QFont font = chart.font();
+    font.setPixelSize(drawn.FontPixels);
+    chart.legend()->setFont(font);
+    chart.legend()->setLabelColor(Qt::black);
+    chart.setPlotAreaBackgroundVisible(false);
+    chart.legend()->setAlignment(Qt::AlignBottom);
+    chart.legend()->setVisible(drawn.Kind != ChartKind::Pie && drawn.LegendVisible);
+    switch (drawn.Kind) {
+        case ChartKind::Line:
+            DrawLines(drawn, chart, font);
+            break;
+        case ChartKind::Bar:
+            DrawBars(drawn, chart, font);
+            break;
+        case ChartKind::Pie:
+            DrawPie(drawn, chart, font);
+            break;
+    }
+}
+
+QGraphicsView* NewView(QWidget* parent) {
+    return new QChartView(parent);
+}
+
+void Draw(const DrawnChart& drawn, QGraphicsView& view) {
+    DrawOnChart(drawn, *static_cast<QChartView&>(view).chart());
+}
+
+void Render(const DrawnChart& drawn, QSizeF size, QPainter& painter, const QRectF& target) {
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    DrawOnChart(drawn, *chart);
+    chart->layout()->activate();
+    scene.render(&painter, target, QRectF(QPointF(0, 0), size));
+}
+
+constexpr ChartDrawing kDrawing{NewView, Draw, Render};
+
+}  // namespace
+
+}  // namespace cindral
+
+extern "C" __attribute__((visibility("default"))) const cindral::ChartDrawing* cindral_chart_drawing() {
+    return &cindral::kDrawing;
+}
