@@ -244,6 +244,8 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
     // file reads; then it is laid out whole, once.
     document_.ClearParagraphMarkFormats();
+    // It is drawn page by page (preview, printing, publishing) after this layout.
+    document_.KeepShapedText();
     const int totalPages = document_.PageCount();
     if (progress && !progress(100, totalPages)) return false;
     const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;

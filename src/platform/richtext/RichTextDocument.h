@@ -131,6 +131,12 @@ public:
     // so that the document paginates as its saved file reads.
     void ClearParagraphMarkFormats();
 
+    // ---- Shaped text: a document that is laid out once and then drawn page by page keeps the
+    // glyphs its paragraphs are shaped into from their next layout on, so that drawing does not
+    // shape the text again. It costs the memory of those glyphs; an edit lets go of those of the
+    // paragraphs it changes.
+    void KeepShapedText();
+
     // ---- Find: the position of the first match at or after start, -1 when none. Case is
     // ignored unless asked for. The match is selected, except in a probe.
     int Find(const QString& text, int start, FindOptions options = {});

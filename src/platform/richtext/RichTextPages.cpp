@@ -272,6 +272,12 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
     return image;
 }
 
+void RichTextDocument::KeepShapedText() {
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
+}
+
 int RichTextDocument::TextHeight() const {
     LayOutEdits();
     ApplyPendingLayout();
