@@ -132,9 +132,10 @@ public:
     void ClearParagraphMarkFormats();
 
     // ---- Shaped text: a document that is laid out once and then drawn page by page keeps the
-    // glyphs its paragraphs are shaped into from their next layout on, so that drawing does not
-    // shape the text again. It costs the memory of those glyphs; an edit lets go of those of the
-    // paragraphs it changes.
+    // glyphs its paragraphs outside tables are shaped into from their next layout on, so that
+    // drawing does not shape that text again. Table cells are left out: each holds little text,
+    // and a long table's cells would hold tens of megabytes of glyphs. An edit lets go of the
+    // glyphs of the paragraphs it changes.
     void KeepShapedText();
 
     // ---- Find: the position of the first match at or after start, -1 when none. Case is

@@ -273,8 +273,9 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
 }
 
 void RichTextDocument::KeepShapedText() {
+    const QTextFrame* root = document_->rootFrame();
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        block.layout()->setCacheEnabled(true);
+        if (document_->frameAt(block.position()) == root) block.layout()->setCacheEnabled(true);
     }
 }
 
