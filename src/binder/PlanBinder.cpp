@@ -84,7 +84,7 @@ void PlanBinder::ApplyStyleTo(int start, const std::function<void()>& style) {
 void PlanBinder::TrimTrailingPage() {
     document_.SetSelectionStart(-1);
     const int end = document_.SelectionStart();
-    const int lastPage = document_.LocateCaret().page;
+    const int lastPage = document_.CaretPage();
     int start = end;
     while (start > 0 && document_.PageOfPosition(start - 1) == lastPage) --start;
     const QString tail = document_.TextRange(start, end - start);
@@ -98,7 +98,7 @@ void PlanBinder::TrimTrailingPage() {
 }
 
 void PlanBinder::AppendSectionHeading(const std::string& title) {
-    if (document_.LocateCaret().page != document_.PageCount()) TrimTrailingPage();
+    if (document_.CaretPage() != document_.PageCount()) TrimTrailingPage();
     ++sectionNumber_;
     if (!atDocumentStart_) {
         const CaretLocation where = document_.LocateCaret();
@@ -114,7 +114,7 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     caret_.Insert(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)) + QLatin1Char('\n'));
     underSectionHeading_ = true;
     topicNumber_ = -1;
-    contents_.AddSection(sectionNumber_, title, document_.LocateCaret().page);
+    contents_.AddSection(sectionNumber_, title, document_.CaretPage());
 }
 
 // ---- The build

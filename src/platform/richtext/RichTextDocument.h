@@ -93,6 +93,8 @@ public:
     // The caret ends after the new text.
     void ReplaceSelection(const QString& text);
     CaretLocation LocateCaret() const;  // on the laid-out pages
+    // The page of LocateCaret(), without counting the lines above the caret on it.
+    int CaretPage() const;
 
     // ---- Character format: of the selection, or at the caret for text typed or inserted next.
     // Reading a selection gives true only when all of it has the property, and the font of

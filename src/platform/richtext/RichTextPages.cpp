@@ -192,6 +192,12 @@ int RichTextDocument::PageOfPosition(int position) const {
     return PageOf(paged, LocateLine(paged, std::clamp(position, 0, Length())).top);
 }
 
+int RichTextDocument::CaretPage() const {
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    return PageOf(paged, LocateLine(paged, Cursor().position()).top);
+}
+
 CaretLocation RichTextDocument::LocateCaret() const {
     std::unique_ptr<QTextDocument> copy;
     const QTextDocument& paged = Paged(copy);

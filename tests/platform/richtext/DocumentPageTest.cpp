@@ -54,6 +54,7 @@ TEST(DocumentPage, CaretPageLineAndColumn) {
         EXPECT_EQ(location.page, c.expected.page) << c.position;
         EXPECT_EQ(location.line, c.expected.line) << c.position;
         EXPECT_EQ(location.column, c.expected.column) << c.position;
+        EXPECT_EQ(document.CaretPage(), c.expected.page) << c.position;
     }
 }
 
