@@ -110,11 +110,13 @@ void PlanBinder::InsertTableOfContents() {
     frontPages_.push_back(std::move(made));
 }
 
-// A template read whole (nothing changes when it is missing or unreadable) in the plan's font;
+// A template read whole on the binder's page (nothing changes when it is missing or unreadable);
 // false when there is none.
 bool PlanBinder::LoadTemplate(const QString& name, RichTextDocument& page) const {
     const QString path = QDir(input_.TextFolder).filePath(name);
     if (!QFileInfo(path).isFile()) return false;
+    // It is laid out on the binder's page as it is read, unless it names a page of its own.
+    page.SetLayout(input_.Page);
     try {
         page.Load(path);
     } catch (const Error&) {
@@ -122,10 +124,13 @@ bool PlanBinder::LoadTemplate(const QString& name, RichTextDocument& page) const
     }
     page.SetUndoEnabled(false);
     page.SetLayout(input_.Page);
+    return true;
+}
+
+void PlanBinder::ApplyPlanFont(RichTextDocument& page) const {
     page.Select(0, page.Length());
     page.SetFontName(input_.FontName);
     page.SetSelectionStart(-1);
-    return true;
 }
 
 void PlanBinder::InsertTitlePage() {
@@ -133,6 +138,9 @@ void PlanBinder::InsertTitlePage() {
     auto made = std::make_unique<RichTextDocument>();
     RichTextDocument& page = *made;
     if (!LoadTemplate(QStringLiteral("BPTitle.wtf"), page)) return;
+    // Nothing asks where its text stands: it is laid out once, when it is complete.
+    const RichTextDocument::EditScope scope(page);
+    ApplyPlanFont(page);
     const QString company = binder::Utf8(binder::FrontPageCompanyName(input_.CompanyName));
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
     ReplaceFrom(page, 0, placeholder, company);
@@ -151,6 +159,8 @@ void PlanBinder::InsertNonDisclosurePage() {
     auto made = std::make_unique<RichTextDocument>();
     RichTextDocument& page = *made;
     if (!LoadTemplate(QStringLiteral("NonDisc.wtf"), page)) return;
+    const RichTextDocument::EditScope scope(page);
+    ApplyPlanFont(page);
     const std::string name = binder::FrontPageCompanyName(input_.CompanyName);
     const QString company = binder::Utf8(name);
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
