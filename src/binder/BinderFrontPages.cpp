@@ -39,24 +39,13 @@ void PlanBinder::PutFrontPagesInFront() {
     if (frontPages_.empty()) return;
     // Each page made goes in front of those made before it, with a page break after it (the
     // break belongs to the paragraph after it, which the page's own paragraphs leave alone).
-    RichTextDocument front;
-    front.SetUndoEnabled(false);
-    front.SetLayout(input_.Page);
-    const RichTextDocument::EditScope scope(front);
-    BinderCaret caret(front);
     for (const std::unique_ptr<RichTextDocument>& page : frontPages_) {
-        front.SetSelectionStart(0);
-        if (front.Length() > 0) {
-            caret.Insert(QStringLiteral("\f"));
-            front.SetSelectionStart(0);
-        }
-        front.InsertRtf(page->ToRtf());
+        document_.SetSelectionStart(0);
+        caret_.Insert(QStringLiteral("\f"));
+        document_.SetSelectionStart(0);
+        document_.InsertRtf(page->ToRtf());
     }
     frontPages_.clear();
-    document_.SetSelectionStart(0);
-    caret_.Insert(QStringLiteral("\f"));
-    document_.SetSelectionStart(0);
-    document_.InsertRtf(front.ToRtf());
     document_.SetSelectionStart(1);
 }
 
