@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -279,9 +280,9 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
 }
 
 void RichTextDocument::KeepShapedText() {
-    const QTextFrame* root = document_->rootFrame();
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        if (document_->frameAt(block.position()) == root) block.layout()->setCacheEnabled(true);
+    // The root frame's own paragraphs; a table is one step of the walk.
+    for (QTextFrame::iterator it = document_->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame() == nullptr) it.currentBlock().layout()->setCacheEnabled(true);
     }
 }
 
