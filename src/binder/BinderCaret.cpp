@@ -23,7 +23,7 @@ void BinderCaret::SetLeftIndent(int twips) {
 
 void BinderCaret::MarkCaretPage() {
     markedPosition_ = document_.SelectionStart();
-    markedPage_ = document_.LocateCaret().page;
+    markedPage_ = document_.CaretPage();
     markedPagePending_ = false;
 }
 
@@ -44,7 +44,7 @@ void BinderCaret::InsertPageAnchor(int& offset) {
         offset = -offset;
         breakCharacter = QLatin1Char('\n');
     }
-    if (document_.LocateCaret().page == markedPage_) return;
+    if (document_.CaretPage() == markedPage_) return;
     PutBreakAt(markedPosition_ + offset, breakCharacter);
 }
 

@@ -39,24 +39,13 @@ void PlanBinder::PutFrontPagesInFront() {
     if (frontPages_.empty()) return;
     // Each page made goes in front of those made before it, with a page break after it (the
     // break belongs to the paragraph after it, which the page's own paragraphs leave alone).
-    RichTextDocument front;
-    front.SetUndoEnabled(false);
-    front.SetLayout(input_.Page);
-    const RichTextDocument::EditScope scope(front);
-    BinderCaret caret(front);
     for (const std::unique_ptr<RichTextDocument>& page : frontPages_) {
-        front.SetSelectionStart(0);
-        if (front.Length() > 0) {
-            caret.Insert(QStringLiteral("\f"));
-            front.SetSelectionStart(0);
-        }
-        front.InsertRtf(page->ToRtf());
+        document_.SetSelectionStart(0);
+        caret_.Insert(QStringLiteral("\f"));
+        document_.SetSelectionStart(0);
+        document_.InsertRtf(page->ToRtf());
     }
     frontPages_.clear();
-    document_.SetSelectionStart(0);
-    caret_.Insert(QStringLiteral("\f"));
-    document_.SetSelectionStart(0);
-    document_.InsertRtf(front.ToRtf());
     document_.SetSelectionStart(1);
 }
 
@@ -110,11 +99,13 @@ void PlanBinder::InsertTableOfContents() {
     frontPages_.push_back(std::move(made));
 }
 
-// A template read whole (nothing changes when it is missing or unreadable) in the plan's font;
+// A template read whole on the binder's page (nothing changes when it is missing or unreadable);
 // false when there is none.
 bool PlanBinder::LoadTemplate(const QString& name, RichTextDocument& page) const {
     const QString path = QDir(input_.TextFolder).filePath(name);
     if (!QFileInfo(path).isFile()) return false;
+    // It is laid out on the binder's page as it is read, unless it names a page of its own.
+    page.SetLayout(input_.Page);
     try {
         page.Load(path);
     } catch (const Error&) {
@@ -122,10 +113,13 @@ bool PlanBinder::LoadTemplate(const QString& name, RichTextDocument& page) const
     }
     page.SetUndoEnabled(false);
     page.SetLayout(input_.Page);
+    return true;
+}
+
+void PlanBinder::ApplyPlanFont(RichTextDocument& page) const {
     page.Select(0, page.Length());
     page.SetFontName(input_.FontName);
     page.SetSelectionStart(-1);
-    return true;
 }
 
 void PlanBinder::InsertTitlePage() {
@@ -133,6 +127,9 @@ void PlanBinder::InsertTitlePage() {
     auto made = std::make_unique<RichTextDocument>();
     RichTextDocument& page = *made;
     if (!LoadTemplate(QStringLiteral("BPTitle.wtf"), page)) return;
+    // Nothing asks where its text stands: it is laid out once, when it is complete.
+    const RichTextDocument::EditScope scope(page);
+    ApplyPlanFont(page);
     const QString company = binder::Utf8(binder::FrontPageCompanyName(input_.CompanyName));
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);
     ReplaceFrom(page, 0, placeholder, company);
@@ -151,6 +148,8 @@ void PlanBinder::InsertNonDisclosurePage() {
     auto made = std::make_unique<RichTextDocument>();
     RichTextDocument& page = *made;
     if (!LoadTemplate(QStringLiteral("NonDisc.wtf"), page)) return;
+    const RichTextDocument::EditScope scope(page);
+    ApplyPlanFont(page);
     const std::string name = binder::FrontPageCompanyName(input_.CompanyName);
     const QString company = binder::Utf8(name);
     const QString placeholder = binder::Utf8(binder::kCompanyPlaceholder);

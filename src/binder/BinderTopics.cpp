@@ -35,7 +35,7 @@ void PlanBinder::CheckPageAnchor2(int& offset) {
         offset = -offset;
         breakCharacter = QLatin1Char('\n');
     }
-    const int page = document_.LocateCaret().page;
+    const int page = document_.CaretPage();
     const int distance = caret_.MarkedPosition() - headingPosition_;
     int position = -1;
     if (page != caret_.MarkedPage()) {
@@ -132,7 +132,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         int before = document_.SelectionStart();
         caret_.Insert(QStringLiteral("\n"));
         before += KeepHeadingWithNextLine();
-        if (document_.LocateCaret().page != document_.PageOfPosition(before)) {
+        if (document_.CaretPage() != document_.PageOfPosition(before)) {
             document_.SetSelectionStart(document_.SelectionStart() - 1);
         }
     }

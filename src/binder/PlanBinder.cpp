@@ -84,7 +84,7 @@ void PlanBinder::ApplyStyleTo(int start, const std::function<void()>& style) {
 void PlanBinder::TrimTrailingPage() {
     document_.SetSelectionStart(-1);
     const int end = document_.SelectionStart();
-    const int lastPage = document_.LocateCaret().page;
+    const int lastPage = document_.CaretPage();
     int start = end;
     while (start > 0 && document_.PageOfPosition(start - 1) == lastPage) --start;
     const QString tail = document_.TextRange(start, end - start);
@@ -98,7 +98,7 @@ void PlanBinder::TrimTrailingPage() {
 }
 
 void PlanBinder::AppendSectionHeading(const std::string& title) {
-    if (document_.LocateCaret().page != document_.PageCount()) TrimTrailingPage();
+    if (document_.CaretPage() != document_.PageCount()) TrimTrailingPage();
     ++sectionNumber_;
     if (!atDocumentStart_) {
         const CaretLocation where = document_.LocateCaret();
@@ -114,7 +114,7 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     caret_.Insert(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)) + QLatin1Char('\n'));
     underSectionHeading_ = true;
     topicNumber_ = -1;
-    contents_.AddSection(sectionNumber_, title, document_.LocateCaret().page);
+    contents_.AddSection(sectionNumber_, title, document_.CaretPage());
 }
 
 // ---- The build
@@ -244,6 +244,8 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
     // file reads; then it is laid out whole, once.
     document_.ClearParagraphMarkFormats();
+    // It is drawn page by page (preview, printing, publishing) after this layout.
+    document_.KeepShapedText();
     const int totalPages = document_.PageCount();
     if (progress && !progress(100, totalPages)) return false;
     const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;

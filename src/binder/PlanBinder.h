@@ -88,6 +88,8 @@ private:
     // The front pages made so far, and the placeholders replaced in them and in the body.
     void ReplaceInFrontAndBody(const QString& placeholder, const QString& replacement);
     bool LoadTemplate(const QString& name, RichTextDocument& page) const;
+    // The plan's font for the whole of a page read from a template.
+    void ApplyPlanFont(RichTextDocument& page) const;
 
     PlanBindInput input_;
     PlanObjectBuilders& builders_;

@@ -131,9 +131,12 @@ void RichTextDocument::ApplyLayout(QTextDocument& document) const {
 }
 
 void RichTextDocument::SetLayout(const PageLayout& layout) {
-    pageLayout_ = layout;
-    pageLayout_.width = std::clamp(layout.width, 1440, rtf::kMaxTwips);
-    pageLayout_.height = std::clamp(layout.height, 1440, rtf::kMaxTwips);
+    PageLayout fitted = layout;
+    fitted.width = std::clamp(layout.width, 1440, rtf::kMaxTwips);
+    fitted.height = std::clamp(layout.height, 1440, rtf::kMaxTwips);
+    // The pages it is laid out on already: laying it out again would change nothing.
+    if (fitted == pageLayout_ && view_ == nullptr && !pageLayoutPending_) return;
+    pageLayout_ = fitted;
     if (view_ == nullptr) {
         pageLayoutPending_ = false;
         ApplyLayout(*document_);

@@ -93,6 +93,8 @@ public:
     // The caret ends after the new text.
     void ReplaceSelection(const QString& text);
     CaretLocation LocateCaret() const;  // on the laid-out pages
+    // The page of LocateCaret(), without counting the lines above the caret on it.
+    int CaretPage() const;
 
     // ---- Character format: of the selection, or at the caret for text typed or inserted next.
     // Reading a selection gives true only when all of it has the property, and the font of
@@ -130,6 +132,13 @@ public:
     // mark has none and an empty paragraph stands in the default font. This drops those formats,
     // so that the document paginates as its saved file reads.
     void ClearParagraphMarkFormats();
+
+    // ---- Shaped text: a document that is laid out once and then drawn page by page keeps the
+    // glyphs its paragraphs outside tables are shaped into from their next layout on, so that
+    // drawing does not shape that text again. Table cells are left out: each holds little text,
+    // and a long table's cells would hold tens of megabytes of glyphs. An edit lets go of the
+    // glyphs of the paragraphs it changes.
+    void KeepShapedText();
 
     // ---- Find: the position of the first match at or after start, -1 when none. Case is
     // ignored unless asked for. The match is selected, except in a probe.

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -192,6 +193,12 @@ int RichTextDocument::PageOfPosition(int position) const {
     return PageOf(paged, LocateLine(paged, std::clamp(position, 0, Length())).top);
 }
 
+int RichTextDocument::CaretPage() const {
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    return PageOf(paged, LocateLine(paged, Cursor().position()).top);
+}
+
 CaretLocation RichTextDocument::LocateCaret() const {
     std::unique_ptr<QTextDocument> copy;
     const QTextDocument& paged = Paged(copy);
@@ -270,6 +277,13 @@ QImage RichTextDocument::PageImage(int page, int dotsPerInch) const {
     QPainter painter(&image);
     DrawPage(painter, page, 100);
     return image;
+}
+
+void RichTextDocument::KeepShapedText() {
+    // The root frame's own paragraphs; a table is one step of the walk.
+    for (QTextFrame::iterator it = document_->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame() == nullptr) it.currentBlock().layout()->setCacheEnabled(true);
+    }
 }
 
 int RichTextDocument::TextHeight() const {

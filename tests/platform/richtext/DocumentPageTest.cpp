@@ -18,6 +18,13 @@ void LayOutHundredLines(RichTextDocument& document) {
     document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
 }
 
+// The hundred lines with a table of two columns put in before the line given; the table's id.
+int LayOutHundredLinesWithATable(RichTextDocument& document, int line, int rows) {
+    LayOutHundredLines(document);
+    document.SetSelectionStart(line * 9);
+    return document.InsertTable(rows, 2);
+}
+
 TEST(DocumentPage, PageCountForAKnownTextAndPageSize) {
     RichTextDocument document;
     LayOutHundredLines(document);
@@ -47,6 +54,7 @@ TEST(DocumentPage, CaretPageLineAndColumn) {
         EXPECT_EQ(location.page, c.expected.page) << c.position;
         EXPECT_EQ(location.line, c.expected.line) << c.position;
         EXPECT_EQ(location.column, c.expected.column) << c.position;
+        EXPECT_EQ(document.CaretPage(), c.expected.page) << c.position;
     }
 }
 
@@ -291,11 +299,7 @@ TEST(DocumentPage, TheCaretLineCountsTheRowsOfALongTableOnItsPage) {
 TEST(DocumentPage, AParagraphFrameIsDrawnOnItsOwnPage) {
     RichTextDocument framed;
     RichTextDocument plain;
-    for (RichTextDocument* document : {&framed, &plain}) {
-        LayOutHundredLines(*document);
-        document->SetSelectionStart(20 * 9);
-        ASSERT_GT(document->InsertTable(25, 2), 0);
-    }
+    for (RichTextDocument* document : {&framed, &plain}) ASSERT_GT(LayOutHundredLinesWithATable(*document, 20, 25), 0);
     const int line = static_cast<int>(framed.Text().indexOf(QStringLiteral("Line 090")));
     ASSERT_GT(line, 0);
     framed.SetSelectionStart(line);
@@ -305,6 +309,29 @@ TEST(DocumentPage, AParagraphFrameIsDrawnOnItsOwnPage) {
     for (int p = 1; p <= framed.PageCount(); ++p) {
         EXPECT_EQ(framed.PageImage(p, 96) != plain.PageImage(p, 96), p == page) << "page " << p;
     }
+}
+
+// A document that keeps the glyphs of its layout draws the same pages as one that shapes its
+// text again to draw it, before and after an edit.
+TEST(DocumentPage, KeptGlyphsDrawTheSamePages) {
+    RichTextDocument kept;
+    RichTextDocument shaped;
+    for (RichTextDocument* document : {&kept, &shaped}) {
+        const int table = LayOutHundredLinesWithATable(*document, 15, 3);
+        ASSERT_GT(table, 0);
+        document->SetCellText(table, 2, 1, QStringLiteral("12,345"));
+    }
+    kept.KeepShapedText();
+    const auto samePages = [&kept, &shaped](const char* when) {
+        ASSERT_EQ(kept.PageCount(), shaped.PageCount()) << when;
+        for (int p = 1; p <= kept.PageCount(); ++p) EXPECT_EQ(kept.PageImage(p, 96), shaped.PageImage(p, 96)) << when << p;
+    };
+    samePages("laid out");
+    for (RichTextDocument* document : {&kept, &shaped}) {
+        document->Select(40 * 9, 8);
+        document->ReplaceSelection(QStringLiteral("A longer line that now wraps onto a second line of the page"));
+    }
+    samePages("after an edit");
 }
 
 }  // namespace
