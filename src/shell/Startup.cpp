@@ -247,12 +247,17 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     };
     main.EndPdfDriver = [binder] { binder->Pdf().EndPdfDriver(); };
     binder->Pdf().InitPdfDriver(svc.Temp.Folder());
-    s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
+    s.Window.StartPlanFile =
+        options.StartPlanFile.isEmpty() ? ChooseStartPlan(main.Menus(), env.PlanFolder) : options.StartPlanFile;
+    if (options.Unseen) main.KeepSavedWindowsUnmade();
 
     WindowRegistry& windows = main.Windows();
     const bool startPlan = !s.Window.StartPlanFile.isEmpty();
     if (startPlan) windows.SetAutoShowChildren(false);
-    windows.Load(QStringLiteral("Intro"));
+    // The start on a plan loads the welcome page and unloads it unseen; a run that shows
+    // nothing does neither.
+    const bool welcomeUnseen = startPlan && options.Unseen;
+    if (!welcomeUnseen) windows.Load(QStringLiteral("Intro"));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     main.show();
@@ -260,7 +265,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         s.Window.CurrentSectionForm = QStringLiteral("Intro");
         windows.Show(QStringLiteral("Intro"));
     } else {
-        windows.Unload(QStringLiteral("Intro"));
+        if (!welcomeUnseen) windows.Unload(QStringLiteral("Intro"));
         windows.SetAutoShowChildren(true);
     }
     splash.reset();

@@ -83,9 +83,9 @@ void MainWindow::BringItAllBack() {
     const QString section = FromRecordTextTrimmed(plan.SavedSectionForm);
     const int tab = TabForSavedSection(section);
     if (section == QLatin1String("BPIntro")) SetPlanIntroductionShown(plan, true);
-    if (tab > 0) SelectSectionTab(tab);
+    if (tab > 0 && restoresSavedWindows_) SelectSectionTab(tab);
     PressYearButton(plan.SavedYearButton >= 1 && plan.SavedYearButton <= 4 ? plan.SavedYearButton : 1);
-    ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));
+    if (restoresSavedWindows_) ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));
     QCoreApplication::processEvents();
 }
 

@@ -22,6 +22,18 @@ protected:
             settings->setValue(QStringLiteral("Recent Files/RecentFile%1").arg(i + 1), paths[i]);
         }
     }
+    // A plan file in the documents folder that was saved on the given section and report window.
+    QString WriteSavedPlan(const QString& name, const char* section, const char* report = "") {
+        const QString path = Folder("Documents/" + name);
+        QDir().mkpath(Folder("Documents"));
+        PlanFileSession writer(MakeRichPlan());
+        writer.State->CurrentPlanFile = path.toStdString();
+        writer.State->Plan.SavedSectionForm = section;
+        writer.State->Plan.SavedReportForm = report;
+        const FileResult saved = writer.Files.SavePlanFile();
+        EXPECT_TRUE(saved.Ok) << saved.Message;
+        return path;
+    }
     static QString Touch(const QString& path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
@@ -160,15 +172,7 @@ TEST_F(Startup, AStartPlanThatCannotBeOpenedFallsBackToTheWelcomePage) {
 }
 
 TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
-    const QString path = Folder("Documents/Bakery.bp1");
-    QDir().mkpath(Folder("Documents"));
-    {
-        PlanFileSession writer(MakeRichPlan());
-        writer.State->CurrentPlanFile = path.toStdString();
-        writer.State->Plan.SavedSectionForm = "Sales";
-        const FileResult saved = writer.Files.SavePlanFile();
-        ASSERT_TRUE(saved.Ok) << saved.Message;
-    }
+    const QString path = WriteSavedPlan("Bakery.bp1", "Sales");
     WriteRecent({path});
     Start();
     EXPECT_EQ(fakes.Messages.Count(), 0);
@@ -179,6 +183,26 @@ TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
     EXPECT_TRUE(shell->Files().OpenFile().IsOpen());
     EXPECT_TRUE(Main().close());
     EXPECT_FALSE(shell->Files().OpenFile().IsOpen());
+}
+
+TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowButTheHiddenPlanEditor) {
+    const QString path = WriteSavedPlan("Kept.bp1", "Sales", "RCash");
+    struct Case {
+        bool unseen;
+        QStringList loaded;
+    };
+    for (const Case& c : {Case{false, {"BPLAN", "RCash", "Sales"}}, Case{true, {"BPLAN"}}}) {
+        StartupOptions options = Options();
+        options.StartPlanFile = path;
+        options.Unseen = c.unseen;
+        Start(options);
+        EXPECT_EQ(fakes.Messages.Count(), 0);
+        EXPECT_EQ(shell->State().Plan().CurrentPlanFile, path.toStdString());
+        QStringList loaded = LoadedNames();
+        loaded.sort();
+        EXPECT_EQ(loaded, c.loaded) << c.unseen;
+        shell.reset();
+    }
 }
 
 TEST_F(Startup, AStartPlanThatIsNoPlanIsReportedAndTheWelcomePageShown) {
