@@ -84,9 +84,10 @@ public:
     void Activate();
     // Makes the window ready for an open plan and restores the workspace kept in the plan.
     void BringItAllBack();
-    // For a run that shows no window: the plan's section, report or chart window is not
-    // restored with it (the plan editor still loads hidden, as ever).
-    void KeepSavedWindowsUnmade() { restoresSavedWindows_ = false; }
+    // For a run that shows no window: a plan opened brings back none of the windows kept in it
+    // and loads no plan editor (its binding reads the outline from the plan file).
+    void MakeNoWindowsForPlans() { makesPlanWindows_ = false; }
+    bool MakesPlanWindows() const { return makesPlanWindows_; }
     // Unloads every child window and disables the menus that need a plan.
     void CloseWorkSpace();
     // Records the shown section and report or chart window, the variants and the year view in
@@ -224,7 +225,7 @@ private:
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;
     bool shutDown_ = false;
-    bool restoresSavedWindows_ = true;
+    bool makesPlanWindows_ = true;
 };
 
 }  // namespace cindral

@@ -26,6 +26,7 @@
 #include "shell/ShellDialogs.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/SingleInstance.h"
+#include "shell/StoredPlanOutline.h"
 #include "shell/SubsystemWindows.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -237,8 +239,19 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
                      [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
+    // A run nobody sees makes no plan editor: its binding reads the outline from the plan file.
+    std::shared_ptr<StoredPlanOutline> storedOutline;
+    if (options.Unseen) {
+        main.MakeNoWindowsForPlans();
+        storedOutline = std::make_shared<StoredPlanOutline>(*shell->planFiles_, *shell->planTemp_, s.Plan(), svc.Messages);
+    }
     auto* binder = new BinderSession(
-        WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
+        WindowContext{s, main, svc},
+        [owner, storedOutline]() -> PlanEditorLink* {
+            if (PlanEditorLink* editor = owner->workspace_->LoadedPlanEditor()) return editor;
+            return storedOutline.get();
+        },
+        &main);
     main.ShowPrintPlan = [binder] { return binder->ShowPrintPlan(); };
     main.ShowBinder = [binder] { binder->ShowBinder(); };
     // "Review Plan..." of the print selection shows the plan review.
@@ -249,7 +262,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     binder->Pdf().InitPdfDriver(svc.Temp.Folder());
     s.Window.StartPlanFile =
         options.StartPlanFile.isEmpty() ? ChooseStartPlan(main.Menus(), env.PlanFolder) : options.StartPlanFile;
-    if (options.Unseen) main.KeepSavedWindowsUnmade();
 
     WindowRegistry& windows = main.Windows();
     const bool startPlan = !s.Window.StartPlanFile.isEmpty();

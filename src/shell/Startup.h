@@ -38,8 +38,8 @@ struct StartupOptions {
     bool ShowSplash = true;
     // The plan to start on; empty: the most recent plan, when it is still there.
     QString StartPlanFile;
-    // The run shows no window to anyone (the publish tool): the welcome page and the section,
-    // report and chart windows kept in the plan are not made.
+    // The run shows no window to anyone (the publish tool): the welcome page, the section,
+    // report and chart windows kept in the plan and the hidden plan editor are not made.
     bool Unseen = false;
     // The services to use; empty: the Qt implementations, owned by the shell.
     std::optional<Services> InjectedServices;
