@@ -131,7 +131,7 @@ void FileCommands::TakeAsSample() {
     // A sample is saved as a copy in the documents folder, never over the shipped one.
     Environment& env = state_.Env;
     PlanState& plan = state_.Plan();
-    if (main_.MakesPlanWindows()) {
+    if (!main_.Unseen()) {
         WindowRegistry& windows = main_.Windows();
         const bool autoShow = windows.AutoShowChildren();
         windows.SetAutoShowChildren(false);

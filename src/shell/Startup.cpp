@@ -242,7 +242,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // A run nobody sees makes no plan editor: its binding reads the outline from the plan file.
     std::shared_ptr<StoredPlanOutline> storedOutline;
     if (options.Unseen) {
-        main.MakeNoWindowsForPlans();
+        main.MakeUnseen();
         storedOutline = std::make_shared<StoredPlanOutline>(*shell->planFiles_, *shell->planTemp_, s.Plan(), svc.Messages);
     }
     auto* binder = new BinderSession(

@@ -200,9 +200,11 @@ TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowForIt) {
         bool unseen;
         bool sample;  // the plan's folder is the samples' folder
         QStringList loaded;
+        QString recent;  // the newest recent file afterwards
     };
-    for (const Case& c : {Case{false, false, {"BPLAN", "RCash", "Sales"}}, Case{true, false, {}},
-                          Case{false, true, {"BPLAN", "RCash", "Sales"}}, Case{true, true, {}}}) {
+    for (const Case& c : {Case{false, false, {"BPLAN", "RCash", "Sales"}, path}, Case{true, false, {}, ""},
+                          Case{false, true, {"BPLAN", "RCash", "Sales"}, ""}, Case{true, true, {}, ""}}) {
+        ASSERT_TRUE(QDir(Folder("settings")).removeRecursively());
         StartupOptions options = Options();
         options.StartPlanFile = path;
         options.Unseen = c.unseen;
@@ -214,6 +216,7 @@ TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowForIt) {
         QStringList loaded = LoadedNames();
         loaded.sort();
         EXPECT_EQ(loaded, c.loaded) << c.unseen << c.sample;
+        EXPECT_EQ(Store().Open()->value("Recent Files/RecentFile1").toString(), c.recent) << c.unseen << c.sample;
         shell.reset();
     }
 }
