@@ -14,17 +14,14 @@
 #include "binder/PdfOutput.h"
 #include "platform/services/PrintService.h"
 #include "platform/services/TempFolderService.h"
-#include "shell/FileCommands.h"
 #include "shell/FontConfiguration.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsStore.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -111,24 +108,17 @@ int main(int argc, char* argv[]) {
     // removed costs the run milliseconds on a file system that discards freed blocks at once.
     options.SettingsFolder = options.RuntimeFolder = options.DocumentsFolder = options.UserDataFolder = home.path();
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
-    // The plan is the profile's most recent one, so that the program starts on it: the main
-    // window's first activation opens it, as in a session started on the last plan, and the new
-    // plan's windows are never made.
-    cindral::SettingsStore(options.SettingsFolder)
-        .Open()
-        ->setValue(cindral::SettingsStore::kRecentFilesSection + QStringLiteral("/RecentFile1"), plan);
+    // The program starts on the plan, as a session started on the last plan does: the main
+    // window's first activation opens it, and the new plan's windows are never made. Nobody sees
+    // this run's windows, so the welcome page and the plan's saved windows are not made either.
+    options.StartPlanFile = plan;
+    options.Unseen = true;
     const auto shell = cindral::RunStartup(options);
     if (!shell) return 1;
-    const bool startPlan = !shell->State().Window.StartPlanFile.isEmpty();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    // A plan the start does not take (not of the plan kind by its name) is opened by path.
-    const bool opened = startPlan ? !shell->State().Plan().CurrentPlanFile.empty() : shell->File().OpenPlanFile(plan);
-    if (!opened) {
+    if (shell->State().Plan().CurrentPlanFile.empty()) {
         std::fprintf(stderr, "cindral_publish_pdf: the plan \"%s\" could not be opened\n", qPrintable(plan));
         return 1;
-    }
-    if (!startPlan) {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
     auto* binder = shell->Main().findChild<cindral::BinderSession*>();
     if (binder == nullptr) return 1;

@@ -302,7 +302,7 @@ bool FileCommands::OpenPlanFile(const QString& path) {
     SyncAccountRows();
     if (sample) {
         TakeAsSample();
-    } else {
+    } else if (!main_.Unseen()) {
         AddRecentFile(FromPath(plan.CurrentPlanFile));
         BuildRecentFilesMenu();
     }

@@ -84,6 +84,11 @@ public:
     void Activate();
     // Makes the window ready for an open plan and restores the workspace kept in the plan.
     void BringItAllBack();
+    // For a run that shows no window to anyone: a plan opened brings back none of the windows
+    // kept in it, loads no plan editor (its binding reads the outline from the plan file) and
+    // is not added to the recent files, which are there for the user's next start.
+    void MakeUnseen() { unseen_ = true; }
+    bool Unseen() const { return unseen_; }
     // Unloads every child window and disables the menus that need a plan.
     void CloseWorkSpace();
     // Records the shown section and report or chart window, the variants and the year view in
@@ -221,6 +226,7 @@ private:
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;
     bool shutDown_ = false;
+    bool unseen_ = false;
 };
 
 }  // namespace cindral

@@ -131,11 +131,13 @@ void FileCommands::TakeAsSample() {
     // A sample is saved as a copy in the documents folder, never over the shipped one.
     Environment& env = state_.Env;
     PlanState& plan = state_.Plan();
-    WindowRegistry& windows = main_.Windows();
-    const bool autoShow = windows.AutoShowChildren();
-    windows.SetAutoShowChildren(false);
-    windows.Load(QStringLiteral("BPLAN"));
-    windows.SetAutoShowChildren(autoShow);
+    if (!main_.Unseen()) {
+        WindowRegistry& windows = main_.Windows();
+        const bool autoShow = windows.AutoShowChildren();
+        windows.SetAutoShowChildren(false);
+        windows.Load(QStringLiteral("BPLAN"));
+        windows.SetAutoShowChildren(autoShow);
+    }
     env.CurrentFolder = env.DocumentsFolder;
     samplePlanName_ = FromPath(plan.CurrentPlanFile);
     const QString shown = PlanDisplayName(samplePlanName_);

@@ -27,6 +27,7 @@
 #include "shell/ShellDialogs.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/SingleInstance.h"
+#include "shell/StoredPlanOutline.h"
 #include "shell/SubsystemWindows.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -240,8 +242,19 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
                      [files = shell->planFiles_.get()] { files->ClosePlanFile(); });
     main.Load();
     // The plan print loop's windows; the PDF output is made ready once the main window is loaded.
+    // A run nobody sees makes no plan editor: its binding reads the outline from the plan file.
+    std::shared_ptr<StoredPlanOutline> storedOutline;
+    if (options.Unseen) {
+        main.MakeUnseen();
+        storedOutline = std::make_shared<StoredPlanOutline>(*shell->planFiles_, *shell->planTemp_, s.Plan(), svc.Messages);
+    }
     auto* binder = new BinderSession(
-        WindowContext{s, main, svc}, [owner] { return owner->workspace_->LoadedPlanEditor(); }, &main);
+        WindowContext{s, main, svc},
+        [owner, storedOutline]() -> PlanEditorLink* {
+            if (PlanEditorLink* editor = owner->workspace_->LoadedPlanEditor()) return editor;
+            return storedOutline.get();
+        },
+        &main);
     main.ShowPrintPlan = [binder] { return binder->ShowPrintPlan(); };
     main.ShowBinder = [binder] { binder->ShowBinder(); };
     // "Review Plan..." of the print selection shows the plan review.
@@ -250,12 +263,16 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     };
     main.EndPdfDriver = [binder] { binder->Pdf().EndPdfDriver(); };
     binder->Pdf().InitPdfDriver(svc.Temp.Folder());
-    s.Window.StartPlanFile = ChooseStartPlan(main.Menus(), env.PlanFolder);
+    s.Window.StartPlanFile =
+        options.StartPlanFile.isEmpty() ? ChooseStartPlan(main.Menus(), env.PlanFolder) : options.StartPlanFile;
 
     WindowRegistry& windows = main.Windows();
     const bool startPlan = !s.Window.StartPlanFile.isEmpty();
     if (startPlan) windows.SetAutoShowChildren(false);
-    windows.Load(QStringLiteral("Intro"));
+    // The start on a plan loads the welcome page and unloads it unseen; a run that shows
+    // nothing does neither.
+    const bool welcomeUnseen = startPlan && options.Unseen;
+    if (!welcomeUnseen) windows.Load(QStringLiteral("Intro"));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     main.show();
@@ -263,7 +280,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         s.Window.CurrentSectionForm = QStringLiteral("Intro");
         windows.Show(QStringLiteral("Intro"));
     } else {
-        windows.Unload(QStringLiteral("Intro"));
+        if (!welcomeUnseen) windows.Unload(QStringLiteral("Intro"));
         windows.SetAutoShowChildren(true);
     }
     splash.reset();

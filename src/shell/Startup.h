@@ -36,6 +36,12 @@ struct StartupOptions {
     QString SampleFolder;         // empty: the shipped sample plans
     QLocale Locale = QLocale::system();
     bool ShowSplash = true;
+    // The plan to start on; empty: the most recent plan, when it is still there.
+    QString StartPlanFile;
+    // The run shows no window to anyone (the publish tool): the welcome page, the section,
+    // report and chart windows kept in the plan and the hidden plan editor are not made, and
+    // the plan is not added to the recent files.
+    bool Unseen = false;
     // The services to use; empty: the Qt implementations, owned by the shell.
     std::optional<Services> InjectedServices;
 };

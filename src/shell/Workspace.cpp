@@ -74,7 +74,7 @@ void MainWindow::BringItAllBack() {
     state_.Window.ChartVariant = plan.SavedChartVariant;
     // A plan saved on the plan editor reopens on the company section.
     if (FromRecordTextTrimmed(plan.SavedSectionForm) == QLatin1String("BPLAN")) plan.SavedSectionForm = "General";
-    {
+    if (!unseen_) {
         const bool autoShow = registry_->AutoShowChildren();
         registry_->SetAutoShowChildren(false);
         if (ChildWindow* editor = registry_->Load(QStringLiteral("BPLAN"))) registry_->Hide(editor);
@@ -83,9 +83,9 @@ void MainWindow::BringItAllBack() {
     const QString section = FromRecordTextTrimmed(plan.SavedSectionForm);
     const int tab = TabForSavedSection(section);
     if (section == QLatin1String("BPIntro")) SetPlanIntroductionShown(plan, true);
-    if (tab > 0) SelectSectionTab(tab);
+    if (tab > 0 && !unseen_) SelectSectionTab(tab);
     PressYearButton(plan.SavedYearButton >= 1 && plan.SavedYearButton <= 4 ? plan.SavedYearButton : 1);
-    ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));
+    if (!unseen_) ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));
     QCoreApplication::processEvents();
 }
 

@@ -1,8 +1,11 @@
 #include "ShellFixture.h"
 
+#include "model/OutlineBlock.h"
+#include "model/PlanFile.h"
 #include "model/PlanModified.h"
 #include "platform/forms/AppState.h"
 #include "shell/SingleInstance.h"
+#include "shell/StoredPlanOutline.h"
 #include "support/PlanFileSession.h"
 #include "support/PlanFixtures.h"
 
@@ -10,6 +13,9 @@
 #include <QFile>
 #include <QFrame>
 #include <QTimer>
+
+#include <filesystem>
+#include <optional>
 
 namespace cindral::testing {
 namespace {
@@ -21,6 +27,21 @@ protected:
         for (int i = 0; i < paths.size(); ++i) {
             settings->setValue(QStringLiteral("Recent Files/RecentFile%1").arg(i + 1), paths[i]);
         }
+    }
+    // A plan file in the documents folder that was saved on the given section and report window,
+    // with the outline given or the default one.
+    QString WriteSavedPlan(const QString& name, const char* section, const char* report = "",
+                           const std::optional<OutlineBlock>& outline = std::nullopt) {
+        const QString path = Folder("Documents/" + name);
+        QDir().mkpath(Folder("Documents"));
+        PlanFileSession writer(MakeRichPlan());
+        if (outline) writer.UseOutline(*outline);
+        writer.State->CurrentPlanFile = path.toStdString();
+        writer.State->Plan.SavedSectionForm = section;
+        writer.State->Plan.SavedReportForm = report;
+        const FileResult saved = writer.Files.SavePlanFile();
+        EXPECT_TRUE(saved.Ok) << saved.Message;
+        return path;
     }
     static QString Touch(const QString& path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -160,15 +181,7 @@ TEST_F(Startup, AStartPlanThatCannotBeOpenedFallsBackToTheWelcomePage) {
 }
 
 TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
-    const QString path = Folder("Documents/Bakery.bp1");
-    QDir().mkpath(Folder("Documents"));
-    {
-        PlanFileSession writer(MakeRichPlan());
-        writer.State->CurrentPlanFile = path.toStdString();
-        writer.State->Plan.SavedSectionForm = "Sales";
-        const FileResult saved = writer.Files.SavePlanFile();
-        ASSERT_TRUE(saved.Ok) << saved.Message;
-    }
+    const QString path = WriteSavedPlan("Bakery.bp1", "Sales");
     WriteRecent({path});
     Start();
     EXPECT_EQ(fakes.Messages.Count(), 0);
@@ -179,6 +192,59 @@ TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
     EXPECT_TRUE(shell->Files().OpenFile().IsOpen());
     EXPECT_TRUE(Main().close());
     EXPECT_FALSE(shell->Files().OpenFile().IsOpen());
+}
+
+TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowForIt) {
+    const QString path = WriteSavedPlan("Kept.bp1", "Sales", "RCash");
+    struct Case {
+        bool unseen;
+        bool sample;  // the plan's folder is the samples' folder
+        QStringList loaded;
+        QString recent;  // the newest recent file afterwards
+    };
+    for (const Case& c : {Case{false, false, {"BPLAN", "RCash", "Sales"}, path}, Case{true, false, {}, ""},
+                          Case{false, true, {"BPLAN", "RCash", "Sales"}, ""}, Case{true, true, {}, ""}}) {
+        ASSERT_TRUE(QDir(Folder("settings")).removeRecursively());
+        StartupOptions options = Options();
+        options.StartPlanFile = path;
+        options.Unseen = c.unseen;
+        if (c.sample) options.SampleFolder = Folder("Documents");
+        Start(options);
+        EXPECT_EQ(fakes.Messages.Count(), 0);
+        EXPECT_EQ(shell->State().Plan().CurrentPlanFile, path.toStdString());
+        EXPECT_EQ(shell->State().Plan().PlanIsSample, c.sample);
+        QStringList loaded = LoadedNames();
+        loaded.sort();
+        EXPECT_EQ(loaded, c.loaded) << c.unseen << c.sample;
+        EXPECT_EQ(Store().Open()->value("Recent Files/RecentFile1").toString(), c.recent) << c.unseen << c.sample;
+        shell.reset();
+    }
+}
+
+// What a binding without the plan editor reads: the editor's outline (but for the pictures that
+// mark the shown topic and the open section) and the topic files the editor wrote.
+TEST_F(Startup, TheStoredOutlineGivesTheBindingWhatThePlanEditorGives) {
+    StartupOptions options = Options();
+    options.StartPlanFile = WriteSavedPlan("Kept.bp1", "Sales", "", MakeRichOutline());
+    Start(options);
+    auto* editor = dynamic_cast<PlanEditorLink*>(Main().Windows().Find("BPLAN"));
+    ASSERT_NE(editor, nullptr);
+    const std::vector<TopicText> topics = ReadTopicFiles(shell->Temp());
+    ASSERT_FALSE(topics.empty());
+    for (const TopicText& topic : topics) ASSERT_TRUE(std::filesystem::remove(shell->Temp().TopicFile(topic.Key)));
+
+    StoredPlanOutline stored(shell->Files(), shell->Temp(), shell->State().Plan(), fakes.Messages);
+    stored.SaveCurrentRTF();
+    EXPECT_EQ(ReadTopicFiles(shell->Temp()), topics);
+    const auto withoutPictures = [](std::vector<OutlineSection> sections) {
+        for (OutlineSection& section : sections) {
+            section.Node.Image = 0;
+            for (OutlineNode& topic : section.Topics) topic.Image = 0;
+        }
+        return sections;
+    };
+    EXPECT_EQ(withoutPictures(stored.Outline()), withoutPictures(editor->Outline()));
+    EXPECT_EQ(fakes.Messages.Count(), 0);
 }
 
 TEST_F(Startup, AStartPlanThatIsNoPlanIsReportedAndTheWelcomePageShown) {
