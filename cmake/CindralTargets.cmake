@@ -4,14 +4,29 @@ set(CINDRAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-
     -Wcast-align -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
     -Wdouble-promotion -Wformat=2 -Werror)
 
+# Unity builds: a target's files are compiled a batch at a time, each batch as one file, so the
+# Qt and GoogleTest headers are parsed once per batch rather than once per file. Files of one
+# target must therefore not clash: helpers in an unnamed namespace need names of their own.
+option(CINDRAL_UNITY_BUILD "Compile each target's files in batches (unity build)" ON)
+set(CINDRAL_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
+
+function(cindral_unity_target target)
+  if(CINDRAL_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${CINDRAL_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 function(cindral_logic_target target)
   target_compile_options(${target} PRIVATE ${CINDRAL_WARNINGS})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  cindral_unity_target(${target})
 endfunction()
 
 function(cindral_qt_target target)
   target_compile_options(${target} PRIVATE ${CINDRAL_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  cindral_unity_target(${target})
 endfunction()
 
 # The run-time name (SONAME) of a shared library, for a library the program opens when a command

@@ -14,8 +14,6 @@ namespace {
 
 using Schedule = std::array<Currency, 41>;  // months 0 to 40; amounts spread past month 36 are never read
 
-std::size_t At(int month) { return static_cast<std::size_t>(month); }
-
 // Accounts receivable outstanding at the end of each month: each month's credit sales, less
 // the uncollectible share, stay outstanding until the month they are collected, and the
 // imported receivables run off in equal parts.
@@ -30,10 +28,10 @@ Schedule ReceivablesSchedule(const ForecastInputs& in) {
     for (int m = 1; m <= kForecastMonths; ++m) {
         imported = RoundMoney(imported.ToDouble() - step);
         if (imported < Currency::FromWhole(1)) imported = Currency();
-        receivables[At(m)] += imported;
+        receivables[MonthIndex(m)] += imported;
         Currency credit = in.Sales[m] * plan.CreditSalesShare;
         credit -= credit * plan.UncollectibleShare;
-        for (int k = m; k < m + lag; ++k) receivables[At(k)] += credit;
+        for (int k = m; k < m + lag; ++k) receivables[MonthIndex(k)] += credit;
     }
     return receivables;
 }
@@ -46,19 +44,19 @@ Schedule PayablesSchedule(const ForecastInputs& in, const CashPlanResults& cash)
     Schedule payables{};
     const int lag = SupplierLag(plan);
     for (int j = 0; j <= kForecastMonths; ++j) {
-        for (int k = j; k < j + lag; ++k) payables[At(k)] += cash.InventoryPurchasesByMonth[j];
+        for (int k = j; k < j + lag; ++k) payables[MonthIndex(k)] += cash.InventoryPurchasesByMonth[j];
     }
     const int parts = std::max(lag, 1);
     const double part = plan.InventoryPayables.ToDouble() / parts;
     Currency remaining = plan.InventoryPayables;
     for (int i = 1; i <= parts; ++i) {
         remaining = RoundMoney(remaining.ToDouble() - part);
-        payables[At(i)] += remaining;
+        payables[MonthIndex(i)] += remaining;
     }
     for (int m = 1; m <= kForecastMonths; ++m) {
         for (int c = 1; c <= 20; ++c) {
             const ExpenseCategory& row = plan.ExpenseCategories[c];
-            if (row.ExpenseType == ExpenseAccount) payables[At(m)] += WholeMoney(row.Amount[m]);
+            if (row.ExpenseType == ExpenseAccount) payables[MonthIndex(m)] += WholeMoney(row.Amount[m]);
         }
     }
     return payables;
@@ -83,19 +81,19 @@ BalanceSheet ComputeBalanceSheet(const EngineContext& context) {
         AddLoanPartsByMonth(loanParts, *loan.Line, loan.Balances, loan.StartMonth);
     });
     for (int m = 1; m <= kForecastMonths; ++m) {
-        const LoanParts& loans = loanParts[At(m)];
+        const LoanParts& loans = loanParts[MonthIndex(m)];
 
         l.Cash[m] = cash.EndingCashByMonth[m];
-        l.Receivables[m] = receivables[At(m)];
+        l.Receivables[m] = receivables[MonthIndex(m)];
         l.Inventory[m] = cash.EndingInventoryByMonth[m];
         l.OtherCurrentAssets[m] = opening.OpeningOtherCurrentAssets;
         l.TotalCurrentAssets[m] = l.Cash[m] + l.Receivables[m] + l.Inventory[m] + l.OtherCurrentAssets[m];
-        l.Land[m] = assets.Land[At(m)];
-        l.FixedAssets[m] = assets.Fixed[At(m)];
+        l.Land[m] = assets.Land[MonthIndex(m)];
+        l.FixedAssets[m] = assets.Fixed[MonthIndex(m)];
         l.FixedAssetsNet[m] = l.FixedAssets[m] + l.Land[m];
-        l.OtherAssets[m] = assets.Other[At(m)];
+        l.OtherAssets[m] = assets.Other[MonthIndex(m)];
         l.TotalAssets[m] = l.TotalCurrentAssets[m] + l.FixedAssetsNet[m] + l.OtherAssets[m];
-        l.AccountsPayable[m] = payables[At(m)];
+        l.AccountsPayable[m] = payables[MonthIndex(m)];
         l.LineOfCredit[m] = cash.LineOfCreditByMonth[m];
         l.NotesPayable[m] = loans.Notes;
         l.CurrentMaturities[m] = loans.CurrentMaturities;

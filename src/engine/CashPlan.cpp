@@ -17,8 +17,6 @@ namespace {
 // never read.
 using Schedule = std::array<Currency, 41>;  // months 0 to 40
 
-std::size_t At(int month) { return static_cast<std::size_t>(month); }
-
 // What the cash plan reads of the sales and expense rows, worked out in one pass over them.
 // Each sum takes its amounts in the same order as the month sums and the single schedules do.
 struct SheetFigures {
@@ -37,19 +35,19 @@ SheetFigures SheetFiguresOf(const ForecastInputs& in) {
     const int spread = std::max(lag, 1);
     const Currency imported = WholeMoney(SumBalanceOfType(in.Context.Accounts, plan, AccountReceivable));
     const Currency part = imported / WholeMoney(spread);
-    for (int k = 1; k <= spread; ++k) out.Receipts[At(k)] += part;
+    for (int k = 1; k <= spread; ++k) out.Receipts[MonthIndex(k)] += part;
     const bool materialPaidNow = !KeepsInventory(plan);  // else paid through the inventory
 
     for (int m = 1; m <= kForecastMonths; ++m) {
-        Currency& cashCost = out.CashCostOfSales[At(m)];
-        Currency& material = out.Material[At(m)];
+        Currency& cashCost = out.CashCostOfSales[MonthIndex(m)];
+        Currency& material = out.Material[MonthIndex(m)];
         Currency& costOfSales = out.CostOfSales[m];
         for (int c = 1; c <= kSheetRows; ++c) {
             const SalesCategory& row = plan.SalesCategories[c];
             const Currency sales = row.UnitPrice * static_cast<std::int64_t>(row.Amount[m]);
             const Currency credit = sales * plan.CreditSalesShare;
-            out.Receipts[At(m)] += sales - credit;
-            out.Receipts[At(m + lag)] += credit - credit * plan.UncollectibleShare;
+            out.Receipts[MonthIndex(m)] += sales - credit;
+            out.Receipts[MonthIndex(m + lag)] += credit - credit * plan.UncollectibleShare;
 
             const SalesRowCost cost = SalesRowCostForMonth(row, in.Burden, m);
             material += cost.Material;
@@ -66,7 +64,7 @@ SheetFigures SheetFiguresOf(const ForecastInputs& in) {
             const Currency charged = ChargedExpense(row, in.Burden, m);
             expenses += charged;
             const int paid = row.ExpenseType == ExpenseAccount ? m + 1 : m;  // on account: the month after
-            out.ExpensePayments[At(paid)] += charged;
+            out.ExpensePayments[MonthIndex(paid)] += charged;
         }
     }
     out.Material[37] = out.Material[36];
@@ -86,15 +84,16 @@ Schedule InventoryPurchases(const ForecastInputs& in, const std::array<Currency,
     const double days = static_cast<double>(plan.InventoryDays);
     Currency level = opening.OpeningInventory;
     for (int m = 1; m <= kForecastMonths; ++m) {
-        const Currency target = InventoryKeptInDays(plan) ? RoundMoney(material[At(m + 1)].ToDouble() / 30.0 * days)
-                                                          : plan.InventoryAmount;
-        level -= material[At(m)];
+        const Currency target = InventoryKeptInDays(plan)
+                                    ? RoundMoney(material[MonthIndex(m + 1)].ToDouble() / 30.0 * days)
+                                    : plan.InventoryAmount;
+        level -= material[MonthIndex(m)];
         if (target > level) {
-            required[At(m)] = target - level;
+            required[MonthIndex(m)] = target - level;
             level = target;
         }
         results.EndingInventoryByMonth[m] = level;
-        results.InventoryPurchasesByMonth[m] = required[At(m)];
+        results.InventoryPurchasesByMonth[m] = required[MonthIndex(m)];
     }
     return required;
 }
@@ -103,12 +102,12 @@ Schedule InventoryPaymentsSchedule(const ForecastInputs& in, const Schedule& req
     const PlanRecord& plan = in.Plan;
     const int lag = SupplierLag(plan);
     Schedule payments{};
-    for (int j = 0; j <= kForecastMonths; ++j) payments[At(j + lag)] += required[At(j)];
+    for (int j = 0; j <= kForecastMonths; ++j) payments[MonthIndex(j + lag)] += required[MonthIndex(j)];
     // The imported inventory was not bought: the start-up purchase is what the opening level adds.
-    payments[At(lag)] -= WholeMoney(SumInventoryBalance(in.Context.Accounts, plan));
+    payments[MonthIndex(lag)] -= WholeMoney(SumInventoryBalance(in.Context.Accounts, plan));
     const int spread = std::max(lag, 1);
     const Currency part = plan.InventoryPayables / WholeMoney(spread);
-    for (int k = 1; k <= spread; ++k) payments[At(k)] += part;
+    for (int k = 1; k <= spread; ++k) payments[MonthIndex(k)] += part;
     return payments;
 }
 
@@ -175,13 +174,15 @@ CashPlan ComputeCashPlan(const ForecastInputs& in, const OpeningBalances& openin
         const Currency interest = creditLineInterest + in.LoanInterest[m];
         const Currency principal = in.LoanPrincipal[m];
 
-        const Currency taxable = in.Sales[m] - sheet.CostOfSales[m] - sheet.Expenses[m] - BadDebtsOfSales(plan, in.Sales[m]) -
-                                 DepreciationForMonth(in.Assets, in.AssetMonths[At(m)], m) -
-                                 AmortizationForMonth(in.Assets, in.AssetMonths[At(m)], m) - interest;
+        const Currency taxable = in.Sales[m] - sheet.CostOfSales[m] - sheet.Expenses[m] -
+                                 BadDebtsOfSales(plan, in.Sales[m]) -
+                                 DepreciationForMonth(in.Assets, in.AssetMonths[MonthIndex(m)], m) -
+                                 AmortizationForMonth(in.Assets, in.AssetMonths[MonthIndex(m)], m) - interest;
         const Currency tax = TaxAfterLossCredit(taxRate, taxable, lossCredit);
 
-        const Currency operatingCashOut = inventoryPayments[At(m)] + cashCostOfSales[At(m)] + expensePayments[At(m)] + tax;
-        const Currency fromOperations = receipts[At(m)] - operatingCashOut;
+        const Currency operatingCashOut =
+            inventoryPayments[MonthIndex(m)] + cashCostOfSales[MonthIndex(m)] + expensePayments[MonthIndex(m)] + tax;
+        const Currency fromOperations = receipts[MonthIndex(m)] - operatingCashOut;
         const Currency debtFlow = newDebt - principal - interest;
         const Currency netFlow = capital + fromOperations + debtFlow;
         const Currency change = netFlow - out.MonthlyDistribution;
@@ -199,10 +200,10 @@ CashPlan ComputeCashPlan(const ForecastInputs& in, const OpeningBalances& openin
         if (creditLine > plan.CreditLineLimit && out.ExceededMonth == 0) out.ExceededMonth = m;
         const Currency ending = beforeBorrowing + activity;
 
-        lines.Receipts[m] = receipts[At(m)];
-        lines.InventoryPayments[m] = inventoryPayments[At(m)];
-        lines.CashCostOfSales[m] = cashCostOfSales[At(m)];
-        lines.ExpensePayments[m] = expensePayments[At(m)];
+        lines.Receipts[m] = receipts[MonthIndex(m)];
+        lines.InventoryPayments[m] = inventoryPayments[MonthIndex(m)];
+        lines.CashCostOfSales[m] = cashCostOfSales[MonthIndex(m)];
+        lines.ExpensePayments[m] = expensePayments[MonthIndex(m)];
         lines.EstimatedTaxes[m] = tax;
         lines.OperatingCashOut[m] = operatingCashOut;
         lines.CashFromOperations[m] = fromOperations;
@@ -219,7 +220,7 @@ CashPlan ComputeCashPlan(const ForecastInputs& in, const OpeningBalances& openin
         lines.LineOfCreditActivity[m] = activity;
         lines.EndingCash[m] = ending;
 
-        results.CashReceiptsByMonth[m] = receipts[At(m)];
+        results.CashReceiptsByMonth[m] = receipts[MonthIndex(m)];
         results.CashRequiredByMonth[m] = operatingCashOut + principal + interest;
         results.LineOfCreditInterestByMonth[m] = creditLineInterest;
         results.EstimatedTaxesByMonth[m] = tax;

@@ -4,6 +4,8 @@
 #include "model/Currency.h"
 #include "model/PlanRecord.h"
 
+#include <cstddef>
+
 namespace cindral {
 
 // Rules about the plan that several parts of the forecast apply; each lives here once so that
@@ -16,6 +18,10 @@ constexpr int LastMonthOfYear(int year) { return 12 * year; }
 // The forecast year (1 to 3) of a month 1 to 36; 0 for any other month.
 constexpr int YearOfMonth(long long month) {
     return month >= 1 && month <= kForecastMonths ? static_cast<int>((month + 11) / 12) : 0;
+}
+// The place of a month in a schedule kept by month number.
+constexpr std::size_t MonthIndex(int month) {
+    return static_cast<std::size_t>(month);
 }
 
 // A loan is a standard loan (equal monthly payments) when its LoanType is 0; any other value

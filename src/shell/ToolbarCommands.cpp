@@ -39,17 +39,17 @@ void MenuCommands::WorksheetToolbarClicked(const QString& key) {
         QApplication::beep();
         return;
     }
-    struct KeyStroke {
+    struct ToolbarKey {
         const char* key;
         int code;
         Qt::KeyboardModifiers modifiers;
     };
-    static const KeyStroke kKeys[] = {
+    static const ToolbarKey kKeys[] = {
         {"CUT", Qt::Key_X, Qt::ControlModifier},   {"COPY", Qt::Key_C, Qt::ControlModifier},
         {"PASTE", Qt::Key_V, Qt::ControlModifier}, {"DELETE", Qt::Key_Delete, Qt::NoModifier},
         {"PROP", Qt::Key_R, Qt::ControlModifier},  {"FUNCTION", Qt::Key_F, Qt::ControlModifier},
     };
-    for (const KeyStroke& stroke : kKeys) {
+    for (const ToolbarKey& stroke : kKeys) {
         if (key != QLatin1String(stroke.key)) continue;
         FocusWindow(active);
         SendKeys(FocusedWidget(active), stroke.code, stroke.modifiers);

@@ -21,6 +21,10 @@ struct TopicPart {
     std::string Caption = "Object";
 };
 std::string TopicRtf(const std::vector<TopicPart>& parts);
+// A topic of one paragraph.
+inline std::string Para(const std::string& text) {
+    return TopicRtf({{text, std::nullopt}});
+}
 
 // Report and chart builders that make fixed blocks, count their calls and can be told to fail or
 // to make nothing.

@@ -9,8 +9,6 @@
 namespace cindral::testing {
 namespace {
 
-std::string Para(const std::string& text) { return TopicRtf({{text, std::nullopt}}); }
-
 std::string TitleTemplate() {
     std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\fs48 Business Plan\\par <COMPANYNAME>\\par ";
     char placeholder[32];

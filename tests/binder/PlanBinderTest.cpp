@@ -14,10 +14,6 @@
 namespace cindral::testing {
 namespace {
 
-std::string Para(const std::string& text) {
-    return TopicRtf({{text, std::nullopt}});
-}
-
 // The page the document shows a text on.
 int PageOfText(PlanBinder& binder, const QString& text) {
     const auto at = static_cast<int>(binder.Document().Text().indexOf(text));

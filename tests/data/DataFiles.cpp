@@ -32,6 +32,11 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+std::string TwoDigits(int n) {
+    std::string digits = std::to_string(100 + n);
+    return digits.substr(digits.size() - 2);
+}
+
 int CountOf(const std::string& text, const std::string& needle) {
     int n = 0;
     for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;

@@ -19,6 +19,9 @@ std::string ReadBytes(const std::filesystem::path& path);
 // twice fails the running test.
 std::map<int, std::string> HelpMap();
 
+// The last two digits of n, "07" for 7: the numbers in the names of the guidance files.
+std::string TwoDigits(int n);
+
 // Occurrences of needle in text (non-overlapping).
 int CountOf(const std::string& text, const std::string& needle);
 

@@ -35,11 +35,6 @@ struct GuidanceFile {
     std::size_t minText = 400;  // shorter than this, the text is a stub
 };
 
-std::string TwoDigits(int n) {
-    std::string digits = std::to_string(100 + n);
-    return digits.substr(digits.size() - 2);
-}
-
 // Every file a page can load, by the rules the pages choose their file with.
 std::map<std::string, GuidanceFile> RequiredFiles() {
     std::map<std::string, GuidanceFile> files;

@@ -14,11 +14,6 @@
 namespace cindral::testing {
 namespace {
 
-std::string TwoDigits(int n) {
-    std::string digits = std::to_string(100 + n);
-    return digits.substr(digits.size() - 2);
-}
-
 // "[" + … + "]" in one expression trips a false -Wrestrict of GCC 12; built piece by piece.
 std::string Marked(const char* open, const std::string& middle, const char* close) {
     std::string text = open;

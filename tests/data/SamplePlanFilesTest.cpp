@@ -2,6 +2,7 @@
 // descriptions build, with the title page lines and a default plan document; and the files the
 // build made are those plans.
 #include "DataFiles.h"
+#include "SampleSources.h"
 
 #include "SampleFile.h"
 #include "SamplePlan.h"
@@ -17,14 +18,7 @@
 namespace cindral::testing {
 namespace {
 
-using samples::BuildSamplePlan;
 using samples::SamplePlan;
-
-const std::vector<std::string> kDescriptions = {"bakery-cafe.ini", "consulting-practice.ini", "online-retailer.ini"};
-
-SamplePlan Build(const std::string& name) {
-    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name, DataFolder() / "samples" / "src");
-}
 
 // Reads a plan file as File > Sample Plans does and compares it with the plan built here.
 void ExpectReadsBackAs(const std::filesystem::path& file, const SamplePlan& built) {
@@ -55,15 +49,15 @@ void ExpectReadsBackAs(const std::filesystem::path& file, const SamplePlan& buil
 
 TEST(SamplePlanFiles, WrittenSamplesReadBackAsTheirDescriptions) {
     TempFolder folder;
-    for (const auto& name : kDescriptions) {
-        SamplePlan sample = Build(name);
-        const SamplePlan expected = Build(name);
+    for (const auto& name : kSampleDescriptions) {
+        SamplePlan sample = BuildSample(name);
+        const SamplePlan expected = BuildSample(name);
         const FileResult written = samples::WriteSamplePlanFile(sample, folder.Path());
         ASSERT_TRUE(written.Ok) << written.Message;
         ExpectReadsBackAs(folder.Path() / (sample.FileName + ".bp1"), expected);
         // Writing again over the file gives the same bytes.
         const std::string first = ReadBytes(folder.Path() / (sample.FileName + ".bp1"));
-        SamplePlan again = Build(name);
+        SamplePlan again = BuildSample(name);
         ASSERT_TRUE(samples::WriteSamplePlanFile(again, folder.Path()).Ok);
         EXPECT_EQ(ReadBytes(folder.Path() / (sample.FileName + ".bp1")), first);
     }
@@ -71,8 +65,8 @@ TEST(SamplePlanFiles, WrittenSamplesReadBackAsTheirDescriptions) {
 
 TEST(SamplePlanFiles, TheBuildMadeEverySample) {
     const std::filesystem::path built = CINDRAL_SAMPLES_DIR;
-    for (const auto& name : kDescriptions) {
-        const SamplePlan expected = Build(name);
+    for (const auto& name : kSampleDescriptions) {
+        const SamplePlan expected = BuildSample(name);
         ExpectReadsBackAs(built / (expected.FileName + ".bp1"), expected);
     }
 }

@@ -96,8 +96,6 @@ bool Shows(const std::string& paneText, const ShownText& expected) {
            pane.compare(pane.size() - expected.Tail.size(), expected.Tail.size(), expected.Tail) == 0;
 }
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
-
 // The page's one guidance file among the candidates: the one whose text the pane shows. Fails
 // when the pane shows something else: the text of a missing file, an unfilled placeholder, a
 // link mark, or no candidate's text at all.

@@ -1,6 +1,7 @@
 // The sample plans' descriptions: each builds into a complete plan whose answers hang together,
 // and a description the builder cannot take is refused with the line at fault.
 #include "DataFiles.h"
+#include "SampleSources.h"
 
 #include "SamplePlan.h"
 
@@ -23,12 +24,6 @@ namespace {
 
 using samples::BuildSamplePlan;
 
-samples::SamplePlan Build(const std::string& name) {
-    return BuildSamplePlan(ReadBytes(DataFolder() / "samples" / "src" / name), name, DataFolder() / "samples" / "src");
-}
-
-const std::vector<std::string> kDescriptions = {"bakery-cafe.ini", "consulting-practice.ini", "online-retailer.ini"};
-
 // The annuity payment, worked out here independently of the engine.
 double StandardPayment(double amount, double percentPerYear, int months) {
     const double r = percentPerYear / 1200.0;
@@ -46,9 +41,9 @@ void ExpectLoanAgrees(const LoanLine& loan) {
 }
 
 TEST(SamplePlans, EachDescriptionBuildsACompletePlan) {
-    for (const auto& name : kDescriptions) {
+    for (const auto& name : kSampleDescriptions) {
         SCOPED_TRACE(name);
-        const auto sample = Build(name);
+        const auto sample = BuildSample(name);
         const PlanRecord& p = sample.State->Plan;
         EXPECT_FALSE(sample.FileName.empty());
         EXPECT_FALSE(p.CompanyName.IsBlank());
@@ -76,9 +71,9 @@ TEST(SamplePlans, EachDescriptionBuildsACompletePlan) {
 }
 
 TEST(SamplePlans, LoansPaymentsAgreeWithAmountRateAndTerm) {
-    for (const auto& name : kDescriptions) {
+    for (const auto& name : kSampleDescriptions) {
         SCOPED_TRACE(name);
-        const auto sample = Build(name);
+        const auto sample = BuildSample(name);
         const PlanRecord& p = sample.State->Plan;
         for (int i = 1; i <= 20; ++i) {
             ExpectLoanAgrees(p.VendorFinancing[i]);
@@ -93,9 +88,9 @@ TEST(SamplePlans, LoansPaymentsAgreeWithAmountRateAndTerm) {
 // less the start-up purchases and any opening stock paid in cash. A sample should open with at
 // least its minimum bank balance, not on the line of credit.
 TEST(SamplePlans, StartUpMoneyCoversPurchasesAndTheMinimumBalance) {
-    for (const auto& name : kDescriptions) {
+    for (const auto& name : kSampleDescriptions) {
         SCOPED_TRACE(name);
-        const auto sample = Build(name);
+        const auto sample = BuildSample(name);
         const PlanRecord& p = sample.State->Plan;
         Currency cash = p.CashInvestment + Currency::FromWhole(SumBalanceOfType(sample.State->Accounts, p, AccountBank));
         for (int i = 1; i <= 20; ++i) {
@@ -109,7 +104,7 @@ TEST(SamplePlans, StartUpMoneyCoversPurchasesAndTheMinimumBalance) {
 }
 
 TEST(SamplePlans, TheBakeryCafeAsDescribed) {
-    const auto sample = Build("bakery-cafe.ini");
+    const auto sample = BuildSample("bakery-cafe.ini");
     const PlanRecord& p = sample.State->Plan;
     EXPECT_EQ(sample.FileName, "Bakery Cafe Sample");
     EXPECT_EQ(p.CompanyName.Trimmed(), "Hearthstone Bakery Cafe, LLC");
@@ -148,7 +143,7 @@ TEST(SamplePlans, TheBakeryCafeAsDescribed) {
 }
 
 TEST(SamplePlans, BalancesBroughtInBecomeAccountRowsAndSummaryLines) {
-    const auto sample = Build("online-retailer.ini");
+    const auto sample = BuildSample("online-retailer.ini");
     const PlanRecord& p = sample.State->Plan;
     const AccountRowTable& a = sample.State->Accounts;
     EXPECT_EQ(a.Rows[2].Name.Trimmed(), "Inventory");
@@ -235,9 +230,9 @@ void ExpectObjectField(const rtf::Document& document, const rtf::Field& field) {
 }
 
 TEST(SamplePlans, TheBakeryCafeHasItsWholePlanDocumentTheOthersAnExecutiveSummary) {
-    for (const auto& name : kDescriptions) {
+    for (const auto& name : kSampleDescriptions) {
         SCOPED_TRACE(name);
-        const auto sample = Build(name);
+        const auto sample = BuildSample(name);
         std::vector<std::string> keys;
         std::map<int, int> objects;  // kind -> count
         for (const TopicText& topic : sample.Topics) {

@@ -1,6 +1,7 @@
 #include "engine/AssetValues.h"
 
 #include "engine/MonthSums.h"
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 #include "support/PlanFixtures.h"
 
@@ -9,12 +10,12 @@
 namespace cindral {
 namespace {
 
-Currency C(const char* text) { return Currency::Parse(text); }
+using testing::Money;
 
 AssetLine Asset(const char* cost, Byte category) {
     AssetLine line;
     line.Description = "Asset";
-    line.Cost = C(cost);
+    line.Cost = Money(cost);
     line.Category = category;
     return line;
 }
@@ -67,9 +68,9 @@ TEST(DecliningBalanceForMonth, WritesOffAFifthOfWhatIsLeftEachYear) {
     const std::pair<long long, const char*> cases[] = {{1, "20"},  {12, "20"}, {13, "16"}, {24, "16"},
                                                       {25, "12.8"}, {36, "12.8"}, {0, "0"},  {37, "0"}};
     for (const auto& [held, perMonth] : cases) {
-        EXPECT_EQ(DecliningBalanceForMonth(C("1200"), held, 5.0), C(perMonth)) << held;
+        EXPECT_EQ(DecliningBalanceForMonth(Money("1200"), held, 5.0), Money(perMonth)) << held;
     }
-    EXPECT_EQ(DecliningBalanceForMonth(C("1200"), 1, 0.0), Currency());
+    EXPECT_EQ(DecliningBalanceForMonth(Money("1200"), 1, 0.0), Currency());
 }
 
 class NetAssetValuesTest : public ::testing::Test {
@@ -83,23 +84,23 @@ TEST_F(NetAssetValuesTest, MonthZeroIsTheOpeningValue) {
     plan.ItemsPurchased[9] = Asset("6000", 9);      // office equipment, 5 years
     plan.ItemsPurchased[10] = Asset("600", 15);     // legal fees, 5 years
     const EngineContext context = f.Context();
-    EXPECT_EQ(NetLandAtMonth(context, 0), C("5000"));
-    EXPECT_EQ(NetFixedAssetsAtMonth(context, 0), C("6000"));
-    EXPECT_EQ(NetOtherAssetsAtMonth(context, 0), C("600"));
-    EXPECT_EQ(NetLandAtMonth(context, 1), C("4972.2222"));
-    EXPECT_EQ(NetFixedAssetsAtMonth(context, 1), C("5900"));
-    EXPECT_EQ(NetOtherAssetsAtMonth(context, 36), C("240"));
-    EXPECT_EQ(NetFixedAssetsAtMonth(context, 36), C("2400"));
+    EXPECT_EQ(NetLandAtMonth(context, 0), Money("5000"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(context, 0), Money("6000"));
+    EXPECT_EQ(NetOtherAssetsAtMonth(context, 0), Money("600"));
+    EXPECT_EQ(NetLandAtMonth(context, 1), Money("4972.2222"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(context, 1), Money("5900"));
+    EXPECT_EQ(NetOtherAssetsAtMonth(context, 36), Money("240"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(context, 36), Money("2400"));
 }
 
 TEST_F(NetAssetValuesTest, APurchaseCountsFromItsMonthInFull) {
     plan.ItemsPurchasedDuringOp[2] = Purchase("6000", 9, 5);
     const EngineContext context = f.Context();
     EXPECT_EQ(NetFixedAssetsAtMonth(context, 4), Currency());
-    EXPECT_EQ(NetFixedAssetsAtMonth(context, 5), C("5900"));
-    EXPECT_EQ(NetFixedAssetsAtMonth(context, 6), C("5800"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(context, 5), Money("5900"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(context, 6), Money("5800"));
     EXPECT_EQ(DepreciationForMonths(context, 1, 4), Currency());
-    EXPECT_EQ(DepreciationForMonths(context, 5, 5), C("100"));
+    EXPECT_EQ(DepreciationForMonths(context, 5, 5), Money("100"));
 }
 
 TEST_F(NetAssetValuesTest, RateZeroClassesAreNeverWrittenOff) {
@@ -108,26 +109,26 @@ TEST_F(NetAssetValuesTest, RateZeroClassesAreNeverWrittenOff) {
     plan.ItemsPurchasedDuringOp[3] = Purchase("700", 0, 8);  // "(none)"
     plan.ItemsPurchasedDuringOp[4] = Purchase("900", 230, 8);  // a class no table has
     const EngineContext context = f.Context();
-    EXPECT_EQ(NetLandAtMonth(context, 36), C("80000"));
-    EXPECT_EQ(NetOtherAssetsAtMonth(context, 7), C("1500"));
-    EXPECT_EQ(NetOtherAssetsAtMonth(context, 36), C("3100"));
+    EXPECT_EQ(NetLandAtMonth(context, 36), Money("80000"));
+    EXPECT_EQ(NetOtherAssetsAtMonth(context, 7), Money("1500"));
+    EXPECT_EQ(NetOtherAssetsAtMonth(context, 36), Money("3100"));
     EXPECT_EQ(DepreciationForMonths(context, 1, 36) + AmortizationForMonths(context, 1, 36), Currency());
 }
 
 TEST_F(NetAssetValuesTest, YearlyEstimatesReduceLandAndOtherAssetsWithoutAFloor) {
-    plan.AnnualDepreciation[1] = C("1200");
-    plan.AnnualDepreciation[3] = C("100");
-    plan.AnnualAmortization[2] = C("600");
+    plan.AnnualDepreciation[1] = Money("1200");
+    plan.AnnualDepreciation[3] = Money("100");
+    plan.AnnualAmortization[2] = Money("600");
     plan.ItemsPurchased[1] = Asset("1000", 9);
     const EngineContext context = f.Context();
-    EXPECT_EQ(NetLandAtMonth(context, 12), C("-1200"));
-    EXPECT_EQ(NetLandAtMonth(context, 36), C("-1299.9996"));  // 100 / 12 is 8.3333 a month
+    EXPECT_EQ(NetLandAtMonth(context, 12), Money("-1200"));
+    EXPECT_EQ(NetLandAtMonth(context, 36), Money("-1299.9996"));  // 100 / 12 is 8.3333 a month
     EXPECT_EQ(NetOtherAssetsAtMonth(context, 12), Currency());
-    EXPECT_EQ(NetOtherAssetsAtMonth(context, 24), C("-600"));
+    EXPECT_EQ(NetOtherAssetsAtMonth(context, 24), Money("-600"));
     // The estimates never touch fixed assets: 1,000 over 5 years is 16.6667 a month.
-    EXPECT_EQ(NetFixedAssetsAtMonth(context, 12), C("799.9996"));
-    EXPECT_EQ(DepreciationForMonths(context, 1, 12), C("1400.0004"));
-    EXPECT_EQ(AmortizationForMonths(context, 13, 24), C("600"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(context, 12), Money("799.9996"));
+    EXPECT_EQ(DepreciationForMonths(context, 1, 12), Money("1400.0004"));
+    EXPECT_EQ(AmortizationForMonths(context, 13, 24), Money("600"));
     EXPECT_EQ(NetLandAtMonth(context, 40), NetLandAtMonth(context, 36));
 }
 
@@ -139,16 +140,16 @@ TEST_F(NetAssetValuesTest, UkPlantAndMachineryIsWrittenOffOnTheReducingBalance) 
     const EngineContext context = uk.Context();
     const std::pair<int, const char*> cases[] = {{0, "4800"},    {12, "3360"},   {24, "1968"},   {29, "1404"},
                                                  {30, "2471.2"}, {36, "1674.4"}};
-    for (const auto& [month, value] : cases) EXPECT_EQ(NetFixedAssetsAtMonth(context, month), C(value)) << month;
-    EXPECT_EQ(DepreciationForMonths(context, 1, 12), C("1440"));
-    EXPECT_EQ(DepreciationForMonths(context, 13, 24), C("1392"));
-    EXPECT_EQ(DepreciationForMonths(context, 30, 30), C("132.8"));
+    for (const auto& [month, value] : cases) EXPECT_EQ(NetFixedAssetsAtMonth(context, month), Money(value)) << month;
+    EXPECT_EQ(DepreciationForMonths(context, 1, 12), Money("1440"));
+    EXPECT_EQ(DepreciationForMonths(context, 13, 24), Money("1392"));
+    EXPECT_EQ(DepreciationForMonths(context, 30, 30), Money("132.8"));
 
     // The same lines under the general set: straight line.
     testing::EngineFixture general(testing::MakeEmptyPlan());
     general.Plan().ItemsTransferredIn[5] = Asset("1200", 7);
-    EXPECT_EQ(NetFixedAssetsAtMonth(general.Context(), 12), C("960"));
-    EXPECT_EQ(NetFixedAssetsAtMonth(general.Context(), 36), C("480"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(general.Context(), 12), Money("960"));
+    EXPECT_EQ(NetFixedAssetsAtMonth(general.Context(), 36), Money("480"));
 }
 
 TEST_F(NetAssetValuesTest, PurchasesOutsideTheForecastTakeNoPart) {

@@ -2,6 +2,7 @@
 
 #include "engine/LoanMath.h"
 #include "engine/OpeningBalances.h"
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 #include "support/PlanFixtures.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using testing::MakeLoan;
 
-Currency C(const char* text) { return Currency::Parse(text); }
+using testing::Money;
 
 class BalanceSheetTest : public ::testing::Test {
 protected:
@@ -23,9 +24,9 @@ protected:
 
     void SellOnCredit(Long sales) {
         SalesCategory& row = plan.SalesCategories[1];
-        row.UnitPrice = C("1");
+        row.UnitPrice = Money("1");
         row.Amount.Fill(sales);
-        plan.CreditSalesShare = C("1");
+        plan.CreditSalesShare = Money("1");
     }
 };
 
@@ -45,32 +46,32 @@ TEST_F(BalanceSheetTest, ReceivablesStayOutstandingUntilTheyAreCollected) {
     for (const auto& c : cases) {
         plan.CreditTerms = c.terms;
         const BalanceSheetLines lines = Compute().Lines;
-        EXPECT_EQ(lines.Receivables[1], C(c.month1)) << int{c.terms};
-        EXPECT_EQ(lines.Receivables[2], C(c.month2)) << int{c.terms};
-        EXPECT_EQ(lines.Receivables[3], C(c.month3)) << int{c.terms};
-        EXPECT_EQ(lines.Receivables[4], C(c.month4)) << int{c.terms};
+        EXPECT_EQ(lines.Receivables[1], Money(c.month1)) << int{c.terms};
+        EXPECT_EQ(lines.Receivables[2], Money(c.month2)) << int{c.terms};
+        EXPECT_EQ(lines.Receivables[3], Money(c.month3)) << int{c.terms};
+        EXPECT_EQ(lines.Receivables[4], Money(c.month4)) << int{c.terms};
     }
 }
 
 TEST_F(BalanceSheetTest, ReceivablesAreNetOfTheUncollectibleShare) {
     SellOnCredit(1000);
-    plan.CreditSalesShare = C("0.5");
-    plan.UncollectibleShare = C("0.1");
+    plan.CreditSalesShare = Money("0.5");
+    plan.UncollectibleShare = Money("0.1");
     plan.CreditTerms = 3;
     f.SetAccount(2, AccountReceivable, 1000);
     const BalanceSheet sheet = Compute();
-    EXPECT_EQ(sheet.Lines.Receivables[1], C("450") + C("450"));
-    EXPECT_EQ(sheet.Lines.Receivables[2], C("900"));
-    EXPECT_EQ(sheet.Results.ReceivablesByMonth[2], C("900"));
+    EXPECT_EQ(sheet.Lines.Receivables[1], Money("450") + Money("450"));
+    EXPECT_EQ(sheet.Lines.Receivables[2], Money("900"));
+    EXPECT_EQ(sheet.Results.ReceivablesByMonth[2], Money("900"));
 }
 
 TEST_F(BalanceSheetTest, PayablesFollowTheSupplierTerms) {
     plan.MaintainInventory = 1;
-    plan.InventoryAmount = C("5000");
-    plan.InventoryPayables = C("1000");
+    plan.InventoryAmount = Money("5000");
+    plan.InventoryPayables = Money("1000");
     SalesCategory& row = plan.SalesCategories[1];
-    row.UnitPrice = C("1");
-    row.MaterialCost = C("1");
+    row.UnitPrice = Money("1");
+    row.MaterialCost = Money("1");
     row.Amount.Fill(1000);
     ExpenseCategory& onAccount = plan.ExpenseCategories[5];
     onAccount.ExpenseType = ExpenseAccount;
@@ -79,14 +80,14 @@ TEST_F(BalanceSheetTest, PayablesFollowTheSupplierTerms) {
     plan.SupplierTerms = 1;
     BalanceSheetLines lines = Compute().Lines;
     EXPECT_EQ(lines.AccountsPayable[1], Currency());  // the payables owed are paid in month 1
-    EXPECT_EQ(lines.AccountsPayable[2], C("400"));
+    EXPECT_EQ(lines.AccountsPayable[2], Money("400"));
     EXPECT_EQ(lines.AccountsPayable[3], Currency());
 
     plan.SupplierTerms = 3;  // "Net 60": the start-up purchase of 5,000 is owed until month 2
     lines = Compute().Lines;
-    EXPECT_EQ(lines.AccountsPayable[1], C("5000") + C("1000") + C("500"));
-    EXPECT_EQ(lines.AccountsPayable[2], C("1000") + C("1000") + C("0") + C("400"));
-    EXPECT_EQ(lines.AccountsPayable[3], C("2000"));
+    EXPECT_EQ(lines.AccountsPayable[1], Money("5000") + Money("1000") + Money("500"));
+    EXPECT_EQ(lines.AccountsPayable[2], Money("1000") + Money("1000") + Money("0") + Money("400"));
+    EXPECT_EQ(lines.AccountsPayable[3], Money("2000"));
 }
 
 TEST_F(BalanceSheetTest, AStartUpLoanMovesFromLongTermToNotes) {
@@ -94,14 +95,14 @@ TEST_F(BalanceSheetTest, AStartUpLoanMovesFromLongTermToNotes) {
     const BalanceSheet sheet = Compute();
     const BalanceSheetLines& l = sheet.Lines;
     for (int m = 1; m <= 11; ++m) {
-        const Currency balance = RemainingLoanBalance(C("12"), C("10000"), C("470.74"), m);
-        const Currency longTerm = RemainingLoanBalance(C("12"), C("10000"), C("470.74"), m + 12);
+        const Currency balance = RemainingLoanBalance(Money("12"), Money("10000"), Money("470.74"), m);
+        const Currency longTerm = RemainingLoanBalance(Money("12"), Money("10000"), Money("470.74"), m + 12);
         EXPECT_EQ(l.LongTermLiabilities[m], longTerm) << m;
         EXPECT_EQ(l.CurrentMaturities[m], balance - longTerm) << m;
         EXPECT_EQ(l.NotesPayable[m], Currency()) << m;
     }
     for (int m = 12; m <= 24; ++m) {
-        EXPECT_EQ(l.NotesPayable[m], RemainingLoanBalance(C("12"), C("10000"), C("470.74"), m)) << m;
+        EXPECT_EQ(l.NotesPayable[m], RemainingLoanBalance(Money("12"), Money("10000"), Money("470.74"), m)) << m;
         EXPECT_EQ(l.LongTermLiabilities[m] + l.CurrentMaturities[m], Currency()) << m;
     }
     EXPECT_EQ(l.NotesPayable[24], Currency());
@@ -111,10 +112,10 @@ TEST_F(BalanceSheetTest, AStartUpLoanMovesFromLongTermToNotes) {
 TEST_F(BalanceSheetTest, OnePayLoansAreNotesInTheirLastYear) {
     plan.AdditionalFinancing[3] = MakeLoan("Bridge", "5000", "9", 20, "0", 1);
     const BalanceSheetLines l = Compute().Lines;
-    EXPECT_EQ(l.LongTermLiabilities[7], C("5000"));
+    EXPECT_EQ(l.LongTermLiabilities[7], Money("5000"));
     EXPECT_EQ(l.NotesPayable[7], Currency());
-    EXPECT_EQ(l.NotesPayable[8], C("5000"));
-    EXPECT_EQ(l.NotesPayable[19], C("5000"));
+    EXPECT_EQ(l.NotesPayable[8], Money("5000"));
+    EXPECT_EQ(l.NotesPayable[19], Money("5000"));
     EXPECT_EQ(l.NotesPayable[20], Currency());
 }
 
@@ -125,7 +126,7 @@ TEST_F(BalanceSheetTest, AProjectionLoanCountsFromItsMonth) {
     plan.FinancingDuringOp[1] = later;
     const BalanceSheetLines l = Compute().Lines;
     for (int m = 1; m <= 9; ++m) EXPECT_EQ(l.TotalLiabilities[m], Currency()) << m;
-    EXPECT_EQ(l.NotesPayable[10], C("9211.51"));
+    EXPECT_EQ(l.NotesPayable[10], Money("9211.51"));
     EXPECT_EQ(l.NotesPayable[21], Currency());
 }
 
@@ -135,11 +136,11 @@ TEST_F(BalanceSheetTest, MonthZeroComesFromTheOpeningBalances) {
     f.SetAccount(3, AccountOtherCurrentAsset, 300);
     f.SetAccount(4, AccountOtherCurrentLiability, 250);
     plan.MaintainInventory = 1;
-    plan.InventoryAmount = C("2000");
+    plan.InventoryAmount = Money("2000");
     plan.SupplierTerms = 2;
     plan.VendorFinancing[1] = MakeLoan("Van", "10000", "12", 12, "888.49");
     AssetLine van;
-    van.Cost = C("10000");
+    van.Cost = Money("10000");
     van.Category = 7;
     plan.ItemsPurchased[1] = van;
     const BalanceSheet sheet = Compute();
@@ -148,14 +149,14 @@ TEST_F(BalanceSheetTest, MonthZeroComesFromTheOpeningBalances) {
     EXPECT_EQ(r.ReceivablesByMonth[0], Currency());
     EXPECT_EQ(r.CurrentAssetsByMonth[0], o.OpeningCash + o.OpeningInventory);
     EXPECT_EQ(r.TotalAssetsByMonth[0], o.OpeningTotalAssets);
-    EXPECT_EQ(r.TotalAssetsByMonth[0], C("5000") + C("1200") + C("2000") + C("300") + C("10000"));
+    EXPECT_EQ(r.TotalAssetsByMonth[0], Money("5000") + Money("1200") + Money("2000") + Money("300") + Money("10000"));
     EXPECT_EQ(r.TotalLiabilitiesByMonth[0], o.OpeningTotalLiabilities);
     EXPECT_EQ(r.EquityByMonth[0], o.OpeningEquity);
-    EXPECT_EQ(r.CurrentLiabilitiesByMonth[0], C("2000") + C("10000"));
-    EXPECT_EQ(r.InventoryByMonth[0], C("2000"));
+    EXPECT_EQ(r.CurrentLiabilitiesByMonth[0], Money("2000") + Money("10000"));
+    EXPECT_EQ(r.InventoryByMonth[0], Money("2000"));
     // The accrued liabilities and other current assets stand still every month.
-    EXPECT_EQ(sheet.Lines.AccruedLiabilities[36], C("250"));
-    EXPECT_EQ(sheet.Lines.OtherCurrentAssets[36], C("300"));
+    EXPECT_EQ(sheet.Lines.AccruedLiabilities[36], Money("250"));
+    EXPECT_EQ(sheet.Lines.OtherCurrentAssets[36], Money("300"));
 }
 
 TEST_F(BalanceSheetTest, ResultsAreTheReportsLinesOfEveryMonth) {

@@ -50,7 +50,7 @@ void MakeLoansUneven(PlanRecord& p) {
     }
 }
 
-const GoldenPlan kPlans[] = {
+const GoldenPlan kGoldenPlans[] = {
     {"reconciling-us", "", testing::MakeReconcilingPlan, [](PlanRecord&) {}},
     {"reconciling-uk", "UK", testing::MakeReconcilingPlan, [](PlanRecord&) {}},
     {"unpaid-loans-us", "", testing::MakeRichPlan, [](PlanRecord&) {}},
@@ -216,7 +216,7 @@ TEST_P(ForecastGolden, MatchesTheCheckedInNumbers) {
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
-INSTANTIATE_TEST_SUITE_P(RichPlans, ForecastGolden, ::testing::ValuesIn(kPlans),
+INSTANTIATE_TEST_SUITE_P(RichPlans, ForecastGolden, ::testing::ValuesIn(kGoldenPlans),
                          [](const ::testing::TestParamInfo<GoldenPlan>& param) {
                              std::string name = param.param.Name;
                              for (char& ch : name) {

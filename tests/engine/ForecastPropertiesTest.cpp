@@ -20,7 +20,7 @@ struct PlanCase {
     std::function<void(PlanRecord&)> change;
 };
 
-const PlanCase kPlans[] = {
+const PlanCase kVariedPlans[] = {
     {"rich", "", [](PlanRecord&) {}},
     {"rich UK", "UK", [](PlanRecord&) {}},
     {"C corporation, fixed inventory, Net 120 suppliers", "",
@@ -98,7 +98,7 @@ int StandardLoansInPlay(const PlanRecord& plan, int m) {
 // runs month by month in whole ten-thousandths: the two may part by up to 0.0002 a loan and
 // month, so the tolerance grows with the loans in play.
 void CheckReconciliation(bool interestFree) {
-    for (const PlanCase& c : kPlans) {
+    for (const PlanCase& c : kVariedPlans) {
         testing::EngineFixture f(testing::MakeReconcilingPlan(c.country), c.country);
         c.change(f.Plan());
         if (interestFree) MakeLoansInterestFree(f.Plan());

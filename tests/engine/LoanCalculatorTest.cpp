@@ -1,4 +1,5 @@
 #include "engine/LoanCalculator.h"
+#include "support/CurrencyText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,21 @@
 namespace cindral {
 namespace {
 
-Currency C(const char* text) { return Currency::Parse(text); }
+using testing::Money;
 
 enum class Solver { Balance, Rate, Payment, Months };
 
 // The three values in the order the solver takes them.
 LoanCalcResult Solve(Solver solver, const char* a, const char* b, const char* c) {
     switch (solver) {
-        case Solver::Balance: return SolveLoanBalance(C(a), C(b), C(c));
-        case Solver::Rate: return SolveLoanRate(C(a), C(b), C(c));
-        case Solver::Payment: return SolveLoanPayment(C(a), C(b), C(c));
-        case Solver::Months: return SolveLoanMonths(C(a), C(b), C(c));
+        case Solver::Balance:
+            return SolveLoanBalance(Money(a), Money(b), Money(c));
+        case Solver::Rate:
+            return SolveLoanRate(Money(a), Money(b), Money(c));
+        case Solver::Payment:
+            return SolveLoanPayment(Money(a), Money(b), Money(c));
+        case Solver::Months:
+            return SolveLoanMonths(Money(a), Money(b), Money(c));
     }
     return {};
 }
@@ -46,7 +51,7 @@ TEST(LoanCalculator, SolvesTheHighlightedValue) {
     };
     for (const Case& c : cases) {
         const LoanCalcResult r = Solve(c.solver, c.a, c.b, c.c);
-        EXPECT_EQ(r.Value, C(c.result)) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(r.Value, Money(c.result)) << c.a << " " << c.b << " " << c.c;
         EXPECT_FALSE(r.Message.has_value()) << c.a << " " << c.b << " " << c.c;
     }
 }
@@ -87,7 +92,7 @@ TEST(LoanCalculator, RefusesWithTheLastFailingChecksMessage) {
 }
 
 TEST(LoanCalculator, RefusesARateAbove100Percent) {
-    const LoanCalcResult r = SolveLoanRate(C("2000"), C("10000"), C("12"));
+    const LoanCalcResult r = SolveLoanRate(Money("2000"), Money("10000"), Money("12"));
     EXPECT_EQ(r.Value, Currency());
     ASSERT_TRUE(r.Message.has_value());
     EXPECT_EQ(r.Message->Title, "Invalid Parameter");
@@ -104,13 +109,13 @@ TEST(LoanCalculator, RefusesATermWhenThePaymentNeverRepays) {
         {"1000", "0", "0", "Can not calculate number of months.  Monthly payment must be greater than $0."},
     };
     for (const auto& c : cases) {
-        const LoanCalcResult r = SolveLoanMonths(C(c.amount), C(c.rate), C(c.payment));
+        const LoanCalcResult r = SolveLoanMonths(Money(c.amount), Money(c.rate), Money(c.payment));
         EXPECT_EQ(r.Value, Currency());
         ASSERT_TRUE(r.Message.has_value());
         EXPECT_EQ(r.Message->Title, " Cindral");
         EXPECT_EQ(r.Message->Text, c.text);
     }
-    const LoanCalcResult pounds = SolveLoanMonths(C("10000"), C("12"), C("50"), "\u00a3");
+    const LoanCalcResult pounds = SolveLoanMonths(Money("10000"), Money("12"), Money("50"), "\u00a3");
     ASSERT_TRUE(pounds.Message.has_value());
     EXPECT_EQ(pounds.Message->Text, "Can not calculate number of months.  Monthly payment must be greater than \u00a3100.");
 }

@@ -1,6 +1,7 @@
 #include "engine/Annuity.h"
 #include "engine/LoanMath.h"
 
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 namespace cindral {
 namespace {
 
-Currency C(const char* text) { return Currency::Parse(text); }
+using testing::Money;
 
 TEST(CheckLoanPayment, AcceptsPaymentsWithinHalfAUnitOrOnePercent) {
     struct Case {
@@ -43,22 +44,22 @@ TEST(CheckLoanPayment, AcceptsPaymentsWithinHalfAUnitOrOnePercent) {
         {"10000", "12", 12, "-888.49", false, "a payment of the wrong sign"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CheckLoanPayment(C(c.amount), C(c.rate), c.term, C(c.payment)), c.valid) << c.why;
+        EXPECT_EQ(CheckLoanPayment(Money(c.amount), Money(c.rate), c.term, Money(c.payment)), c.valid) << c.why;
     }
 }
 
 TEST(RemainingLoanBalance, AddsTheMonthsInterestAndTakesThePaymentOff) {
-    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 1), C("9211.51"));
-    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 6), C("5149.1977"));
+    EXPECT_EQ(RemainingLoanBalance(Money("12"), Money("10000"), Money("888.49"), 1), Money("9211.51"));
+    EXPECT_EQ(RemainingLoanBalance(Money("12"), Money("10000"), Money("888.49"), 6), Money("5149.1977"));
     // Each step is rounded once: 73,141.1350 - (3,007.8879 - 731.411350) is 70,864.65844999…
     // in double precision (rounding the interest first would give .6585).
-    EXPECT_EQ(RemainingLoanBalance(C("12"), C("73141.1350"), C("3007.8879"), 1), C("70864.6584"));
+    EXPECT_EQ(RemainingLoanBalance(Money("12"), Money("73141.1350"), Money("3007.8879"), 1), Money("70864.6584"));
     // The twelfth payment overshoots to -0.0267, which is floored.
-    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 12), Currency());
-    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), 0), C("10000"));
-    EXPECT_EQ(RemainingLoanBalance(C("12"), C("10000"), C("888.49"), -3), C("10000"));
+    EXPECT_EQ(RemainingLoanBalance(Money("12"), Money("10000"), Money("888.49"), 12), Currency());
+    EXPECT_EQ(RemainingLoanBalance(Money("12"), Money("10000"), Money("888.49"), 0), Money("10000"));
+    EXPECT_EQ(RemainingLoanBalance(Money("12"), Money("10000"), Money("888.49"), -3), Money("10000"));
     // A month whose interest cannot be formed is skipped; the others still take the payment off.
-    EXPECT_EQ(RemainingLoanBalance(C("900000000000"), C("10000000"), C("10"), 3), C("10000000"));
+    EXPECT_EQ(RemainingLoanBalance(Money("900000000000"), Money("10000000"), Money("10"), 3), Money("10000000"));
 }
 
 TEST(RemainingLoanBalance, ScheduleAgreesWithOneCallAtATime) {
@@ -68,9 +69,10 @@ TEST(RemainingLoanBalance, ScheduleAgreesWithOneCallAtATime) {
         const char* payment;
     } loans[] = {{"12", "10000", "888.49"}, {"6.5", "25000", "766.13"}, {"0", "3600", "100"}, {"18", "5000", "0"}};
     for (const auto& l : loans) {
-        const LoanBalanceSchedule schedule(C(l.rate), C(l.amount), C(l.payment));
+        const LoanBalanceSchedule schedule(Money(l.rate), Money(l.amount), Money(l.payment));
         for (int k = 0; k <= LoanBalanceSchedule::kMaxPayments; ++k) {
-            EXPECT_EQ(schedule.After(k), RemainingLoanBalance(C(l.rate), C(l.amount), C(l.payment), k)) << l.amount << " " << k;
+            EXPECT_EQ(schedule.After(k), RemainingLoanBalance(Money(l.rate), Money(l.amount), Money(l.payment), k))
+                << l.amount << " " << k;
         }
     }
 }
@@ -78,30 +80,30 @@ TEST(RemainingLoanBalance, ScheduleAgreesWithOneCallAtATime) {
 TEST(LoanInterestForMonth, IsTheInterestOnWhatIsStillOwed) {
     const std::pair<int, const char*> cases[] = {{1, "100.0002"}, {2, "92.1153"}, {12, "8.7969"}, {13, "0"}, {40, "0"}};
     for (const auto& [month, interest] : cases) {
-        EXPECT_EQ(LoanInterestForMonth(C("12"), 12, C("888.49"), month), C(interest)) << month;
+        EXPECT_EQ(LoanInterestForMonth(Money("12"), 12, Money("888.49"), month), Money(interest)) << month;
     }
-    EXPECT_EQ(LoanInterestForMonth(C("0"), 12, C("100"), 1), Currency());
+    EXPECT_EQ(LoanInterestForMonth(Money("0"), 12, Money("100"), 1), Currency());
     // A rate of -100 % a year per month makes the present value blow up: no interest.
-    EXPECT_EQ(LoanInterestForMonth(C("-1200"), 12, C("100"), 1), Currency());
+    EXPECT_EQ(LoanInterestForMonth(Money("-1200"), 12, Money("100"), 1), Currency());
 }
 
 TEST(LoanPaymentForMonth, OnePayLoansPayInterestMonthlyAndThePrincipalAtTheEnd) {
     const LoanLine onePay = testing::MakeLoan("Bridge", "5000", "9", 6, "0", 1);
     for (int n = 1; n <= 6; ++n) {
         const LoanPayment paid = LoanPaymentForMonth(onePay, n);
-        EXPECT_EQ(paid.Interest, C("37.5")) << n;
-        EXPECT_EQ(paid.Principal, n == 6 ? C("5000") : Currency()) << n;
+        EXPECT_EQ(paid.Interest, Money("37.5")) << n;
+        EXPECT_EQ(paid.Principal, n == 6 ? Money("5000") : Currency()) << n;
     }
     EXPECT_EQ(LoanPaymentForMonth(onePay, 7).Interest, Currency());
     EXPECT_EQ(LoanPaymentForMonth(onePay, 0).Interest, Currency());
     // Any LoanType other than 0 is a one-pay loan.
     LoanLine otherType = onePay;
     otherType.LoanType = 2;
-    EXPECT_EQ(LoanPaymentForMonth(otherType, 6).Principal, C("5000"));
+    EXPECT_EQ(LoanPaymentForMonth(otherType, 6).Principal, Money("5000"));
 
     const LoanLine standard = testing::MakeLoan("Van", "10000", "12", 12, "888.49");
-    EXPECT_EQ(LoanPaymentForMonth(standard, 1).Interest, C("100.0002"));
-    EXPECT_EQ(LoanPaymentForMonth(standard, 1).Principal, C("788.4898"));
+    EXPECT_EQ(LoanPaymentForMonth(standard, 1).Interest, Money("100.0002"));
+    EXPECT_EQ(LoanPaymentForMonth(standard, 1).Principal, Money("788.4898"));
     EXPECT_EQ(LoanPaymentForMonth(standard, 13).Principal, Currency());
 }
 
@@ -113,14 +115,15 @@ TEST(InterestForMonths, AddsTheLineOfCreditAndEveryLoanByItsOwnMonth) {
     later.Month = 10;
     f.Plan().FinancingDuringOp[20] = later;
     CashPlanResults cash;
-    cash.LineOfCreditInterestByMonth[2] = C("1.25");
+    cash.LineOfCreditInterestByMonth[2] = Money("1.25");
 
     const EngineContext context = f.Context();
-    EXPECT_EQ(InterestForMonths(context, cash, 1, 1), C("100.0002"));
-    EXPECT_EQ(InterestForMonths(context, cash, 2, 2), C("93.3653"));
-    EXPECT_EQ(InterestForMonths(context, cash, 9, 9), LoanInterestForMonth(C("12"), 12, C("888.49"), 9));
-    EXPECT_EQ(InterestForMonths(context, cash, 10, 10), LoanInterestForMonth(C("12"), 12, C("888.49"), 10) + C("37.5"));
-    EXPECT_EQ(InterestForMonths(context, cash, 15, 15), C("37.5"));
+    EXPECT_EQ(InterestForMonths(context, cash, 1, 1), Money("100.0002"));
+    EXPECT_EQ(InterestForMonths(context, cash, 2, 2), Money("93.3653"));
+    EXPECT_EQ(InterestForMonths(context, cash, 9, 9), LoanInterestForMonth(Money("12"), 12, Money("888.49"), 9));
+    EXPECT_EQ(InterestForMonths(context, cash, 10, 10),
+              LoanInterestForMonth(Money("12"), 12, Money("888.49"), 10) + Money("37.5"));
+    EXPECT_EQ(InterestForMonths(context, cash, 15, 15), Money("37.5"));
     EXPECT_EQ(InterestForMonths(context, cash, 16, 36), Currency());
     EXPECT_EQ(InterestForMonths(context, cash, 13, 12), Currency());
     EXPECT_EQ(InterestForMonths(context, cash, -5, 40), InterestForMonths(context, cash, 1, 36));

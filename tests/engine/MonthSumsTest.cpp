@@ -2,6 +2,7 @@
 
 #include "engine/AssetValues.h"
 #include "engine/PlanRules.h"
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 #include "support/PlanFixtures.h"
 
@@ -12,7 +13,7 @@
 namespace cindral {
 namespace {
 
-Currency C(const char* text) { return Currency::Parse(text); }
+using testing::Money;
 
 class MonthSumsTest : public ::testing::Test {
 protected:
@@ -21,7 +22,7 @@ protected:
 
     void SetSalesRow(int row, const char* unitPrice, Long units) {
         SalesCategory& s = plan.SalesCategories[row];
-        s.UnitPrice = C(unitPrice);
+        s.UnitPrice = Money(unitPrice);
         s.Amount.Fill(units);
     }
 };
@@ -51,34 +52,34 @@ TEST_F(MonthSumsTest, PayrollBurdenAppliesOnlyWithEmployees) {
     plan.ExpenseCategories[3].ExpenseType = ExpenseAccount;
     plan.ExpenseCategories[3].Amount.Fill(250);
     SetSalesRow(1, "20", 10);
-    plan.SalesCategories[1].LaborCost = C("2");
-    plan.PayrollTaxRate = C("0.1");
+    plan.SalesCategories[1].LaborCost = Money("2");
+    plan.PayrollTaxRate = Money("0.1");
     const EngineContext context = f.Context();
 
     plan.HasEmployees = 0;
-    EXPECT_EQ(PayrollBurden(plan), C("1"));
-    EXPECT_EQ(ExpensesForMonths(context, 1, 1), C("1250"));
-    EXPECT_EQ(CostOfSalesForMonths(context, 1, 1), C("20"));
+    EXPECT_EQ(PayrollBurden(plan), Money("1"));
+    EXPECT_EQ(ExpensesForMonths(context, 1, 1), Money("1250"));
+    EXPECT_EQ(CostOfSalesForMonths(context, 1, 1), Money("20"));
 
     plan.HasEmployees = 1;
-    EXPECT_EQ(PayrollBurden(plan), C("1.1"));
-    EXPECT_EQ(ExpensesForMonths(context, 1, 1), C("1350"));
-    EXPECT_EQ(ExpensesForMonths(context, 1, 12), C("16200"));
-    EXPECT_EQ(CostOfSalesForMonths(context, 1, 1), C("22"));
+    EXPECT_EQ(PayrollBurden(plan), Money("1.1"));
+    EXPECT_EQ(ExpensesForMonths(context, 1, 1), Money("1350"));
+    EXPECT_EQ(ExpensesForMonths(context, 1, 12), Money("16200"));
+    EXPECT_EQ(CostOfSalesForMonths(context, 1, 1), Money("22"));
 }
 
 TEST_F(MonthSumsTest, CostOfSalesAddsMaterialBurdenedLaborAndOtherCost) {
     SetSalesRow(4, "12.5", 3);
-    plan.SalesCategories[4].MaterialCost = C("3");
-    plan.SalesCategories[4].LaborCost = C("1.3333");
-    plan.SalesCategories[4].OtherCost = C("0.25");
+    plan.SalesCategories[4].MaterialCost = Money("3");
+    plan.SalesCategories[4].LaborCost = Money("1.3333");
+    plan.SalesCategories[4].OtherCost = Money("0.25");
     plan.HasEmployees = 1;
-    plan.PayrollTaxRate = C("0.0765");
+    plan.PayrollTaxRate = Money("0.0765");
     const EngineContext context = f.Context();
-    EXPECT_EQ(SalesForMonths(context, 1, 1), C("37.5"));
-    EXPECT_EQ(MaterialCostForMonths(context, 1, 2), C("18"));
+    EXPECT_EQ(SalesForMonths(context, 1, 1), Money("37.5"));
+    EXPECT_EQ(MaterialCostForMonths(context, 1, 2), Money("18"));
     // 9 + round(1.0765 x 3.9999 = 4.30589235) + 0.75
-    EXPECT_EQ(CostOfSalesForMonths(context, 1, 1), C("14.0559"));
+    EXPECT_EQ(CostOfSalesForMonths(context, 1, 1), Money("14.0559"));
 }
 
 TEST_F(MonthSumsTest, BadDebtsAreTheUncollectedShareOfCreditSales) {
@@ -88,32 +89,32 @@ TEST_F(MonthSumsTest, BadDebtsAreTheUncollectedShareOfCreditSales) {
         const char *credit, *uncollectible, *badDebts;
     } cases[] = {{"0.5", "0.02", "100"}, {"0", "0.02", "0"}, {"0.5", "0", "0"}, {"1", "0.0333", "333"}};
     for (const auto& c : cases) {
-        plan.CreditSalesShare = C(c.credit);
-        plan.UncollectibleShare = C(c.uncollectible);
-        EXPECT_EQ(BadDebtsForMonths(context, 1, 1), C(c.badDebts)) << c.credit << " " << c.uncollectible;
+        plan.CreditSalesShare = Money(c.credit);
+        plan.UncollectibleShare = Money(c.uncollectible);
+        EXPECT_EQ(BadDebtsForMonths(context, 1, 1), Money(c.badDebts)) << c.credit << " " << c.uncollectible;
     }
 }
 
 TEST_F(MonthSumsTest, AmortizationAddsTheYearlyEstimate) {
     AssetLine fees;
-    fees.Cost = C("6000");
+    fees.Cost = Money("6000");
     fees.Category = 15;  // legal & consulting fees, 5 years
     plan.ItemsTransferredIn[3] = fees;
-    plan.AnnualAmortization[1] = C("1200");
+    plan.AnnualAmortization[1] = Money("1200");
     const EngineContext context = f.Context();
-    EXPECT_EQ(AmortizationForMonths(context, 1, 12), C("2400"));
-    EXPECT_EQ(AmortizationForMonths(context, 13, 24), C("1200"));
+    EXPECT_EQ(AmortizationForMonths(context, 1, 12), Money("2400"));
+    EXPECT_EQ(AmortizationForMonths(context, 13, 24), Money("1200"));
     EXPECT_EQ(DepreciationForMonths(context, 1, 36), Currency());
 }
 
 TEST_F(MonthSumsTest, LargeNumbersAreTestedYearByYear) {
     const EngineContext context = f.Context();
     EXPECT_FALSE(HasLargeNumbers(context));
-    plan.SalesCategories[1].UnitPrice = C("1");
+    plan.SalesCategories[1].UnitPrice = Money("1");
     plan.SalesCategories[1].Amount[12] = 60'000'000;
     plan.SalesCategories[1].Amount[13] = 60'000'000;
     EXPECT_FALSE(HasLargeNumbers(context));
-    plan.SalesCategories[2].UnitPrice = C("1");
+    plan.SalesCategories[2].UnitPrice = Money("1");
     plan.SalesCategories[2].Amount[1] = 39'999'999;
     EXPECT_FALSE(HasLargeNumbers(context));  // exactly 99,999,999
     plan.SalesCategories[2].Amount[1] = 40'000'000;
@@ -125,7 +126,7 @@ TEST_F(MonthSumsTest, LargeNumbersAreTestedYearByYear) {
     payroll.Amount[30] = 95'000'000;
     EXPECT_FALSE(HasLargeNumbers(expenses.Context()));
     expenses.Plan().HasEmployees = 1;
-    expenses.Plan().PayrollTaxRate = C("0.1");
+    expenses.Plan().PayrollTaxRate = Money("0.1");
     EXPECT_TRUE(HasLargeNumbers(expenses.Context()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/CashPlan.h"
 #include "engine/LoanMath.h"
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 using testing::MakeLoan;
 
-Currency C(const char* text) { return Currency::Parse(text); }
+using testing::Money;
 
 class OpeningBalancesTest : public ::testing::Test {
 protected:
@@ -25,7 +26,7 @@ protected:
         plan.MaintainInventory = 1;
         plan.InventoryInDays = 1;
         plan.InventoryDays = 45;
-        plan.SalesCategories[2].MaterialCost = C("2.5");
+        plan.SalesCategories[2].MaterialCost = Money("2.5");
         plan.SalesCategories[2].Amount[1] = 2400;
     }
 };
@@ -33,24 +34,24 @@ protected:
 TEST_F(OpeningBalancesTest, AnEmptyPlanHasNothing) { EXPECT_EQ(Compute(), OpeningBalances{}); }
 
 TEST_F(OpeningBalancesTest, TheLineOfCreditRaisesCashToTheMinimum) {
-    plan.CashInvestment = C("10000");
-    plan.MinimumCash = C("15000");
+    plan.CashInvestment = Money("10000");
+    plan.MinimumCash = Money("15000");
     const OpeningBalances o = Compute();
-    EXPECT_EQ(o.OpeningCash, C("15000"));
-    EXPECT_EQ(o.OpeningLineOfCredit, C("5000"));
-    EXPECT_EQ(o.StartupCashNeed, C("15000"));
-    EXPECT_EQ(o.OpeningEquity, C("10000"));
-    EXPECT_EQ(o.OpeningDebtToEquity, C("0.5"));
-    EXPECT_EQ(o.OpeningTotalAssets, C("15000"));
-    EXPECT_EQ(o.OpeningTotalLiabilities, C("5000"));
-    EXPECT_EQ(o.OpeningLiabilitiesAndEquity, C("15000"));
-    EXPECT_EQ(o.ContributedCash, C("10000"));
+    EXPECT_EQ(o.OpeningCash, Money("15000"));
+    EXPECT_EQ(o.OpeningLineOfCredit, Money("5000"));
+    EXPECT_EQ(o.StartupCashNeed, Money("15000"));
+    EXPECT_EQ(o.OpeningEquity, Money("10000"));
+    EXPECT_EQ(o.OpeningDebtToEquity, Money("0.5"));
+    EXPECT_EQ(o.OpeningTotalAssets, Money("15000"));
+    EXPECT_EQ(o.OpeningTotalLiabilities, Money("5000"));
+    EXPECT_EQ(o.OpeningLiabilitiesAndEquity, Money("15000"));
+    EXPECT_EQ(o.ContributedCash, Money("10000"));
 }
 
 TEST_F(OpeningBalancesTest, InventoryIsBoughtUpToTheRequiredLevel) {
     KeepFortyFiveDays();
     f.SetAccount(5, AccountOtherCurrentAsset, 2000, 1);
-    plan.CashInvestment = C("20000");
+    plan.CashInvestment = Money("20000");
     const struct {
         Integer supplierTerms;
         const char *cash, *payables;
@@ -58,9 +59,9 @@ TEST_F(OpeningBalancesTest, InventoryIsBoughtUpToTheRequiredLevel) {
     for (const auto& c : cases) {
         plan.SupplierTerms = c.supplierTerms;
         const OpeningBalances o = Compute();
-        EXPECT_EQ(o.OpeningInventory, C("9000")) << c.supplierTerms;
-        EXPECT_EQ(o.OpeningCash, C(c.cash)) << c.supplierTerms;
-        EXPECT_EQ(o.OpeningPayables, C(c.payables)) << c.supplierTerms;
+        EXPECT_EQ(o.OpeningInventory, Money("9000")) << c.supplierTerms;
+        EXPECT_EQ(o.OpeningCash, Money(c.cash)) << c.supplierTerms;
+        EXPECT_EQ(o.OpeningPayables, Money(c.payables)) << c.supplierTerms;
         EXPECT_EQ(o.OpeningOtherCurrentAssets, Currency()) << "the inventory row is not another current asset";
     }
 }
@@ -69,14 +70,14 @@ TEST_F(OpeningBalancesTest, InventoryOnHandAboveTheLevelIsKept) {
     KeepFortyFiveDays();
     f.SetAccount(5, AccountOtherCurrentAsset, 12000, 1);
     const OpeningBalances o = Compute();
-    EXPECT_EQ(o.OpeningInventory, C("12000"));
+    EXPECT_EQ(o.OpeningInventory, Money("12000"));
     EXPECT_EQ(o.OpeningCash, Currency());
 }
 
 TEST_F(OpeningBalancesTest, InventoryPolicyIsReadTheSameWayEverywhere) {
     // A fixed amount when InventoryInDays is 0, days for any other value; kept only when
     // MaintainInventory is 1. The cash plan starts from the same level.
-    plan.InventoryAmount = C("4000");
+    plan.InventoryAmount = Money("4000");
     KeepFortyFiveDays();
     const struct {
         Byte maintain, inDays;
@@ -85,7 +86,7 @@ TEST_F(OpeningBalancesTest, InventoryPolicyIsReadTheSameWayEverywhere) {
     for (const auto& c : cases) {
         plan.MaintainInventory = c.maintain;
         plan.InventoryInDays = c.inDays;
-        EXPECT_EQ(Compute().OpeningInventory, C(c.level)) << int{c.maintain} << " " << int{c.inDays};
+        EXPECT_EQ(Compute().OpeningInventory, Money(c.level)) << int{c.maintain} << " " << int{c.inDays};
         const CashPlan cash = ComputeCashPlan(f.Context());
         EXPECT_EQ(cash.KeepsInventory, c.maintain == 1);
         EXPECT_EQ(cash.Results.EndingInventoryByMonth[1].IsZero(), c.maintain != 1);
@@ -98,7 +99,7 @@ TEST_F(OpeningBalancesTest, StartUpLoansAreSplitByWhenTheyFallDue) {
         const char *notes, *current, *longTerm;
     };
     const LoanLine thirtySix = MakeLoan("Van", "10000", "12", 36, "332.1431");
-    const Currency after12 = RemainingLoanBalance(C("12"), C("10000"), C("332.1431"), 12);
+    const Currency after12 = RemainingLoanBalance(Money("12"), Money("10000"), Money("332.1431"), 12);
     const Case cases[] = {
         {MakeLoan("Bridge", "5000", "9", 12, "0", 1), "5000", "0", "0"},
         {MakeLoan("Bridge", "5000", "9", 13, "0", 1), "0", "0", "5000"},
@@ -109,43 +110,43 @@ TEST_F(OpeningBalancesTest, StartUpLoansAreSplitByWhenTheyFallDue) {
     for (const Case& c : cases) {
         plan.VendorFinancing[7] = c.loan;
         const OpeningBalances o = Compute();
-        EXPECT_EQ(o.OpeningNotesPayable, C(c.notes)) << c.loan.Term;
-        EXPECT_EQ(o.OpeningCurrentMaturities, C(c.current)) << c.loan.Term;
-        EXPECT_EQ(o.OpeningLongTermDebt, C(c.longTerm)) << c.loan.Term;
+        EXPECT_EQ(o.OpeningNotesPayable, Money(c.notes)) << c.loan.Term;
+        EXPECT_EQ(o.OpeningCurrentMaturities, Money(c.current)) << c.loan.Term;
+        EXPECT_EQ(o.OpeningLongTermDebt, Money(c.longTerm)) << c.loan.Term;
         EXPECT_EQ(o.OpeningVendorFinancing, c.loan.Amount);
         EXPECT_EQ(o.OpeningTotalLiabilities, c.loan.Amount) << "counted in full whatever its parts";
     }
     plan.VendorFinancing[7] = thirtySix;
     const OpeningBalances o = Compute();
     EXPECT_EQ(o.OpeningLongTermDebt, after12);
-    EXPECT_EQ(o.OpeningCurrentMaturities, C("10000") - after12);
+    EXPECT_EQ(o.OpeningCurrentMaturities, Money("10000") - after12);
     EXPECT_EQ(o.OpeningNotesPayable, Currency());
 }
 
 TEST_F(OpeningBalancesTest, AssetsGoToTheirLinesAndPurchasesArePaidFromCash) {
     AssetLine supplies;
-    supplies.Cost = C("800");
+    supplies.Cost = Money("800");
     supplies.Category = 16;
     plan.ItemsPurchased[3] = supplies;
     AssetLine land;
-    land.Cost = C("50000");
+    land.Cost = Money("50000");
     land.Category = 1;
     plan.ItemsTransferredIn[1] = land;
     AssetLine damaged;
-    damaged.Cost = C("100");
+    damaged.Cost = Money("100");
     damaged.Category = 99;
     plan.ItemsPurchased[4] = damaged;
-    plan.CashInvestment = C("2000");
+    plan.CashInvestment = Money("2000");
     plan.LoansTransferredIn[1] = MakeLoan("Mortgage", "30000", "6", 120, "333.0615");
     const OpeningBalances o = Compute();
-    EXPECT_EQ(o.OpeningOtherAssets, C("900"));
-    EXPECT_EQ(o.OpeningLand, C("50000"));
-    EXPECT_EQ(o.OpeningCash, C("1100"));
-    EXPECT_EQ(o.AssetsTransferredIn, C("50000"));
-    EXPECT_EQ(o.DebtTransferredIn, C("30000"));
-    EXPECT_EQ(o.LessDebtTransferredIn, C("-30000"));
-    EXPECT_EQ(o.OpeningEquity, C("1100") + C("50000") + C("900") - C("30000"));
-    EXPECT_EQ(o.OpeningDebtToEquity, C("30000") / C("22000"));
+    EXPECT_EQ(o.OpeningOtherAssets, Money("900"));
+    EXPECT_EQ(o.OpeningLand, Money("50000"));
+    EXPECT_EQ(o.OpeningCash, Money("1100"));
+    EXPECT_EQ(o.AssetsTransferredIn, Money("50000"));
+    EXPECT_EQ(o.DebtTransferredIn, Money("30000"));
+    EXPECT_EQ(o.LessDebtTransferredIn, Money("-30000"));
+    EXPECT_EQ(o.OpeningEquity, Money("1100") + Money("50000") + Money("900") - Money("30000"));
+    EXPECT_EQ(o.OpeningDebtToEquity, Money("30000") / Money("22000"));
 }
 
 TEST_F(OpeningBalancesTest, ImportedBalancesAndCreditBalances) {
@@ -156,29 +157,29 @@ TEST_F(OpeningBalancesTest, ImportedBalancesAndCreditBalances) {
     f.SetAccount(5, AccountOtherCurrentLiability, 700, 0, 1);
     f.SetAccount(6, AccountOtherCurrentLiability, 250);
     f.SetAccount(7, AccountPayable, 900);
-    plan.MinimumCash = C("5000");
+    plan.MinimumCash = Money("5000");
     plan.AdditionalFinancing[2] = MakeLoan("Bank", "1500", "0", 15, "100");
     const OpeningBalances o = Compute();
-    EXPECT_EQ(o.OpeningCash, C("5000"));
-    EXPECT_EQ(o.OpeningReceivables, C("1200"));
-    EXPECT_EQ(o.OpeningOtherCurrentAssets, C("450"));
-    EXPECT_EQ(o.ContributedCash, C("3000"));
-    EXPECT_EQ(o.OpeningAccrued, C("1150"));
+    EXPECT_EQ(o.OpeningCash, Money("5000"));
+    EXPECT_EQ(o.OpeningReceivables, Money("1200"));
+    EXPECT_EQ(o.OpeningOtherCurrentAssets, Money("450"));
+    EXPECT_EQ(o.ContributedCash, Money("3000"));
+    EXPECT_EQ(o.OpeningAccrued, Money("1150"));
     // Cash before the draw is 4,500; without the investment and the additional loan 3,000.
-    EXPECT_EQ(o.OpeningLineOfCredit, C("500") + C("1000"));
-    EXPECT_EQ(o.StartupCashNeed, C("2000") + C("1000"));
-    EXPECT_EQ(o.OpeningTotalLiabilities, C("1500") + C("500") + C("1000") + C("1150"));
+    EXPECT_EQ(o.OpeningLineOfCredit, Money("500") + Money("1000"));
+    EXPECT_EQ(o.StartupCashNeed, Money("2000") + Money("1000"));
+    EXPECT_EQ(o.OpeningTotalLiabilities, Money("1500") + Money("500") + Money("1000") + Money("1150"));
     EXPECT_EQ(o.OpeningEquity, o.OpeningTotalAssets - o.OpeningTotalLiabilities);
 }
 
 TEST_F(OpeningBalancesTest, DebtToEquityTestsEachSideForZero) {
-    plan.CashInvestment = C("400000000000000");
+    plan.CashInvestment = Money("400000000000000");
     plan.AdditionalFinancing[1] = MakeLoan("Bank", "400000000000000", "0", 1, "400000000000000");
-    EXPECT_EQ(Compute().OpeningDebtToEquity, C("1"));
+    EXPECT_EQ(Compute().OpeningDebtToEquity, Money("1"));
 
     plan.CashInvestment = Currency();
     EXPECT_EQ(Compute().OpeningDebtToEquity, Currency());  // no equity base
-    plan.CashInvestment = C("100");
+    plan.CashInvestment = Money("100");
     plan.AdditionalFinancing[1] = LoanLine{};
     EXPECT_EQ(Compute().OpeningDebtToEquity, Currency());  // no debt
 }

@@ -20,16 +20,12 @@ namespace {
 
 using testing::FakePageHost;
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 void PressEnter() {
-    QTest::keyClick(Focused(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 void PressAltN(CompanyPage& page) {
-    QTest::keyClick(Focused(), Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     // The button's mnemonic clicks it a moment later.
     QTRY_VERIFY_WITH_TIMEOUT(!page.Engine().NavigationBusy(), 1000);
     QTest::qWait(250);
@@ -79,7 +75,7 @@ TEST_F(CompanyPageTest, APercentAnswerWithoutANumberIsRefused) {
         EXPECT_EQ(host.fakes.Messages.Count(), c.refused ? 1 : 0);
         if (c.refused && host.fakes.Messages.Count() == 1) {
             EXPECT_EQ(host.fakes.Messages.Last().Title, "Cindral");
-            EXPECT_EQ(Focused(), page->Num1());
+            EXPECT_EQ(QApplication::focusWidget(), page->Num1());
         }
         EXPECT_EQ(host.state->Plan.UncollectibleShare, Currency::FromRaw(c.storedRaw));
         page.reset();
@@ -90,21 +86,21 @@ TEST_F(CompanyPageTest, APercentAnswerWithoutANumberIsRefused) {
 // button, the guidance text, and back to the answer.
 TEST_F(CompanyPageTest, TabFollowsTheLayoutAndReachesPreviousAndTheIndex) {
     Open(2);
-    ASSERT_EQ(Focused(), page->Text1());
+    ASSERT_EQ(QApplication::focusWidget(), page->Text1());
     const QList<QWidget*> expected{page->PrevButton(), page->NextButton(), page->Title()->IndexButton(),
                                    page->Explanation()->TextControl(), page->Text1()};
     QList<QWidget*> reached;
     for (qsizetype i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(Focused(), Qt::Key_Tab);
-        reached << Focused();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
     }
     EXPECT_EQ(reached, expected);
     // Shift+Tab goes back the same way.
-    QTest::keyClick(Focused(), Qt::Key_Backtab);
-    EXPECT_EQ(Focused(), page->Explanation()->TextControl());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), page->Explanation()->TextControl());
     // The index button opens the question index from the keyboard.
     page->Title()->IndexButton()->setFocus();
-    QTest::keyClick(Focused(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(host.indexOpened, 1);
 }
 
@@ -116,7 +112,7 @@ TEST_F(CompanyPageTest, WalkingTheQuestionsStoresEveryTypedAnswer) {
     QTest::mouseClick(page->NextButton(), Qt::LeftButton);
 
     ASSERT_EQ(Shown(), 2);
-    EXPECT_EQ(Focused(), page->Text1());
+    EXPECT_EQ(QApplication::focusWidget(), page->Text1());
     EXPECT_EQ(page->QText()->text(), "Company name: ");
     TypeInto(page->Text1(), "  Hill Street Bakery ");
     PressEnter();
@@ -124,11 +120,11 @@ TEST_F(CompanyPageTest, WalkingTheQuestionsStoresEveryTypedAnswer) {
 
     ASSERT_EQ(Shown(), 3);
     EXPECT_EQ(page->Progress(), 18);
-    EXPECT_EQ(Focused(), page->ContactText()) << "the caret waits in the contact lines";
-    QTest::keyClicks(Focused(), "1 Hill Street");
+    EXPECT_EQ(QApplication::focusWidget(), page->ContactText()) << "the caret waits in the contact lines";
+    QTest::keyClicks(QApplication::focusWidget(), "1 Hill Street");
     PressEnter();  // a new line in the contact text, not Next
     ASSERT_EQ(Shown(), 3);
-    QTest::keyClicks(Focused(), "Springfield");
+    QTest::keyClicks(QApplication::focusWidget(), "Springfield");
     PressAltN(*page);
     EXPECT_EQ(host.state->TitlePageInfo, "1 Hill Street\r\nSpringfield");
     // Back to the company name and on with Enter: the caret is at the end of the lines again.
@@ -137,8 +133,8 @@ TEST_F(CompanyPageTest, WalkingTheQuestionsStoresEveryTypedAnswer) {
     ASSERT_EQ(Shown(), 2);
     PressEnter();
     ASSERT_EQ(Shown(), 3);
-    EXPECT_EQ(Focused(), page->ContactText());
-    QTest::keyClicks(Focused(), " IL");
+    EXPECT_EQ(QApplication::focusWidget(), page->ContactText());
+    QTest::keyClicks(QApplication::focusWidget(), " IL");
     PressAltN(*page);
     EXPECT_EQ(host.state->TitlePageInfo, "1 Hill Street\r\nSpringfield IL");
 

@@ -29,10 +29,6 @@ namespace {
 using testing::FakePageHost;
 using testing::SetAccount;
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 void TypeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
@@ -102,7 +98,8 @@ TEST_F(InterviewPageTest, WalkThroughEveryPageStoresEachAnswerAndOpensThePlan) {
     EXPECT_EQ(page->Progress(), 3);
     SpreadsheetGrid* list = page->AccountList();
     ASSERT_TRUE(list->isVisible());
-    EXPECT_TRUE(list->isAncestorOf(Focused()) || Focused() == list) << "the balances take the keys";
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(list->isAncestorOf(focused) || focused == list) << "the balances take the keys";
     EXPECT_EQ(list->Text(1, 1), "Bank");
     EXPECT_EQ(list->Text(2, 1), "Bank");
     const int bankRow = ListRowOf(*list, 1);
@@ -120,9 +117,9 @@ TEST_F(InterviewPageTest, WalkThroughEveryPageStoresEachAnswerAndOpensThePlan) {
     EXPECT_TRUE(Text().contains("Account Name"));
     EXPECT_TRUE(Text().contains("6,000"));
     EXPECT_FALSE(Text().contains("<TABLE>"));
-    EXPECT_EQ(Focused(), page->Num1());
+    EXPECT_EQ(QApplication::focusWidget(), page->Num1());
     TypeInto(page->Num1(), "10000");
-    QTest::keyClick(Focused(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(P().MinimumCash, Currency::FromWhole(10000));
 
     ASSERT_EQ(Shown(), 4);
@@ -294,7 +291,7 @@ TEST_F(InterviewPageTest, AnInvalidVendorLoanKeepsThePage) {
     EXPECT_EQ(host.fakes.Messages.Last().Title, "Invalid Loan");
     EXPECT_TRUE(host.fakes.Messages.Last().Text.contains("Oven loan"));
     EXPECT_TRUE(host.fakes.Messages.Last().Beep);
-    EXPECT_TRUE(page->Grid(LoanTblGrid)->isAncestorOf(Focused()));
+    EXPECT_TRUE(page->Grid(LoanTblGrid)->isAncestorOf(QApplication::focusWidget()));
 
     Previous();
     EXPECT_EQ(Shown(), 15);

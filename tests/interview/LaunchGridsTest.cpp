@@ -22,10 +22,6 @@ namespace {
 
 using testing::FakePageHost;
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 // The interview page on screen, resumed at one of its grid pages.
 struct GridPage : ::testing::Test {
     void Open(int pageNumber) {
@@ -50,7 +46,7 @@ struct GridPage : ::testing::Test {
     void Leave(SpreadsheetGrid& grid, int key = Qt::Key_Right) {
         grid.SetEditMode(false);
         grid.setFocus();
-        QTest::keyClick(Focused(), static_cast<Qt::Key>(key));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     }
     void Fill(LaunchList list) { FillListGrid(page->ListGrids(), list, host); }
     void Save(LaunchList list) { SaveListGrid(page->ListGrids(), list, host); }
@@ -88,7 +84,7 @@ TEST_F(GridPage, CalculatorSolvesThePaymentOfAStandardLine) {
     EXPECT_DOUBLE_EQ(grid.NumberValue(5, 1), 313.3637);
     EXPECT_EQ(grid.Text(5, 1), "313.36");
     EXPECT_EQ(grid.NumberValue(3, 1), 10000);  // the given values stay as typed
-    EXPECT_TRUE(grid.isAncestorOf(Focused()));
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(host.fakes.Messages.Count(), 0);
 
     Edit(grid, 5, 1);
@@ -254,7 +250,7 @@ TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
     Open(13);
     SpreadsheetGrid& grid = G(IHaveGrid);
     Edit(grid, 2, 1);
-    auto* list = qobject_cast<QComboBox*>(Focused());
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr) << "the category cell edits with a list";
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
     testing::RunPendingEvents();
@@ -265,12 +261,12 @@ TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
     testing::RunPendingEvents();
     EXPECT_EQ(grid.NumberValue(2, 1), 2);
     EXPECT_EQ(page->QuestionNumber(), 13);
-    EXPECT_TRUE(page->isAncestorOf(Focused())) << "the focus stays in the grid";
+    EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget())) << "the focus stays in the grid";
     EXPECT_FALSE(grid.IsLocked(3, 1)) << "a category opens the cost";
 
     // A click on the arrow of the list opens it too.
     Edit(grid, 2, 2);
-    list = qobject_cast<QComboBox*>(Focused());
+    list = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 4, list->height() / 2));
     testing::RunPendingEvents();
@@ -285,12 +281,12 @@ TEST_F(GridPage, TheCategoryListOpensAndPicksByKeyboardAndMouse) {
     grid.SetEditMode(false);
     grid.SetActiveCell(2, 3);
     grid.setFocus();
-    QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
     testing::RunPendingEvents();
     ASSERT_TRUE(grid.IsEditing());
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is open";
-    QTest::keyClick(Focused(), Qt::Key_Down);
-    QTest::keyClick(Focused(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     testing::RunPendingEvents();
     EXPECT_EQ(grid.NumberValue(2, 3), 1);
     EXPECT_EQ(page->QuestionNumber(), 13);
@@ -329,7 +325,7 @@ TEST_F(GridPage, ProjectionMonthsOutsideTheProjectionBecomeTheFirst) {
     grid.SetEditMode(false);
     grid.SetActiveCell(1, 4);
     grid.setFocus();
-    QTest::keyClick(Focused(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     EXPECT_TRUE(grid.IsEmpty(1, 4));
     Leave(grid, Qt::Key_Down);
     EXPECT_EQ(grid.NumberValue(1, 4), 1);

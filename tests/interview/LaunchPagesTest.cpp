@@ -16,7 +16,7 @@ namespace {
 using testing::ClearAccounts;
 using testing::SetAccount;
 
-LaunchContext Us() {
+LaunchContext UsLaunch() {
     return LaunchContext{"", "$", ","};
 }
 
@@ -24,7 +24,7 @@ LaunchContext Us() {
 // answers given for each page (an empty answer for the others).
 class LaunchWalk : public QuestionPageOps {
 public:
-    LaunchWalk(PlanState& state, LaunchContext context = Us()) : state_(state), context_(std::move(context)) {}
+    LaunchWalk(PlanState& state, LaunchContext context = UsLaunch()) : state_(state), context_(std::move(context)) {}
     void ResetAnswerControls() override {}
     void SetProgress(int percent) override { progress = percent; }
     bool ShowQuestionContent(int n) override {
@@ -220,8 +220,8 @@ TEST_F(LaunchPages, SavingTextPagesOnlyRecordsTheResumePoint) {
 TEST_F(LaunchPages, PassingOverPagesTenAndElevenZeroesTheirEstimates) {
     P().AnnualAmortization[1] = Currency::FromWhole(100);
     P().AnnualDepreciation[3] = Currency::FromWhole(300);
-    EXPECT_FALSE(ShowLaunchPage(10, S(), Us(), walk.session));
-    EXPECT_FALSE(ShowLaunchPage(11, S(), Us(), walk.session));
+    EXPECT_FALSE(ShowLaunchPage(10, S(), UsLaunch(), walk.session));
+    EXPECT_FALSE(ShowLaunchPage(11, S(), UsLaunch(), walk.session));
     EXPECT_EQ(P().AnnualAmortization[1], Currency());
     EXPECT_EQ(P().AnnualDepreciation[3], Currency());
     // The question index asks the same rule without changing anything.
@@ -235,7 +235,7 @@ TEST_F(LaunchPages, PageTwoWritesTheTransferredInLinesAndZeroesEstimates) {
     SetAccount(S(), 21, "Vehicles", AccountFixedAsset, 12000);
     P().AnnualDepreciation[1] = Currency::FromWhole(900);
     P().AnnualAmortization[1] = Currency::FromWhole(50);
-    const std::optional<LaunchPageView> view = ShowLaunchPage(2, S(), Us(), walk.session);
+    const std::optional<LaunchPageView> view = ShowLaunchPage(2, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->AnswerGrid, AccountListGrid);
     S().PlanChanged = false;
@@ -309,7 +309,7 @@ TEST_F(LaunchPages, PageNineUsesTheInventoryTextAndTableWhenInventoryIsIdentifie
     EXPECT_EQ(view->Prompt, "Inventory on-hand (\xC2\xA3):");
     // Without identified inventory: LAUNCH09 and no table.
     SaveLaunchPage(5, LaunchAnswer{{}, 0, false, -1, {{30, false}}, {}, {}}, S(), walk.session);
-    view = ShowLaunchPage(9, S(), Us(), walk.session);
+    view = ShowLaunchPage(9, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GuidanceFile, "LAUNCH09.WTF");
     EXPECT_FALSE(view->Table);
@@ -359,7 +359,7 @@ TEST_F(LaunchPages, PageSeventeenKeepsPayablesWithinTheTotal) {
         SaveLaunchPage(17, a, S(), walk.session);
         EXPECT_EQ(P().InventoryPayables, Currency::FromWhole(stored));
     }
-    const std::optional<LaunchPageView> view = ShowLaunchPage(17, S(), Us(), walk.session);
+    const std::optional<LaunchPageView> view = ShowLaunchPage(17, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view && view->Table);
     EXPECT_EQ(view->Prompt, "Accounts payable for Inventory ($):");
 }
@@ -389,7 +389,7 @@ TEST_F(LaunchPages, CreditLinePagesByTheCardAndLiabilityBalances) {
     SetAccount(S(), 8, "Credit Cards", AccountCreditCard, 400);
     EXPECT_FALSE(applies(18));
     EXPECT_TRUE(applies(19));
-    const std::optional<LaunchPageView> view = ShowLaunchPage(19, S(), Us(), walk.session);
+    const std::optional<LaunchPageView> view = ShowLaunchPage(19, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view && view->Table);
     EXPECT_EQ(view->Table->Lines[1].Name, "Credit Cards");
     EXPECT_EQ(view->Checklist.size(), 1u);
@@ -415,7 +415,7 @@ TEST_F(LaunchPages, RatePageFollowsTheLimitOrCreditBalances) {
     EXPECT_TRUE(LaunchPageApplies(21, S(), Currency()));
     P().CreditLineLimit = Currency();
     SetAccount(S(), 8, "Credit Cards", AccountCreditCard, 400);
-    const std::optional<LaunchPageView> view = ShowLaunchPage(21, S(), Us(), walk.session);
+    const std::optional<LaunchPageView> view = ShowLaunchPage(21, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->Control, LaunchControl::Percent);
     EXPECT_EQ(view->Number, Currency::FromRaw(825));
@@ -431,13 +431,13 @@ TEST_F(LaunchPages, RatePageFollowsTheLimitOrCreditBalances) {
 TEST_F(LaunchPages, CashNeedSetsTheAmountsOfPagesTwentyThreeAndFour) {
     P().MinimumCash = Currency::FromWhole(12500);
     P().CashInvestment = Currency::FromWhole(10000);
-    std::optional<LaunchPageView> view = ShowLaunchPage(23, S(), Us(), walk.session);
+    std::optional<LaunchPageView> view = ShowLaunchPage(23, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view);
     EXPECT_EQ(walk.session.CashNeed, Currency::FromWhole(12500));
     EXPECT_EQ(view->AmountText, "$12,500");
     EXPECT_EQ(view->GuidanceFile, "LAUNCH23.WTF");
     EXPECT_EQ(view->Prompt, "Cash investment ($):");
-    view = ShowLaunchPage(24, S(), Us(), walk.session);
+    view = ShowLaunchPage(24, S(), UsLaunch(), walk.session);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->AmountText, "$2,500");
     EXPECT_EQ(view->AnswerGrid, LoanTblGrid);
@@ -446,10 +446,10 @@ TEST_F(LaunchPages, CashNeedSetsTheAmountsOfPagesTwentyThreeAndFour) {
     // An investment covering the need clears the additional loans and passes page 24 over.
     P().AdditionalFinancing[1].Description = "Top-up";
     P().AdditionalFinancing[1].Amount = Currency::FromWhole(2500);
-    ShowLaunchPage(23, S(), Us(), walk.session);
+    ShowLaunchPage(23, S(), UsLaunch(), walk.session);
     SaveLaunchPage(23, Amount(12500), S(), walk.session);
     EXPECT_TRUE(P().AdditionalFinancing[1].Description.IsBlank());
-    EXPECT_FALSE(ShowLaunchPage(24, S(), Us(), walk.session));
+    EXPECT_FALSE(ShowLaunchPage(24, S(), UsLaunch(), walk.session));
 }
 
 TEST_F(LaunchPages, NoCashNeedLoadsTextThirtyThree) {
@@ -461,7 +461,7 @@ TEST_F(LaunchPages, NoCashNeedLoadsTextThirtyThree) {
     EXPECT_TRUE(view->AmountText.empty());
     SaveLaunchPage(23, Amount(0), S(), walk.session);
     EXPECT_TRUE(P().AdditionalFinancing[1].Description.IsBlank());
-    EXPECT_FALSE(ShowLaunchPage(24, S(), Us(), walk.session));
+    EXPECT_FALSE(ShowLaunchPage(24, S(), UsLaunch(), walk.session));
 }
 
 TEST_F(LaunchPages, AnsweringNoClearsTheListsBehindTheQuestion) {
@@ -525,7 +525,7 @@ TEST_F(LaunchPages, StoringTheShownAnswersTwiceGivesTheSamePlan) {
     P().MaintainInventory = 1;
     P().InventoryPayables = Currency::FromWhole(1000);
     for (int page = 1; page <= LaunchPageCount; ++page) {
-        walk.view = ShowLaunchPage(page, S(), Us(), walk.session);
+        walk.view = ShowLaunchPage(page, S(), UsLaunch(), walk.session);
         if (!walk.view) continue;
         SaveLaunchPage(page, walk.AnswerShown(), S(), walk.session);
         const PlanRecord once = P();

@@ -23,10 +23,6 @@ namespace {
 constexpr int kContactMaxLength = 4096;
 constexpr int kContactTop = 24;
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 CompanyContext ContextOf(PageHost& host) {
     const PageEnvironment& env = host.Environment();
     return CompanyContext{env.CountryCode.toStdString(), env.CurrencySign.toStdString(),
@@ -82,15 +78,15 @@ bool CompanyPage::ShowQuestionContent(int questionNumber) {
 void CompanyPage::ShowView(const CompanyQuestionView& view) {
     SetHelpContextId(view.HelpId);
     SetAnswerKind(view.AnswerKind);
-    SetPrompt(FromUtf8(view.Prompt));
+    SetPrompt(QString::fromStdString(view.Prompt));
     guidanceFile_ = view.GuidanceFile;
     const auto fillList = [&] {
         QComboBox* list = Combo1();
-        for (const std::string& item : view.Items) list->addItem(FromUtf8(item));
+        for (const std::string& item : view.Items) list->addItem(QString::fromStdString(item));
         // A stored value outside the list selects nothing, and stays stored unless the user picks.
         list->setCurrentIndex(view.SelectedIndex);
         if (!view.ListWidthSample.empty()) {
-            const int width = list->fontMetrics().horizontalAdvance(FromUtf8(view.ListWidthSample));
+            const int width = list->fontMetrics().horizontalAdvance(QString::fromStdString(view.ListWidthSample));
             list->resize(width, list->height());
         }
         FitListToItems();
@@ -99,10 +95,10 @@ void CompanyPage::ShowView(const CompanyQuestionView& view) {
     const auto fillNumber = [&] {
         // The box is still hidden: its number-box rules leave the text as written here.
         const bool percent = view.Control == CompanyControl::Percent;
-        SetControlTag(Num1(), FromUtf8(view.Mask));
+        SetControlTag(Num1(), QString::fromStdString(view.Mask));
         Num1()->setMaxLength(view.MaxLength);
         Num1()->setText(percent ? FormatNumber(view.Number, QStringLiteral("##0.00%"))
-                                : FormatNumber(view.Number, FromUtf8(view.Mask)));
+                                : FormatNumber(view.Number, QString::fromStdString(view.Mask)));
         Num1()->show();
     };
     switch (view.Control) {
@@ -110,11 +106,12 @@ void CompanyPage::ShowView(const CompanyQuestionView& view) {
             break;
         case CompanyControl::Text:
             Text1()->setMaxLength(view.MaxLength);
-            Text1()->setText(FromUtf8(view.Text));
+            Text1()->setText(QString::fromStdString(view.Text));
             Text1()->show();
             break;
         case CompanyControl::Contact:
-            contactText_->setPlainText(FromUtf8(view.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            contactText_->setPlainText(
+                QString::fromStdString(view.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             contactText_->moveCursor(QTextCursor::End);
             contactText_->show();
             break;
@@ -133,7 +130,7 @@ void CompanyPage::ShowView(const CompanyQuestionView& view) {
 }
 
 void CompanyPage::LoadQuestionGuidance(int) {
-    LoadGuidance(FromUtf8(guidanceFile_));
+    LoadGuidance(QString::fromStdString(guidanceFile_));
 }
 
 void CompanyPage::SaveAnswer(int questionNumber) {

@@ -11,9 +11,7 @@
 namespace cindral {
 namespace {
 
-const char* const kAmountMask = "#,###,###,##0";
 const char* const kYearMask = "###0";
-constexpr int kPercentBoxLength = 7;
 constexpr int kCompanyNameLength = 50;
 
 std::string TrimBlanks(std::string_view text) {

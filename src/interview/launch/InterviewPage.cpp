@@ -43,10 +43,6 @@ constexpr QSize kAccountListSize{480, 113};
 constexpr QSize kInventSize{241, 120};
 constexpr int kInventTop = 8;
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 std::optional<Currency> ReadAmount(const QString& text) {
     bool readable = false;
     const double value = ReadBoxNumber(text, QLocale(), &readable);
@@ -205,7 +201,7 @@ bool InterviewPage::ShowQuestionContent(int questionNumber) {
     view_ = std::move(view);
     ShowView(*view_);
     if (!view_->Warning.empty()) {
-        Host().PageServices().Messages.Show(FromUtf8(view_->Warning), MessageIcon::Warning);
+        Host().PageServices().Messages.Show(QString::fromStdString(view_->Warning), MessageIcon::Warning);
     }
     return true;
 }
@@ -213,7 +209,7 @@ bool InterviewPage::ShowQuestionContent(int questionNumber) {
 void InterviewPage::ShowView(const LaunchPageView& view) {
     SetHelpContextId(view.HelpId);
     SetAnswerKind(view.AnswerKind);
-    SetPrompt(FromUtf8(view.Prompt));
+    SetPrompt(QString::fromStdString(view.Prompt));
     switch (view.Control) {
         case LaunchControl::None:
             break;
@@ -224,10 +220,10 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
         case LaunchControl::Percent: {
             // The box is still hidden: its number-box rules leave the text as written here.
             const bool percent = view.Control == LaunchControl::Percent;
-            SetControlTag(Num1(), FromUtf8(view.Mask));
+            SetControlTag(Num1(), QString::fromStdString(view.Mask));
             Num1()->setMaxLength(view.MaxLength);
             Num1()->setText(percent ? FormatNumber(view.Number, QStringLiteral("##0.00%"))
-                                    : FormatNumber(view.Number, FromUtf8(view.Mask)));
+                                    : FormatNumber(view.Number, QString::fromStdString(view.Mask)));
             Num1()->show();
             break;
         }
@@ -236,14 +232,14 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
             Frame1()->show();
             break;
         case LaunchControl::List:
-            for (const std::string& item : view.Items) Combo1()->addItem(FromUtf8(item));
+            for (const std::string& item : view.Items) Combo1()->addItem(QString::fromStdString(item));
             Combo1()->setCurrentIndex(view.SelectedIndex);
             FitListToItems();
             Combo1()->show();
             break;
         case LaunchControl::Checklist:
             for (const ChecklistItem& entry : view.Checklist) {
-                auto* item = new QListWidgetItem(FromUtf8(entry.Name), invent_);
+                auto* item = new QListWidgetItem(QString::fromStdString(entry.Name), invent_);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
                 item->setData(Qt::UserRole, entry.Row);
                 item->setCheckState(entry.Checked ? Qt::Checked : Qt::Unchecked);
@@ -257,7 +253,8 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
             break;
         case LaunchControl::ListGrid: {
             SpreadsheetGrid* grid = Grid(static_cast<LaunchGrid>(view.AnswerGrid));
-            for (const auto& [column, caption] : view.GridCaptions) grid->SetText(column, 0, FromUtf8(caption));
+            for (const auto& [column, caption] : view.GridCaptions)
+                grid->SetText(column, 0, QString::fromStdString(caption));
             FillListGrid(listGrids_, view.List, Host());
             if (grid->ColumnCount() > 0 && grid->RowCount() > 0) grid->SetActiveCell(1, 1);
             break;
@@ -267,14 +264,14 @@ void InterviewPage::ShowView(const LaunchPageView& view) {
 
 void InterviewPage::LoadQuestionGuidance(int) {
     if (!view_) return;
-    Explanation()->SetAmountText(FromUtf8(view_->AmountText));
+    Explanation()->SetAmountText(QString::fromStdString(view_->AmountText));
     if (view_->Table) {
         RichTextDocument& document = Explanation()->Document();
         Explanation()->SetPendingTable([&document, table = *view_->Table](GuidanceDocument&, long position) {
             InsertAccountTable(document, static_cast<int>(position), table);
         });
     }
-    LoadGuidance(FromUtf8(view_->GuidanceFile));
+    LoadGuidance(QString::fromStdString(view_->GuidanceFile));
 }
 
 void InterviewPage::ArrangeAnswerArea() {

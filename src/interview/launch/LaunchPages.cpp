@@ -11,10 +11,8 @@
 namespace cindral {
 namespace {
 
-const char* const kAmountMask = "#,###,###,##0";
 const char* const kDaysMask = "###0";
 constexpr int kMaxInventoryDays = 1080;
-constexpr int kPercentBoxLength = 7;
 
 // The masked box takes one character more than its mask, as the number box itself sets it.
 void SetNumberBox(LaunchPageView& view, std::string prompt, const char* mask, Currency value) {

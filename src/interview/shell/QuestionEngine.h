@@ -13,6 +13,11 @@ enum AnswerKindCode : int {
 // whole part of (n - 1) / count x 100.
 int QuestionProgress(int questionNumber, int questionCount);
 
+// The number boxes of the section pages' questions: amounts in whole units up to the billions,
+// and percentages.
+inline constexpr const char* kAmountMask = "#,###,###,##0";
+inline constexpr int kPercentBoxLength = 7;
+
 // The navigation state of one question page.
 struct QuestionState {
     int QuestionNumber = 1;

@@ -16,8 +16,8 @@ namespace cindral {
 
 namespace {
 
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 25;
+constexpr int kFindButtonWidth = 81;
+constexpr int kFindButtonHeight = 25;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ FindDialog::FindDialog(TopicWalkHost& editor, FindMemory& memory, MessageService
     }
     int left = width() - 363;  // the row ends where it did in the narrowest dialog
     for (QPushButton* button : {command4_, command3_, command2_, command1_}) {
-        button->setGeometry(left, 170, kButtonWidth, kButtonHeight);
+        button->setGeometry(left, 170, kFindButtonWidth, kFindButtonHeight);
         button->setAutoDefault(false);
         left += 88;
     }

@@ -21,8 +21,8 @@ namespace cindral {
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kButtonWidth = 73;
-constexpr int kButtonHeight = 25;
+constexpr int kTipButtonWidth = 73;
+constexpr int kTipButtonHeight = 25;
 
 }  // namespace
 
@@ -59,9 +59,9 @@ PlanTips::PlanTips(AppState& state, QWidget* mainWindow, QWidget* parent)
     next_->setDefault(true);
     previous_->setAutoDefault(false);
     close_->setAutoDefault(false);
-    previous_->setGeometry(216, 272, kButtonWidth, kButtonHeight);
-    next_->setGeometry(296, 272, kButtonWidth, kButtonHeight);
-    close_->setGeometry(376, 272, kButtonWidth, kButtonHeight);
+    previous_->setGeometry(216, 272, kTipButtonWidth, kTipButtonHeight);
+    next_->setGeometry(296, 272, kTipButtonWidth, kTipButtonHeight);
+    close_->setGeometry(376, 272, kTipButtonWidth, kTipButtonHeight);
     startup_->setObjectName(QStringLiteral("Check1"));
     startup_->setGeometry(kMargin, 276, 18, 18);
     startup_->setChecked(state.Opts.TipsAtStartup);

@@ -17,8 +17,8 @@ namespace cindral {
 
 namespace {
 
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 25;
+constexpr int kSpellingButtonWidth = 81;
+constexpr int kSpellingButtonHeight = 25;
 
 QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -63,7 +63,7 @@ SpellingDialog::SpellingDialog(TopicWalkHost& editor, plan::SpellEngine& engine,
     const std::pair<QPushButton*, int> buttons[] = {
         {ignoreBtn_, 24}, {ignoreAllBtn_, 56}, {changeBtn_, 128}, {changeAllBtn_, 160}, {cancelBtn_, 204}};
     for (const auto& [button, top] : buttons) {
-        button->setGeometry(352, top, kButtonWidth, kButtonHeight);
+        button->setGeometry(352, top, kSpellingButtonWidth, kSpellingButtonHeight);
         button->setAutoDefault(false);
     }
     ignoreBtn_->setObjectName(QStringLiteral("ignoreBtn"));

@@ -1,3 +1,4 @@
+#include "UsLocale.h"
 #include "platform/forms/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 namespace cindral {
 namespace {
 
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+using testing::kUs;
 
 struct FormatCase {
     double value;

@@ -1,3 +1,4 @@
+#include "UsLocale.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/NumericBox.h"
 #include "platform/services/fakes/FakeMessageService.h"
@@ -12,7 +13,7 @@
 namespace cindral {
 namespace {
 
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+using testing::kUs;
 
 // A number box on screen (offscreen), as a page shows it.
 class NumberBox : public ::testing::Test {

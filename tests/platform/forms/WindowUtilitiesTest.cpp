@@ -1,3 +1,4 @@
+#include "UsLocale.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/ShellOpen.h"
 #include "platform/forms/WindowUtilities.h"
@@ -11,7 +12,7 @@
 namespace cindral {
 namespace {
 
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+using testing::kUs;
 
 TEST(Scale, ConvertsStandardPixelsToThisDisplay) {
     const TwipsPerPixel large{12.0, 12.0};

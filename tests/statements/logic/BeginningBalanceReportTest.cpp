@@ -2,15 +2,12 @@
 // shows and the ratio's format.
 #include "logic/GoldenReport.h"
 #include "statements/logic/BeginningBalanceReport.h"
+#include "support/CurrencyText.h"
 
 #include <gtest/gtest.h>
 
 namespace cindral::testing {
 namespace {
-
-Currency Money(const char* text) {
-    return Currency::Parse(text);
-}
 
 std::vector<int> Visible(const Report& report) {
     return report.Table.VisibleRows();

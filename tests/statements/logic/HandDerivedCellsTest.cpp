@@ -5,6 +5,7 @@
 #include "statements/logic/CashPlanReport.h"
 #include "statements/logic/ProfitLossReport.h"
 #include "statements/logic/ProjectionReport.h"
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 #include "support/StatementFixtures.h"
 
@@ -19,10 +20,6 @@ constexpr int Year(int y) {
 }
 constexpr int Month(int m) {
     return layout::MonthColumn(m);
-}
-
-Currency Money(const char* text) {
-    return Currency::Parse(text);
 }
 
 class UsPlanByHand : public ::testing::Test {

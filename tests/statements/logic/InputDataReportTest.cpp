@@ -2,6 +2,7 @@
 // tables, the vocabularies and what a damaged plan's codes leave empty.
 #include "logic/GoldenReport.h"
 #include "statements/logic/InputDataReport.h"
+#include "support/CurrencyText.h"
 #include "support/PlanFixtures.h"
 #include "support/StatementFixtures.h"
 
@@ -11,10 +12,6 @@
 
 namespace cindral::testing {
 namespace {
-
-Currency Money(const char* text) {
-    return Currency::Parse(text);
-}
 
 class InputData : public ::testing::Test {
 protected:

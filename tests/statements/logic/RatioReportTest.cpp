@@ -4,6 +4,7 @@
 #include "engine/MonthSums.h"
 #include "logic/GoldenReport.h"
 #include "statements/logic/RatioReport.h"
+#include "support/CurrencyText.h"
 #include "support/EngineFixtures.h"
 #include "support/StatementFixtures.h"
 
@@ -14,10 +15,6 @@
 
 namespace cindral::testing {
 namespace {
-
-Currency Money(const char* text) {
-    return Currency::Parse(text);
-}
 
 // The texts of the figure rows of a column.
 std::map<int, std::string> Texts(const RatioPeriod& period) {

@@ -91,13 +91,9 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-long Size(std::u16string_view text) {
-    return static_cast<long>(text.size());
-}
-
 // The word beginning exactly at `position`; none when no word begins there.
 WordSpan WordFrom(std::u16string_view text, long position) {
-    if (position < 0 || position >= Size(text)) return {};
+    if (position < 0 || position >= TextLength(text)) return {};
     const WordSpan word = NextWord(text, position);
     return word.Start == position ? word : WordSpan{};
 }
@@ -204,7 +200,7 @@ SpellCheckResult SpellEngine::CheckString(std::u16string_view text, long positio
             return result;
         }
     }
-    return {kSpellEndOfText, Size(text), {}, {}};
+    return {kSpellEndOfText, TextLength(text), {}, {}};
 }
 
 std::vector<std::u16string> SpellEngine::Suggest(std::u16string_view word) const {
@@ -232,7 +228,7 @@ long SpellEngine::DelStringWord(std::u16string& text, long position, std::u16str
     if (start > 0 && text[static_cast<std::size_t>(start - 1)] == u' ') {
         --start;
         ++length;
-    } else if (word.End() < Size(text) && text[static_cast<std::size_t>(word.End())] == u' ') {
+    } else if (word.End() < TextLength(text) && text[static_cast<std::size_t>(word.End())] == u' ') {
         ++length;
     }
     if (deleted != nullptr) *deleted = text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));

@@ -21,10 +21,6 @@ bool IsApostrophe(char16_t c) {
 
 namespace {
 
-long Size(std::u16string_view text) {
-    return static_cast<long>(text.size());
-}
-
 char16_t At(std::u16string_view text, long i) {
     return text[static_cast<std::size_t>(i)];
 }
@@ -32,7 +28,7 @@ char16_t At(std::u16string_view text, long i) {
 // The end of the word starting at `start`: letters, and an apostrophe between two letters.
 long WordEnd(std::u16string_view text, long start) {
     long i = start;
-    const long n = Size(text);
+    const long n = TextLength(text);
     while (i < n) {
         if (IsWordLetter(At(text, i))) {
             ++i;
@@ -49,14 +45,14 @@ long WordEnd(std::u16string_view text, long start) {
 
 WordSpan NextWord(std::u16string_view text, long from) {
     long i = from < 0 ? 0 : from;
-    const long n = Size(text);
+    const long n = TextLength(text);
     while (i < n && !IsWordLetter(At(text, i))) ++i;
     if (i >= n) return {};
     return {i, WordEnd(text, i) - i};
 }
 
 WordSpan WordAt(std::u16string_view text, long at) {
-    if (at < 0 || at >= Size(text) || !IsWordLetter(At(text, at))) return {};
+    if (at < 0 || at >= TextLength(text) || !IsWordLetter(At(text, at))) return {};
     long start = at;
     while (start > 0) {
         if (IsWordLetter(At(text, start - 1))) {

@@ -20,6 +20,11 @@ struct WordSpan {
     long End() const { return Start + Length; }
 };
 
+// The length of a text in positions.
+inline long TextLength(std::u16string_view text) {
+    return static_cast<long>(text.size());
+}
+
 bool IsWordLetter(char16_t c);
 bool IsApostrophe(char16_t c);
 
