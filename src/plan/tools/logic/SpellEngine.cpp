@@ -10,7 +10,8 @@
 
 namespace cindral::plan {
 
-namespace {
+// Named, not anonymous: a dictionary holds a reference to it.
+namespace opened_hunspell {
 
 // Hunspell, opened when the first dictionary is: most runs of the program never check spelling.
 struct HunspellLibrary {
@@ -42,7 +43,10 @@ const HunspellLibrary& TheHunspellLibrary() {
     return library;
 }
 
-}  // namespace
+}  // namespace opened_hunspell
+
+using opened_hunspell::HunspellLibrary;
+using opened_hunspell::TheHunspellLibrary;
 
 struct SpellEngine::Dictionary {
     const HunspellLibrary& Library;
