@@ -48,7 +48,9 @@ class ObjectDialog;
 class RichTextPane;
 struct KeyStroke;
 
+class MessageService;
 class PlanTools;
+struct PlanState;
 class TempFolder;
 
 // What the editor reads and writes besides its window: the outline block of the open plan
@@ -60,6 +62,13 @@ struct PlanEditorSources {
     const TempFolder* Temp = nullptr;
     std::shared_ptr<PlanTools> Tools = nullptr;
 };
+
+// The outline block of the plan's file, read as the editor loads it: each topic's text written
+// into its topic file; a damaged block or a topic file that cannot be written is reported.
+// Nothing for a plan without a block, whose appendix and title page texts are then cleared (a
+// new or cleared plan starts without the texts of the plan shown before).
+std::optional<OutlineBlock> LoadStoredOutline(const PlanEditorSources& sources, PlanState& plan,
+                                              MessageService& messages);
 
 // The plan editor "BPLAN": the outline of sections and topics on the left with Previous and
 // Next, and on the right the guide and example pane over the editor toolbar and the topic

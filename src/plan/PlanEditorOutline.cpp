@@ -72,29 +72,36 @@ QStandardItem* PlanEditor::MakeItem(const OutlineNode& node) {
 
 // ---- Building
 
-void PlanEditor::BuildOutline() {
-    PlanState& plan = context_.State.Plan();
+std::optional<OutlineBlock> LoadStoredOutline(const PlanEditorSources& sources, PlanState& plan,
+                                              MessageService& messages) {
     std::optional<OutlineBlock> block;
     try {
-        if (sources_.ReadOutline) block = sources_.ReadOutline();
+        if (sources.ReadOutline) block = sources.ReadOutline();
     } catch (const Error& e) {
-        context_.Svc.Messages.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
+        messages.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
         block.reset();
     }
+    if (!block) {
+        plan.AppendixText.clear();
+        plan.TitlePageInfo.clear();
+        return block;
+    }
+    try {
+        if (sources.Temp != nullptr) StoreTopicFiles(*block, *sources.Temp);
+    } catch (const Error& e) {
+        messages.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
+    }
+    return block;
+}
+
+void PlanEditor::BuildOutline() {
+    std::optional<OutlineBlock> block = LoadStoredOutline(sources_, context_.State.Plan(), context_.Svc.Messages);
     std::string current = "I2";
     if (block) {
-        try {
-            if (sources_.Temp != nullptr) StoreTopicFiles(*block, *sources_.Temp);
-        } catch (const Error& e) {
-            context_.Svc.Messages.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
-        }
         current = plan::SavedCurrentTopic(block->Sections);
         outline_ = plan::PlanOutline::FromSections(std::move(block->Sections));
     } else {
-        // A new or cleared plan starts without the texts of the plan shown before.
         outline_ = plan::PlanOutline::Default();
-        plan.AppendixText.clear();
-        plan.TitlePageInfo.clear();
     }
     FillTree();
     const plan::NodeRef shown = outline_.Find(current);

@@ -1,35 +1,19 @@
 #include "shell/StoredPlanOutline.h"
 
-#include "model/Error.h"
 #include "model/OutlineBlock.h"
 #include "model/PlanFile.h"
+#include "plan/PlanEditor.h"
 #include "plan/logic/PlanOutline.h"
-#include "platform/services/MessageService.h"
 
 #include <optional>
 
 namespace cindral {
 
 void StoredPlanOutline::SaveCurrentRTF() {
-    std::optional<OutlineBlock> block;
-    try {
-        block = files_.ReadOutlineBlock();
-    } catch (const Error& e) {
-        messages_.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
-        block.reset();
-    }
-    if (!block) {
-        sections_ = plan::PlanOutline::Default().Sections();
-        plan_.AppendixText.clear();
-        plan_.TitlePageInfo.clear();
-        return;
-    }
-    try {
-        StoreTopicFiles(*block, temp_);
-    } catch (const Error& e) {
-        messages_.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
-    }
-    sections_ = plan::PlanOutline::FromSections(std::move(block->Sections)).Sections();
+    const PlanEditorSources sources{[this] { return files_.ReadOutlineBlock(); }, &temp_, nullptr};
+    std::optional<OutlineBlock> block = LoadStoredOutline(sources, plan_, messages_);
+    sections_ = block ? plan::PlanOutline::FromSections(std::move(block->Sections)).Sections()
+                      : plan::PlanOutline::Default().Sections();
 }
 
 }  // namespace cindral
