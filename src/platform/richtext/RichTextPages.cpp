@@ -194,9 +194,7 @@ int RichTextDocument::PageOfPosition(int position) const {
 }
 
 int RichTextDocument::CaretPage() const {
-    std::unique_ptr<QTextDocument> copy;
-    const QTextDocument& paged = Paged(copy);
-    return PageOf(paged, LocateLine(paged, Cursor().position()).top);
+    return PageOfPosition(Cursor().position());
 }
 
 CaretLocation RichTextDocument::LocateCaret() const {
