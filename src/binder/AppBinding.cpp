@@ -53,8 +53,7 @@ PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int align
                                 [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
     PlanBlock block;
     block.Rtf = QByteArray::fromStdString(chart.Rtf);
-    block.Pictures.insert(chart.PicturePath, chart.Picture);
-    if (!chart.Shown.isNull()) block.Shown.insert(chart.PicturePath, chart.Shown);
+    block.Drawn.insert(chart.PicturePath, chart.Picture);
     return block;
 }
 

@@ -210,7 +210,7 @@ bool PlanBinder::RenderBlock(const ObjectDescriptor& object) {
                     });
                 if (block.Rtf.isEmpty()) return false;
                 caret_.MarkCaret();
-                document_.InsertRtf(block.Rtf, block.Pictures, block.Shown);
+                document_.InsertRtf(block.Rtf, block.Pictures, block.Drawn);
                 return true;
             }
             case PictureObject: {

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include "platform/richtext/PictureData.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QImage>
 #include <QString>
+
+#include <cstdint>
+#include <functional>
 
 namespace cindral {
 
 // A block handed over in memory: its RTF and the pictures its INCLUDEPICTURE fields name, by
-// those names, with those the builder has decoded already (Shown, by the same names). No RTF:
-// nothing was made.
+// those names: picture files' content, or pictures the builder has drawn (Drawn), whose PNG is
+// written only when the bound plan's RTF is. No RTF: nothing was made.
 struct PlanBlock {
     QByteArray Rtf;
     QHash<QString, QByteArray> Pictures;
-    QHash<QString, QImage> Shown;
+    QHash<QString, richtext::DrawnPicture> Drawn;
 };
 
 // What the binder asks of the report and chart builders for an inserted object: its block, handed

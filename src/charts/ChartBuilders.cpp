@@ -65,7 +65,7 @@ ChartBlock BlockForPlanDocument(const ChartContent& content, const WindowContext
     PrepareExportGraph(content.Chart, window.Graph(k), state.Opts.PlanChartsInColor);
     const QString pictureFile = NextChartPictureName(state);
     ChartBlock block;
-    block.Picture = window.Picture(k, &block.Shown);
+    block.Picture = window.Picture(k);
     block.PicturePath = folder + pictureFile;
     block.Rtf = WriteChartRtfText(cellBase, mode.Alignment, objectAlignment, content.Title,
                                   FormatDateRange(state, context.Main, k + 1).toStdString(),
@@ -75,7 +75,9 @@ ChartBlock BlockForPlanDocument(const ChartContent& content, const WindowContext
 
 // The picture and then "RPChart.RTF" in the temporary folder.
 void WriteChartFiles(const AppState& state, const ChartBlock& block) {
-    WriteFileWhole(block.PicturePath, block.Picture);
+    const QByteArray png = block.Picture.Png();
+    if (png.isEmpty()) throw Error("The chart picture could not be made.");
+    WriteFileWhole(block.PicturePath, png);
     WriteFileWhole(state.Env.TempFolder + FromView(ChartBlockFile), QByteArray::fromStdString(block.Rtf));
 }
 

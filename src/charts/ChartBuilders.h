@@ -2,9 +2,8 @@
 
 #include "charts/logic/ChartExport.h"
 #include "charts/logic/ChartTable.h"
+#include "platform/richtext/PictureData.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <string>
@@ -52,9 +51,8 @@ void ExportChartPicture(const WindowContext& context, int chartCode, ChartOutput
 // block names.
 struct ChartBlock {
     std::string Rtf;
-    QString PicturePath;  // the name the block gives the picture
-    QByteArray Picture;   // PNG
-    QImage Shown;         // the picture decoded, as reading the PNG gives it
+    QString PicturePath;             // the name the block gives the picture
+    richtext::DrawnPicture Picture;  // its PNG is written when asked for
 };
 ChartBlock MakeChartBlock(const WindowContext& context, int chartCode, ChartOutputMode mode,
                           const ObjectAlignmentFunction& objectAlignment);

@@ -131,7 +131,7 @@ QSize GraphPicturePixels(QSizeF sizeTwips) {
             std::max(1, static_cast<int>(std::lround(sizeTwips.height() / twipsPerDot)))};
 }
 
-QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips, QImage* shown) {
+richtext::DrawnPicture GraphPicture(const GraphData& graph, QSizeF sizeTwips) {
     const QSize pixels = GraphPicturePixels(sizeTwips);
     const DrawnChart drawn = DrawnChartOf(graph, ChartTextMetrics{kPictureDotsPerInch / 72.0, sizeTwips.width()});
     const ChartDrawing& drawing = TheChartDrawing();
@@ -145,13 +145,12 @@ QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips, QImage* shown)
         drawing.Render(drawn, QSizeF(pixels), painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
     // A chart in the grey style is a grey picture, its frame and texts included.
-    const QByteArray png = richtext::WritePng(image, IsGreyStyle(graph), shown);
-    if (png.isEmpty()) throw Error("The chart picture could not be made.");
-    return png;
+    return richtext::DrawnPicture(image, IsGreyStyle(graph));
 }
 
 void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& path) {
-    const QByteArray png = GraphPicture(graph, sizeTwips);
+    const QByteArray png = GraphPicture(graph, sizeTwips).Png();
+    if (png.isEmpty()) throw Error("The chart picture could not be made.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         file.cancelWriting();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/logic/GraphData.h"
+#include "platform/richtext/PictureData.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -8,7 +9,6 @@
 #include <QString>
 
 class QGraphicsView;
-class QImage;
 class QPainter;
 class QRectF;
 
@@ -38,10 +38,9 @@ int PictureDotsPerMeter();
 // The pixels of the picture of a graph whose natural size is sizeTwips.
 QSize GraphPicturePixels(QSizeF sizeTwips);
 
-// The picture of a graph (the chart model's DrawMode 6): PNG content at the picture resolution
-// whose natural size is sizeTwips; throws cindral::Error when it cannot be made. shown, when
-// asked for, gets the picture decoded, as reading the PNG content would give it.
-QByteArray GraphPicture(const GraphData& graph, QSizeF sizeTwips, QImage* shown = nullptr);
+// The picture of a graph (the chart model's DrawMode 6), drawn at the picture resolution whose
+// natural size is sizeTwips; its PNG content is written when first asked for.
+richtext::DrawnPicture GraphPicture(const GraphData& graph, QSizeF sizeTwips);
 
 // Writes the picture of a graph (the chart model's DrawMode 6) to path: PNG content at the
 // picture resolution whose natural size is sizeTwips. The file is replaced whole or not at

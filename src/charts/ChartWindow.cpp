@@ -171,8 +171,8 @@ QSizeF ChartWindow::PictureSizeTwips() const {
     return {std::round(InnerWidthTwips()), std::round(InnerHeightTwips() - TitlePanelHeightTwips())};
 }
 
-QByteArray ChartWindow::Picture(int k, QImage* shown) const {
-    return GraphPicture(Graph(k), PictureSizeTwips(), shown);
+richtext::DrawnPicture ChartWindow::Picture(int k) const {
+    return GraphPicture(Graph(k), PictureSizeTwips());
 }
 
 void ChartWindow::WritePicture(int k, const QString& path) const {

@@ -3,6 +3,7 @@
 #include "charts/logic/ChartBuilders.h"
 #include "charts/logic/ChartTable.h"
 #include "platform/forms/ReportFrameWindow.h"
+#include "platform/richtext/PictureData.h"
 
 #include <QSizeF>
 
@@ -63,9 +64,8 @@ public:
     double InnerWidthTwips() const;
     double InnerHeightTwips() const;
     double TitlePanelHeightTwips() const;
-    // The picture of Graph1(k) at the size of the charts (DrawMode 6) (shown: decoded, when asked
-    // for), and its file.
-    QByteArray Picture(int k, QImage* shown = nullptr) const;
+    // The picture of Graph1(k) at the size of the charts (DrawMode 6), and its file.
+    richtext::DrawnPicture Picture(int k) const;
     void WritePicture(int k, const QString& path) const;
     // The natural width in twips of the pictures of the charts at the window's size.
     double PictureWidthTwips() const;

@@ -117,6 +117,8 @@ private:
     void InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragraph, bool newBlock, bool first);
     void InsertTable(QTextCursor& cursor, const rtf::Table& table);
     void InsertPicture(QTextCursor& cursor, const rtf::Picture& picture, const QTextCharFormat& fieldFormat);
+    void InsertPictureFormat(QTextCursor& cursor, const rtf::Picture& source, const QTextCharFormat& fieldFormat,
+                             const QString& resourceName, QSize pixels, bool jpeg, QSize natural);
     QTextCharFormat FieldFormat(int modelField);
 
     QTextCursor& cursor_;
@@ -270,7 +272,20 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         QString path = QString::fromStdString(source.path);
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (QFileInfo(path).isRelative() && !context_.linkFolder.isEmpty()) path = QDir(context_.linkFolder).filePath(path);
+        const bool drawn = context_.drawnPictures != nullptr && context_.drawnPictures->contains(path);
         const bool given = context_.givenPictures != nullptr && context_.givenPictures->contains(path);
+        if (drawn) {
+            if (!context_.addDrawnPicture) return;
+            const DrawnPicture picture = context_.drawnPictures->value(path);
+            const QImage& image = picture.Shown();
+            if (image.isNull()) return;
+            // The resolution its PNG records, as for a linked one.
+            const QSize pixels = image.size();
+            natural = RecordedSizeTwips(pixels, QSize(image.dotsPerMeterX(), image.dotsPerMeterY())).value_or(QSize());
+            if (natural.isEmpty()) natural = QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
+            InsertPictureFormat(cursor, source, fieldFormat, context_.addDrawnPicture(picture), pixels, false, natural);
+            return;
+        }
         if (given) {
             std::optional<PictureData> picture = PreparePicture(context_.givenPictures->value(path));
             if (!picture) return;
@@ -285,8 +300,7 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         }
         // A linked PNG that records its resolution has that natural size.
         if (const std::optional<QSize> dpm = PngDotsPerMeter(data.bytes)) {
-            natural = QSize(static_cast<int>(std::lround(data.pixels.width() * 1440.0 / (dpm->width() * 0.0254))),
-                            static_cast<int>(std::lround(data.pixels.height() * 1440.0 / (dpm->height() * 0.0254))));
+            natural = RecordedSizeTwips(data.pixels, *dpm).value_or(QSize());
         }
     } else {
         if (!context_.addPictureResource) return;
@@ -299,11 +313,17 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         if (data.pixels.isEmpty()) data.pixels = image.size();
     }
     if (natural.isEmpty()) natural = QSize(PixelsToTwips(std::max(data.pixels.width(), 1)), PixelsToTwips(std::max(data.pixels.height(), 1)));
+    InsertPictureFormat(cursor, source, fieldFormat, context_.addPictureResource(data.bytes), data.pixels, data.jpeg,
+                        natural);
+}
+
+void Builder::InsertPictureFormat(QTextCursor& cursor, const rtf::Picture& source, const QTextCharFormat& fieldFormat,
+                                  const QString& resourceName, QSize pixels, bool jpeg, QSize natural) {
     const int goalWidth = source.goalWidth > 0 ? source.goalWidth : natural.width();
     const int goalHeight = source.goalHeight > 0 ? source.goalHeight : natural.height();
     QTextImageFormat format;
     format.merge(fieldFormat);
-    format.setName(context_.addPictureResource(data.bytes));
+    format.setName(resourceName);
     format.setWidth(TwipsToUnits(goalWidth) * source.scaleX / 100.0);
     format.setHeight(TwipsToUnits(goalHeight) * source.scaleY / 100.0);
     format.setProperty(kPictureId, context_.pictureIds.Take());
@@ -311,9 +331,9 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
     format.setProperty(kPictureScaleY, source.scaleY);
     format.setProperty(kPictureGoalWidth, goalWidth);
     format.setProperty(kPictureGoalHeight, goalHeight);
-    format.setProperty(kPicturePixelWidth, data.pixels.width());
-    format.setProperty(kPicturePixelHeight, data.pixels.height());
-    format.setProperty(kPictureJpeg, data.jpeg);
+    format.setProperty(kPicturePixelWidth, pixels.width());
+    format.setProperty(kPicturePixelHeight, pixels.height());
+    format.setProperty(kPictureJpeg, jpeg);
     cursor.insertImage(format);
 }
 

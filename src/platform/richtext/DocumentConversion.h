@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/PictureData.h"
 #include "platform/richtext/RichTextTypes.h"
 #include "platform/richtext/rtf/RtfDocument.h"
 
@@ -40,8 +41,10 @@ struct BuildContext {
     bool linkedPicturesAllowed = false;  // read the files that INCLUDEPICTURE fields name
     QString linkFolder;                  // where relative picture paths are looked up
     // Pictures given with the text by the paths its INCLUDEPICTURE fields name: read from here,
-    // not from a file.
+    // not from a file; drawn ones are shown as they are and kept by addDrawnPicture.
     const QHash<QString, QByteArray>* givenPictures = nullptr;
+    const QHash<QString, DrawnPicture>* drawnPictures = nullptr;
+    std::function<QString(const DrawnPicture& picture)> addDrawnPicture = {};  // gives the resource name
 };
 
 // Inserts the document's content at the cursor, which ends after it.

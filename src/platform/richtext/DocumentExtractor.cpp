@@ -1,5 +1,7 @@
 // A Qt text document out into the RTF model.
 #include "platform/richtext/DocumentConversion.h"
+
+#include "model/Error.h"
 #include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 
@@ -125,9 +127,16 @@ rtf::ParagraphFormat Extractor::ExtractParagraphFormat(const QTextBlockFormat& f
 
 std::optional<rtf::Picture> Extractor::ExtractPicture(const QTextImageFormat& format) const {
     QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(PictureBytesName(format.name())));
-    if (resource.typeId() != QMetaType::QByteArray) resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
-    if (resource.typeId() != QMetaType::QByteArray) return std::nullopt;
-    const QByteArray bytes = resource.toByteArray();
+    QByteArray bytes;
+    if (resource.metaType() == QMetaType::fromType<DrawnPicture>()) {
+        // A picture drawn in memory has its PNG written now.
+        bytes = resource.value<DrawnPicture>().Png();
+        if (bytes.isEmpty()) throw Error("A picture of the document could not be written.");
+    } else {
+        if (resource.typeId() != QMetaType::QByteArray) resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
+        if (resource.typeId() != QMetaType::QByteArray) return std::nullopt;
+        bytes = resource.toByteArray();
+    }
     rtf::Picture picture;
     picture.type = format.boolProperty(kPictureJpeg) ? rtf::PictureType::Jpeg : rtf::PictureType::Png;
     picture.data.assign(bytes.begin(), bytes.end());

@@ -11,6 +11,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace cindral::richtext {
@@ -33,8 +35,36 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
     AppendBigEndian(out, static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
 }
 
-// The PNG of an opaque picture in RGB32, written in one pass (see WritePng).
-QByteArray OpaquePng(const QImage& image, bool grey, QImage* shown) {
+// The picture in grey, each pixel's grey taken, at its resolution; a grey picture as it is.
+QImage GreyPicture(const QImage& image) {
+    if (image.format() == QImage::Format_Grayscale8) return image;
+    const QImage source = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    QImage grey(source.width(), source.height(), QImage::Format_Grayscale8);
+    grey.setDotsPerMeterX(source.dotsPerMeterX());
+    grey.setDotsPerMeterY(source.dotsPerMeterY());
+    const int width = source.width();
+    for (int y = 0; y < source.height(); ++y) {
+        // qGray of each pixel, in unsigned arithmetic over rows that do not overlap, which the
+        // compiler does many pixels at a time.
+        const auto* __restrict pixel = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        uchar* __restrict sample = grey.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const quint32 rgb = pixel[x];
+            sample[x] = static_cast<uchar>((((rgb >> 16) & 0xFFu) * 11u + ((rgb >> 8) & 0xFFu) * 16u + (rgb & 0xFFu) * 5u) >> 5);
+        }
+    }
+    return grey;
+}
+
+// The opaque picture WritePng writes and shows: grey, or in RGB32.
+QImage OpaquePicture(const QImage& image, bool grey) {
+    if (grey) return GreyPicture(image);
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The PNG of an opaque picture, RGB32 or grey (Grayscale8), written in one pass (see WritePng).
+QByteArray OpaquePng(const QImage& image) {
+    const bool grey = image.format() == QImage::Format_Grayscale8;
     const int width = image.width();
     const int height = image.height();
     const qsizetype rowBytes = static_cast<qsizetype>(width) * (grey ? 1 : 3);
@@ -42,19 +72,13 @@ QByteArray OpaquePng(const QImage& image, bool grey, QImage* shown) {
     std::vector<unsigned char> above(static_cast<std::size_t>(rowBytes), 0);
     QByteArray raw(static_cast<qsizetype>(rowBytes + 1) * height, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(raw.data());
-    QImage greyImage;
-    if (grey && shown != nullptr) {
-        greyImage = QImage(width, height, QImage::Format_Grayscale8);
-        greyImage.setDotsPerMeterX(image.dotsPerMeterX());
-        greyImage.setDotsPerMeterY(image.dotsPerMeterY());
-    }
     for (int y = 0; y < height; ++y) {
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        unsigned char* sample = greyImage.isNull() ? row.data() : greyImage.scanLine(y);
         if (grey) {
-            for (int x = 0; x < width; ++x) sample[x] = static_cast<unsigned char>(qGray(pixel[x]));
-            if (sample != row.data()) std::copy(sample, sample + rowBytes, row.data());
+            const uchar* sample = image.constScanLine(y);
+            std::copy(sample, sample + rowBytes, row.data());
         } else {
+            const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            unsigned char* sample = row.data();
             for (int x = 0; x < width; ++x, sample += 3) {
                 sample[0] = static_cast<unsigned char>(qRed(pixel[x]));
                 sample[1] = static_cast<unsigned char>(qGreen(pixel[x]));
@@ -81,7 +105,6 @@ QByteArray OpaquePng(const QImage& image, bool grey, QImage* shown) {
     deflateEnd(&stream);
     if (result != Z_STREAM_END) return {};
     packed.resize(static_cast<qsizetype>(packedSize));
-    if (shown != nullptr) *shown = grey ? greyImage : image;
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
@@ -106,14 +129,46 @@ QByteArray OpaquePng(const QImage& image, bool grey, QImage* shown) {
 QByteArray WritePng(const QImage& image, bool grey, QImage* shown) {
     if (image.isNull()) return {};
     if (!image.hasAlphaChannel()) {
-        return OpaquePng(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32),
-                         grey, shown);
+        const QImage opaque = OpaquePicture(image, grey);
+        QByteArray png = OpaquePng(opaque);
+        if (!png.isEmpty() && shown != nullptr) *shown = opaque;
+        return png;
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
     if (shown != nullptr) *shown = QImage::fromData(bytes, "PNG");
     return bytes;
+}
+
+struct DrawnPicture::Shared {
+    QImage shown;
+    std::once_flag written;
+    QByteArray png;
+};
+
+DrawnPicture::DrawnPicture(const QImage& image, bool grey) : shared_(std::make_shared<Shared>()) {
+    if (image.hasAlphaChannel()) {
+        // Only an opaque picture is written in one pass from what it shows: this one is written now.
+        shared_->png = WritePng(image, grey, &shared_->shown);
+        std::call_once(shared_->written, [] {});
+    } else if (!image.isNull()) {
+        shared_->shown = OpaquePicture(image, grey);
+    }
+}
+
+const QImage& DrawnPicture::Shown() const {
+    static const QImage none;
+    return shared_ ? shared_->shown : none;
+}
+
+QByteArray DrawnPicture::Png() const {
+    if (!shared_) return {};
+    Shared& shared = *shared_;
+    std::call_once(shared.written, [&shared] {
+        if (!shared.shown.isNull()) shared.png = OpaquePng(shared.shown);
+    });
+    return shared.png;
 }
 
 std::optional<PictureData> PreparePicture(const QByteArray& bytes) {
@@ -160,6 +215,13 @@ std::optional<QSize> PngDotsPerMeter(const QByteArray& bytes) {
         at += 12 + static_cast<qsizetype>(length);
     }
     return std::nullopt;
+}
+
+std::optional<QSize> RecordedSizeTwips(QSize pixels, QSize dotsPerMeter) {
+    const auto plausible = [](int dpm) { return dpm > 0 && dpm <= 1000000; };
+    if (!plausible(dotsPerMeter.width()) || !plausible(dotsPerMeter.height())) return std::nullopt;
+    return QSize(static_cast<int>(std::lround(pixels.width() * 1440.0 / (dotsPerMeter.width() * 0.0254))),
+                 static_cast<int>(std::lround(pixels.height() * 1440.0 / (dotsPerMeter.height() * 0.0254))));
 }
 
 PictureData ReadPictureFile(const QString& path) {

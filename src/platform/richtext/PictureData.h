@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace cindral::richtext {
@@ -27,6 +28,27 @@ inline constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 // gets the picture as reading the PNG gives it. Empty when it cannot be written.
 QByteArray WritePng(const QImage& image, bool grey = false, QImage* shown = nullptr);
 
+// An opaque picture drawn in memory whose PNG is written only when it is first asked for: a
+// document shows the picture as it is and writes the PNG when its RTF is written. The PNG is the
+// one WritePng writes of the picture. Copies share the picture and, once written, its PNG;
+// asking from several threads at once writes it once.
+class DrawnPicture {
+public:
+    DrawnPicture() = default;
+    // grey: the picture is kept and written grey (see WritePng).
+    DrawnPicture(const QImage& image, bool grey);
+
+    bool IsNull() const { return shared_ == nullptr; }
+    // The picture as reading its PNG gives it.
+    const QImage& Shown() const;
+    // Written at the first call; empty when it cannot be written.
+    QByteArray Png() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+};
+
 // PNG and JPEG data is kept as it is; any other picture Qt can read is converted to PNG.
 // Nothing when the data is no picture.
 std::optional<PictureData> PreparePicture(const QByteArray& bytes);
@@ -37,6 +59,11 @@ PictureData ReadPictureFile(const QString& path);
 // The resolution a PNG file records (its pHYs chunk, in dots per metre), read without decoding
 // the picture; nothing when it records none.
 std::optional<QSize> PngDotsPerMeter(const QByteArray& bytes);
+
+// The natural size in twips of a picture of that many pixels at the resolution its PNG records
+// (in dots per metre, as PngDotsPerMeter gives it); nothing when that resolution is none a
+// picture file gives.
+std::optional<QSize> RecordedSizeTwips(QSize pixels, QSize dotsPerMeter);
 
 // The natural size of a picture of that many pixels, in twips (96 pixels to the inch).
 inline int PixelsToTwips(int pixels) { return pixels * 15; }

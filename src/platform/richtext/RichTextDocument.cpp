@@ -349,11 +349,12 @@ void RichTextDocument::SetText(const QString& text) {
 // ---- Files
 
 void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes, const QString& linkFolder,
-                                   bool replace, const QHash<QString, QByteArray>* givenPictures) {
+                                   bool replace, const QHash<QString, QByteArray>* givenPictures,
+                                   const QHash<QString, DrawnPicture>* drawnPictures) {
     const rtf::Document model =
         rtf::ReadRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     std::optional<UndoPause> pause;
-    // The pictures of a text being replaced (or given decoded) are kept until the new text is read.
+    // The pictures of a text being replaced are kept until the new text is read.
     const ScopeGuard forgetReady([this] { readyPictures_.clear(); });
     if (replace) {
         pause.emplace(*document_);
@@ -397,6 +398,8 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     context.givenPictures = givenPictures;
+    context.drawnPictures = drawnPictures;
+    context.addDrawnPicture = [this](const DrawnPicture& picture) { return AddPictureResource(picture); };
     const ChangeNote note(*this);
     InsertDocument(cursor, model, context);
     if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
@@ -439,16 +442,9 @@ void RichTextDocument::InsertRtf(const QByteArray& rtf) {
 }
 
 void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures,
-                                 const QHash<QString, QImage>& shown) {
-    // The pictures decoded already are ready while the text is read (and let go of after it).
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        for (auto it = shown.begin(); it != shown.end(); ++it) {
-            const auto bytes = pictures.constFind(it.key());
-            if (bytes != pictures.end() && !it.value().isNull()) readyPictures_.insert(*bytes, QPixmap::fromImage(*it));
-        }
-    }
+                                 const QHash<QString, DrawnPicture>& drawn) {
     QTextCursor cursor = Cursor();
-    InsertModel(cursor, rtf, QString(), false, &pictures);
+    InsertModel(cursor, rtf, QString(), false, &pictures, &drawn);
     SetCursor(cursor);
 }
 

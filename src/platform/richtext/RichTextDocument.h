@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/PictureData.h"
 #include "platform/richtext/RichTextTypes.h"
 
 #include <QColor>
@@ -73,10 +74,10 @@ public:
     void InsertRtf(const QByteArray& rtf);
     // The same with pictures given by the paths its INCLUDEPICTURE fields name (PNG, JPEG or any
     // picture Qt reads): those fields take them, whether linked pictures are allowed or not.
-    // shown: those of the pictures the caller has decoded already, by the same paths, as reading
-    // their bytes gives them; the document shows them without decoding the bytes again.
+    // drawn: pictures given drawn in memory by such paths; the document shows them as they are
+    // and writes their PNG only when its RTF is written.
     void InsertRtf(const QByteArray& rtf, const QHash<QString, QByteArray>& pictures,
-                   const QHash<QString, QImage>& shown = {});
+                   const QHash<QString, richtext::DrawnPicture>& drawn = {});
     // Whether reading a file loads the picture files its INCLUDEPICTURE fields name (off unless
     // a caller that wrote those files itself turns it on).
     void SetLinkedPicturesAllowed(bool allowed) { linkedPicturesAllowed_ = allowed; }
@@ -298,7 +299,8 @@ private:
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace,
-                     const QHash<QString, QByteArray>* givenPictures = nullptr);
+                     const QHash<QString, QByteArray>* givenPictures = nullptr,
+                     const QHash<QString, richtext::DrawnPicture>* drawnPictures = nullptr);
     void ReplaceRange(QTextCursor& cursor, const QString& text);
     QTextCharFormat InsertFormat(const QTextCursor& cursor) const;
     QTextCharFormat SelectionFormat() const;
@@ -317,6 +319,7 @@ private:
     std::vector<PictureSpot> PictureSpots() const;
     int AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY);
     QString AddPictureResource(const QByteArray& bytes);
+    QString AddPictureResource(const richtext::DrawnPicture& picture);
 
     std::unique_ptr<QImage> layoutDevice_;  // before the document, which lays out on it
     std::unique_ptr<QTextDocument> document_;
@@ -326,7 +329,7 @@ private:
     bool linkedPicturesAllowed_ = false;
     int resourceCounter_ = 0;
     // Decoded pictures by their bytes: of the document, and, while a text is read, those decoded
-    // before (of the text it replaces, or given with it).
+    // before (of the text it replaces).
     QHash<QByteArray, QPixmap> shownPictures_;
     QHash<QByteArray, QPixmap> readyPictures_;
     int editDepth_ = 0;

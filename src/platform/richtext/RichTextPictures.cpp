@@ -51,6 +51,18 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
     return name;
 }
 
+QString RichTextDocument::AddPictureResource(const DrawnPicture& picture) {
+    const QString name = QStringLiteral("cindral-picture-%1").arg(++resourceCounter_);
+    // The PNG is written when the document's RTF is (see DocumentExtractor).
+    document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), QVariant::fromValue(picture));
+    QVariant shown = picture.Shown();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        shown = QPixmap::fromImage(picture.Shown());
+    }
+    document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
+    return name;
+}
+
 std::vector<RichTextDocument::PictureSpot> RichTextDocument::PictureSpots() const {
     return GatherObjectSpots().pictures;
 }

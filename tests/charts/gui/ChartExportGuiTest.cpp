@@ -107,11 +107,11 @@ TEST_F(ChartExport, TheBlockInMemoryHandsOverItsPictureDecoded) {
     for (const bool colour : {false, true}) {
         shell->State().Opts.PlanChartsInColor = colour;
         const ChartBlock block = MakeChartBlock(Context(), 2, ChartOutputMode::PlanExport(4, 1), PageObjectAlignment{});
-        const QImage read = QImage::fromData(block.Picture);
+        const QImage read = QImage::fromData(block.Picture.Png());
         ASSERT_FALSE(read.isNull()) << colour;
-        EXPECT_EQ(block.Shown.format(), read.format()) << colour;
-        EXPECT_EQ(block.Shown.dotsPerMeterX(), read.dotsPerMeterX()) << colour;
-        EXPECT_TRUE(block.Shown == read) << colour;
+        EXPECT_EQ(block.Picture.Shown().format(), read.format()) << colour;
+        EXPECT_EQ(block.Picture.Shown().dotsPerMeterX(), read.dotsPerMeterX()) << colour;
+        EXPECT_TRUE(block.Picture.Shown() == read) << colour;
         EXPECT_EQ(AllGrey(read), !colour);
     }
 }

@@ -97,7 +97,8 @@ TEST(DocumentPicture, BytesAndScaleSurviveSaveAndLoad) {
 }
 
 // A written PNG reads back as the picture it was made from (each pixel's grey when written grey),
-// with its resolution, and the picture handed back decoded is exactly what reading it gives.
+// with its resolution, and the picture handed back decoded is exactly what reading it gives; a
+// picture kept drawn writes the same PNG later.
 TEST(DocumentPicture, WrittenPngsReadBackAsTheirPictures) {
     QImage drawn(37, 21, QImage::Format_RGB32);
     drawn.fill(Qt::white);
@@ -125,6 +126,10 @@ TEST(DocumentPicture, WrittenPngsReadBackAsTheirPictures) {
         ASSERT_FALSE(read.isNull()) << c.picture.format() << c.grey;
         EXPECT_TRUE(read == shown) << c.picture.format() << c.grey;
         EXPECT_EQ(read.dotsPerMeterX(), 7559) << c.picture.format() << c.grey;
+        // Drawn in memory, the picture shows the same and writes the same PNG when asked for.
+        const richtext::DrawnPicture later(c.picture, c.grey);
+        EXPECT_TRUE(later.Shown() == shown) << c.picture.format() << c.grey;
+        EXPECT_EQ(later.Png(), png) << c.picture.format() << c.grey;
         ASSERT_EQ(read.size(), c.picture.size());
         for (int y = 0; y < read.height(); ++y) {
             for (int x = 0; x < read.width(); ++x) {

@@ -3,6 +3,7 @@
 #include "RichTextTestSupport.h"
 
 #include "model/Error.h"
+#include "platform/richtext/PictureData.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,30 +152,26 @@ TEST(RtfRoundTrip, GivenPicturesAreTakenByTheirNames) {
     }
 }
 
-// A picture given decoded as well is shown as given, not decoded from its bytes again; its bytes
-// are what the document keeps.
-TEST(RtfRoundTrip, AGivenDecodedPictureIsShownAsGiven) {
-    QFile red(FixturePath(QStringLiteral("red-4x3.png")));
-    ASSERT_TRUE(red.open(QIODevice::ReadOnly));
+// A picture given drawn in memory is shown as drawn, takes the size its PNG records and is
+// written as that PNG: the document is the one given the PNG itself, on its page and in its RTF.
+TEST(RtfRoundTrip, APictureGivenDrawnIsTheOneGivenByItsPng) {
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::blue);
+    for (int x = 0; x < drawn.width(); ++x) drawn.setPixel(x, x % drawn.height(), qRgb(200, 40 + x, 7));
+    drawn.setDotsPerMeterX(7559);
+    drawn.setDotsPerMeterY(7559);
     const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
-    QImage blue(4, 3, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    RichTextDocument document;
-    document.InsertRtf("{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}",
-                       {{name, red.readAll()}}, {{name, blue}});
-    ASSERT_EQ(document.Pictures().size(), 1);
-    const QImage page = document.PageImage(1, 192);
-    bool blueShown = false;
-    bool redShown = false;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            blueShown |= page.pixel(x, y) == qRgb(0, 0, 255);
-            redShown |= page.pixel(x, y) == qRgb(255, 0, 0);
-        }
+    const QByteArray rtf = "{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
+    for (const bool grey : {false, true}) {
+        RichTextDocument given;
+        given.InsertRtf(rtf, {{name, richtext::WritePng(drawn, grey)}});
+        RichTextDocument shown;
+        shown.InsertRtf(rtf, {}, {{name, richtext::DrawnPicture(drawn, grey)}});
+        ASSERT_EQ(shown.Pictures().size(), 1) << grey;
+        EXPECT_TRUE(shown.PageImage(1, 192) == given.PageImage(1, 192)) << grey;
+        EXPECT_EQ(shown.ToRtf(), given.ToRtf()) << grey;
+        EXPECT_TRUE(shown.ToRtf().contains("\\picw40\\pich30\\picwgoal300\\pichgoal225")) << grey;
     }
-    EXPECT_TRUE(blueShown);
-    EXPECT_FALSE(redShown);
-    EXPECT_TRUE(document.ToRtf().contains("\\picw4\\pich3"));
 }
 
 TEST(RtfRoundTrip, InsertingAFileAtTheCaret) {
