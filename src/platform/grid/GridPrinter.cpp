@@ -1,5 +1,7 @@
 #include "platform/grid/GridPrinter.h"
 
+#include "platform/grid/OneLineText.h"
+
 #include <QFontMetricsF>
 #include <QMap>
 #include <QPageLayout>
@@ -58,6 +60,8 @@ struct GridPrinter::Layout {
         std::size_t FirstRow = 0, EndRow = 0;        // indexes into Rows, end exclusive
     };
     std::vector<Page> Pages;
+    // The cell texts of one line, each laid out once.
+    mutable OneLineTexts Texts;
     // Metrics of the cell fonts by size and weight, measured on the printer.
     mutable QMap<QPair<int, bool>, QFontMetricsF> Metrics;
     QPaintDevice* Device = nullptr;
@@ -245,9 +249,14 @@ void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, in
             const QFont font = layout.CellFont(style);
             if (painter.font() != font) painter.setFont(font);
             painter.setPen(style.TextColor.isValid() ? style.TextColor : QColor(Qt::black));
-            // Column captions wrap onto further lines, as on screen.
-            const int wrap = row == 0 ? Qt::TextWordWrap : 0;
-            painter.drawText(textInner, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces | wrap, text);
+            // Column captions wrap onto further lines, as on screen; every other text stands on
+            // one line, laid out once for all the cells that show it.
+            if (row != 0 && !(align & Qt::AlignJustify) && OneLineTexts::Drawable(painter, text)) {
+                layout.Texts.Draw(painter, textInner, align, text);
+            } else {
+                const int wrap = row == 0 ? Qt::TextWordWrap : 0;
+                painter.drawText(textInner, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces | wrap, text);
+            }
         }
     }
     if (style.BorderSides) {

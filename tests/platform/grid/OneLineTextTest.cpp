@@ -1,0 +1,67 @@
+#include "platform/grid/OneLineText.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace cindral {
+namespace {
+
+// A text drawn from its one-line layout lands on exactly the pixels drawText gives it, in each
+// alignment, with trailing spaces, tabs, clipped when it does not fit, and drawn again from
+// the kept layout.
+TEST(OneLineText, DrawsWhereDrawTextDraws) {
+    const QString texts[] = {QStringLiteral("22,210 "), QStringLiteral("   Material"), QStringLiteral("(1,234)"),
+                             QStringLiteral("a\ttab"), QStringLiteral("A text far too wide for its cell")};
+    const Qt::Alignment aligns[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                    Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
+                                    Qt::AlignLeft | Qt::AlignBottom};
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    OneLineTexts kept;
+    for (const bool bold : {false, true}) {
+        font.setBold(bold);
+        for (const QString& text : texts) {
+            for (const Qt::Alignment align : aligns) {
+                const QRectF rect(10.3, 5.6, 70.4, 19.7);
+                // Drawn three times the size, so that a fraction of a unit shows.
+                QImage expected(360, 120, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                QImage drawn = expected;
+                {
+                    QPainter painter(&expected);
+                    painter.scale(3, 3);
+                    painter.setFont(font);
+                    painter.drawText(rect, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces, text);
+                }
+                for (int time = 0; time < 2; ++time) {
+                    drawn.fill(Qt::white);
+                    QPainter painter(&drawn);
+                    painter.scale(3, 3);
+                    painter.setFont(font);
+                    ASSERT_TRUE(OneLineTexts::Drawable(painter, text));
+                    kept.Draw(painter, rect, align, text);
+                    painter.end();
+                    EXPECT_TRUE(drawn == expected) << text.toStdString() << " " << align << " " << bold;
+                }
+            }
+        }
+    }
+}
+
+TEST(OneLineText, TextsOfSeveralLinesOrUnderlinedAreLeftToDrawText) {
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    EXPECT_TRUE(OneLineTexts::Drawable(painter, QStringLiteral("Total")));
+    EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("Two\nlines")));
+    EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("Two") + QChar::LineSeparator + QStringLiteral("lines")));
+    EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("\u05E9\u05DC\u05D5\u05DD")));  // right to left
+    QFont underlined = painter.font();
+    underlined.setUnderline(true);
+    painter.setFont(underlined);
+    EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("Total")));
+}
+
+}  // namespace
+}  // namespace cindral
