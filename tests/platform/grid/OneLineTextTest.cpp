@@ -25,20 +25,21 @@ TEST(OneLineText, DrawsWhereDrawTextDraws) {
         for (const QString& text : texts) {
             for (const Qt::Alignment align : aligns) {
                 const QRectF rect(10.3, 5.6, 70.4, 19.7);
-                // Drawn three times the size, so that a fraction of a unit shows.
-                QImage expected(360, 120, QImage::Format_RGB32);
+                // Drawn twenty times the size, where glyphs are filled outlines placed as laid
+                // out, so that a fraction of a unit shows.
+                QImage expected(1700, 520, QImage::Format_RGB32);
                 expected.fill(Qt::white);
                 QImage drawn = expected;
                 {
                     QPainter painter(&expected);
-                    painter.scale(3, 3);
+                    painter.scale(20, 20);
                     painter.setFont(font);
                     painter.drawText(rect, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces, text);
                 }
                 for (int time = 0; time < 2; ++time) {
                     drawn.fill(Qt::white);
                     QPainter painter(&drawn);
-                    painter.scale(3, 3);
+                    painter.scale(20, 20);
                     painter.setFont(font);
                     ASSERT_TRUE(OneLineTexts::Drawable(painter, text));
                     kept.Draw(painter, rect, align, text);
