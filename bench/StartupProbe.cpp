@@ -6,6 +6,7 @@
 // (Pictures of the program: tools/cindral_screenshot.)
 #include "shell/FontConfiguration.h"
 #include "shell/MainWindow.h"
+#include "shell/StartMemory.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
+    cindral::PrepareStartMemory();
     cindral::BeginReadingFontConfiguration();
     QApplication app(argc, argv);
     QTemporaryDir home;

@@ -1,8 +1,10 @@
 #include "shell/Application.h"
 #include "shell/FontConfiguration.h"
+#include "shell/StartMemory.h"
 #include "shell/Startup.h"
 
 int main(int argc, char* argv[]) {
+    cindral::PrepareStartMemory();
     cindral::BeginReadingFontConfiguration();
     cindral::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cindral"));

@@ -10,6 +10,8 @@ namespace cindral {
 QPixmap BannerPicture(int index);   // 0, 1, 2: the banner's three pictures
 QPixmap LedgrinReturnPixmap(int size);  // the "Return to Ledgrin" arrow, size x size
 QPixmap LogoPicture();              // the maker's logo beside the banner
+// The splash window's ground with the product's name; the splash window shows it, with its
+// notice, as drawn while Cindral is built (MakeSplashPicture.cpp).
 QPixmap SplashPicture(const QString& productName);
 QIcon ProgramIcon();
 QPixmap TexturePicture();           // 200 x 200, tiled behind the question pages

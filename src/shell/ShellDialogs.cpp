@@ -2,12 +2,15 @@
 
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowUtilities.h"
+#include "shell/LegalNotice.h"
 #include "shell/Pictures.h"
+#include "shell/SplashWindowPicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -15,12 +18,6 @@
 namespace cindral {
 
 namespace {
-
-const QString kLegalNotice = QStringLiteral(
-    "Warning: this computer program is protected by copyright law and international treaties. "
-    "Unauthorized reproduction or distribution of this program, or any portion of it, may "
-    "result in severe civil and criminal penalties, and will be prosecuted to the maximum "
-    "extent possible under the law.");
 
 QLabel* Label(QWidget* parent, const QString& text, int x, int y, int w, int h) {
     auto* label = new QLabel(text, parent);
@@ -53,21 +50,18 @@ void FixedDialog(QDialog* dialog, const QString& caption, int w, int h) {
 
 }  // namespace
 
-SplashWindow::SplashWindow(const AppState& state, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(SplashWindowPicture()) {
     setObjectName(QStringLiteral("Startup"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The picture covers the whole window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::BusyCursor);
-    const QPixmap picture = SplashPicture(state.Env.ProductName);
-    auto* image = new QLabel(this);
-    image->setPixmap(picture);
-    image->setGeometry(0, 0, picture.width(), picture.height());
-    notice_ = Label(this, kLegalNotice, 120, 2160, 3135, 1815);
-    notice_->setStyleSheet(QStringLiteral("color: #d8e2ee;"));
-    QFont font = notice_->font();
-    font.setPointSizeF(7.5);
-    notice_->setFont(font);
-    QSize size = picture.size();
+    // The notice is part of the picture; a screen reader reads it here.
+    setAccessibleName(QStringLiteral("Cindral"));
+    setAccessibleDescription(LegalNotice());
+    QSize size = picture_.size();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         size = size.boundedTo(area.size());
@@ -75,6 +69,11 @@ SplashWindow::SplashWindow(const AppState& state, QWidget* parent)
     } else {
         resize(size);
     }
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
 }
 
 void CentreOver(QWidget* dialog, const QWidget* owner) {
@@ -96,7 +95,7 @@ AboutDialog::AboutDialog(const AppState& state, QWidget* owner) : QDialog(owner)
     bold.setPointSizeF(13.5);
     name->setFont(bold);
     name->setObjectName(QStringLiteral("Label6"));
-    Label(this, kLegalNotice, 60, 1200, 5595, 975)->setObjectName(QStringLiteral("Label5"));
+    Label(this, LegalNotice(), 60, 1200, 5595, 975)->setObjectName(QStringLiteral("Label5"));
     Label(this, QStringLiteral("Copyright \u00a9 Brevant. All rights reserved."), 60, 3120, 4335, 255)
         ->setObjectName(QStringLiteral("Label4"));
     QPushButton* ok = Button(this, QStringLiteral("OK"), 4440, 3000, 1215, 375);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QWidget>
 
 class QCheckBox;
@@ -11,17 +12,21 @@ namespace cindral {
 
 struct AppState;
 
-// The splash window shown while the program starts: the picture and the copyright notice,
-// centred on the screen (no larger than the screen), with the busy pointer.
+// The splash window shown while the program starts: the picture with the copyright notice,
+// drawn while Cindral was built, centred on the screen (no larger than the screen), with the
+// busy pointer.
 class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SplashWindow(const AppState& state, QWidget* parent = nullptr);
-    QLabel* Notice() const { return notice_; }
+    explicit SplashWindow(QWidget* parent = nullptr);
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* notice_;
+    QImage picture_;
 };
 
 // Centres a dialog over the main window.

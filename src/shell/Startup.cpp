@@ -155,14 +155,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.SampleFolder = options.SampleFolder.isEmpty() ? FindSampleFolder(env.ProgramFolder) : options.SampleFolder;
     ImportOtherEditionPlans(*shell->settings_, env.DocumentsFolder);
 
-    // From here on text is measured and drawn.
-    AwaitFontConfiguration();
+    // The splash window is a picture drawn while Cindral was built: it waits for no font.
     std::unique_ptr<SplashWindow> splash;
     if (options.ShowSplash) {
-        splash = std::make_unique<SplashWindow>(s);
+        splash = std::make_unique<SplashWindow>();
         splash->show();
         QCoreApplication::processEvents();
     }
+    // From here on text is measured and drawn.
+    AwaitFontConfiguration();
 
     // The chart probe: charts are drawn by the chart drawing module, opened when the first chart
     // is made; without it the Graphs menu stays disabled. The accounting package is answered by
