@@ -3,6 +3,7 @@
 #include "model/OutlineBlock.h"
 #include "model/PlanFile.h"
 #include "model/PlanModified.h"
+#include "model/PrivateFolders.h"
 #include "platform/forms/AppState.h"
 #include "shell/SingleInstance.h"
 #include "shell/StoredPlanOutline.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -128,6 +130,17 @@ TEST_F(Startup, ALockFileLeftByAnEndedInstanceIsTakenOver) {
     EXPECT_TRUE(Main().isVisible());
     SingleInstanceLock next(Folder("run"));
     EXPECT_FALSE(next.Acquired());
+}
+
+// Every start sweeps away the private folders that runs which died left in the temporary
+// folder. A test's profile lives there too, for as long as the test runs, and must never be
+// taken for one of them, whatever its age: tests running side by side would lose their files.
+TEST_F(Startup, ASweepOfLeftOverFoldersLeavesTheTestsProfile) {
+    ASSERT_TRUE(QDir(Folder("Documents")).mkpath("."));
+    const std::filesystem::path profile = home.path().toStdString();
+    std::filesystem::last_write_time(profile, std::filesystem::last_write_time(profile) - std::chrono::hours(1));
+    RemoveStalePrivateFolders(profile.parent_path());
+    EXPECT_TRUE(QDir(Folder("Documents")).exists());
 }
 
 // The start plan is the newest recent entry only, and only when its file exists.

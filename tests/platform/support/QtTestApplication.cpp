@@ -17,7 +17,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[8] = "cindral";
+    char name_[14] = "cindral_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
