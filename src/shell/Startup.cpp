@@ -106,15 +106,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     std::unique_ptr<Shell> shell(new Shell(options));
     shell->preloading_ = std::make_unique<Shell::Preloading>();
     std::vector<std::thread>& preloading = shell->preloading_->Threads;
-    // Work Qt does once per process and keeps for every thread: its font list is filled as
-    // soon as the font configuration is read (the splash's text waits for it), then its image
-    // format plugins are loaded (Qt asks every one of them when a picture file is read, as the
-    // menu bar's extension button does). (Fonts themselves are not loaded ahead: Qt loads them
-    // one at a time for all threads, and keeps each for its own thread.)
+    // Work Qt does once per process and keeps for every thread: its image format plugins are
+    // loaded (Qt asks every one of them when a picture file is read, as the menu bar's extension
+    // button does, soon after the start), and its font list is filled as soon as the font
+    // configuration is read. (Fonts themselves are not loaded ahead: Qt loads them one at a time
+    // for all threads, and keeps each for its own thread.)
+    preloading.emplace_back([] { (void)QImageReader::supportedImageFormats(); });
     preloading.emplace_back([] {
         AwaitFontConfiguration();
         (void)QFontDatabase::families();
-        (void)QImageReader::supportedImageFormats();
     });
     AppState& s = shell->state_;
     Environment& env = s.Env;
