@@ -36,6 +36,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -108,10 +109,17 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     std::vector<std::thread>& preloading = shell->preloading_->Threads;
     // Work Qt does once per process and keeps for every thread: its image format plugins are
     // loaded (Qt asks every one of them when a picture file is read, as the menu bar's extension
-    // button does, soon after the start), and its font list is filled as soon as the font
-    // configuration is read. (Fonts themselves are not loaded ahead: Qt loads them one at a time
-    // for all threads, and keeps each for its own thread.)
-    preloading.emplace_back([] { (void)QImageReader::supportedImageFormats(); });
+    // button does soon after the start), and its font list is filled as soon as the font
+    // configuration is read. The first thread then finds the title panels' face, which is asked
+    // of the font configuration, not of the font list. (Fonts themselves are not loaded ahead: Qt
+    // loads them one at a time for all threads, and keeps each for its own thread.)
+    std::promise<QString> captionFont;
+    std::future<QString> captionFontName = captionFont.get_future();
+    preloading.emplace_back([found = std::move(captionFont)]() mutable {
+        (void)QImageReader::supportedImageFormats();
+        AwaitFontConfiguration();
+        found.set_value(GetCaptionFontName());
+    });
     preloading.emplace_back([] {
         AwaitFontConfiguration();
         (void)QFontDatabase::families();
@@ -178,7 +186,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.UserLexicon = lexicons.User;
     env.CorrectionLexicon = lexicons.Corrections;
     env.HandCursor = Qt::PointingHandCursor;
-    env.CaptionFontName = GetCaptionFontName();
+    env.CaptionFontName = captionFontName.get();
     ForceTextControl();
     s.Window.FirstActivationPending = true;
     env.DisplayColors = CountDisplayColors();
