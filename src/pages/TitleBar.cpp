@@ -124,8 +124,8 @@ TitleBar::TitleBar(const QString& caption, QWidget* parent)
     textOnlyToggle_->setCheckable(true);
     textOnlyToggle_->setFixedSize(22, 20);
     textOnlyToggle_->setFocusPolicy(Qt::NoFocus);
-    SetTextOnlyPicture(false);
     SetParts(false, false, false);
+    SetTextOnlyPicture(false);
     SetDisplay(16'777'216, true, QString());
 }
 
@@ -133,6 +133,7 @@ void TitleBar::SetParts(bool indexButton, bool progress, bool textOnlyToggle) {
     indexButton_->setVisible(indexButton);
     progress_->setVisible(progress);
     textOnlyToggle_->setVisible(textOnlyToggle);
+    if (textOnlyToggle) UpdateTextOnlyIcon();
     PlaceParts();
 }
 
@@ -158,10 +159,14 @@ void TitleBar::SetDisplay(int displayColors, bool themeActive, const QString& ca
 
 void TitleBar::SetTextOnlyPicture(bool textOnly) {
     textOnlyToggle_->setChecked(textOnly);
-    textOnlyToggle_->setIcon(
-        style()->standardIcon(textOnly ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    if (!textOnlyToggle_->isHidden()) UpdateTextOnlyIcon();
     textOnlyToggle_->setToolTip(textOnly ? QStringLiteral("Show the text and the answer area")
                                          : QStringLiteral("Show the text only"));
+}
+
+void TitleBar::UpdateTextOnlyIcon() {
+    textOnlyToggle_->setIcon(style()->standardIcon(textOnlyToggle_->isChecked() ? QStyle::SP_TitleBarNormalButton
+                                                                                : QStyle::SP_TitleBarMaxButton));
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {

@@ -70,6 +70,8 @@ protected:
 
 private:
     void PlaceParts();
+    // The toggle's picture follows its state; a page without the toggle never loads it.
+    void UpdateTextOnlyIcon();
 
     QLabel* caption_;
     SectionIndexButton* indexButton_;

@@ -11,6 +11,9 @@
 #include "platform/forms/WindowRegistry.h"
 #include "sheets/SheetPage.h"
 
+#include <QStyle>
+#include <QToolButton>
+
 namespace cindral::testing {
 namespace {
 
@@ -38,13 +41,21 @@ TEST_F(WindowOperations, ViewTextOnlyTogglesEveryPageWithTheButton) {
         // What the text-only view hides: a sheet's grid, a question page's answer pane.
         auto* sheet = qobject_cast<SheetPage*>(page);
         QWidget* answers = sheet != nullptr ? static_cast<QWidget*>(sheet->Grid()) : page->AnswerPane();
+        // The title bar's toggle shows the picture of the view.
+        const auto* toggle = page->findChild<QToolButton*>(QStringLiteral("QMAX"));
+        const auto toggleShows = [page, toggle](QStyle::StandardPixmap picture) {
+            return toggle->icon().pixmap(16).toImage() == page->style()->standardIcon(picture).pixmap(16).toImage();
+        };
+        EXPECT_FALSE(toggle->isHidden()) << name;
         Choose("Menu_View2", "View2_QOnly");
         EXPECT_TRUE(page->TextOnlyMode()) << name;
         EXPECT_TRUE(answers->isHidden()) << name;
         EXPECT_TRUE(Main().Menus().Item("View2_QOnly")->isChecked()) << name;
+        EXPECT_TRUE(toggleShows(QStyle::SP_TitleBarNormalButton)) << name;
         Choose("Menu_View2", "View2_QA");
         EXPECT_FALSE(page->TextOnlyMode()) << name;
         EXPECT_FALSE(answers->isHidden()) << name;
+        EXPECT_TRUE(toggleShows(QStyle::SP_TitleBarMaxButton)) << name;
     }
 }
 
