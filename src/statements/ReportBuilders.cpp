@@ -34,8 +34,7 @@ void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Repo
     if (output == nullptr) throw std::logic_error("a plan-document build needs somewhere to print or export to");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ScopeGuard pointer([] { QApplication::restoreOverrideCursor(); });
-    ReportWindow window(id, context);
-    window.ShowReport(std::move(report));
+    ReportWindow window(id, context, std::move(report));
     // The beginning balance sheet has no printed page: it always exports, as its two-column
     // table dated from the forecast's start.
     const QString title = QString::fromStdString(window.Shown().DocumentTitle);
@@ -145,10 +144,7 @@ std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const Wind
     if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
         throw std::invalid_argument("that statement prints no page of the plan document");
     }
-    Report report = BuildStatement(id, context);
-    auto window = std::make_unique<ReportWindow>(id, context);
-    window->ShowReport(std::move(report));
-    return window;
+    return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context));
 }
 
 void ShowInputDataReport(const WindowContext& context) {
