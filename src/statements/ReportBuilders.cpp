@@ -34,18 +34,17 @@ void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Repo
     if (output == nullptr) throw std::logic_error("a plan-document build needs somewhere to print or export to");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ScopeGuard pointer([] { QApplication::restoreOverrideCursor(); });
-    ReportWindow window(id, context);
-    window.ShowReport(std::move(report));
+    // Only printing reads the window's grid; a report table is made from the report itself.
     // The beginning balance sheet has no printed page: it always exports, as its two-column
     // table dated from the forecast's start.
-    const QString title = QString::fromStdString(window.Shown().DocumentTitle);
-    if (id == ReportWindowId::BegBal) {
-        output->ExportReportTable(window.Shown(), title, ReportTableColumns::OpeningBalance);
-    } else if (mode.FinishBy() == ReportOutputMode::Finish::Print) {
+    if (id != ReportWindowId::BegBal && mode.FinishBy() == ReportOutputMode::Finish::Print) {
+        ReportWindow window(id, context, std::move(report));
         output->PrintReportBatch(window, mode);
-    } else {
-        output->ExportReportTable(window.Shown(), title, ReportTableColumns::Summary);
+        return;
     }
+    const QString title = QString::fromStdString(report.DocumentTitle);
+    output->ExportReportTable(report, title,
+                              id == ReportWindowId::BegBal ? ReportTableColumns::OpeningBalance : ReportTableColumns::Summary);
 }
 
 void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report report, const ReportOutputMode& mode) {
@@ -145,10 +144,7 @@ std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const Wind
     if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
         throw std::invalid_argument("that statement prints no page of the plan document");
     }
-    Report report = BuildStatement(id, context);
-    auto window = std::make_unique<ReportWindow>(id, context);
-    window->ShowReport(std::move(report));
-    return window;
+    return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context));
 }
 
 void ShowInputDataReport(const WindowContext& context) {

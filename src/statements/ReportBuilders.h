@@ -38,9 +38,10 @@ public:
 //   on screen: CurrentReportForm := the window's name; the window is loaded (or, when it is
 //     loaded already, refilled from nothing), shows the report in the pressed year view and is
 //     shown, unless mode.HiddenReportMode is set;
-//   for the plan document: the report is built in a window of its own that is never shown and
-//     never the user's open report window, then printed or exported through output, and
-//     closed; CurrentReportForm and the user's windows stay as they were. It needs an output
+//   for the plan document: a printed report is built in a window of its own that is never
+//     shown and never the user's open report window, printed through output and closed; an
+//     exported one goes to output as it is built, without a window; CurrentReportForm and the
+//     user's windows stay as they were. It needs an output
 //     (std::logic_error without one). The wait cursor is shown while it works.
 // A failure of the computation (cindral::Error) reaches the caller before any window changes.
 void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode = {},

@@ -45,10 +45,13 @@ QString ReportWindowName(ReportWindowId id) {
 }
 
 ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, QWidget* parent)
+    : ReportWindow(id, context, MakeReportDesign(id), parent) {}
+
+ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, Report report, QWidget* parent)
     : ReportFrameWindow(ReportWindowName(id), FormTags::Report, context,
                         TitlePanelDesign{ReportIcon(), kTitleHeight, 0, QSize(23, 21)}, parent),  // 345 x 315 twips
       id_(id),
-      report_(MakeReportDesign(id)) {
+      report_(std::move(report)) {
     SetHelpContextId(report_.HelpContextId);
     setAutoFillBackground(true);
 

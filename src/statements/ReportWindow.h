@@ -26,6 +26,8 @@ public:
     // A window in its design state (MakeReportDesign), for the main window's registry or, for
     // the plan document, on its own and never shown.
     ReportWindow(ReportWindowId id, const WindowContext& context, QWidget* parent = nullptr);
+    // A window showing a report built afresh, as ShowReport leaves it, its grid filled once.
+    ReportWindow(ReportWindowId id, const WindowContext& context, Report report, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     ReportWindowId Id() const { return id_; }

@@ -15,6 +15,7 @@
 #include <QStyleOptionHeader>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cindral {
@@ -392,15 +393,20 @@ void SpreadsheetGrid::SetFrozenColumns(int count) {
 
 void SpreadsheetGrid::UpdateFrozenView() {
     if (frozen_ == nullptr) return;
+    // The scrolled view always knows how wide the frozen columns are (its scrolling and moves read
+    // it); the frozen columns' own view is brought up to date when the grid can be seen.
     int frozenWidth = 0;
+    for (int col = 1; col <= std::min(frozenColumns_, ColumnCount()); ++col) {
+        if (!view_->isColumnHidden(col - 1)) frozenWidth += view_->columnWidth(col - 1);
+    }
+    view_->SetFrozenWidth(frozenWidth);
+    frozenViewStale_ = !isVisible();
+    if (frozenViewStale_) return;
     for (int col = 1; col <= ColumnCount(); ++col) {
         const bool shown = col <= frozenColumns_ && !view_->isColumnHidden(col - 1);
         frozen_->setColumnHidden(col - 1, !shown);
-        if (!shown) continue;
-        frozen_->setColumnWidth(col - 1, view_->columnWidth(col - 1));
-        frozenWidth += view_->columnWidth(col - 1);
+        if (shown) frozen_->setColumnWidth(col - 1, view_->columnWidth(col - 1));
     }
-    view_->SetFrozenWidth(frozenWidth);
     if (frozenWidth == 0) {
         frozen_->hide();
         return;
@@ -417,6 +423,11 @@ void SpreadsheetGrid::UpdateFrozenView() {
     frozen_->setGeometry(left, view_->frameWidth(), frozenWidth, view_->viewport()->height() + headerHeight);
     frozen_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
     frozen_->show();
+}
+
+void SpreadsheetGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (frozenViewStale_) UpdateFrozenView();
 }
 
 void SpreadsheetGrid::SetLeftColumn(int col) {

@@ -259,6 +259,7 @@ Q_SIGNALS:
 
 protected:
     QSize sizeHint() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Host;
@@ -306,6 +307,8 @@ private:
     bool headerColumnVisible_ = true;
     bool focusInside_ = false;
     bool silentMove_ = false;
+    // The frozen columns' view waits for the grid to be shown (see UpdateFrozenView).
+    bool frozenViewStale_ = false;
 };
 
 // Holds back a grid's painting for as long as it lives; painting resumes as it was.

@@ -35,6 +35,18 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
     AppendBigEndian(out, static_cast<quint32>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
 }
 
+// qGray of each pixel of a row, in unsigned arithmetic over rows that do not overlap, which the
+// compiler does many pixels at a time; with AVX2 twice as many where the processor has it.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void GreyRow(const quint32* __restrict pixel, uchar* __restrict sample, int width) {
+    for (int x = 0; x < width; ++x) {
+        const quint32 rgb = pixel[x];
+        sample[x] = static_cast<uchar>((((rgb >> 16) & 0xFFu) * 11u + ((rgb >> 8) & 0xFFu) * 16u + (rgb & 0xFFu) * 5u) >> 5);
+    }
+}
+
 // The picture in grey, each pixel's grey taken, at its resolution; a grey picture as it is.
 QImage GreyPicture(const QImage& image) {
     if (image.format() == QImage::Format_Grayscale8) return image;
@@ -42,16 +54,8 @@ QImage GreyPicture(const QImage& image) {
     QImage grey(source.width(), source.height(), QImage::Format_Grayscale8);
     grey.setDotsPerMeterX(source.dotsPerMeterX());
     grey.setDotsPerMeterY(source.dotsPerMeterY());
-    const int width = source.width();
     for (int y = 0; y < source.height(); ++y) {
-        // qGray of each pixel, in unsigned arithmetic over rows that do not overlap, which the
-        // compiler does many pixels at a time.
-        const auto* __restrict pixel = reinterpret_cast<const quint32*>(source.constScanLine(y));
-        uchar* __restrict sample = grey.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const quint32 rgb = pixel[x];
-            sample[x] = static_cast<uchar>((((rgb >> 16) & 0xFFu) * 11u + ((rgb >> 8) & 0xFFu) * 16u + (rgb & 0xFFu) * 5u) >> 5);
-        }
+        GreyRow(reinterpret_cast<const quint32*>(source.constScanLine(y)), grey.scanLine(y), source.width());
     }
     return grey;
 }
