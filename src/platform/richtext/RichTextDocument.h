@@ -260,12 +260,21 @@ private:
     class ChangeNote {
     public:
         explicit ChangeNote(RichTextDocument& document) : document_(document) { ++document_.generation_; }
-        ~ChangeNote() { ++document_.generation_; }
+        // An edit that changes characters and their formats only within [from, to) (or in
+        // what it puts there): the fields and pictures gathered before it are brought up to date.
+        ChangeNote(RichTextDocument& document, int from, int to);
+        ChangeNote(RichTextDocument& document, const QTextCursor& selection);  // of what it selects
+        ~ChangeNote();
         ChangeNote(const ChangeNote&) = delete;
         ChangeNote& operator=(const ChangeNote&) = delete;
 
     private:
         RichTextDocument& document_;
+        int from_ = -1;
+        int to_ = -1;
+        int length_ = 0;
+        std::optional<std::uint64_t> spotsGeneration_;  // of the fields and pictures it keeps
+        std::uint64_t reportedChanges_ = 0;
     };
     // The fields and pictures of the whole text, gathered in one pass.
     struct ObjectSpots {
@@ -273,6 +282,9 @@ private:
         std::vector<PictureSpot> pictures;
     };
     const ObjectSpots& GatherObjectSpots() const;
+    // Brings the gathered fields and pictures past an edit of [from, to) that changed the length
+    // by delta.
+    void UpdateObjectSpots(int from, int to, int delta) const;
 
     QTextCursor Cursor() const;
     void SetCursor(const QTextCursor& cursor);
@@ -346,6 +358,7 @@ private:
     mutable std::uint64_t textGeneration_ = 0;
     mutable ObjectSpots objectSpots_;
     mutable std::uint64_t objectSpotsGeneration_ = 0;
+    std::uint64_t reportedChanges_ = 0;  // changes Qt has reported
 };
 
 }  // namespace cindral

@@ -26,7 +26,7 @@ QTextCharFormat RichTextDocument::SelectionFormat() const { return InsertFormat(
 void RichTextDocument::MergeCharFormat(const QTextCharFormat& format) {
     QTextCursor cursor = Cursor();
     if (cursor.hasSelection()) {
-        const ChangeNote note(*this);
+        const ChangeNote note(*this, cursor);
         cursor.mergeCharFormat(format);
         return;
     }
@@ -123,8 +123,9 @@ void RichTextDocument::SetTextColor(const QColor& color) {
 // ---- Paragraph format
 
 void RichTextDocument::MergeBlockFormat(const QTextBlockFormat& format) {
-    const ChangeNote note(*this);
     QTextCursor cursor = Cursor();
+    // Paragraph formats: the characters keep theirs.
+    const ChangeNote note(*this, cursor.position(), cursor.position());
     cursor.mergeBlockFormat(format);
 }
 
