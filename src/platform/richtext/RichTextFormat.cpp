@@ -26,7 +26,11 @@ QTextCharFormat RichTextDocument::SelectionFormat() const { return InsertFormat(
 void RichTextDocument::MergeCharFormat(const QTextCharFormat& format) {
     QTextCursor cursor = Cursor();
     if (cursor.hasSelection()) {
-        const ChangeNote note(*this, cursor);
+        // Merged into, the characters keep the fields and pictures of a format that names none.
+        const bool objects = format.hasProperty(kFieldId) || format.hasProperty(kPictureId) ||
+                             format.hasProperty(QTextFormat::ObjectType);
+        const ChangeNote note =
+            objects ? ChangeNote(*this, cursor) : ChangeNote(*this, cursor.position(), cursor.position());
         cursor.mergeCharFormat(format);
         return;
     }

@@ -227,6 +227,10 @@ TEST(DocumentField, FieldsAndPicturesFollowEveryEdit) {
          }},
         {"text before a picture", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("eta "), -1, 0, QStringLiteral("ab")); }},
         {"the pages laid out", [](RichTextDocument& d) { EXPECT_GE(d.PageCount(), 1); }},
+        {"a font over fields and pictures", [](RichTextDocument& d) {
+             d.Select(0, d.Length());
+             d.SetFontSize(14);
+         }},
         {"a picture scaled", [](RichTextDocument& d) { d.SetPictureScale(d.NextPicture(0), 50, 50); }},
         {"deleting across a picture", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("eta "), -2, 3, QString()); }},
         {"a table with fields read in", [&rtf](RichTextDocument& d) {
