@@ -242,16 +242,26 @@ void RichTextDocument::ClearParagraphMarkFormats() {
 int RichTextDocument::Find(const QString& text, int start, FindOptions options) {
     if (text.isEmpty()) return -1;
     // Text() differs from the document's own characters only where a paragraph or line ends
-    // or a table stands: a text that holds none of those is found in the own characters, which
-    // is cheaper than Text() in a long document.
+    // or a table stands: a text that holds none of those lies within one paragraph or cell, and
+    // is found in the own characters of the paragraphs from start on, which is cheaper than
+    // Text() in a long document (and than all its characters when start is far down).
     const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
         const char16_t u = c.unicode();
         return u == u'\n' || u == u'\f' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator ||
                (u >= 0xFDD0 && u <= 0xFDEF);
     });
-    const QString all = plain ? document_->toRawText() : Text();
-    const int position = static_cast<int>(
-        all.indexOf(text, std::clamp(start, 0, static_cast<int>(all.size())), options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive));
+    const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    int position = -1;
+    if (plain) {
+        const int from = std::max(start, 0);
+        for (QTextBlock block = document_->findBlock(from); block.isValid() && position < 0; block = block.next()) {
+            const int offset = static_cast<int>(block.text().indexOf(text, std::max(from - block.position(), 0), sensitivity));
+            if (offset >= 0) position = block.position() + offset;
+        }
+    } else {
+        const QString all = Text();
+        position = static_cast<int>(all.indexOf(text, std::clamp(start, 0, static_cast<int>(all.size())), sensitivity));
+    }
     if (position >= 0 && !options.probe) Select(position, static_cast<int>(text.size()));
     return position;
 }

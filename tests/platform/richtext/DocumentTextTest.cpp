@@ -72,6 +72,28 @@ TEST(DocumentText, FindWithAndWithoutMatchCase) {
     }
 }
 
+TEST(DocumentText, FindGivesTheFirstMatchInTheTextFromAnyStart) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("A cell before\nthe table"));
+    document.SetSelectionStart(-1);
+    const int table = document.InsertTable(2, 2);
+    document.SetCellText(table, 1, 1, QStringLiteral("Cell one"));
+    document.SetCellText(table, 2, 2, QStringLiteral("cell\ntwo cells"));
+    document.SetSelectionStart(-1);
+    document.ReplaceSelection(QStringLiteral("after the CELL"));
+    const QString text = document.Text();
+    for (const char* needle : {"cell", "Cell", "e", "the", "two", "cells", "after", "none"}) {
+        for (const bool matchCase : {false, true}) {
+            for (int start = 0; start <= document.Length() + 1; ++start) {
+                const QString found = QString::fromUtf8(needle);
+                EXPECT_EQ(document.Find(found, start, FindOptions{matchCase, true}),
+                          text.indexOf(found, start, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive))
+                    << needle << " from " << start;
+            }
+        }
+    }
+}
+
 TEST(DocumentText, FindSelectsTheMatchUnlessProbing) {
     RichTextDocument document;
     document.SetText(QStringLiteral("one two three"));
