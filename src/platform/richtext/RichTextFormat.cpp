@@ -253,10 +253,20 @@ int RichTextDocument::Find(const QString& text, int start, FindOptions options) 
     const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     int position = -1;
     if (plain) {
+        // Reading a paragraph's characters costs about as much as copying a hundred characters
+        // of the whole text: where many paragraphs follow start, all characters are copied.
+        constexpr int kCharactersPerParagraphRead = 64;
         const int from = std::max(start, 0);
-        for (QTextBlock block = document_->findBlock(from); block.isValid() && position < 0; block = block.next()) {
-            const int offset = static_cast<int>(block.text().indexOf(text, std::max(from - block.position(), 0), sensitivity));
-            if (offset >= 0) position = block.position() + offset;
+        QTextBlock block = document_->findBlock(from);
+        if (block.isValid() && static_cast<qint64>(document_->blockCount() - block.blockNumber()) * kCharactersPerParagraphRead >
+                                   document_->characterCount()) {
+            const QString all = document_->toRawText();
+            position = static_cast<int>(all.indexOf(text, std::min(from, static_cast<int>(all.size())), sensitivity));
+        } else {
+            for (; block.isValid() && position < 0; block = block.next()) {
+                const int offset = static_cast<int>(block.text().indexOf(text, std::max(from - block.position(), 0), sensitivity));
+                if (offset >= 0) position = block.position() + offset;
+            }
         }
     } else {
         const QString all = Text();

@@ -80,7 +80,11 @@ TEST(DocumentText, FindGivesTheFirstMatchInTheTextFromAnyStart) {
     document.SetCellText(table, 1, 1, QStringLiteral("Cell one"));
     document.SetCellText(table, 2, 2, QStringLiteral("cell\ntwo cells"));
     document.SetSelectionStart(-1);
-    document.ReplaceSelection(QStringLiteral("after the CELL"));
+    // A long last paragraph: found from far down, the paragraphs are read one by one; from
+    // further up, all the characters at once.
+    QString last = QStringLiteral("after the CELL");
+    for (int i = 0; i < 40; ++i) last += QStringLiteral(" and another cell");
+    document.ReplaceSelection(last);
     const QString text = document.Text();
     for (const char* needle : {"cell", "Cell", "e", "the", "two", "cells", "after", "none"}) {
         for (const bool matchCase : {false, true}) {
