@@ -111,6 +111,8 @@ public:
     void SetFontSize(double points);
     QColor TextColor() const;
     void SetTextColor(const QColor& color);
+    // Font name and size in one change (of a long selection, one pass over it).
+    void SetFont(const QString& family, double points);
 
     // ---- Paragraph format: of every paragraph the selection touches (reading: the first).
     TextAlignment Alignment() const;
@@ -121,6 +123,7 @@ public:
     void SetLeftIndent(int twips);
     int RightIndent() const;
     void SetRightIndent(int twips);
+    void SetLeftIndentAndLineSpacing(int twips, int percent);  // in one change
     std::vector<TabStopSetting> TabStops() const;  // in ascending position
     // Sets stop index (1 to 14) of the paragraph's list of stops, adding stops at 0 up to it.
     void SetTabStop(int index, TabKind kind, int position);

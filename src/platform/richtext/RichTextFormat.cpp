@@ -113,6 +113,13 @@ void RichTextDocument::SetFontSize(double points) {
     MergeCharFormat(format);
 }
 
+void RichTextDocument::SetFont(const QString& family, double points) {
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    if (points > 0) format.setFontPointSize(std::min(points, 1638.0));
+    MergeCharFormat(format);
+}
+
 QColor RichTextDocument::TextColor() const {
     const QBrush brush = SelectionFormat().foreground();
     return brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
@@ -169,6 +176,13 @@ int RichTextDocument::LeftIndent() const { return UnitsToTwips(Cursor().blockFor
 void RichTextDocument::SetLeftIndent(int twips) {
     QTextBlockFormat format;
     format.setLeftMargin(TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips)));
+    MergeBlockFormat(format);
+}
+
+void RichTextDocument::SetLeftIndentAndLineSpacing(int twips, int percent) {
+    QTextBlockFormat format;
+    format.setLeftMargin(TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips)));
+    format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
     MergeBlockFormat(format);
 }
 
