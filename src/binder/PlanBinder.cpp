@@ -54,10 +54,17 @@ void PlanBinder::SetTopicHeadingStyle() {
 }
 
 void PlanBinder::SetBodyStyle() {
-    document_.SetFontName(input_.FontName);
-    document_.SetFontSize(12 + input_.FontSizing);
-    caret_.SetLeftIndent(underSectionHeading_ ? 360 : 720);
-    caret_.SetLineSpacing(input_.DoubleSpace ? 150 : 100);
+    // A selection (a whole topic, tables and all) takes the font, and then the paragraph format,
+    // in one change each.
+    document_.SetFont(input_.FontName, 12 + input_.FontSizing);
+    const int indent = underSectionHeading_ ? 360 : 720;
+    const int spacing = input_.DoubleSpace ? 150 : 100;
+    if (document_.SelectionLength() > 0) {
+        document_.SetLeftIndentAndLineSpacing(indent, spacing);
+    } else {
+        caret_.SetLeftIndent(indent);
+        caret_.SetLineSpacing(spacing);
+    }
     bodyIndent_ = document_.LeftIndent();
 }
 

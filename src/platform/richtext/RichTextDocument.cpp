@@ -81,7 +81,10 @@ RichTextDocument::RichTextDocument(QObject* parent)
     document_->setDefaultTextOption(option);
     cursor_ = QTextCursor(document_.get());
     ApplyLayout(*document_);
-    connect(document_.get(), &QTextDocument::contentsChange, this, [this] { ++generation_; });
+    connect(document_.get(), &QTextDocument::contentsChange, this, [this] {
+        ++generation_;
+        ++reportedChanges_;
+    });
     connect(document_.get(), &QTextDocument::contentsChanged, this, &RichTextDocument::TextChanged);
 }
 
@@ -153,9 +156,13 @@ void RichTextDocument::EndEdit() {
     if (editDepth_ == 0 || --editDepth_ > 0) return;
     usedIds_.reset();
     newTables_.clear();
+    const bool spotsKept = objectSpotsGeneration_ == generation_;
+    const std::uint64_t generation = generation_;
     editCursor_.endEditBlock();
     editCursor_ = QTextCursor();
     ++generation_;
+    // The change Qt reports is that of the scope's edits, which the fields and pictures follow.
+    if (spotsKept && generation_ - generation <= 2) objectSpotsGeneration_ = generation_;
 }
 
 // Qt lays out (and reports the change) when the outermost edit block ends, from the first
@@ -164,8 +171,13 @@ void RichTextDocument::LayOutEdits() const {
     tablesChanged_ = false;
     newTables_.clear();
     if (editDepth_ == 0) return;
+    const bool spotsKept = objectSpotsGeneration_ == generation_;
+    const std::uint64_t generation = generation_;
     editCursor_.endEditBlock();
     editCursor_.beginEditBlock();
+    // The change Qt reports is that of the edits so far, which the fields and pictures follow
+    // (unless the report led to other edits).
+    if (spotsKept && generation_ - generation <= 1) objectSpotsGeneration_ = generation_;
 }
 
 void RichTextDocument::SettleTables() const {
@@ -223,7 +235,7 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
             }
         }
     }
-    const ChangeNote note(*this);
+    const ChangeNote note(*this, cursor);
     cursor.removeSelectedText();
 }
 
@@ -400,7 +412,8 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.givenPictures = givenPictures;
     context.drawnPictures = drawnPictures;
     context.addDrawnPicture = [this](const DrawnPicture& picture) { return AddPictureResource(picture); };
-    const ChangeNote note(*this);
+    // The text read goes in at the cursor.
+    const ChangeNote note(*this, cursor.position(), cursor.position());
     InsertDocument(cursor, model, context);
     if (editDepth_ > 0) usedIds_ = UsedIds{context.fieldIds.Used(), tables, context.pictureIds.Used()};
 }
@@ -521,7 +534,7 @@ QTextCharFormat RichTextDocument::InsertFormat(const QTextCursor& cursor) const 
 }
 
 void RichTextDocument::ReplaceRange(QTextCursor& cursor, const QString& text) {
-    const ChangeNote note(*this);
+    const ChangeNote note(*this, cursor);
     const QTextCharFormat format = InsertFormat(cursor);
     cursor.beginEditBlock();
     RemoveSelection(cursor);

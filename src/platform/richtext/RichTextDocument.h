@@ -112,6 +112,8 @@ public:
     void SetFontSize(double points);
     QColor TextColor() const;
     void SetTextColor(const QColor& color);
+    // Font name and size in one change (of a long selection, one pass over it).
+    void SetFont(const QString& family, double points);
 
     // ---- Paragraph format: of every paragraph the selection touches (reading: the first).
     TextAlignment Alignment() const;
@@ -122,6 +124,7 @@ public:
     void SetLeftIndent(int twips);
     int RightIndent() const;
     void SetRightIndent(int twips);
+    void SetLeftIndentAndLineSpacing(int twips, int percent);  // in one change
     std::vector<TabStopSetting> TabStops() const;  // in ascending position
     // Sets stop index (1 to 14) of the paragraph's list of stops, adding stops at 0 up to it.
     void SetTabStop(int index, TabKind kind, int position);
@@ -261,12 +264,21 @@ private:
     class ChangeNote {
     public:
         explicit ChangeNote(RichTextDocument& document) : document_(document) { ++document_.generation_; }
-        ~ChangeNote() { ++document_.generation_; }
+        // An edit that changes characters and their formats only within [from, to) (or in
+        // what it puts there): the fields and pictures gathered before it are brought up to date.
+        ChangeNote(RichTextDocument& document, int from, int to);
+        ChangeNote(RichTextDocument& document, const QTextCursor& selection);  // of what it selects
+        ~ChangeNote();
         ChangeNote(const ChangeNote&) = delete;
         ChangeNote& operator=(const ChangeNote&) = delete;
 
     private:
         RichTextDocument& document_;
+        int from_ = -1;
+        int to_ = -1;
+        int length_ = 0;
+        std::optional<std::uint64_t> spotsGeneration_;  // of the fields and pictures it keeps
+        std::uint64_t reportedChanges_ = 0;
     };
     // The fields and pictures of the whole text, gathered in one pass.
     struct ObjectSpots {
@@ -274,6 +286,9 @@ private:
         std::vector<PictureSpot> pictures;
     };
     const ObjectSpots& GatherObjectSpots() const;
+    // Brings the gathered fields and pictures past an edit of [from, to) that changed the length
+    // by delta.
+    void UpdateObjectSpots(int from, int to, int delta) const;
 
     QTextCursor Cursor() const;
     void SetCursor(const QTextCursor& cursor);
@@ -349,6 +364,7 @@ private:
     mutable std::uint64_t textGeneration_ = 0;
     mutable ObjectSpots objectSpots_;
     mutable std::uint64_t objectSpotsGeneration_ = 0;
+    std::uint64_t reportedChanges_ = 0;  // changes Qt has reported
 };
 
 }  // namespace cindral

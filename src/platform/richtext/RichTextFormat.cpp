@@ -26,7 +26,11 @@ QTextCharFormat RichTextDocument::SelectionFormat() const { return InsertFormat(
 void RichTextDocument::MergeCharFormat(const QTextCharFormat& format) {
     QTextCursor cursor = Cursor();
     if (cursor.hasSelection()) {
-        const ChangeNote note(*this);
+        // Merged into, the characters keep the fields and pictures of a format that names none.
+        const bool objects = format.hasProperty(kFieldId) || format.hasProperty(kPictureId) ||
+                             format.hasProperty(QTextFormat::ObjectType);
+        const ChangeNote note =
+            objects ? ChangeNote(*this, cursor) : ChangeNote(*this, cursor.position(), cursor.position());
         cursor.mergeCharFormat(format);
         return;
     }
@@ -109,6 +113,13 @@ void RichTextDocument::SetFontSize(double points) {
     MergeCharFormat(format);
 }
 
+void RichTextDocument::SetFont(const QString& family, double points) {
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    if (points > 0) format.setFontPointSize(std::min(points, 1638.0));
+    MergeCharFormat(format);
+}
+
 QColor RichTextDocument::TextColor() const {
     const QBrush brush = SelectionFormat().foreground();
     return brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
@@ -123,8 +134,9 @@ void RichTextDocument::SetTextColor(const QColor& color) {
 // ---- Paragraph format
 
 void RichTextDocument::MergeBlockFormat(const QTextBlockFormat& format) {
-    const ChangeNote note(*this);
     QTextCursor cursor = Cursor();
+    // Paragraph formats: the characters keep theirs.
+    const ChangeNote note(*this, cursor.position(), cursor.position());
     cursor.mergeBlockFormat(format);
 }
 
@@ -164,6 +176,13 @@ int RichTextDocument::LeftIndent() const { return UnitsToTwips(Cursor().blockFor
 void RichTextDocument::SetLeftIndent(int twips) {
     QTextBlockFormat format;
     format.setLeftMargin(TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips)));
+    MergeBlockFormat(format);
+}
+
+void RichTextDocument::SetLeftIndentAndLineSpacing(int twips, int percent) {
+    QTextBlockFormat format;
+    format.setLeftMargin(TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips)));
+    format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
     MergeBlockFormat(format);
 }
 
@@ -237,16 +256,36 @@ void RichTextDocument::ClearParagraphMarkFormats() {
 int RichTextDocument::Find(const QString& text, int start, FindOptions options) {
     if (text.isEmpty()) return -1;
     // Text() differs from the document's own characters only where a paragraph or line ends
-    // or a table stands: a text that holds none of those is found in the own characters, which
-    // is cheaper than Text() in a long document.
+    // or a table stands: a text that holds none of those lies within one paragraph or cell, and
+    // is found in the own characters of the paragraphs from start on, which is cheaper than
+    // Text() in a long document (and than all its characters when start is far down).
     const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
         const char16_t u = c.unicode();
         return u == u'\n' || u == u'\f' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator ||
                (u >= 0xFDD0 && u <= 0xFDEF);
     });
-    const QString all = plain ? document_->toRawText() : Text();
-    const int position = static_cast<int>(
-        all.indexOf(text, std::clamp(start, 0, static_cast<int>(all.size())), options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive));
+    const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    int position = -1;
+    if (plain) {
+        // Reading a paragraph's characters costs about as much as copying a hundred characters
+        // of the whole text: where many paragraphs follow start, all characters are copied.
+        constexpr int kCharactersPerParagraphRead = 64;
+        const int from = std::max(start, 0);
+        QTextBlock block = document_->findBlock(from);
+        if (block.isValid() && static_cast<qint64>(document_->blockCount() - block.blockNumber()) * kCharactersPerParagraphRead >
+                                   document_->characterCount()) {
+            const QString all = document_->toRawText();
+            position = static_cast<int>(all.indexOf(text, std::min(from, static_cast<int>(all.size())), sensitivity));
+        } else {
+            for (; block.isValid() && position < 0; block = block.next()) {
+                const int offset = static_cast<int>(block.text().indexOf(text, std::max(from - block.position(), 0), sensitivity));
+                if (offset >= 0) position = block.position() + offset;
+            }
+        }
+    } else {
+        const QString all = Text();
+        position = static_cast<int>(all.indexOf(text, std::clamp(start, 0, static_cast<int>(all.size())), sensitivity));
+    }
     if (position >= 0 && !options.probe) Select(position, static_cast<int>(text.size()));
     return position;
 }

@@ -268,7 +268,8 @@ void RichTextDocument::DeleteTable(int table) {
             if (format.intProperty(kFieldId) > 0 || format.isImageFormat()) holdsObjects = true;
         }
     }
-    const ChangeNote note(*this);
+    // Its characters go from the mark that opens it to the one that closes it.
+    const ChangeNote note(*this, found->firstPosition() - 1, found->lastPosition() + 1);
     found->removeRows(0, found->rows());
     if (holdsObjects)
         usedIds_.reset();

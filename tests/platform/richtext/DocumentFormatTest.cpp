@@ -86,6 +86,28 @@ TEST(DocumentFormat, ParagraphFormatOfEveryParagraphTheSelectionTouches) {
     EXPECT_EQ(document.LineSpacing(), 100);
 }
 
+TEST(DocumentFormat, FontAndParagraphFormatInOneChangeAsInTwo) {
+    RichTextDocument once;
+    RichTextDocument twice;
+    for (RichTextDocument* document : {&once, &twice}) {
+        document->SetText(QStringLiteral("One\ntwo\nthree"));
+        document->SetSelectionStart(-1);
+        document->SetCellText(document->InsertTable(2, 2), 1, 1, QStringLiteral("cell"));
+        document->Select(2, document->Length() - 2);
+    }
+    once.SetFont(QStringLiteral("Courier New"), 14);
+    once.SetLeftIndentAndLineSpacing(360, 150);
+    twice.SetFontName(QStringLiteral("Courier New"));
+    twice.SetFontSize(14);
+    twice.SetLeftIndent(360);
+    twice.SetLineSpacing(150);
+    EXPECT_EQ(once.ToRtf(), twice.ToRtf());
+    EXPECT_EQ(once.FontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(once.FontSize(), 14);
+    EXPECT_EQ(once.LeftIndent(), 360);
+    EXPECT_EQ(once.LineSpacing(), 150);
+}
+
 TEST(DocumentFormat, TabStopsByIndex) {
     RichTextDocument document;
     document.SetText(QStringLiteral("Contents\tpage"));

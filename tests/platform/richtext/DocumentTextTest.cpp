@@ -72,6 +72,32 @@ TEST(DocumentText, FindWithAndWithoutMatchCase) {
     }
 }
 
+TEST(DocumentText, FindGivesTheFirstMatchInTheTextFromAnyStart) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("A cell before\nthe table"));
+    document.SetSelectionStart(-1);
+    const int table = document.InsertTable(2, 2);
+    document.SetCellText(table, 1, 1, QStringLiteral("Cell one"));
+    document.SetCellText(table, 2, 2, QStringLiteral("cell\ntwo cells"));
+    document.SetSelectionStart(-1);
+    // A long last paragraph: found from far down, the paragraphs are read one by one; from
+    // further up, all the characters at once.
+    QString last = QStringLiteral("after the CELL");
+    for (int i = 0; i < 40; ++i) last += QStringLiteral(" and another cell");
+    document.ReplaceSelection(last);
+    const QString text = document.Text();
+    for (const char* needle : {"cell", "Cell", "e", "the", "two", "cells", "after", "none"}) {
+        for (const bool matchCase : {false, true}) {
+            for (int start = 0; start <= document.Length() + 1; ++start) {
+                const QString found = QString::fromUtf8(needle);
+                EXPECT_EQ(document.Find(found, start, FindOptions{matchCase, true}),
+                          text.indexOf(found, start, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive))
+                    << needle << " from " << start;
+            }
+        }
+    }
+}
+
 TEST(DocumentText, FindSelectsTheMatchUnlessProbing) {
     RichTextDocument document;
     document.SetText(QStringLiteral("one two three"));
