@@ -63,8 +63,13 @@ void CompareReaders(const std::string& input) {
         std::size_t rest = 0;
         const std::optional<cindral::XmlElement> plain = cindral::ReadPlainXml(input, nullptr, stop, rest);
         if (!plain) continue;
+        cindral::XmlReadFailure failure;
         const std::optional<cindral::XmlElement> general =
-            cindral::ReadGeneralXml(input, cindral::kMaxResponseBytes, nullptr, nullptr, stop);
+            cindral::ReadGeneralXml(input, cindral::kMaxResponseBytes, &failure, nullptr, stop);
+        // Qt's reader refuses a text with a start tag of too many attributes wherever it lies,
+        // beyond the stop too, where the plain reader does not look (a document read up to a
+        // stop is refused for it all the same: see ReadDocument).
+        if (!general && !stop.empty() && failure.What.find("attributes") != std::string::npos) continue;
         if (!general || !SameTree(*plain, *general)) std::abort();
     }
 }
