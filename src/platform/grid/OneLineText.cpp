@@ -73,7 +73,7 @@ const QTextLayout& OneLineTexts::Layout(const QPainter& painter, const QString& 
     }
     const QFont& font = painter.font();
     QHash<QString, std::shared_ptr<const QTextLayout>>& texts =
-        layouts_[{qRound(font.pointSizeF() * 100), font.bold(), static_cast<int>(painter.layoutDirection())}];
+        layouts_[{font.key(), static_cast<int>(painter.layoutDirection())}];
     auto it = texts.find(text);
     if (it == texts.end()) {
         it = texts.insert(text, OneLineLayout(painter, text));

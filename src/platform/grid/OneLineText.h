@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <memory>
-#include <tuple>
+#include <utility>
 
 class QPainter;
 class QTextLayout;
@@ -31,7 +31,7 @@ public:
 private:
     const QTextLayout& Layout(const QPainter& painter, const QString& text);
 
-    using FontKey = std::tuple<int, bool, int>;  // size in hundredths of a point, bold, direction
+    using FontKey = std::pair<QString, int>;  // the font's key (family, size, weight, style...), direction
     QMap<FontKey, QHash<QString, std::shared_ptr<const QTextLayout>>> layouts_;
     qsizetype count_ = 0;
 };

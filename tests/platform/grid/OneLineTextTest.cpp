@@ -17,11 +17,17 @@ TEST(OneLineText, DrawsWhereDrawTextDraws) {
     const Qt::Alignment aligns[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
                                     Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
                                     Qt::AlignLeft | Qt::AlignBottom};
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
+    // Fonts of one size that differ in family, weight or slant each get layouts of their own.
+    QFont sans(QStringLiteral("Liberation Sans"));
+    sans.setPointSizeF(8.25);
+    QFont bold = sans;
+    bold.setBold(true);
+    QFont italic = sans;
+    italic.setItalic(true);
+    QFont serif(QStringLiteral("Liberation Serif"));
+    serif.setPointSizeF(8.25);
     OneLineTexts kept;
-    for (const bool bold : {false, true}) {
-        font.setBold(bold);
+    for (const QFont& font : {sans, bold, italic, serif}) {
         for (const QString& text : texts) {
             for (const Qt::Alignment align : aligns) {
                 const QRectF rect(10.3, 5.6, 70.4, 19.7);
@@ -44,7 +50,7 @@ TEST(OneLineText, DrawsWhereDrawTextDraws) {
                     ASSERT_TRUE(OneLineTexts::Drawable(painter, text));
                     kept.Draw(painter, rect, align, text);
                     painter.end();
-                    EXPECT_TRUE(drawn == expected) << text.toStdString() << " " << align << " " << bold;
+                    EXPECT_TRUE(drawn == expected) << text.toStdString() << " " << align << " " << font.key().toStdString();
                 }
             }
         }
