@@ -267,7 +267,7 @@ int RichTextDocument::Find(const QString& text, int start, FindOptions options) 
     const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     int position = -1;
     if (plain) {
-        // Reading a paragraph's characters costs about as much as copying a hundred characters
+        // Reading a paragraph's characters costs about as much as copying some sixty characters
         // of the whole text: where many paragraphs follow start, all characters are copied.
         constexpr int kCharactersPerParagraphRead = 64;
         const int from = std::max(start, 0);
