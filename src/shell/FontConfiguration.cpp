@@ -1,5 +1,7 @@
 #include "shell/FontConfiguration.h"
 
+#include "shell/StartThreads.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <mutex>
@@ -32,6 +34,7 @@ void BeginReadingFontConfiguration() {
     // Qt asks for the same configuration when it fills its font database; the library keeps
     // the first one read for the whole process.
     reader.Thread = std::thread([] { FcInit(); });
+    KeepOffThisProcessor(reader.Thread);
 }
 
 void AwaitFontConfiguration() {

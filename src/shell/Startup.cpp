@@ -27,6 +27,7 @@
 #include "shell/ShellDialogs.h"
 #include "shell/ShellWorkspace.h"
 #include "shell/SingleInstance.h"
+#include "shell/StartThreads.h"
 #include "shell/StoredPlanOutline.h"
 #include "shell/SubsystemWindows.h"
 
@@ -110,20 +111,20 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // Work Qt does once per process and keeps for every thread: its image format plugins are
     // loaded (Qt asks every one of them when a picture file is read, as the menu bar's extension
     // button does soon after the start), and its font list is filled as soon as the font
-    // configuration is read. The first thread then finds the title panels' face, which is asked
-    // of the font configuration, not of the font list. (Fonts themselves are not loaded ahead: Qt
-    // loads them one at a time for all threads, and keeps each for its own thread.)
+    // configuration is read. Before the font list, that second thread finds the title panels'
+    // face, which is asked of the font configuration, not of the font list, and which the main
+    // window waits for. (Fonts themselves are not loaded ahead: Qt loads them one at a time for
+    // all threads, and keeps each for its own thread.)
     std::promise<QString> captionFont;
     std::future<QString> captionFontName = captionFont.get_future();
+    preloading.emplace_back([] { (void)QImageReader::supportedImageFormats(); });
+    KeepOffThisProcessor(preloading.back());
     preloading.emplace_back([found = std::move(captionFont)]() mutable {
-        (void)QImageReader::supportedImageFormats();
         AwaitFontConfiguration();
         found.set_value(GetCaptionFontName());
-    });
-    preloading.emplace_back([] {
-        AwaitFontConfiguration();
         (void)QFontDatabase::families();
     });
+    KeepOffThisProcessor(preloading.back());
     AppState& s = shell->state_;
     Environment& env = s.Env;
     const Services& svc = *shell->services_;
@@ -154,6 +155,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         AwaitFontConfiguration();
         DrawStartPicturesAhead(tabImageSet, 1);
     });
+    KeepOffThisProcessor(preloading.back());
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
