@@ -33,8 +33,10 @@ void BeginReadingFontConfiguration() {
     if (reader.Thread.joinable()) return;
     // Qt asks for the same configuration when it fills its font database; the library keeps
     // the first one read for the whole process.
-    reader.Thread = std::thread([] { FcInit(); });
-    KeepOffThisProcessor(reader.Thread);
+    reader.Thread = std::thread([mainProcessor = CurrentProcessor()] {
+        KeepOffProcessor(mainProcessor);
+        FcInit();
+    });
 }
 
 void AwaitFontConfiguration() {

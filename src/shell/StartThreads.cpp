@@ -3,24 +3,31 @@
 #include <cstddef>
 
 #if defined(__linux__)
-#include <pthread.h>
 #include <sched.h>
 #endif
 
 namespace cindral {
 
-void KeepOffThisProcessor(std::thread& thread) {
+int CurrentProcessor() {
 #if defined(__linux__)
-    const int here = sched_getcpu();
+    return sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
+void KeepOffProcessor(int processor) {
+#if defined(__linux__)
+    if (processor < 0 || processor >= CPU_SETSIZE) return;
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    if (here < 0 || pthread_getaffinity_np(thread.native_handle(), sizeof allowed, &allowed) != 0) return;
-    const auto processor = static_cast<std::size_t>(here);
-    if (!CPU_ISSET(processor, &allowed) || CPU_COUNT(&allowed) < 2) return;
-    CPU_CLR(processor, &allowed);
-    (void)pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    const auto avoided = static_cast<std::size_t>(processor);
+    if (!CPU_ISSET(avoided, &allowed) || CPU_COUNT(&allowed) < 2) return;
+    CPU_CLR(avoided, &allowed);
+    (void)sched_setaffinity(0, sizeof allowed, &allowed);
 #else
-    (void)thread;
+    (void)processor;
 #endif
 }
 

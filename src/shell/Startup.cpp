@@ -117,14 +117,17 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // all threads, and keeps each for its own thread.)
     std::promise<QString> captionFont;
     std::future<QString> captionFontName = captionFont.get_future();
-    preloading.emplace_back([] { (void)QImageReader::supportedImageFormats(); });
-    KeepOffThisProcessor(preloading.back());
-    preloading.emplace_back([found = std::move(captionFont)]() mutable {
+    const int mainProcessor = CurrentProcessor();
+    preloading.emplace_back([mainProcessor] {
+        KeepOffProcessor(mainProcessor);
+        (void)QImageReader::supportedImageFormats();
+    });
+    preloading.emplace_back([mainProcessor, found = std::move(captionFont)]() mutable {
+        KeepOffProcessor(mainProcessor);
         AwaitFontConfiguration();
         found.set_value(GetCaptionFontName());
         (void)QFontDatabase::families();
     });
-    KeepOffThisProcessor(preloading.back());
     AppState& s = shell->state_;
     Environment& env = s.Env;
     const Services& svc = *shell->services_;
@@ -151,11 +154,11 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.CurrencySign = CurrencySignFor(options.Locale, country);
     // The pictures the main window shows first are drawn meanwhile; the main window takes them as
     // it is made, or draws one itself that is not ready. The welcome page is on the first tab.
-    preloading.emplace_back([tabImageSet = MainWindow::SectionTabImageSet(s)] {
+    preloading.emplace_back([mainProcessor = CurrentProcessor(), tabImageSet = MainWindow::SectionTabImageSet(s)] {
+        KeepOffProcessor(mainProcessor);
         AwaitFontConfiguration();
         DrawStartPicturesAhead(tabImageSet, 1);
     });
-    KeepOffThisProcessor(preloading.back());
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;

@@ -2,63 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
 #include <sched.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace cindral {
 namespace {
 
-cpu_set_t AllowedFor(pthread_t thread) {
+cpu_set_t AllowedForThisThread() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    EXPECT_EQ(pthread_getaffinity_np(thread, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     return allowed;
 }
 
-// The test thread is held to the given processors while it makes a thread that waits to be
-// released, and keeps that thread off its own processor.
-struct Outcome {
-    int CreatorProcessor = -1;
-    cpu_set_t Before{};
-    cpu_set_t After{};
-};
-
-Outcome KeepOffWhileHeldTo(const std::vector<int>& processors) {
-    const cpu_set_t original = AllowedFor(pthread_self());
-    cpu_set_t held;
-    CPU_ZERO(&held);
-    for (const int processor : processors) CPU_SET(static_cast<std::size_t>(processor), &held);
-    EXPECT_EQ(pthread_setaffinity_np(pthread_self(), sizeof held, &held), 0);
-
-    std::mutex lock;
-    std::condition_variable released;
-    bool done = false;
-    std::thread helper([&] {
-        std::unique_lock<std::mutex> wait(lock);
-        released.wait(wait, [&] { return done; });
-    });
-    Outcome outcome;
-    outcome.Before = AllowedFor(helper.native_handle());
-    outcome.CreatorProcessor = sched_getcpu();
-    KeepOffThisProcessor(helper);
-    outcome.After = AllowedFor(helper.native_handle());
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        done = true;
-    }
-    released.notify_one();
-    helper.join();
-    EXPECT_EQ(pthread_setaffinity_np(pthread_self(), sizeof original, &original), 0);
-    return outcome;
-}
-
 std::vector<int> AllowedProcessors() {
-    const cpu_set_t allowed = AllowedFor(pthread_self());
+    const cpu_set_t allowed = AllowedForThisThread();
     std::vector<int> processors;
     for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
         if (CPU_ISSET(static_cast<std::size_t>(processor), &allowed)) processors.push_back(processor);
@@ -66,7 +26,33 @@ std::vector<int> AllowedProcessors() {
     return processors;
 }
 
-TEST(StartThreads, AThreadMadeBesideTheCallerMayRunAnywhereButOnTheCallersProcessor) {
+struct Outcome {
+    int CreatorProcessor = -1;
+    cpu_set_t Before{};
+    cpu_set_t After{};
+};
+
+// The test thread is held to the given processors while it makes a thread that keeps off the
+// creator's processor, as the start's threads do.
+Outcome KeepOffWhileHeldTo(const std::vector<int>& processors) {
+    const cpu_set_t original = AllowedForThisThread();
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    for (const int processor : processors) CPU_SET(static_cast<std::size_t>(processor), &held);
+    EXPECT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
+    Outcome outcome;
+    outcome.CreatorProcessor = CurrentProcessor();
+    std::thread helper([&outcome, creator = outcome.CreatorProcessor] {
+        outcome.Before = AllowedForThisThread();
+        KeepOffProcessor(creator);
+        outcome.After = AllowedForThisThread();
+    });
+    helper.join();
+    EXPECT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
+    return outcome;
+}
+
+TEST(StartThreads, AThreadMadeBesideTheCreatorMayRunAnywhereButOnTheCreatorsProcessor) {
     const std::vector<int> processors = AllowedProcessors();
     if (processors.size() < 2) GTEST_SKIP() << "one processor only";
     const Outcome outcome = KeepOffWhileHeldTo({processors[0], processors[1]});
@@ -77,12 +63,23 @@ TEST(StartThreads, AThreadMadeBesideTheCallerMayRunAnywhereButOnTheCallersProces
     EXPECT_TRUE(CPU_ISSET(static_cast<std::size_t>(other), &outcome.After));
 }
 
-TEST(StartThreads, AThreadAllowedOneProcessorOnlyKeepsIt) {
+TEST(StartThreads, AThreadAllowedOneProcessorOrNotToldTheCreatorsKeepsWhatItHad) {
     const std::vector<int> processors = AllowedProcessors();
     ASSERT_FALSE(processors.empty());
-    const Outcome outcome = KeepOffWhileHeldTo({processors[0]});
-    EXPECT_EQ(CPU_COUNT(&outcome.After), 1);
-    EXPECT_TRUE(CPU_EQUAL(&outcome.Before, &outcome.After));
+    const Outcome one = KeepOffWhileHeldTo({processors[0]});
+    EXPECT_TRUE(CPU_EQUAL(&one.Before, &one.After));
+
+    for (const int unknown : {-1, CPU_SETSIZE}) {
+        bool kept = false;
+        std::thread helper([&kept, unknown] {
+            const cpu_set_t before = AllowedForThisThread();
+            KeepOffProcessor(unknown);
+            const cpu_set_t after = AllowedForThisThread();
+            kept = CPU_EQUAL(&before, &after);
+        });
+        helper.join();
+        EXPECT_TRUE(kept) << unknown;
+    }
 }
 
 }  // namespace
