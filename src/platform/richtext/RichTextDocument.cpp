@@ -11,6 +11,7 @@
 #include "platform/richtext/rtf/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -104,6 +105,10 @@ void RichTextDocument::SetCursor(const QTextCursor& cursor) {
 }
 
 void RichTextDocument::AttachView(QTextEdit* view) {
+    // A text still waiting for its pane's size is laid out by the next pane, which sets its own
+    // size, or on its pages when they are asked for.
+    if (view_ != nullptr) view_->removeEventFilter(this);
+    viewPageSizePending_.reset();
     if (view_ != nullptr) cursor_ = view_->textCursor();
     view_ = view;
     pageLayoutPending_ = view_ == nullptr;
@@ -121,6 +126,19 @@ void RichTextDocument::ApplyPendingLayout() const {
     if (!pageLayoutPending_ || view_ != nullptr) return;
     pageLayoutPending_ = false;
     ApplyLayout(*document_);
+}
+
+void RichTextDocument::LayOutForView() const {
+    if (!viewPageSizePending_) return;
+    const QSizeF size = *viewPageSizePending_;
+    viewPageSizePending_.reset();
+    // The pane may have set its own size meanwhile, and laid the text out at it.
+    if (document_->pageSize().isNull()) document_->setPageSize(size);
+}
+
+bool RichTextDocument::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::Show) LayOutForView();
+    return QObject::eventFilter(watched, event);
 }
 
 void RichTextDocument::ApplyLayout(QTextDocument& document) const {
@@ -422,6 +440,14 @@ void RichTextDocument::Load(const QString& path) {
     const QByteArray bytes = ReadRtfFile(path);
     try {
         QTextCursor cursor(document_.get());
+        // A pane not yet shown has no size of its own yet: the text is laid out once, at the
+        // pane's size, not at a passing one first. Without a page size Qt lays nothing out.
+        if (view_ != nullptr && editDepth_ == 0 && !view_->isVisible() && !document_->pageSize().isNull() &&
+            !viewPageSizePending_) {
+            viewPageSizePending_ = document_->pageSize();
+            document_->setPageSize(QSizeF(0, 0));
+            view_->installEventFilter(this);
+        }
         InsertModel(cursor, bytes, QFileInfo(path).absolutePath(), true);
         cursor.setPosition(0);
         SetCursor(cursor);

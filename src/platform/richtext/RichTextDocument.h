@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPixmap>
+#include <QSizeF>
 #include <QString>
 #include <QTextCursor>
 
@@ -247,6 +248,11 @@ private:
     // The Qt document, and the editor of the pane that shows it.
     QTextDocument& TextDocument() const { return *document_; }
     void AttachView(QTextEdit* view);
+    // A text read into a pane not yet shown is laid out once the pane has its size: when the pane
+    // sets it, when it is shown, or when something asks where the text stands in the pane. (The
+    // pane's events are watched from the first such text until the pane is let go of.)
+    void LayOutForView() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     struct FieldSpan {
         int id = 0;
@@ -349,6 +355,8 @@ private:
     QHash<QByteArray, QPixmap> readyPictures_;
     int editDepth_ = 0;
     mutable bool pageLayoutPending_ = false;  // let go of by its pane, still laid out for it
+    // The pane's page size, while a text read into the pane before it was shown waits for it.
+    mutable std::optional<QSizeF> viewPageSizePending_;
     mutable bool tablesChanged_ = false;  // in an edit scope, since its edits were last laid out
     // In an edit scope: the tables read in since its edits were last laid out, which are not
     // yet among the document's frames while no table went.

@@ -285,6 +285,7 @@ void RichTextDocument::KeepShapedText() {
 }
 
 int RichTextDocument::TextHeight() const {
+    LayOutForView();
     LayOutEdits();
     ApplyPendingLayout();
     return UnitsToTwips(document_->documentLayout()->documentSize().height());

@@ -89,6 +89,7 @@ int RichTextPane::ViewHeight() const { return UnitsToTwips(edit_->viewport()->he
 int RichTextPane::TextHeight() const { return document_->TextHeight(); }
 
 int RichTextPane::LineNumberAt(QPoint point) const {
+    document_->LayOutForView();
     const QTextDocument& document = document_->TextDocument();
     const double y = point.y() + edit_->verticalScrollBar()->value();
     if (y < 0 || y >= document.documentLayout()->documentSize().height()) return 0;
@@ -109,6 +110,7 @@ int RichTextPane::LineNumberAt(QPoint point) const {
 
 int RichTextPane::LineTop(int lineIndex) const {
     if (lineIndex < 0) return -1;
+    document_->LayOutForView();
     const QTextDocument& document = document_->TextDocument();
     int index = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

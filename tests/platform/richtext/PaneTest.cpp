@@ -5,6 +5,11 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +126,38 @@ TEST_F(PaneTest, PasteTakesPlainTextInTheFormatAtTheCaret) {
     EXPECT_EQ(document.Text(), QStringLiteral("pasted\ntext"));
     document.Select(0, 6);
     EXPECT_DOUBLE_EQ(document.FontSize(), 9);
+}
+
+
+// A text read into a pane that is not shown yet is laid out once, at the pane's size: when the
+// pane is shown, or when its height is asked; a shown pane lays it out as it is read.
+TEST(PaneLoad, ATextReadIntoAPaneNotYetShownWaitsForThePanesSize) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("topic.rtf"));
+    {
+        RichTextDocument text;
+        text.SetText(QStringLiteral("The first paragraph of a topic.\nThe second one, a little longer than the first."));
+        text.Save(path);
+    }
+    auto laidOut = [](RichTextPane& pane) {
+        const QTextDocument* document = qobject_cast<QTextEdit*>(pane.focusProxy())->document();
+        return document->firstBlock().layout()->lineCount() > 0;
+    };
+    enum class Then { Show, AskHeight, ShowFirst };
+    for (const Then then : {Then::Show, Then::AskHeight, Then::ShowFirst}) {
+        RichTextPane pane;
+        pane.resize(300, 200);
+        if (then == Then::ShowFirst) pane.show();
+        pane.Document().Load(path);
+        EXPECT_EQ(laidOut(pane), then == Then::ShowFirst) << static_cast<int>(then);
+        if (then == Then::Show) pane.show();
+        if (then == Then::AskHeight) {
+            EXPECT_GT(pane.TextHeight(), 0);
+        }
+        EXPECT_TRUE(laidOut(pane)) << static_cast<int>(then);
+        EXPECT_EQ(pane.Document().Text(), QStringLiteral("The first paragraph of a topic.\nThe second one, a little longer than the first."));
+    }
 }
 
 }  // namespace
