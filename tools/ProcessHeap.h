@@ -2,7 +2,7 @@
 // over (chart images, page pictures, the document's layout, the compressed page streams).
 #pragma once
 
-#include "import/LargePages.h"
+#include "model/LargePages.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/LargePages.h"
+#include "model/LargePages.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "import/XmlPlainReader.h"
 
-#include "import/LargePages.h"
+#include "model/LargePages.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #include "shell/StartMemory.h"
 
+#include "model/LargePages.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,7 +16,6 @@
 
 #if defined(__GLIBC__) && !defined(CINDRAL_OWN_ALLOCATOR)
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -47,8 +48,8 @@ void PrepareStartMemory() {
     const auto end = reinterpret_cast<std::uintptr_t>(brk);
     const std::uintptr_t top = end - mallinfo2().keepcost;
     const std::uintptr_t from = (top + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t to = end & ~(kHugePage - 1);
-    if (to <= from || madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
+    if ((end & ~(kHugePage - 1)) <= from) return;
+    AskForLargePages(reinterpret_cast<void*>(top), end - top);
     // The rest of the 2 MB stretch the heap's top begins in is taken by a block that is never
     // touched (nor made resident), so that the next blocks lie in huge pages.
     constexpr std::uintptr_t kChunkHeader = 2 * sizeof(std::size_t);
