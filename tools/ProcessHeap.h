@@ -5,12 +5,9 @@
 #include "model/LargePages.h"
 
 #include <climits>
-#include <cstdint>
-#include <cstdlib>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#include <unistd.h>
 #endif
 
 namespace cindral::tools {
@@ -30,32 +27,13 @@ inline void KeepHeapForTheRun() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     constexpr int kLargestHeapBlock = 32 << 20;  // the C library takes no larger threshold
     constexpr int kHeapStep = 64 << 20;
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
     mallopt(M_TOP_PAD, kHeapStep);
     mallopt(M_ARENA_MAX, 1);
     // A block larger than the heap's free top (and below the threshold) makes the heap grow by
     // it and the step at once; freed, it goes back to the heap's free top.
-    auto* const before = static_cast<char*>(sbrk(0));
-    void* const step = std::malloc(kLargestHeapBlock / 2);
-    if (step != nullptr) *static_cast<volatile char*>(step) = 0;  // kept by the compiler
-    auto* const after = static_cast<char*>(sbrk(0));
-    std::free(step);
-    if (before == reinterpret_cast<char*>(-1) || after <= before) return;
-    // A block larger than any freed so far comes from the start of the free top.
-    constexpr std::size_t kProbe = 256 << 10;
-    void* const probe = std::malloc(kProbe);
-    const auto from = reinterpret_cast<std::uintptr_t>(probe);
-    const std::uintptr_t boundary = (from + kLargePage - 1) & ~(kLargePage - 1);
-    std::free(probe);
-    constexpr std::uintptr_t kBlockHeader = 64;
-    if (boundary - from > kBlockHeader && boundary < reinterpret_cast<std::uintptr_t>(after)) {
-        // Never freed and never written: its pages are not touched.
-        static void* const heldBack = std::malloc(boundary - from - kBlockHeader);
-        (void)heldBack;
-    }
-    AskForLargePages(before, static_cast<std::size_t>(after - before));
+    GrowHeapInLargePages(kLargestHeapBlock / 2);
 #endif
 }
 

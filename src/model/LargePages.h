@@ -18,4 +18,11 @@ inline void AskForLargePages(void* block, std::size_t bytes) {
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
+// Grows the C library's heap now by a block of `ahead` bytes, taken and given back untouched,
+// and asks for large pages over the heap's free top that leaves. The rest of the 2 MiB stretch
+// that free top begins in is taken by a block that is never touched (nor made resident), so
+// that the next blocks lie in large pages. The heap's own settings (mallopt) are the caller's,
+// made before. Only glibc's heap; nothing under a sanitizer, whose allocator is its own.
+void GrowHeapInLargePages(std::size_t ahead);
+
 }  // namespace cindral
