@@ -17,6 +17,9 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // The wall clock as main() is entered, so that a caller can tell the time before main()
+    // (loading and linking the libraries) from the time in it.
+    const auto entered = std::chrono::system_clock::now().time_since_epoch();
     QElapsedTimer clock;
     clock.start();
     cindral::PrepareStartMemory();
@@ -33,7 +36,9 @@ int main(int argc, char* argv[]) {
     const qint64 shown = clock.elapsed();
     // The wall clock too, so that a caller can time from the process's start.
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("main window shown after %lld ms of main(); at %lld ns\n", static_cast<long long>(shown),
+    std::printf("main window shown after %lld ms of main(); main() entered at %lld ns; at %lld ns\n",
+                static_cast<long long>(shown),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(entered).count()),
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     return 0;
 }

@@ -15,28 +15,32 @@ export QT_QPA_PLATFORM=offscreen
 "$probe" >/dev/null 2>&1  # warm the file cache
 "$bare" >/dev/null 2>&1
 
-# Runs a probe once; prints "shown-us whole-us": from just before the start to the main window
-# shown (the time the probe prints), and to the end of the process.
+# Runs a probe once; prints "shown-us whole-us main-us": from just before the start to the main
+# window shown (the time the probe prints), to the end of the process, and to main() entered.
 measure() {
-  local start out end at
+  local start out end at entered
   start=${EPOCHREALTIME/./}
   out=$("$1" 2>/dev/null)
   end=${EPOCHREALTIME/./}
-  at=$(sed -n 's/.* at \([0-9]*\) ns/\1/p' <<<"$out")
-  echo "$((at / 1000 - start)) $((end - start))"
+  at=$(sed -n 's/.* at \([0-9]*\) ns$/\1/p' <<<"$out")
+  entered=$(sed -n 's/.*entered at \([0-9]*\) ns.*/\1/p' <<<"$out")
+  echo "$((at / 1000 - start)) $((end - start)) $((entered / 1000 - start))"
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {printf "%.1f", v[int((NR + 1) / 2)] / 1000}'; }
 
-cindral_shown=() cindral_total=() bare_shown=() bare_total=()
+cindral_shown=() cindral_total=() cindral_main=() cindral_in=()
+bare_shown=() bare_total=() bare_main=() bare_in=()
 for ((i = 0; i < runs; i++)); do
-  read -r s t < <(measure "$probe")
-  cindral_shown+=("$s") cindral_total+=("$t")
-  read -r s t < <(measure "$bare")
-  bare_shown+=("$s") bare_total+=("$t")
+  read -r s t m < <(measure "$probe")
+  cindral_shown+=("$s") cindral_total+=("$t") cindral_main+=("$m") cindral_in+=("$((s - m))")
+  read -r s t m < <(measure "$bare")
+  bare_shown+=("$s") bare_total+=("$t") bare_main+=("$m") bare_in+=("$((s - m))")
 done
 cs=$(median "${cindral_shown[@]}") bs=$(median "${bare_shown[@]}")
 echo "process start to main window shown, median of ${runs} runs each, taking turns:"
-echo "  Cindral     ${cs} ms (whole process $(median "${cindral_total[@]}") ms)"
-echo "  bare window ${bs} ms (whole process $(median "${bare_total[@]}") ms)"
+echo "  Cindral     ${cs} ms (before main() $(median "${cindral_main[@]}") ms, in it $(median "${cindral_in[@]}") ms;" \
+  "whole process $(median "${cindral_total[@]}") ms)"
+echo "  bare window ${bs} ms (before main() $(median "${bare_main[@]}") ms, in it $(median "${bare_in[@]}") ms;" \
+  "whole process $(median "${bare_total[@]}") ms)"
 echo "  ratio       $(awk -v c="$cs" -v b="$bs" 'BEGIN {printf "%.2f", c / b}')x"
 echo "  load        $(cut -d' ' -f1-3 /proc/loadavg)"
