@@ -57,7 +57,10 @@ QString RichTextDocument::AddPictureResource(const DrawnPicture& picture) {
     document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), QVariant::fromValue(picture));
     QVariant shown = picture.Shown();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        shown = QPixmap::fromImage(picture.Shown());
+        // The pixmap keeps the picture's own pixels: a grey picture stays one byte a pixel
+        // rather than becoming a colour copy four times its size for every chart of the plan.
+        // Painters convert it as they draw it.
+        shown = QPixmap::fromImage(picture.Shown(), Qt::NoFormatConversion);
     }
     document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
     return name;
