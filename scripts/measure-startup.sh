@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures Cindral's start-up against a bare Qt main window (bench/BareWindowProbe.cpp): the whole
 # process from its start to the main window shown (offscreen). The two probes take turns, so that
-# both see the same load; the medians and their ratio are printed. Build first (./test.sh or
-# scripts/configure.sh).
+# both see the same load; the medians and their ratio are printed, each start also split into the
+# time before main() (loading and linking the libraries) and the time in it. Build first
+# (./test.sh or scripts/configure.sh).
 #   scripts/measure-startup.sh [build-dir] [runs]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
