@@ -221,6 +221,9 @@ TEST(RtfRoundTrip, BadFilesAreRefusedAndChangeNothing) {
 TEST(RtfRoundTrip, OddInputBuildsADocument) {
     const QByteArray cases[] = {
         "{\\rtf1\\trowd\\cellx-500\\cellx99999\\cellx10\\intbl a\\cell b\\cell c\\cell d\\cell\\row}",
+        // Rows reaching past the widest a row may be, from different left offsets.
+        "{\\rtf1\\trowd\\trleft70\\cellx2500\\cellx40000\\intbl a\\cell b\\cell\\row"
+        "\\trowd\\trleft0\\cellx2500\\cellx40000\\intbl c\\cell d\\cell\\row}",
         "{\\rtf1\\trowd" + QByteArray(70, ' ') + QByteArray("\\cellx100").repeated(80) + "\\intbl x\\cell\\row}",
         "{\\rtf1{\\pict\\pngblip\\picwgoal99999\\pichgoal0\\picscalex5000 89504e470d0a1a0a0000}}",
         "{\\rtf1{\\pict\\jpegblip ffd8ffe000}}",

@@ -14,18 +14,26 @@ std::size_t ColumnsOf(const Row& row) {
     return std::min(row.cells.size(), static_cast<std::size_t>(kMaxTableColumns));
 }
 
+// Where a row's first cell starts, in twips from the left margin: the table's left offset, kept
+// within the widest a row may be.
+int RowLeft(const Row& row, int leftOffset) {
+    return std::clamp(leftOffset, -kMaxTwips, kMaxTwips - static_cast<int>(ColumnsOf(row)));
+}
+
 std::optional<TableGrid> GridByEdges(const Table& table) {
     std::vector<std::vector<int>> rowEdges;
     std::vector<int> edges;
     for (const Row& row : table.rows) {
-        std::vector<int>& own = rowEdges.emplace_back();
-        int edge = 0;
         for (std::size_t c = 0; c < ColumnsOf(row); ++c) {
-            const int width = row.cells[c].width;
-            if (width <= 0) return std::nullopt;
-            edge += std::min(width, kMaxTwips);
-            own.push_back(edge);
-            edges.push_back(edge);
+            if (row.cells[c].width <= 0) return std::nullopt;
+        }
+        // The edges as they are written (a row reaching past the widest a row may be ends
+        // there), from the row's left: a table read back from its own RTF gets the same grid.
+        std::vector<int>& own = rowEdges.emplace_back();
+        const int left = RowLeft(row, table.leftOffset);
+        for (const int edge : CellRightEdges(row, table.leftOffset, 0)) {
+            own.push_back(edge - left);
+            edges.push_back(edge - left);
         }
     }
     if (edges.empty()) return std::nullopt;
@@ -77,7 +85,7 @@ std::vector<int> CellRightEdges(const Row& row, int leftOffset, int usableWidth)
     const int columns = static_cast<int>(ColumnsOf(row));
     std::vector<int> edges;
     if (columns == 0) return edges;
-    const int left = std::clamp(leftOffset, -kMaxTwips, kMaxTwips - columns);
+    const int left = RowLeft(row, leftOffset);
     long long stated = 0;
     int unstated = 0;
     for (int c = 0; c < columns; ++c) {
