@@ -5,6 +5,7 @@
 #include "model/PlanFile.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowRegistry.h"
+#include "shell/Country.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 
@@ -102,7 +103,7 @@ void FileCommands::OpenPlanDialog() {
         // A shipped sample is only read, however it is opened.
         const bool fromSamples = IsSamplePlan(name);
         std::string previous = std::exchange(plan.CurrentPlanFile, name.toStdString());
-        const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode(),
+        const FileResult read = files_.ReadPlanFile(RunCountry(settings_, state_).toStdString(),
                                                     fromSamples ? PlanFileLock::Shared : PlanFileLock::Exclusive);
         if (!read) {
             plan.CurrentPlanFile = std::move(previous);
