@@ -87,7 +87,8 @@ void FileCommands::OpenPlanDialog() {
                 ask.Beep = true;
                 if (svc_.Messages.Ask(ask) != MessageAnswer::Yes) continue;
             }
-            const EngineEnvironment& engine = state_.Engine;
+            // An older plan records no country: it is converted for the run's.
+            const EngineEnvironment engine(RunCountry(settings_, state_).toStdString());
             const ConversionRules rules{engine.CountryCode(), [&engine](int category) {
                                             const DepreciationClass& c = ClassForCategory(engine.Classes(), category);
                                             return AssetClassRate{c.Method, c.MonthlyRate};
