@@ -277,7 +277,9 @@ bool FileCommands::NewPlan() {
     if (!ConfirmSaveChanges()) return false;
     {
         BusyPointer busy;
-        // A new plan follows the run's country, whatever the plan open before recorded.
+        // A new plan follows the run's country, whatever the plan open before recorded; the
+        // pages store their answers into the old plan under its own country first.
+        main_.CloseWorkSpace();
         UseCountry(state_, RunCountry(settings_, state_));
         main_.UpdateTabImageSet();
         ResetToNewPlan();
