@@ -1,6 +1,9 @@
 // Publishes a plan to PDF without a display, through the same code as the Publish button of
 // "Print Business Plan": the plan is opened in a throw-away profile, bound with the print
-// selection it was saved with, and every page printed into the file given.
+// selection it was saved with, and every page printed into the file given. The file is the one
+// the program's Publish gives the user who runs the tool on a desktop without a printer: the
+// plan opens under the country it records, else under the country of the user's options and
+// regional settings, and is bound on that country's paper (Letter, or A4 for the UK).
 //   build/release/tools/cindral_publish_pdf PLAN.bp1 OUT.pdf
 // Exits 0 when the file was written; otherwise prints the messages the program gave and exits 1.
 #include "ProcessHeap.h"
@@ -14,8 +17,10 @@
 #include "binder/PdfOutput.h"
 #include "platform/services/PrintService.h"
 #include "platform/services/TempFolderService.h"
+#include "shell/Country.h"
 #include "shell/FontConfiguration.h"
 #include "shell/MainWindow.h"
+#include "shell/SettingsStore.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -47,6 +52,45 @@ public:
             return request.DefaultButton.value_or(cindral::MessageAnswer::Ok);
         }
     }
+};
+
+// The user's printer is the program's "Print to File (PDF)", as on a desktop without a printer:
+// the plan is bound on the paper of its country. Everything else is the PDF writer's, so that
+// the process touches no print service.
+class FilePrinter final : public cindral::PrintService {
+public:
+    QList<cindral::PrinterDescription> InstalledPrinters() const override {
+        return {cindral::PrinterDescription::PdfFile()};
+    }
+    cindral::PrinterDescription CurrentPrinter() const override { return cindral::PrinterDescription::PdfFile(); }
+    bool SelectPrinter(const QString& deviceName, const QString& port) override {
+        const cindral::PrinterDescription file = cindral::PrinterDescription::PdfFile();
+        return deviceName == file.DeviceName && (port.isEmpty() || port == file.Port);
+    }
+    bool ChoosePrinter(QWidget* parent) override { return writer_.ChoosePrinter(parent); }
+    bool SetOrientation(cindral::PageOrientation orientation) override { return writer_.SetOrientation(orientation); }
+    cindral::PageOrientation Orientation() const override { return writer_.Orientation(); }
+    void SetColor(bool color) override { writer_.SetColor(color); }
+    bool Color() const override { return writer_.Color(); }
+    void SetCopies(int copies) override { writer_.SetCopies(copies); }
+    int Copies() const override { return writer_.Copies(); }
+    void SetPageRange(int fromPage, int toPage) override { writer_.SetPageRange(fromPage, toPage); }
+    int FromPage() const override { return writer_.FromPage(); }
+    int ToPage() const override { return writer_.ToPage(); }
+    bool SetPrintQuality(int dotsPerInch) override { return writer_.SetPrintQuality(dotsPerInch); }
+    int PrintQuality() const override { return writer_.PrintQuality(); }
+    QMarginsF PhysicalOffsetsTwips() const override { return writer_.PhysicalOffsetsTwips(); }
+    QPageLayout Paper() const override { return writer_.Paper(); }
+    QPrinter& Printer() override { return writer_.Printer(); }
+    void SetOutputFile(const QString& path) override { writer_.SetOutputFile(path); }
+    QString OutputFile() const override { return writer_.OutputFile(); }
+    bool BeginDocument(QPainter& painter) override { return writer_.BeginDocument(painter); }
+    bool NewPage() override { return writer_.NewPage(); }
+    bool EndDocument(QPainter& painter) override { return writer_.EndDocument(painter); }
+    void AbortDocument(QPainter& painter) override { writer_.AbortDocument(painter); }
+
+private:
+    cindral::PdfPublishService writer_;
 };
 
 // The file is written, not opened.
@@ -98,15 +142,18 @@ int main(int argc, char* argv[]) {
     StderrMessages messages;
     cindral::QtFileDialogService fileDialogs;
     NoOpener documents;
-    // The user's printer: none is asked for; the plan is bound on its paper. A PDF writer, so
-    // that the process touches no print service.
-    cindral::PdfPublishService printer;
+    FilePrinter printer;
     printer.SetOutputFile(home.filePath(QStringLiteral("printer.pdf")));
     cindral::SystemClock today;
     cindral::StartupOptions options = cindral::tools::ThrowAwayProfile(home);
     // Settings, lock, documents and word lists share the profile's folder: a folder made and
     // removed costs the run milliseconds on a file system that discards freed blocks at once.
     options.SettingsFolder = options.RuntimeFolder = options.DocumentsFolder = options.UserDataFolder = home.path();
+    // The country of a plan that records none: the one the user's options name, else the one of
+    // the user's regional settings, as the program starts with. The user's settings are only read.
+    options.Locale = QLocale::system();
+    cindral::RememberCountry(cindral::SettingsStore(options.SettingsFolder),
+                             cindral::StartCountry(cindral::SettingsStore(), options.Locale));
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
     // The program starts on the plan, as a session started on the last plan does: the main
     // window's first activation opens it, and the new plan's windows are never made. Nobody sees

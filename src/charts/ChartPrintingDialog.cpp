@@ -8,6 +8,7 @@
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
+#include "platform/services/FilePrintout.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 #include "statements/ReportPageSetup.h"
@@ -81,6 +82,8 @@ void ChartPrintingDialog::PrintChartPages() {
     const int range = options_.Range;
     int pageNumber = options_.StartPage;
     bool failed = false;
+    PrepareFilePrintout(context_.Svc.Printing, state.Engine.IsUk(), PrintHeading(window->Caption()),
+                        CompanyLine(state));
     PrintoutJobs jobs(context_.Svc.Printing);
     {
         // The starting view's year button is pressed again however the run ends.

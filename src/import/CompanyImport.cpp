@@ -1,6 +1,7 @@
 #include "import/CompanyImport.h"
 
 #include "model/Codepage.h"
+#include "model/PlanDefaults.h"
 
 namespace cindral {
 
@@ -19,7 +20,8 @@ void ApplyCompanyInformation(PlanState& state, const CompanyInfo& info, std::str
     }
 
     plan.TaxRate = Currency::FromRaw(1500);
-    plan.SpareFlag1 = 0;
+    // The plan now answers from the lists of the company file's country, and records it.
+    plan.SpareFlag1 = CountryRecordByte(countryCode);
     plan.HasEmployees = 0;
     plan.PayrollTaxRate = Currency();
     plan.CreditSalesShare = Currency();

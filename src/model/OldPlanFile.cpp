@@ -136,7 +136,8 @@ void MapOldPlanRecord(const OldPlanRecord& old, PlanRecord& p, AccountRowTable& 
     p.SavedChartVariant = old.SavedChartVariant;
     p.SavedYearButton = old.SavedYearButton;
     p.TaxRate = old.TaxRate;
-    p.SpareFlag1 = old.SpareFlag1;
+    // The converted answers index the lists of the country converted for; the plan records it.
+    p.SpareFlag1 = CountryRecordByte(rules.CountryCode);
     p.SupplierTerms = old.SupplierTerms;
     p.MaintainInventory = old.MaintainInventory;
     p.InventoryInDays = old.InventoryInDays;

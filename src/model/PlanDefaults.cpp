@@ -25,7 +25,7 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     p.SavedChartVariant = 0;
     p.SavedYearButton = 1;
     p.TaxRate = Currency::FromRaw(1500);
-    p.SpareFlag1 = 0;
+    p.SpareFlag1 = CountryRecordByte(countryCode);
     p.SpareFlag2 = 0;
     p.HasEmployees = 0;
     p.PayrollTaxRate = Currency();
@@ -66,6 +66,25 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     EnsureBalanceCategoryRows(state.Accounts);
     state.TitlePageInfo.clear();
     state.Snapshot = state.Plan;
+}
+
+Byte CountryRecordByte(std::string_view countryCode) {
+    if (countryCode == "UK") return 2;
+    if (countryCode == "CA") return 3;
+    return 1;
+}
+
+std::optional<std::string> RecordedCountry(const PlanRecord& plan) {
+    switch (plan.SpareFlag1) {
+        case 1:
+            return std::string();
+        case 2:
+            return std::string("UK");
+        case 3:
+            return std::string("CA");
+        default:
+            return std::nullopt;
+    }
 }
 
 bool IsTransferredInSummaryLine(const AssetLine& line) {

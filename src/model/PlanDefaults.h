@@ -3,6 +3,8 @@
 #include "model/Clock.h"
 #include "model/PlanState.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace cindral {
@@ -21,6 +23,16 @@ void ResetAccountRows(PlanState& state);
 // transferred in are left alone: they stand for the transferred-in assets as a whole and keep
 // their own classes. Any other country code leaves the record untouched.
 void ApplyUkLimits(PlanRecord& plan, std::string_view countryCode);
+
+// The country a plan was made for, kept in the plan record's SpareFlag1 so that its answers
+// index the same lists on every desktop: 0 records none (every file written before the byte
+// was used), 1 the general rules, 2 the United Kingdom, 3 Canada.
+inline constexpr Byte kNoRecordedCountry = 0;
+// The byte for a country code ("UK", "CA", empty or "US" for the general rules).
+Byte CountryRecordByte(std::string_view countryCode);
+// The country code the plan records ("UK", "CA" or empty for the general rules), or nothing
+// when the byte records none or holds a value this program does not know.
+std::optional<std::string> RecordedCountry(const PlanRecord& plan);
 
 // True for the summary lines "FIXED" and "OTHER" that the interview writes into the items
 // transferred in.

@@ -51,7 +51,11 @@ FileResult PlanFiles::ReadPlanFile(std::string_view countryCode, PlanFileLock lo
 
     workspace_.DeleteTempFiles();
     workspace_.HideSheetToolbars();
-    ApplyUkLimits(state_.Plan, countryCode);
+    // A plan that records its country is opened under it, whatever the run began with; one
+    // that records none under the run's.
+    const std::string country = RecordedCountry(state_.Plan).value_or(std::string(countryCode));
+    workspace_.UsePlanCountry(country);
+    ApplyUkLimits(state_.Plan, country);
     workspace_.UpdateMainCaption();
     workspace_.ClearComputedResults();
     workspace_.BringItAllBack();

@@ -23,8 +23,9 @@ public:
     // Reads the file named by CurrentPlanFile and makes it the open plan. The whole file is read
     // and checked first; when anything is wrong the open plan, its file and the workspace stay
     // as they were and the result says why. On success: the workspace is closed, the plan,
-    // account rows and plan document texts are replaced, the temporary files deleted, the UK
-    // limits applied for countryCode, the engine results cleared, the workspace rebuilt (the
+    // account rows and plan document texts are replaced, the temporary files deleted, the
+    // workspace told the country the plan follows (the one it records, else countryCode, the
+    // run's), the UK limits applied for that country, the engine results cleared, the workspace rebuilt (the
     // editor then calls ReadOutlineBlock), PlanIsSample cleared and the snapshot taken.
     // A file of the older format (".udf") is refused: it is converted, never read as a plan.
     // Sample plans are read with PlanFileLock::Shared.

@@ -2,6 +2,7 @@
 
 #include "model/Outline.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     virtual void HideSheetToolbars() = 0;
     // Shows the open plan's name in the main window's caption.
     virtual void UpdateMainCaption() = 0;
+    // Makes the country of the plan being opened ("UK", "CA" or empty for the general rules)
+    // the one its windows, rules and lists follow.
+    virtual void UsePlanCountry(const std::string& countryCode) { (void)countryCode; }
     // The plan editor while its window is loaded, else nullptr.
     virtual PlanEditorLink* LoadedPlanEditor() = 0;
 };

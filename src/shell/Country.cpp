@@ -1,5 +1,6 @@
 #include "shell/Country.h"
 
+#include "platform/forms/AppState.h"
 #include "shell/Folders.h"
 #include "shell/SettingsStore.h"
 
@@ -39,6 +40,21 @@ void RememberCountry(const SettingsStore& store, const QString& country) {
     settings->setValue(kCountryKey, country.isEmpty() ? kGeneralRules : country);
     settings->endGroup();
     settings->sync();
+}
+
+QString RunCountry(const SettingsStore& store, const AppState& state) {
+    return StartCountry(store, state.Env.Locale);
+}
+
+void UseCountry(AppState& state, const QString& country) {
+    Environment& env = state.Env;
+    if (QString::fromStdString(state.Engine.CountryCode()) != country)
+        state.Engine.SetCountryCode(country.toStdString());
+    env.CurrencySign = CurrencySignFor(env.Locale, country);
+    const SpellingLexicons words = ChooseSpellingLexicons(country, env.UserDataFolder);
+    env.MainLexicon = words.Main;
+    env.UserLexicon = words.User;
+    env.CorrectionLexicon = words.Corrections;
 }
 
 QString CurrencySignFor(const QLocale& locale, const QString& country) {

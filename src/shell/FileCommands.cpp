@@ -9,6 +9,7 @@
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/help/HelpIds.h"
+#include "shell/Country.h"
 #include "shell/MainWindow.h"
 #include "shell/RecentFiles.h"
 
@@ -276,6 +277,11 @@ bool FileCommands::NewPlan() {
     if (!ConfirmSaveChanges()) return false;
     {
         BusyPointer busy;
+        // A new plan follows the run's country, whatever the plan open before recorded; the
+        // pages store their answers into the old plan under its own country first.
+        main_.CloseWorkSpace();
+        UseCountry(state_, RunCountry(settings_, state_));
+        main_.UpdateTabImageSet();
         ResetToNewPlan();
         state_.Plan().CurrentPlanFile.clear();
         UpdateMainCaption();
@@ -291,8 +297,8 @@ bool FileCommands::OpenPlanFile(const QString& path) {
     PlanState& plan = state_.Plan();
     const bool sample = IsSamplePlan(path);
     std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
-    const FileResult read =
-        files_.ReadPlanFile(state_.Engine.CountryCode(), sample ? PlanFileLock::Shared : PlanFileLock::Exclusive);
+    const FileResult read = files_.ReadPlanFile(RunCountry(settings_, state_).toStdString(),
+                                                sample ? PlanFileLock::Shared : PlanFileLock::Exclusive);
     if (!read) {
         plan.CurrentPlanFile = std::move(previous);
         Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(read.Message), QStringLiteral("Open"));

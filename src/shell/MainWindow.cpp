@@ -268,8 +268,18 @@ int MainWindow::SectionTabImageSet(const AppState& state) {
     return (state.Env.CurrencySign != QLatin1String("$") || state.Engine.IsUk()) ? 5 : 4;
 }
 
+void MainWindow::UpdateTabImageSet() {
+    const int set = SectionTabImageSet(state_);
+    if (set == tabImageSet_ && state_.Env.CurrencySign == tabSign_) return;
+    tabImageSet_ = set;
+    if (tabSign_ != state_.Env.CurrencySign) tabIcons_.clear();
+    tabSign_ = state_.Env.CurrencySign;
+    UpdateTabImages();
+}
+
 void MainWindow::Load() {
     tabImageSet_ = SectionTabImageSet(state_);
+    tabSign_ = state_.Env.CurrencySign;
     UpdateTabImages();
     // Large enough for the section tabs and a page side by side; where the window manager
     // does not maximize it (or the user restores it) it stays usable.
@@ -305,7 +315,8 @@ void MainWindow::UpdateTabImages() {
         const auto key = std::make_tuple(tabImageSet_, i + 1, i == tabStrip_->currentIndex());
         auto icon = tabIcons_.find(key);
         if (icon == tabIcons_.end()) {
-            icon = tabIcons_.emplace(key, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex())).first;
+            icon = tabIcons_.emplace(key, SectionTabIcon(tabImageSet_, i + 1, i == tabStrip_->currentIndex(), tabSign_))
+                       .first;
         }
         tabStrip_->setTabIcon(i, icon->second);
     }

@@ -128,6 +128,8 @@ public:
     QString SectionWindowName(int tab) const;
     // The tab images in use: 4 (the dollar sign) or 5 (another currency sign, or the UK).
     int TabImageSet() const { return tabImageSet_; }
+    // Redraws the section tabs' pictures for the country and currency sign now in force.
+    void UpdateTabImageSet();
     int HelpContextId() const { return helpContextId_; }
     void SetHelpContextId(int id) { helpContextId_ = id; }
     // Opens a web address in the user's browser, asking first (unless the user said not to).
@@ -222,6 +224,7 @@ private:
     int tabImageSet_ = 4;
     // The section tabs' pictures by image set, tab and selection, each drawn once: a section
     // switch sets them all again.
+    QString tabSign_;  // the currency sign image set 5 shows
     std::map<std::tuple<int, int, bool>, QIcon> tabIcons_;
     int helpContextId_ = 0;
     bool sectionSwitchInProgress_ = false;

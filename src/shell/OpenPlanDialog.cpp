@@ -5,6 +5,7 @@
 #include "model/PlanFile.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowRegistry.h"
+#include "shell/Country.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 
@@ -86,7 +87,8 @@ void FileCommands::OpenPlanDialog() {
                 ask.Beep = true;
                 if (svc_.Messages.Ask(ask) != MessageAnswer::Yes) continue;
             }
-            const EngineEnvironment& engine = state_.Engine;
+            // An older plan records no country: it is converted for the run's.
+            const EngineEnvironment engine(RunCountry(settings_, state_).toStdString());
             const ConversionRules rules{engine.CountryCode(), [&engine](int category) {
                                             const DepreciationClass& c = ClassForCategory(engine.Classes(), category);
                                             return AssetClassRate{c.Method, c.MonthlyRate};
@@ -102,7 +104,7 @@ void FileCommands::OpenPlanDialog() {
         // A shipped sample is only read, however it is opened.
         const bool fromSamples = IsSamplePlan(name);
         std::string previous = std::exchange(plan.CurrentPlanFile, name.toStdString());
-        const FileResult read = files_.ReadPlanFile(state_.Engine.CountryCode(),
+        const FileResult read = files_.ReadPlanFile(RunCountry(settings_, state_).toStdString(),
                                                     fromSamples ? PlanFileLock::Shared : PlanFileLock::Exclusive);
         if (!read) {
             plan.CurrentPlanFile = std::move(previous);

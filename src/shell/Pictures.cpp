@@ -65,8 +65,9 @@ std::string BannerKey(int index) {
     return "banner " + std::to_string(index);
 }
 
-std::string TabKey(int imageSet, int tab, bool selected) {
-    return "tab " + std::to_string(imageSet) + ' ' + std::to_string(tab) + (selected ? " selected" : "");
+std::string TabKey(int imageSet, int tab, bool selected, const QString& sign) {
+    return "tab " + std::to_string(imageSet) + ' ' + std::to_string(tab) + (selected ? " selected" : "") +
+           (imageSet == 5 ? ' ' + sign.toStdString() : std::string());
 }
 
 void DrawMark(QPainter& p, const QRectF& r) {
@@ -128,7 +129,7 @@ QImage LogoImage() {
     return pixmap;
 }
 
-QImage SectionTabImage(int imageSet, int tab, bool selected) {
+QImage SectionTabImage(int imageSet, int tab, bool selected, const QString& sign) {
     QImage pixmap = Canvas(20, 20);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -138,7 +139,9 @@ QImage SectionTabImage(int imageSet, int tab, bool selected) {
     p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
     static const std::array<const char*, 6> glyphs{"i", "C", "$", "$", "S", "P"};
     QString glyph = QString::fromLatin1(glyphs[static_cast<std::size_t>((tab - 1) % 6)]);
-    if (imageSet == 5 && glyph == QLatin1String("$")) glyph = QStringLiteral("\u00a4");
+    if (imageSet == 5 && glyph == QLatin1String("$")) {
+        glyph = sign.isEmpty() || sign == QLatin1String("$") ? QStringLiteral("\u00a4") : sign;
+    }
     QFont font = p.font();
     font.setPixelSize(12);
     font.setBold(true);
@@ -150,11 +153,12 @@ QImage SectionTabImage(int imageSet, int tab, bool selected) {
 
 }  // namespace
 
-void DrawStartPicturesAhead(int tabImageSet, int selectedTab) {
+void DrawStartPicturesAhead(int tabImageSet, int selectedTab, const QString& sign) {
     KeepDrawnAhead("logo", LogoImage());
     KeepDrawnAhead(BannerKey(0), BannerImage(0));
     for (int tab = 1; tab <= 6; ++tab) {
-        KeepDrawnAhead(TabKey(tabImageSet, tab, tab == selectedTab), SectionTabImage(tabImageSet, tab, tab == selectedTab));
+        KeepDrawnAhead(TabKey(tabImageSet, tab, tab == selectedTab, sign),
+                       SectionTabImage(tabImageSet, tab, tab == selectedTab, sign));
     }
 }
 
@@ -237,11 +241,11 @@ QPixmap TexturePicture() {
     return pixmap;
 }
 
-QIcon SectionTabIcon(int imageSet, int tab, bool selected) {
-    if (std::optional<QImage> ahead = TakeDrawnAhead(TabKey(imageSet, tab, selected))) {
+QIcon SectionTabIcon(int imageSet, int tab, bool selected, const QString& sign) {
+    if (std::optional<QImage> ahead = TakeDrawnAhead(TabKey(imageSet, tab, selected, sign))) {
         return QIcon(QPixmap::fromImage(*std::move(ahead)));
     }
-    return QIcon(QPixmap::fromImage(SectionTabImage(imageSet, tab, selected)));
+    return QIcon(QPixmap::fromImage(SectionTabImage(imageSet, tab, selected, sign)));
 }
 
 }  // namespace cindral

@@ -16,12 +16,13 @@ QPixmap SplashPicture(const QString& productName);
 QIcon ProgramIcon();
 QPixmap TexturePicture();           // 200 x 200, tiled behind the question pages
 // The section tab's image: set 4 shows the dollar sign on the money tabs, set 5 (another
-// currency sign or the UK) a neutral coin; a selected tab is drawn filled.
-QIcon SectionTabIcon(int imageSet, int tab, bool selected);
+// currency sign or the UK) the plan's currency sign, or a neutral coin when sign is empty or
+// "$"; a selected tab is drawn filled.
+QIcon SectionTabIcon(int imageSet, int tab, bool selected, const QString& sign = {});
 
 // Draws the pictures the main window shows first (the logo, the first banner picture and the
 // section tabs' images of one set, with one tab selected) on the calling thread, which need not
 // be the main thread. The functions above take each of them, once, instead of drawing it.
-void DrawStartPicturesAhead(int tabImageSet, int selectedTab);
+void DrawStartPicturesAhead(int tabImageSet, int selectedTab, const QString& sign = {});
 
 }  // namespace cindral

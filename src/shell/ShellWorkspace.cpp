@@ -29,6 +29,10 @@ void ShellWorkspace::UpdateMainCaption() {
     if (OnUpdateMainCaption) OnUpdateMainCaption();
 }
 
+void ShellWorkspace::UsePlanCountry(const std::string& countryCode) {
+    if (OnUsePlanCountry) OnUsePlanCountry(countryCode);
+}
+
 PlanEditorLink* ShellWorkspace::LoadedPlanEditor() {
     return dynamic_cast<PlanEditorLink*>(main_.Windows().Find(QStringLiteral("BPLAN")));
 }

@@ -22,12 +22,15 @@ public:
     void ClearComputedResults() override;
     void HideSheetToolbars() override;
     void UpdateMainCaption() override;
+    void UsePlanCountry(const std::string& countryCode) override;
     // The plan editor window, when it is loaded and is one (it implements PlanEditorLink).
     PlanEditorLink* LoadedPlanEditor() override;
 
-    // Set by the subsystems that own them: the engine's results and the main window's caption.
+    // Set by the subsystems that own them: the engine's results, the main window's caption and
+    // the run's country.
     std::function<void()> OnClearComputedResults;
     std::function<void()> OnUpdateMainCaption;
+    std::function<void(const std::string&)> OnUsePlanCountry;
 
 private:
     MainWindow& main_;

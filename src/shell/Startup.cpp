@@ -149,16 +149,18 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     LoadOptions(*shell->settings_, s);
     // The country the options remember, else the desktop's; its currency sign and, below, its
     // spelling lexicons, depreciation classes and new-plan defaults.
-    const QString country = StartCountry(*shell->settings_, options.Locale);
+    env.Locale = options.Locale;
+    const QString country = RunCountry(*shell->settings_, s);
     s.Engine.SetCountryCode(country.toStdString());
     env.CurrencySign = CurrencySignFor(options.Locale, country);
     // The pictures the main window shows first are drawn meanwhile; the main window takes them as
     // it is made, or draws one itself that is not ready. The welcome page is on the first tab.
-    preloading.emplace_back([mainProcessor = CurrentProcessor(), tabImageSet = MainWindow::SectionTabImageSet(s)] {
-        KeepOffProcessor(mainProcessor);
-        AwaitFontConfiguration();
-        DrawStartPicturesAhead(tabImageSet, 1);
-    });
+    preloading.emplace_back(
+        [mainProcessor = CurrentProcessor(), tabImageSet = MainWindow::SectionTabImageSet(s), sign = env.CurrencySign] {
+            KeepOffProcessor(mainProcessor);
+            AwaitFontConfiguration();
+            DrawStartPicturesAhead(tabImageSet, 1, sign);
+        });
     SelectStoredPrinter(*shell->settings_, s, svc.Printing);
     env.ProgramFolder =
         options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.ProgramFolder;
@@ -221,22 +223,20 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
-    // A session shows the way back to the package and brings the country's currency sign and
-    // spelling words; the country it found is remembered for the next start.
+    // A session shows the way back to the package and brings the country's currency sign,
+    // spelling words and tab pictures; the open plan now follows that country and records it,
+    // and the country is remembered for the next start.
     const SettingsStore& settings = *shell->settings_;
-    auto imports = MakeImportLinks(
-        WindowContext{s, main, svc}, CompanyFileProcessors(settings, svc.FileDialogs, env.DocumentsFolder),
-        [&s, &main, &settings, locale = options.Locale] {
-            main.SetLedgrinReturnVisible(true);
-            const QString found = QString::fromStdString(s.Engine.CountryCode());
-            RememberCountry(settings, found);
-            s.Env.CurrencySign = CurrencySignFor(locale, found);
-            const SpellingLexicons words =
-                ChooseSpellingLexicons(QString::fromStdString(s.Engine.CountryCode()), s.Env.UserDataFolder);
-            s.Env.MainLexicon = words.Main;
-            s.Env.UserLexicon = words.User;
-            s.Env.CorrectionLexicon = words.Corrections;
-        });
+    auto imports =
+        MakeImportLinks(WindowContext{s, main, svc},
+                        CompanyFileProcessors(settings, svc.FileDialogs, env.DocumentsFolder), [&s, &main, &settings] {
+                            main.SetLedgrinReturnVisible(true);
+                            const QString found = QString::fromStdString(s.Engine.CountryCode());
+                            RememberCountry(settings, found);
+                            UseCountry(s, found);
+                            s.Plan().Plan.SpareFlag1 = CountryRecordByte(s.Engine.CountryCode());
+                            main.UpdateTabImageSet();
+                        });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
     ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});
@@ -251,6 +251,10 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     main.OpenPlanFile = [&files](const QString& path) { return files.OpenPlanFile(path); };
     main.ConfirmSaveChanges = [&files] { return files.ConfirmSaveChanges(); };
     shell->workspace_->OnUpdateMainCaption = [&files] { files.UpdateMainCaption(); };
+    shell->workspace_->OnUsePlanCountry = [&s, &main](const std::string& planCountry) {
+        UseCountry(s, QString::fromStdString(planCountry));
+        main.UpdateTabImageSet();
+    };
     // The plan file is closed (and its lock released) when the main window unloads.
     QObject::connect(&main, &MainWindow::ShutDown, &main,
                      [files = shell->planFiles_.get()] { files->ClosePlanFile(); });

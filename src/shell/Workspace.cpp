@@ -1,5 +1,6 @@
 // The main window's workspace: its activation, restoring the workspace kept in the plan, and
 // closing it.
+#include "model/PlanDefaults.h"
 #include "model/PlanDocumentOptions.h"
 #include "platform/forms/AppState.h"
 #include "platform/services/MessageService.h"
@@ -104,6 +105,8 @@ void MainWindow::UpdatePlanFormInfo() {
         plan.SavedSectionForm = ToRecordText(state_.Window.CurrentSectionForm);
     }
     if (yearGroup_->checkedAction() != nullptr) plan.SavedYearButton = static_cast<Integer>(YearView());
+    // The country whose lists the plan's answers index, so that it opens the same elsewhere.
+    plan.SpareFlag1 = CountryRecordByte(state_.Engine.CountryCode());
 }
 
 void MainWindow::DisableWorkSpace() {

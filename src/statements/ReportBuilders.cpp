@@ -149,8 +149,10 @@ std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const Wind
 
 void ShowInputDataReport(const WindowContext& context) {
     CommitPendingEdits(context.Main.Windows());
-    FinishOnScreen(ReportWindowId::RData, context, BuildInputDataReport(context.State.Plan().Plan, LocaleOf(context)),
-                   ReportOutputMode::Screen());
+    FinishOnScreen(
+        ReportWindowId::RData, context,
+        BuildInputDataReport(context.State.Plan().Plan, LocaleOf(context), context.State.Engine.CountryCode()),
+        ReportOutputMode::Screen());
 }
 
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,

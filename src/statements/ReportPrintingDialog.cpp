@@ -10,6 +10,7 @@
 #include "platform/forms/UpdateLock.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
+#include "platform/services/FilePrintout.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 #include "statements/ReportBuilders.h"
@@ -67,6 +68,7 @@ void ReportPrintingDialog::PrintActiveReport() {
     auto* window = qobject_cast<ReportWindow*>(main.Windows().ActiveWindow());
     if (window == nullptr) return;
     SpreadsheetGrid& grid = *window->Grid();
+    PrepareFilePrintout(printer, state.Engine.IsUk(), PrintHeading(window->Caption()), CompanyLine(state));
 
     bool failed = false;
     PrintoutJobs jobs(printer);

@@ -51,7 +51,8 @@ std::map<std::string, GuidanceFile> RequiredFiles() {
     for (int n = 1; n <= 29; ++n) files["LAUNCH" + TwoDigits(n) + ".WTF"] = interview(n);
     files["LAUNCH33.WTF"] = interview(33);
     files["LAUNCH39.WTF"] = interview(39);
-    for (int n : {1, 7, 9, 10, 13, 14, 15, 22, 24, 26, 28, 39}) files["LAUNCH" + TwoDigits(n) + ".UKF"] = interview(n);
+    for (int n : {1, 2, 7, 9, 10, 13, 14, 15, 22, 24, 26, 28, 39})
+        files["LAUNCH" + TwoDigits(n) + ".UKF"] = interview(n);
 
     files["SLS.WTF"] = {Pane::Sheet, false, false, false};
     files["EXP.WTF"] = {Pane::Sheet, false, false, false};

@@ -9,6 +9,7 @@
 #include "interview/shell/WelcomePage.h"
 #include "model/AccountRows.h"
 #include "model/Error.h"
+#include "model/PlanDefaults.h"
 #include "pages/ExplanationPane.h"
 #include "platform/richtext/rtf/RtfReader.h"
 #include "sheets/gui/SheetTestSupport.h"
@@ -139,6 +140,9 @@ struct SampleWalk : ::testing::Test {
         const FileResult read = session.Open(file, country.Code, PlanFileLock::Shared);
         ASSERT_TRUE(read.Ok) << read.Message;
         *host->state = *session.State;
+        // The samples record the general rules; walked as a UK user's, each is the plan a UK
+        // user gets from a file that records no country: kept within the UK lists.
+        ApplyUkLimits(host->state->Plan, country.Code);
         uk = country.Code == "UK";
         sign = country.Sign.toStdString();
     }
@@ -234,7 +238,7 @@ void SampleWalk::WalkEveryPage() {
             }
             const std::string shown = ShownFile(launch, candidates, true, sign);
             const int shownNumber = shown.size() > 8 ? std::stoi(shown.substr(6, 2)) : 0;
-            const std::set<int> ukTexts = {1, 7, 9, 10, 13, 14, 15, 22, 24, 26, 28, 39};
+            const std::set<int> ukTexts = {1, 2, 7, 9, 10, 13, 14, 15, 22, 24, 26, 28, 39};
             if (!shown.empty()) {
                 const bool ukText = uk && ukTexts.count(shownNumber) > 0;
                 EXPECT_EQ(shown.substr(8), ukText ? ".UKF" : ".WTF");

@@ -113,7 +113,7 @@ TEST(LaunchGuidanceFile, NamesWithOffsetsAndUkVariants) {
     };
     for (const Case& c : std::vector<Case>{{3, 0, false, "LAUNCH03.WTF"},
                                            {1, 0, true, "LAUNCH01.UKF"},
-                                           {2, 0, true, "LAUNCH02.WTF"},
+                                           {2, 0, true, "LAUNCH02.UKF"},
                                            {9, 0, true, "LAUNCH09.UKF"},
                                            {9, 30, true, "LAUNCH39.UKF"},
                                            {9, 30, false, "LAUNCH39.WTF"},

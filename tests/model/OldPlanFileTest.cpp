@@ -1,6 +1,7 @@
 #include "model/FileNames.h"
 #include "model/OldPlanFile.h"
 #include "model/OutlineBlock.h"
+#include "model/PlanDefaults.h"
 #include "model/PlanFileFormat.h"
 #include "model/RecordIO.h"
 #include "support/OldPlanFixtures.h"
@@ -141,7 +142,10 @@ TEST(OldPlanMapping, BusinessTypesAreRecoded) {
     for (const Case& c : cases) {
         auto old = testing::MakeOldPlan();
         old->BusinessType = c.old;
-        EXPECT_EQ(Mapped(*old, c.country).Plan().BusinessType, c.expected) << c.country << " " << c.old;
+        Mapped mapped(*old, c.country);
+        EXPECT_EQ(mapped.Plan().BusinessType, c.expected) << c.country << " " << c.old;
+        // The converted plan records the country whose lists it was converted for.
+        EXPECT_EQ(mapped.Plan().SpareFlag1, CountryRecordByte(c.country)) << c.country;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/FileNames.h"
 #include "model/OutlineBlock.h"
 #include "model/PlanChunk.h"
+#include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PlanFileFormat.h"
 #include "model/RecordIO.h"
@@ -206,17 +207,36 @@ TEST(PlanFile, PageStoringItsAnswerOnUnloadCannotWriteIntoTheNewPlan) {
     EXPECT_EQ(session.State->Accounts, expected->Accounts);
 }
 
-TEST(PlanFile, UkLimitsApplyToAPlanJustRead) {
-    TempFolder folder;
-    auto plan = testing::MakeRichPlan();
-    plan->Plan.BusinessType = 6;
-    const fs::path file = folder.Path() / "Us.bp1";
-    testing::WriteBytes(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
-    PlanFileSession session;
-    session.State->CurrentPlanFile = file.string();
-    ASSERT_TRUE(session.Files.ReadPlanFile("UK").Ok);
-    EXPECT_EQ(session.State->Plan.BusinessType, 4);
-    EXPECT_EQ(session.State->Snapshot, session.State->Plan);
+TEST(PlanFile, APlanIsReadUnderTheCountryItRecordsElseTheRunsWithThatCountrysLimits) {
+    const struct {
+        Byte recorded;
+        const char* run;
+        const char* opened;
+        Integer businessType;
+    } cases[] = {
+        {kNoRecordedCountry, "UK", "UK", 4},
+        {kNoRecordedCountry, "", "", 6},
+        {CountryRecordByte("UK"), "", "UK", 4},
+        {CountryRecordByte(""), "UK", "", 6},
+        {CountryRecordByte("CA"), "UK", "CA", 6},
+        {200, "UK", "UK", 4},  // a value this program does not know records nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.recorded) + " in a run of \"" + c.run + "\"");
+        TempFolder folder;
+        auto plan = testing::MakeRichPlan();
+        plan->Plan.BusinessType = 6;
+        plan->Plan.SpareFlag1 = c.recorded;
+        const fs::path file = folder.Path() / "Plan.bp1";
+        testing::WriteBytes(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
+        PlanFileSession session;
+        session.State->CurrentPlanFile = file.string();
+        ASSERT_TRUE(session.Files.ReadPlanFile(c.run).Ok);
+        EXPECT_EQ(session.Work.Countries, std::vector<std::string>{c.opened});
+        EXPECT_EQ(session.State->Plan.BusinessType, c.businessType);
+        EXPECT_EQ(session.State->Plan.SpareFlag1, c.recorded) << "the plan read is left as it was";
+        EXPECT_EQ(session.State->Snapshot, session.State->Plan);
+    }
 }
 
 TEST(PlanFile, SaveOverALongerFileKeepsItsTailAndReadingIgnoresIt) {

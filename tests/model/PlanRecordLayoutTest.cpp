@@ -141,6 +141,7 @@ TEST(PlanRecordLayout, DefaultPlanByteImage) {
     EXPECT_EQ(at(204, 4), std::string("\x01\x00\x01\x00", 4));
     EXPECT_EQ(at(208, 30), "Intro" + std::string(25, ' '));
     EXPECT_EQ(at(274, 8), std::string("\xDC\x05\0\0\0\0\0\0", 8));  // TaxRate 0.15 = 1500
+    EXPECT_EQ(at(282, 1), "\x01");  // the country the plan was made for: the general rules
     EXPECT_EQ(at(356, 6), std::string("\x07\x00\xEB\x07\x01\x00", 6));  // type 7, 2027, month 1
     EXPECT_EQ(at(370, 8), std::string("\xC8\0\0\0\0\0\0\0", 8));    // UncollectibleShare 0.02
     EXPECT_EQ(at(378, 1), "\x02");                                   // Net 30

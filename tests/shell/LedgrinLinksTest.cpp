@@ -1,9 +1,8 @@
 #include "CommandsFixture.h"
 
-#include "engine/CashPlan.h"
-#include "engine/MonthSums.h"
 #include "interview/company/CompanyPage.h"
 #include "interview/launch/InterviewPage.h"
+#include "model/PlanDefaults.h"
 #include "model/PlanModified.h"
 #include "shell/LedgrinLinks.h"
 
@@ -125,6 +124,7 @@ TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
     StartWithCompanyFile(UkBooks());
     EXPECT_TRUE(State().Env.MainLexicon.endsWith("en_US"));
     EXPECT_EQ(State().Env.CurrencySign, "$");
+    EXPECT_EQ(Main().TabImageSet(), 4);
     CompanyPage* page = ImportUkCompany();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->QuestionNumber(), 2);
@@ -135,42 +135,17 @@ TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
     EXPECT_EQ(State().Env.LedgrinProductName, "Ledgrin Premier Edition 2003");
     EXPECT_EQ(State().Env.CurrencySign, QString(QChar(0x00A3)));
     EXPECT_EQ(Store().Open()->value(QStringLiteral("Options/Country")).toString(), "UK");
-}
-
-// The depreciation of each year and the ending cash of every month.
-std::vector<long long> Forecast(const AppState& state) {
-    const EngineContext context = MakeEngineContext(state.Plan(), state.Engine);
-    std::vector<long long> figures;
-    for (int year = 0; year < 3; ++year) {
-        figures.push_back(DepreciationForMonths(context, year * 12 + 1, year * 12 + 12).Raw());
-    }
-    const CashPlan cash = ComputeCashPlan(context);
-    for (int month = 1; month <= 36; ++month) figures.push_back(cash.Lines.EndingCash[month].Raw());
-    return figures;
+    // The open plan now answers from the UK lists and records it; the tabs show the pound.
+    EXPECT_EQ(Plan().Plan.SpareFlag1, CountryRecordByte("UK"));
+    EXPECT_EQ(Main().TabImageSet(), 5);
 }
 
 TEST_F(LedgrinLinks, AUkPlanReopensInTheNextRunWithTheSameAnswersAndFigures) {
     StartWithCompanyFile(UkBooks());
     ASSERT_NE(ImportUkCompany(), nullptr);
     ASSERT_EQ(State().Engine.CountryCode(), "UK");
-    PlanRecord& p = Plan().Plan;
-    p.BusinessType = 0;  // "Limited Company"
-    p.TaxRate = Currency::FromDouble(0.19);
-    p.CashInvestment = Currency::FromWhole(10000);
-    p.SalesCategories[1].UnitPrice = Currency::FromWhole(1);
-    p.ExpenseCategories[1].Description = "Rent";
-    for (int month = 1; month <= 36; ++month) {
-        p.SalesCategories[1].Amount[month] = 5000;
-        p.ExpenseCategories[1].Amount[month] = 1500;
-    }
-    const auto asset = [&p](int line, const char* name, long long cost, Byte category) {
-        p.ItemsPurchased[line].Description = name;
-        p.ItemsPurchased[line].Cost = Currency::FromWhole(cost);
-        p.ItemsPurchased[line].Category = category;
-    };
-    asset(1, "Shop fittings", 6000, 8);  // "Fixtures, Fittings & Equipment"
-    asset(2, "Lathe", 3000, 6);          // "Plant & Machinery"
-    const std::vector<long long> made = Forecast(State());
+    MakeSmallCompanyPlan(Plan().Plan);
+    const std::vector<long long> made = ForecastFigures(State());
     // The UK reducing balance: 25 % and 20 % of what is left each year.
     EXPECT_EQ(made[0], Currency::FromWhole(1800).Raw());
     EXPECT_EQ(made[1], Currency::FromWhole(1680).Raw());
@@ -186,7 +161,7 @@ TEST_F(LedgrinLinks, AUkPlanReopensInTheNextRunWithTheSameAnswersAndFigures) {
     EXPECT_EQ(Plan().Plan.BusinessType, 0);
     EXPECT_EQ(Plan().Plan.ItemsPurchased[1].Category, 8);
     EXPECT_EQ(Plan().Plan.ItemsPurchased[2].Category, 6);
-    EXPECT_EQ(Forecast(State()), made);
+    EXPECT_EQ(ForecastFigures(State()), made);
     EXPECT_FALSE(IsPlanModified(Plan())) << "the country changed nothing in the plan read";
 }
 

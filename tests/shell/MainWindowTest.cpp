@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <thread>
+#include <utility>
 
 namespace cindral::testing {
 namespace {
@@ -41,16 +42,23 @@ TEST(StartPictures, DrawnAheadOnAnotherThreadTheyAreTheOnesDrawnOnTheSpot) {
     const auto pixels = [](const QPixmap& pixmap) {
         return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    for (const int imageSet : {4, 5}) {
-        std::thread drawer([imageSet] { DrawStartPicturesAhead(imageSet, 1); });
+    const QString pound(QChar(0x00A3));
+    for (const auto& [imageSet, sign] : {std::pair{4, QString()}, std::pair{5, QString()}, std::pair{5, pound}}) {
+        std::thread drawer([imageSet, sign] { DrawStartPicturesAhead(imageSet, 1, sign); });
         drawer.join();
         EXPECT_EQ(pixels(LogoPicture()), pixels(LogoPicture()));
         EXPECT_EQ(pixels(BannerPicture(0)), pixels(BannerPicture(0)));
         for (int tab = 1; tab <= 6; ++tab) {
-            const QPixmap ahead = SectionTabIcon(imageSet, tab, tab == 1).pixmap(20, 20);
-            EXPECT_EQ(pixels(ahead), pixels(SectionTabIcon(imageSet, tab, tab == 1).pixmap(20, 20)))
+            const QPixmap ahead = SectionTabIcon(imageSet, tab, tab == 1, sign).pixmap(20, 20);
+            EXPECT_EQ(pixels(ahead), pixels(SectionTabIcon(imageSet, tab, tab == 1, sign).pixmap(20, 20)))
                 << "set " << imageSet << ", tab " << tab;
         }
+    }
+    // The money tabs of set 5 show the plan's sign: the pound differs from the neutral coin.
+    for (int tab : {3, 4}) {
+        EXPECT_NE(pixels(SectionTabIcon(5, tab, false, pound).pixmap(20, 20)),
+                  pixels(SectionTabIcon(5, tab, false).pixmap(20, 20)))
+            << tab;
     }
 }
 

@@ -43,6 +43,9 @@ public:
     void HideSheetToolbars() override { Record("HideSheetToolbars", nullptr); }
     void UpdateMainCaption() override { Record("UpdateMainCaption", nullptr); }
     PlanEditorLink* LoadedPlanEditor() override { return EditorLoaded ? &Editor : nullptr; }
+    // The countries the plans read were opened under, in order.
+    std::vector<std::string> Countries;
+    void UsePlanCountry(const std::string& countryCode) override { Countries.push_back(countryCode); }
 
     // How often an operation was called.
     int Count(const std::string& name) const;

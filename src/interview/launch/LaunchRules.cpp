@@ -129,7 +129,7 @@ bool LaunchPageApplies(int page, const PlanState& state, Currency cashNeed) {
 
 std::string LaunchGuidanceFile(int page, int textFileOffset, bool uk) {
     const int number = page + textFileOffset;
-    static constexpr std::array<int, 12> ukNumbers = {1, 7, 9, 10, 13, 14, 15, 22, 24, 26, 28, 39};
+    static constexpr std::array<int, 13> ukNumbers = {1, 2, 7, 9, 10, 13, 14, 15, 22, 24, 26, 28, 39};
     const bool ukText = uk && std::find(ukNumbers.begin(), ukNumbers.end(), number) != ukNumbers.end();
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", number);

@@ -5,6 +5,7 @@
 #include "model/PlanState.h"
 #include "platform/forms/TextPaneScroll.h"
 
+#include <QLocale>
 #include <QString>
 #include <QtCore/qnamespace.h>
 
@@ -15,14 +16,16 @@ namespace cindral {
 
 // The values fixed once by the start-up and read everywhere. After RunStartup returns they
 // never change (TempFolder, TextFolder, HelpFolder, ProductName, EditionCode, ThemeActive,
-// DisplayColors, CaptionFontName and ChartsUnavailable); the folders the user works in
+// DisplayColors, CaptionFontName, Locale and ChartsUnavailable); the folders the user works in
 // (DocumentsFolder, PlanFolder, CurrentFolder) may be changed by the file commands, and the
-// CurrencySign follows the country when an import brings another one.
+// CurrencySign and the lexicons follow the country of the open plan (the one it records, a new
+// plan's, an import's).
 // Every folder is held with a trailing "/" except DocumentsFolder.
 struct Environment {
     QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
     QString ProductName = QStringLiteral("Cindral");
     QString CurrencySign = QStringLiteral("$");    // one character; replaces "$" in texts and masks
+    QLocale Locale;                                // the desktop's regional settings the run began with
     bool ThemeActive = true;                       // the application is drawn with a style
     long DisplayColors = 16700000;                 // 256 or fewer selects fixed dark title colours
     QString CaptionFontName;                       // face of the title panels
@@ -134,8 +137,9 @@ struct AppState {
     const PlanState& Plan() const { return *PlanHolder; }
 
     Environment Env;
-    // The country of the plans ("UK", "CA" or empty) and the depreciation-class table that
-    // follows it: the remembered or the desktop's country at start, an import's afterwards.
+    // The country of the open plan ("UK", "CA" or empty) and the depreciation-class table that
+    // follows it: the remembered or the desktop's country at start and for a new plan, the one
+    // a plan records when it is opened, an import's.
     EngineEnvironment Engine;
     Options Opts;
     WindowState Window;

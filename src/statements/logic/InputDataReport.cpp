@@ -1,6 +1,7 @@
 #include "statements/logic/InputDataReport.h"
 
 #include "model/Codepage.h"
+#include "model/LocalWording.h"
 #include "statements/logic/InputDataDesign.h"
 #include "statements/logic/ReportDesigns.h"
 #include "statements/logic/ReportNumbers.h"
@@ -22,6 +23,9 @@ constexpr std::array<const char*, 8> kBusinessTypes{
     "Form 1065 (Partnership)",          "Form 990 (Exempt Organization)",
     "Form 990-PF (Ret of Priv Foundn)", "Form 990-T (Bus Tx Ret)",
     "Form 1040 (Sole Proprietor)",      "<Other/None>"};
+// The company types a plan answers from under UK settings.
+constexpr std::array<const char*, 5> kUkBusinessTypes{"Limited Company", "Partnership", "Sole Trader",
+                                                      "Not for Profit Organisation", "<Other/None>"};
 // Supplier terms 0 to 5; customer credit terms use 1 to 5.
 constexpr std::array<const char*, 6> kTerms{"Cash", "Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
 constexpr std::array<const char*, 3> kExpenseTypes{"Cash", "Account", "Payroll"};
@@ -133,7 +137,7 @@ bool LoanLeftOut(const Loan& loan) {
            loan.Term == 0;
 }
 
-void WriteGeneral(Writer& w, const PlanRecord& plan, const ReportLocale& locale) {
+void WriteGeneral(Writer& w, const PlanRecord& plan, const ReportLocale& locale, std::string_view countryCode) {
     constexpr int c = layout::ValueColumn;
     // The first day of the start month, months beyond 12 counting on into the next years.
     const int monthIndex = ((plan.StartMonth - 1) % 12 + 12) % 12;
@@ -141,7 +145,7 @@ void WriteGeneral(Writer& w, const PlanRecord& plan, const ReportLocale& locale)
     w.Text(c, 2, locale.LongMonthNames[static_cast<std::size_t>(monthIndex)] + " ");
     w.Text(c, 3, std::to_string(year) + " ");
     const int type = plan.BusinessType;
-    w.Text(c, 4, Label(kBusinessTypes, type));
+    w.Text(c, 4, countryCode == "UK" ? Label(kUkBusinessTypes, type) : Label(kBusinessTypes, type));
     if (type == 0) {
         w.Percent(c, 5, plan.TaxRate);
     } else {
@@ -263,13 +267,14 @@ std::string AssetCategoryName(int category) {
     return Label(kAssetCategories, category);
 }
 
-Report BuildInputDataReport(const PlanRecord& plan, const ReportLocale& locale) {
+Report BuildInputDataReport(const PlanRecord& plan, const ReportLocale& locale, std::string_view countryCode) {
     Report report = MakeReportDesign(ReportWindowId::RData);
     report.StartMonth = plan.StartMonth;
     report.StartYear = plan.StartYear;
     ReportTable& t = report.Table;
     Writer w(t, locale);
-    WriteGeneral(w, plan, locale);
+    WriteGeneral(w, plan, locale, countryCode);
+    t.SetText(4, layout::FirstCategoryRow - 2, LocalizeWording(t.Text(4, layout::FirstCategoryRow - 2), countryCode));
     WriteCategories(w, plan);
     WriteLaunch(w, plan);
     WriteItems(w, layout::TransferredInBase, plan.ItemsTransferredIn);

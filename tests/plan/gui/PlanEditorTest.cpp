@@ -169,8 +169,10 @@ TEST_F(PlanEditorWindow, PreviousOnTheFirstTopicLeadsBackToTheIntroduction) {
 }
 
 TEST_F(PlanEditorWindow, GuideTextsOfUserTopicsAndCurrencySigns) {
-    State().Env.CurrencySign = QStringLiteral("\u00A3");
+    // A new plan of a user whose options name the UK: the pound sign.
+    Store().Open()->setValue(QStringLiteral("Options/Country"), QStringLiteral("UK"));
     NewPlanInEditor();
+    ASSERT_EQ(State().Env.CurrencySign, QStringLiteral("\u00A3"));
     EXPECT_EQ(GuideText(), "Guide to the introduction: a \u00A35 fee.");
     Editor().OutlineEdit(0);  // a new topic after I2
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1001");

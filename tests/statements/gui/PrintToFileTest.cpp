@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace cindral::testing {
@@ -122,6 +123,57 @@ TEST_F(PrintToFile, TheFourViewsOfAChartGoIntoOneFileToo) {
     const QStringList printed = PdfPages(chosen);
     ASSERT_EQ(printed.size(), 4) << PdfToText(chosen).toStdString();
     for (const QString& page : printed) EXPECT_TRUE(page.contains("Ridgeview Hardware")) << page.toStdString();
+}
+
+TEST_F(PrintToFile, AReportOrChartInAFileIsOnThePlansPaperAndTitledWithWhatItHolds) {
+    const struct {
+        const char* country;
+        const char* item;  // the menu item that shows it
+        const char* dialogTitle;
+        bool chart;
+        const char* paper;  // as pdfinfo names it
+        const char* title;
+    } cases[] = {
+        {"", "Report_Income", "Print - Profit and Loss", false, "letter",
+         "Profit & Loss Statement - Ridgeview Hardware"},
+        {"UK", "Report_Income", "Print - Profit and Loss", false, "A4", "Profit & Loss Statement - Ridgeview Hardware"},
+        {"", "Chart_ProfitLoss", "Print - Profit & Loss", true, "letter", "Profit & Loss - Ridgeview Hardware"},
+        {"UK", "Chart_ProfitLoss", "Print - Profit & Loss", true, "A4", "Profit & Loss - Ridgeview Hardware"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.country);
+        State().Engine.SetCountryCode(c.country);
+        Plan().CompanyName = "Ridgeview Hardware";
+        State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
+        Main().Menus().Item(QLatin1String(c.item))->trigger();
+        Settle();
+        const WindowContext context = SystemPrinting();
+        const QString chosen = out.filePath(QStringLiteral("printout.pdf"));
+        fakes.FileDialogs.ScriptPath(chosen);
+        const std::optional<PrintJobOptions> options =
+            RunPrintOptions(context, QLatin1String(c.dialogTitle), ChooseAndPrint("Print to File (PDF)", 0));
+        ASSERT_TRUE(options.has_value());
+        if (c.chart) {
+            RunChartPrinting(context, *options);
+        } else {
+            RunReportPrinting(context, *options);
+        }
+        Settle();
+        EXPECT_EQ(fakes.Messages.Count(), 0);
+        const ReaderRun info = RunExternalReader("pdfinfo", {chosen.toStdString()});
+        ASSERT_TRUE(info.Succeeded()) << info.Errors;
+        const QString facts = QString::fromStdString(info.Output);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:.*\\(%1\\)").arg(QLatin1String(c.paper)),
+                                       QRegularExpression::MultilineOption)
+                        .match(facts)
+                        .hasMatch())
+            << facts.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Title:\\s+%1$").arg(QRegularExpression::escape(c.title)),
+                                       QRegularExpression::MultilineOption)
+                        .match(facts)
+                        .hasMatch())
+            << facts.toStdString();
+    }
 }
 
 }  // namespace

@@ -183,6 +183,32 @@ TEST_F(InputData, TheCurrencySignStandsForTheDollar) {
     EXPECT_EQ(BuildInputDataReport(plan, euros).Table.Text(2, 48), "EUR 2,500");
 }
 
+TEST_F(InputData, TheBusinessTypeAndTheCostHeaderFollowThePlansCountry) {
+    const struct {
+        const char* country;
+        int type;
+        const char* label;
+        const char* labor;
+    } cases[] = {
+        {"UK", 0, "Limited Company", "Labour"},
+        {"UK", 2, "Sole Trader", "Labour"},
+        {"UK", 3, "Not for Profit Organisation", "Labour"},
+        {"UK", 4, "<Other/None>", "Labour"},
+        {"UK", 6, "", "Labour"},  // beyond the UK list: no label
+        {"CA", 0, "Form 1120 (C Corporation)", "Labour"},
+        {"", 0, "Form 1120 (C Corporation)", "Labor"},
+        {"", 4, "Form 990-PF (Ret of Priv Foundn)", "Labor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.type));
+        plan.BusinessType = static_cast<Integer>(c.type);
+        const Report report = BuildInputDataReport(plan, {}, c.country);
+        EXPECT_EQ(report.Table.Text(2, 4), c.label);
+        EXPECT_EQ(report.Table.Text(4, 16), c.labor);
+        EXPECT_EQ(report.Table.Text(4, 17), "Cost");
+    }
+}
+
 TEST(InputDataDesign, BoxesEveryTableCellByCell) {
     const Report report = BuildInputDataReport(MakeDefaultPlan()->Plan);
     const ReportTable& t = report.Table;
