@@ -1,9 +1,9 @@
 #include "binder/BinderWindow.h"
 
 #include "binder/AppBinding.h"
+#include "binder/PageRangeDialog.h"
 #include "binder/PdfOutput.h"
 #include "binder/PlanPrinting.h"
-#include "binder/PageRangeDialog.h"
 #include "model/Codepage.h"
 #include "model/PlanFileHandle.h"
 #include "model/Workspace.h"
@@ -12,6 +12,7 @@
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/ShellOpen.h"
 #include "platform/forms/TextPaneScroll.h"
+#include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int kPanelHeight = 41;  // 615 twips
 constexpr int kTextHostSlot = 7;
-constexpr int kPageMargin = 6;    // the gap around the page: a quarter of a button's height
+constexpr int kPageMargin = 6;          // the gap around the page: a quarter of a button's height
 constexpr int kArrowScrollTwips = 200;  // Up and Down at 100 %
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
@@ -51,7 +52,8 @@ std::optional<unsigned> PlanPermissions(const WindowContext& context) {
     return FilePermissions(context.State.Plan().CurrentPlanFile);
 }
 
-QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption, const QString& tip) {
+QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
+                    const QString& tip) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setToolTip(tip);
@@ -63,12 +65,17 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 
 }  // namespace
 
-BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode, QWidget* parent)
+BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor, PdfDriver& pdf, bool publishMode,
+                           QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), editor_(editor), pdf_(pdf), publishMode_(publishMode) {
+      context_(context),
+      editor_(editor),
+      pdf_(pdf),
+      publishMode_(publishMode) {
     setObjectName(kWindowName);
     const PlanState& plan = context_.State.Plan();
-    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder, QStringLiteral(".pdf"));
+    publishPath_ = PlanOutputPath(QString::fromStdString(plan.CurrentPlanFile), context_.State.Env.PlanFolder,
+                                  QStringLiteral(".pdf"));
     BuildControls();
     QWidget* main = context_.Main.Widget();
     if (main != nullptr) {
@@ -90,7 +97,9 @@ BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor,
     buildInProgress_ = true;
 }
 
-BinderWindow::~BinderWindow() { UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot); }
+BinderWindow::~BinderWindow() {
+    UnhookTextWindow(context_.State.Session.TextPanes, kTextHostSlot);
+}
 
 void BinderWindow::BuildControls() {
     setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
@@ -104,14 +113,16 @@ void BinderWindow::BuildControls() {
     panel_->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(panel_);
     row->setContentsMargins(4, 4, 4, 4);
-    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"), QStringLiteral("Previous Page"));
+    prev_ = Button(panel_, row, QStringLiteral("PrevButton"), QStringLiteral("< &Previous"),
+                   QStringLiteral("Previous Page"));
     next_ = Button(panel_, row, QStringLiteral("NextButton"), QStringLiteral("&Next >"), QStringLiteral("Next Page"));
     zoom_ = Button(panel_, row, QStringLiteral("ZoomButton"), QStringLiteral("&Zoom"), QStringLiteral("Zoom In/Out"));
     export_ = Button(panel_, row, QStringLiteral("Command2"), QStringLiteral("&Export"),
                      QStringLiteral("Export plan text to word processor"));
     viewReport_ = Button(panel_, row, QStringLiteral("Command1"), QStringLiteral("&View Report"), QString());
     print_ = Button(panel_, row, QStringLiteral("Command4"), QStringLiteral("P&rint..."), QStringLiteral("Print Plan"));
-    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"), QStringLiteral("Close this window"));
+    close_ = Button(panel_, row, QStringLiteral("CloseButton"), QStringLiteral("&Close"),
+                    QStringLiteral("Close this window"));
     curPage_ = new QLabel(panel_);
     curPage_->setObjectName(QStringLiteral("CurPage"));
     curPage_->setFrameShape(QFrame::Panel);
@@ -163,9 +174,22 @@ void BinderWindow::BuildControls() {
     connect(print_, &QPushButton::clicked, this, &BinderWindow::PrintPlan);
     connect(close_, &QPushButton::clicked, this, &BinderWindow::close);
     connect(cancel_, &QPushButton::clicked, this, &BinderWindow::CancelBuild);
+    InstallHelpKey(*this, [this] { OpenHelp(); });
 }
 
-int BinderWindow::PageCount() const { return binder_ ? binder_->Document().PageCount() : 0; }
+void BinderWindow::OpenHelp() {
+    context_.Main.ShowHelp(help::kPlanBinder);
+}
+
+int BinderWindow::RunWithHelp(QDialog& dialog) {
+    // F1 in a dialog of the preview (the print range, a report viewed) opens the binder's topic.
+    InstallHelpKey(dialog, [this] { OpenHelp(); });
+    return RunDialog(dialog);
+}
+
+int BinderWindow::PageCount() const {
+    return binder_ ? binder_->Document().PageCount() : 0;
+}
 
 BoundPlan BinderWindow::Plan() const {
     return BoundPlan{binder_->Document(), binder_->Facts(),
@@ -230,8 +254,9 @@ bool BinderWindow::RunBuild() {
     } catch (const std::exception& error) {
         buildInProgress_ = false;
         closeAllowed_ = true;
-        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
-                                   MessageIcon::Critical);
+        context_.Svc.Messages.Show(
+            QStringLiteral("The business plan could not be built. %1").arg(QString::fromUtf8(error.what())),
+            MessageIcon::Critical);
         return false;
     }
 }
@@ -351,39 +376,42 @@ bool BinderWindow::HandlePageKey(int key) {
     if (!binder_ || buildInProgress_ || publishMode_) return false;
     QScrollBar* bar = area_->verticalScrollBar();
     if (wholePageView_) {
-        if (key == Qt::Key_PageUp && currentPage_ > 1) {
+        // The whole page is in view: Page Up and Down and the arrows move through the pages.
+        const bool back = key == Qt::Key_PageUp || key == Qt::Key_Up || key == Qt::Key_Left;
+        const bool on = key == Qt::Key_PageDown || key == Qt::Key_Down || key == Qt::Key_Right;
+        if (back && currentPage_ > 1) {
             StepPage(-1);
             return true;
         }
-        if (key == Qt::Key_PageDown && currentPage_ < PageCount()) {
+        if (on && currentPage_ < PageCount()) {
             StepPage(1);
             return true;
         }
         return false;
     }
     switch (key) {
-    case Qt::Key_PageUp:
-        if (bar->value() != 0) {
-            bar->setValue(0);
-        } else {
-            StepPage(-1);
-        }
-        return true;
-    case Qt::Key_PageDown:
-        if (bar->value() >= bar->maximum()) {
-            StepPage(1);
-        } else {
-            bar->setValue(bar->maximum());
-        }
-        return true;
-    case Qt::Key_Up:
-        bar->setValue(std::max(bar->minimum(), bar->value() - ArrowScrollStep()));
-        return true;
-    case Qt::Key_Down:
-        bar->setValue(std::min(bar->maximum(), bar->value() + ArrowScrollStep()));
-        return true;
-    default:
-        return false;
+        case Qt::Key_PageUp:
+            if (bar->value() != 0) {
+                bar->setValue(0);
+            } else {
+                StepPage(-1);
+            }
+            return true;
+        case Qt::Key_PageDown:
+            if (bar->value() >= bar->maximum()) {
+                StepPage(1);
+            } else {
+                bar->setValue(bar->maximum());
+            }
+            return true;
+        case Qt::Key_Up:
+            bar->setValue(std::max(bar->minimum(), bar->value() - ArrowScrollStep()));
+            return true;
+        case Qt::Key_Down:
+            bar->setValue(std::min(bar->maximum(), bar->value() + ArrowScrollStep()));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -445,8 +473,9 @@ void BinderWindow::CancelBuild() {
 void BinderWindow::PrintPlan() {
     if (!binder_) return;
     const int remembered = currentPage_;
-    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(), &context_.Svc.Messages);
-    RunDialog(range);
+    PageRangeDialog range(context_.Svc.Printing.CurrentPrinter(), PageCount(), context_.Main.Widget(),
+                          &context_.Svc.Messages);
+    RunWithHelp(range);
     if (range.Accepted() && context_.Svc.Printing.PrintsToFile()) {
         PrintToFile(range.FromPage(), range.ToPage());
     } else if (range.Accepted()) {
@@ -468,10 +497,11 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
     if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing)) return;
     const QString path = context_.Svc.Printing.OutputFile();
     if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
-        context_.Svc.Messages.Show(QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
-                                                  "folder exists and that you may write in it.")
-                                       .arg(QDir::toNativeSeparators(path)),
-                                   MessageIcon::Warning);
+        context_.Svc.Messages.Show(
+            QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
+                           "folder exists and that you may write in it.")
+                .arg(QDir::toNativeSeparators(path)),
+            MessageIcon::Warning);
         return;
     }
     bool ok = false;
@@ -490,8 +520,8 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
 
 void BinderWindow::ExportPlan() {
     if (!binder_) return;
-    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile), context_.State.Env.PlanFolder,
-                                        QStringLiteral(".rtf"));
+    const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile),
+                                        context_.State.Env.PlanFolder, QStringLiteral(".rtf"));
     try {
         BusyPointer busy;
         // Written whole beside the old file and renamed over it, as private as the plan.
@@ -511,7 +541,8 @@ void BinderWindow::ExportPlan() {
 void BinderWindow::ViewReport() {
     if (!binder_ || currentPage_ < binder_->Facts().FirstReportPage) return;
     try {
-        ReportOfPage(context_, binder_->Facts(), currentPage_, true, false, {}, RunDialog);
+        ReportOfPage(context_, binder_->Facts(), currentPage_, true, false, {},
+                     [this](QDialog& dialog) { return RunWithHelp(dialog); });
     } catch (const std::exception& error) {
         context_.Svc.Messages.Show(QString::fromUtf8(error.what()), MessageIcon::Warning);
     }

@@ -78,6 +78,9 @@ public:
     int ArrowScrollStep() const;
     void ViewReport();
     void CancelBuild();
+    // F1: the binder's help topic, from the preview and from the dialogs it runs.
+    void OpenHelp();
+    int RunWithHelp(QDialog& dialog);
 
 protected:
     void showEvent(QShowEvent* event) override;

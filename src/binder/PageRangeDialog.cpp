@@ -26,18 +26,23 @@ QLineEdit* NumberBox(const QString& text, QWidget* parent, const QString& name) 
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
     box->setMaxLength(3);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]*\\.?[0-9]*")), box));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]*\\.?[0-9]*")), box));
     box->setFixedWidth(48);
     return box;
 }
 
-int BoxValue(const QLineEdit* box) { return binder::ReadBoxNumber(box->text().toStdString()); }
+int BoxValue(const QLineEdit* box) {
+    return binder::ReadBoxNumber(box->text().toStdString());
+}
 
 }  // namespace
 
-PageRangeDialog::PageRangeDialog(const PrinterDescription& printer, int pageCount, QWidget* parent, MessageService* messages)
+PageRangeDialog::PageRangeDialog(const PrinterDescription& printer, int pageCount, QWidget* parent,
+                                 MessageService* messages)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      pageCount_(pageCount), messages_(messages) {
+      pageCount_(pageCount),
+      messages_(messages) {
     setObjectName(QStringLiteral("PrtRange"));
     setWindowTitle(QStringLiteral("Print"));
     auto* layout = new QVBoxLayout(this);
@@ -147,13 +152,12 @@ bool PageRangeDialog::Confirm() {
     const QString text = QString::fromStdString(binder::InvalidRangeMessage(pageCount_));
     if (messages_ != nullptr) {
         MessageRequest request;
-        request.Title = QStringLiteral("Error");
         request.Text = text;
         request.Beep = true;
         messages_->Ask(request);
     } else {
         QApplication::beep();
-        QMessageBox::warning(this, QStringLiteral("Error"), text);
+        QMessageBox::warning(this, ProductName(), text);
     }
     fromBox_->setFocus(Qt::OtherFocusReason);
     return false;

@@ -14,12 +14,13 @@ class MessageService;
 // The "Print" dialog of the binder: the printer that will print, all pages or a range of the
 // bound plan's pages (as the preview numbers them), and the number of copies. The page and copy
 // boxes take three characters of digits (a sign and a decimal point allowed), so no entry can
-// overflow. A refused range says so in a box titled "Error" and keeps the dialog open.
+// overflow. A refused range says so in a message titled "Cindral" and keeps the dialog open.
 class PageRangeDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    PageRangeDialog(const PrinterDescription& printer, int pageCount, QWidget* parent, MessageService* messages = nullptr);
+    PageRangeDialog(const PrinterDescription& printer, int pageCount, QWidget* parent,
+                    MessageService* messages = nullptr);
 
     // The confirmed choice; all 0 (and not accepted) after Cancel or a refused range.
     bool Accepted() const { return accepted_; }

@@ -30,16 +30,17 @@ struct DrawnChart {
         QString Label;
         double Value = 0.0;
         QColor Color;
-        bool LabelBeside = true;  // else it is named in the legend
+        bool LabelBeside = true;                 // else it is named in the legend
+        Qt::BrushStyle Fill = Qt::SolidPattern;  // a hatch is drawn in Color over the background
     };
     ChartKind Kind = ChartKind::Line;
-    int FontPixels = 12;          // of every text of the chart
-    bool LegendVisible = false;   // of a line or bar chart
-    QString ValuePrefix;          // before the whole amount of a value axis label
-    QStringList Categories;       // the point labels, distinct
-    std::vector<Set> Sets;        // of a line or bar chart
-    std::vector<Slice> Slices;    // of a pie
-    bool NoData = false;          // a pie of the no-data mark: its one label inside the slice
+    int FontPixels = 12;         // of every text of the chart
+    bool LegendVisible = false;  // of a line or bar chart
+    QString ValuePrefix;         // before the whole amount of a value axis label
+    QStringList Categories;      // the point labels, distinct
+    std::vector<Set> Sets;       // of a line or bar chart
+    std::vector<Slice> Slices;   // of a pie
+    bool NoData = false;         // a pie of the no-data mark: its one label inside the slice
 };
 
 // Qt Charts and the code that draws with it live in a module of their own (the chart drawing
@@ -54,7 +55,7 @@ struct ChartDrawing {
 };
 
 // The module's one entry point; its name is looked up when the module is opened.
-using ChartDrawingEntry = const ChartDrawing* ();
+using ChartDrawingEntry = const ChartDrawing*();
 inline constexpr const char* kChartDrawingEntry = "cindral_chart_drawing";
 
 // The chart drawing module, opened on first use; throws cindral::Error when it cannot be.

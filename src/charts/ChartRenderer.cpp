@@ -81,7 +81,9 @@ DrawnChart DrawnChartOf(const GraphData& graph, const ChartTextMetrics& metrics)
     if (graph.Kind() != ChartKind::Pie) {
         drawn.Categories = Categories(graph);
         for (int s = 1; s <= graph.SetCount(); ++s) {
-            DrawnChart::Set set{QString::fromStdString(graph.Legend(s)), {}, SlotColor(graph, s),
+            DrawnChart::Set set{QString::fromStdString(graph.Legend(s)),
+                                {},
+                                SlotColor(graph, s),
                                 kGreyPens[static_cast<std::size_t>(graph.LinePatternOf(s)) % std::size(kGreyPens)]};
             for (int p = 1; p <= graph.PointCount(); ++p) set.Values.append(graph.Value(s, p));
             drawn.Sets.push_back(std::move(set));
@@ -93,12 +95,18 @@ DrawnChart DrawnChartOf(const GraphData& graph, const ChartTextMetrics& metrics)
     for (int p = 1; p <= graph.PointCount(); ++p) values.push_back(drawn.NoData ? 1.0 : graph.Value(1, p));
     // Slices too small or too close to a larger one for a label of their own are named in the
     // legend instead, so that labels never overlap.
-    const std::vector<bool> beside =
-        drawn.NoData ? std::vector<bool>(values.size(), true) : PieLabelsBeside(values);
+    const std::vector<bool> beside = drawn.NoData ? std::vector<bool>(values.size(), true) : PieLabelsBeside(values);
+    // Repeated and alike colours are told apart by a hatch, in the pie and in its legend.
+    static constexpr Qt::BrushStyle kFills[] = {Qt::SolidPattern,     Qt::BDiagPattern, Qt::FDiagPattern,
+                                                Qt::CrossPattern,     Qt::HorPattern,   Qt::VerPattern,
+                                                Qt::DiagCrossPattern, Qt::Dense4Pattern};
+    static_assert(std::size(kFills) == kPieHatchCount + 1);
+    const std::vector<int> hatches = PieSliceHatches(graph);
     for (int p = 1; p <= graph.PointCount(); ++p) {
         const std::size_t i = static_cast<std::size_t>(p - 1);
         drawn.Slices.push_back({QString::fromStdString(graph.Label(p)), std::max(0.0, values[i]),
-                                drawn.NoData ? QColor(223, 223, 223) : SlotColor(graph, p), beside[i]});
+                                drawn.NoData ? QColor(223, 223, 223) : SlotColor(graph, p), beside[i],
+                                drawn.NoData ? Qt::SolidPattern : kFills[static_cast<std::size_t>(hatches[i])]});
     }
     return drawn;
 }

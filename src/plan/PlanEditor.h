@@ -193,6 +193,9 @@ private:
     void StartLabelEdit();
     void InsertTreeNode(plan::NodeRef place);
     void OutlineFocusChanged(bool gained);
+    // The focus moved on to `now`: the outline's menus go once it has left the outline for
+    // anything but the menus.
+    void OutlineFocusMoved(QWidget* now);
     void OutlineMousePressed(QMouseEvent* event);
     void LabelEdited(QStandardItem* item);
     void NodeClicked(const QModelIndex& index);

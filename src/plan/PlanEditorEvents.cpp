@@ -9,6 +9,7 @@
 #include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextPane.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
@@ -49,6 +50,7 @@ bool IsTextChangingKey(const KeyStroke& stroke) {
 }  // namespace
 
 void PlanEditor::ConnectEditorEvents() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OutlineFocusMoved(now); });
     connect(editor_, &RichTextPane::KeyPressed, this, &PlanEditor::EditorKeyPressed, Qt::DirectConnection);
     connect(editor_, &RichTextPane::CaretMoved, this, &PlanEditor::EditorCaretMoved);
     connect(editor_, &RichTextPane::MouseMoved, this, [this] { lastEditorKey_ = plan::kKeyDown; });
@@ -64,7 +66,8 @@ void PlanEditor::ConnectEditorEvents() {
 }
 
 void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
-    const Qt::KeyboardModifiers modifiers = stroke->modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers modifiers =
+        stroke->modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool ctrl = modifiers == Qt::ControlModifier;
     const bool shift = modifiers == Qt::ShiftModifier;
     RichTextDocument& text = editor_->Document();
@@ -128,8 +131,8 @@ void PlanEditor::EditorCaretMoved() {
     if (text.SelectionLength() != 0) return;
     const int field = text.FieldAtCaret();
     if (field <= 0) return;
-    const int target =
-        plan::CaretOutOfField(lastEditorKey_, CaretOnFirstLine() ? 1 : 2, text.FieldStart(field), text.FieldLength(field));
+    const int target = plan::CaretOutOfField(lastEditorKey_, CaretOnFirstLine() ? 1 : 2, text.FieldStart(field),
+                                             text.FieldLength(field));
     if (target < 0) return;
     const bool suspended = std::exchange(caretFixSuspended_, true);
     text.SetSelectionStart(std::min(target, text.Length()));

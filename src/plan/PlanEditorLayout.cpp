@@ -11,6 +11,7 @@
 #include "platform/richtext/RichTextPane.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -221,7 +222,13 @@ bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (type == QEvent::FocusIn) OutlineFocusChanged(true);
-        if (type == QEvent::FocusOut) OutlineFocusChanged(false);
+        // The menu bar and its menus only borrow the keyboard (Alt+letter): the outline's menus
+        // stay while they have it; OutlineFocusMoved ends the loan.
+        const auto lent = [event] {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+        };
+        if (type == QEvent::FocusOut && !lent()) OutlineFocusChanged(false);
     } else if (watched == tree_->viewport() && type == QEvent::MouseButtonPress) {
         OutlineMousePressed(static_cast<QMouseEvent*>(event));
     } else if (watched == tree_->viewport() && type == QEvent::ToolTip) {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -221,6 +222,13 @@ void PlanEditor::OutlineFocusChanged(bool gained) {
     if (gained) tree_->unsetCursor();
     if (editMenu_ != nullptr) editMenu_->menuAction()->setVisible(!gained);
     if (outlineMenu_ != nullptr) outlineMenu_->menuAction()->setVisible(gained);
+}
+
+void PlanEditor::OutlineFocusMoved(QWidget* now) {
+    const bool menus =
+        now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr || qobject_cast<QMenu*>(now) != nullptr;
+    if (menus || now == tree_ || outlineMenu_ == nullptr || !outlineMenu_->menuAction()->isVisible()) return;
+    OutlineFocusChanged(false);
 }
 
 void PlanEditor::OutlineMousePressed(QMouseEvent* event) {

@@ -100,6 +100,8 @@ private:
     // The grid and the plan (SheetPageGrid.cpp).
     void SetSheetHeaders();
     void LoadSheet();
+    // Widens the row heading column so that every row's name shows whole.
+    void FitRowHeaders();
     void ColorSheet();
     void ColorSheetRow(int row);
     SheetValues ReadValues() const;

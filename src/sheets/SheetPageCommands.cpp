@@ -200,12 +200,13 @@ void SheetPage::ShowRowProperties(int row) {
         newHeader = dialog.RowHeaderText();
     } else {
         IncomeRowDialog dialog(Host().Plan().Plan.SalesCategories[row], row, header,
-                              QString::fromStdString(context_.State.Engine.CountryCode()),
-                              Host().PageServices().Messages, help, this, context_.State.Env.CurrencySign);
+                               QString::fromStdString(context_.State.Engine.CountryCode()),
+                               Host().PageServices().Messages, help, this, context_.State.Env.CurrencySign);
         context_.RunDialog(dialog);
         newHeader = dialog.RowHeaderText();
     }
     grid_->SetText(0, row, newHeader);
+    FitRowHeaders();
     ColorSheetRow(row);
 }
 

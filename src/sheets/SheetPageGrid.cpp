@@ -86,6 +86,7 @@ void SheetPage::LoadSheet() {
         }
         if (rowClamped) clamped << QString::number(r);
     }
+    FitRowHeaders();
     if (!clamped.isEmpty()) {
         Host().PageServices().Messages.Show(
             QStringLiteral("Row %1 of this sheet held amounts beyond what a month can hold (-99,999,999 to "
@@ -93,6 +94,13 @@ void SheetPage::LoadSheet() {
                 .arg(clamped.join(QStringLiteral(", "))),
             MessageIcon::Warning);
     }
+}
+
+void SheetPage::FitRowHeaders() {
+    // A row name takes as many characters as the plan holds (25): the heading column widens to
+    // show the longest whole, never narrower than its usual width.
+    constexpr double kPadding = 1.0;  // characters of the cell's margins
+    grid_->SetColumnWidth(0, std::max(RowHeaderColumnWidth, grid_->WidestTextWidth(0) + kPadding));
 }
 
 void SheetPage::ReloadSheet() {

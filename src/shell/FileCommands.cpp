@@ -143,12 +143,10 @@ bool FileCommands::ConfirmSaveChanges() {
             plan.PlanChanged = false;
             return true;
         }
-        if (plan.PlanIsSample) {
-            const SaveOutcome outcome = SaveSampleCopy();
-            // Cancelling Save As cancels the command: the user has just answered.
-            return outcome == SaveOutcome::Saved;
-        }
-        if (plan.CurrentPlanFile.empty()) return SavePlanAs();
+        // A sample is saved as a copy of the user's own, under a name the user chooses (the
+        // sample's name in the documents folder is offered); cancelling Save As cancels the
+        // command: the user has just answered.
+        if (plan.PlanIsSample || plan.CurrentPlanFile.empty()) return SavePlanAs();
         const FileResult saved = files_.SavePlanFile();
         if (!saved) {
             // Nothing is thrown away when the plan could not be saved.
@@ -162,30 +160,6 @@ bool FileCommands::ConfirmSaveChanges() {
     }
 }
 
-FileCommands::SaveOutcome FileCommands::SaveSampleCopy() {
-    PlanState& plan = state_.Plan();
-    const QString target = FromPath(plan.CurrentPlanFile);
-    // A plan of the sample's name in the documents folder is the user's own: never replaced
-    // without asking.
-    if (target.isEmpty() || QFileInfo::exists(target))
-        return SavePlanAs() ? SaveOutcome::Saved : SaveOutcome::Cancelled;
-    MessageRequest notice;
-    notice.Title = ProductName();
-    notice.Text = QStringLiteral("This sample file will be saved to the ") + state_.Env.DocumentsFolder +
-                  QStringLiteral(" folder.");
-    notice.Icon = MessageIcon::Information;
-    svc_.Messages.Ask(notice);
-    const FileResult saved = SaveUnderName(target);
-    if (!saved) {
-        Warn(QStringLiteral("Error attempting to save plan file.\n\n") + FromPath(saved.Message), ProductName());
-        return SaveOutcome::Failed;
-    }
-    AddRecentFile(FromPath(plan.CurrentPlanFile));
-    BuildRecentFilesMenu();
-    ForgetSample();
-    return SaveOutcome::Saved;
-}
-
 void FileCommands::ForgetSample() {
     state_.Plan().PlanIsSample = false;
     samplePlanName_.clear();
@@ -194,8 +168,7 @@ void FileCommands::ForgetSample() {
 
 bool FileCommands::EnsureOwnPlanFile() {
     PlanState& plan = state_.Plan();
-    if (plan.PlanIsSample) return SaveSampleCopy() == SaveOutcome::Saved;
-    if (plan.CurrentPlanFile.empty()) return SavePlanAs();
+    if (plan.PlanIsSample || plan.CurrentPlanFile.empty()) return SavePlanAs();
     return true;
 }
 

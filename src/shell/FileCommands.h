@@ -81,8 +81,6 @@ public:
     void NoteAccountRowEdits();
 
 private:
-    enum class SaveOutcome { Saved, Cancelled, Failed };
-
     void Prologue();
     void Warn(const QString& text, const QString& title);
     // Runs a file dialog and gives the main window the activation back afterwards: a window
@@ -94,9 +92,6 @@ private:
     // loaded; otherwise the new file first takes a copy of the open file, whose plan document
     // then stays. On failure the plan keeps its old name and no copy is left behind.
     FileResult SaveUnderName(const QString& target);
-    // Saves a sample plan as the user's copy: into the documents folder under the sample's name,
-    // through Save As when a file of that name is there already. True when it was saved.
-    SaveOutcome SaveSampleCopy();
     // The plan is the user's own from now on: File > Save works on it and it enters the
     // recent-files list.
     void ForgetSample();

@@ -95,12 +95,9 @@ void FileCommands::FileRecent(int item) {
 }
 
 void FileCommands::FileMenuDropDown() {
+    // Save stays enabled for a sample too: like Ctrl+S, it asks for a name of the user's own.
     QAction* save = main_.Menus().Item(QStringLiteral("File_Save"));
-    if (state_.Plan().PlanIsSample) {
-        save->setEnabled(false);
-    } else if (main_.Menus().Item(QStringLiteral("File_Close"))->isEnabled()) {
-        save->setEnabled(true);
-    }
+    if (main_.Menus().Item(QStringLiteral("File_Close"))->isEnabled()) save->setEnabled(true);
 }
 
 void FileCommands::FileClear() {

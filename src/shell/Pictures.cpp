@@ -1,5 +1,6 @@
 #include "shell/Pictures.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,13 +96,18 @@ QImage BannerImage(int index) {
     g.setColorAt(1, index == 1 ? kTeal : kNavy.lighter(130));
     p.fillRect(pixmap.rect(), g);
     DrawMark(p, QRectF(14, 12, 36, 36));
+    const QString line = QString::fromLatin1(lines[static_cast<std::size_t>(index % 3)]);
+    const QRectF textArea(70, 0, 390, 60);
     QFont font = p.font();
-    font.setPixelSize(15);
     font.setBold(true);
+    // The line is shown whole: the type is made smaller until it fits the banner.
+    for (int pixels = 15; pixels >= 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(line) <= textArea.width()) break;
+    }
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(70, 0, 390, 60), Qt::AlignVCenter | Qt::AlignLeft,
-               QString::fromLatin1(lines[static_cast<std::size_t>(index % 3)]));
+    p.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, line);
     return pixmap;
 }
 

@@ -389,6 +389,25 @@ TEST_F(InterviewPageTest, ClosingWithTheIndexOpenStoresNothing) {
     EXPECT_EQ(host.indexClosed, 1);
 }
 
+// A Yes/No page gives its set option the focus on arrival, so that Up and Down change the
+// answer at once, whichever answer the plan holds.
+TEST_F(InterviewPageTest, AYesNoPageTakesTheArrowKeysOnArrival) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes set" : "No set");
+        P().MaintainInventory = yes ? 1 : 0;
+        Open(4);
+        ASSERT_EQ(Shown(), 4);
+        QRadioButton* set = page->Option1(yes ? 0 : 1);
+        QRadioButton* other = page->Option1(yes ? 1 : 0);
+        ASSERT_TRUE(set->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), set);
+        QTest::keyClick(QApplication::focusWidget(), yes ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_TRUE(other->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), other);
+        page.reset();
+    }
+}
+
 TEST(InterviewWindow, IsTheLaunchSectionAndStoresItsAnswerWhenUnloaded) {
     AppState state;
     state.PlanHolder = testing::MakeDefaultPlan();

@@ -101,6 +101,40 @@ TEST_F(GridPage, CalculatorSolvesThePaymentOfAStandardLine) {
     EXPECT_EQ(P().VendorFinancing[1].Payment, Currency::FromRaw(3'133'637));
 }
 
+// The calculator's caption follows the cell the caret moves to, by Tab, Shift+Tab or an arrow,
+// with the cell's editor open or not.
+TEST_F(GridPage, TheCalculatorNamesTheCellTheCaretIsIn) {
+    SetLoan(P().VendorFinancing[1], 10000, 8, 0, 0);
+    Open(15);
+    SpreadsheetGrid& grid = G(LoanTblGrid);
+    // The term typed, Shift+Tab into Monthly Payment.
+    Edit(grid, 6, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "36");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(grid.ActiveColumn(), 5);
+    EXPECT_EQ(grid.NumberValue(6, 1), 36);
+    EXPECT_EQ(Calc().text(), "Calculate Monthly Payment");
+    EXPECT_TRUE(Calc().isEnabled());
+    // Tab back to the term: without a payment it cannot be solved.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(grid.ActiveColumn(), 6);
+    EXPECT_EQ(Calc().text(), "Calculate " + grid.Text(6, 0).trimmed());
+    EXPECT_FALSE(Calc().isEnabled());
+    // Arrow keys without an editor: the loan type has nothing to calculate, the amount has.
+    grid.SetEditMode(false);
+    grid.setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QApplication::processEvents();
+    ASSERT_EQ(grid.ActiveColumn(), 2);
+    EXPECT_EQ(Calc().text(), "Calculate");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_EQ(grid.ActiveColumn(), 3);
+    EXPECT_EQ(Calc().text(), "Calculate " + grid.Text(3, 0).trimmed());
+}
+
 TEST_F(GridPage, APageResumedAtALoanGridEditsItsFirstCellOnceTheWindowIsActive) {
     SetLoan(P().VendorFinancing[1], 10000, 8, 0, 36);
     Open(15);

@@ -478,17 +478,20 @@ TEST_F(SamplePlans, ASampleOpensAsACopyForTheDocumentsFolder) {
     EXPECT_EQ(Main().windowTitle(), "Bakery Cafe Sample - Cindral");
     EXPECT_TRUE(RecentCaptions().isEmpty());
     File().FileMenuDropDown();
-    EXPECT_FALSE(Enabled("File_Save"));
+    EXPECT_TRUE(Enabled("File_Save")) << "Save asks for a name of the user's own";
 
-    // Saved at the question: into the documents folder, after a notice.
+    // Saved at the question: through Save As, which offers the sample's name in the documents
+    // folder; nothing is written before the user has chosen.
     Change();
     fakes.Messages.Script({MessageAnswer::Yes});
+    fakes.FileDialogs.ScriptPath(Doc("Bakery Cafe Sample.bp1"));
+    const int dialogs = fakes.FileDialogs.Count();
     File().FileNew();
-    ASSERT_EQ(fakes.Messages.Count(), 2);
+    ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Calls()[0].Text, "Save changes to Bakery Cafe Sample?");
-    EXPECT_EQ(fakes.Messages.Calls()[1].Text,
-              "This sample file will be saved to the " + Folder("Documents") + " folder.");
-    EXPECT_EQ(fakes.Messages.Calls()[1].Icon, MessageIcon::Information);
+    ASSERT_EQ(fakes.FileDialogs.Count(), dialogs + 1);
+    EXPECT_EQ(fakes.FileDialogs.Last().Title, "Save As...");
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName, Doc("Bakery Cafe Sample.bp1"));
     EXPECT_TRUE(QFile::exists(Doc("Bakery Cafe Sample.bp1")));
     EXPECT_EQ(Bytes(Folder("samples/Bakery Cafe Sample.bp1")), shipped);
     EXPECT_EQ(RecentCaptions(), QStringList{"&1 Bakery Cafe Sample "});
@@ -517,7 +520,7 @@ TEST_F(SamplePlans, ASampleOpenedThroughOpenOrByItsPathIsReadOnlyToo) {
             EXPECT_TRUE(RecentCaptions().isEmpty());
         }
         File().FileMenuDropDown();
-        EXPECT_FALSE(Enabled("File_Save"));
+        EXPECT_TRUE(Enabled("File_Save"));
         // Ctrl+S (File > Save) goes to Save As; the shipped file stays as it was.
         Change();
         fakes.FileDialogs.ScriptPath(Doc(byOpen ? "Opened Copy" : "Path Copy"));
@@ -535,7 +538,7 @@ TEST_F(SamplePlans, ASampleWhoseNameIsTakenIsSavedThroughSaveAs) {
     OpenSample();
     Change();
     fakes.FileDialogs.ScriptPath(Doc("Bakery Copy"));
-    File().FileSave();  // also when Save is reached while disabled
+    File().FileSave();
     EXPECT_EQ(fakes.FileDialogs.Last().Title, "Save As...");
     EXPECT_EQ(fakes.FileDialogs.Last().FileName, Doc("Bakery Cafe Sample.bp1"));
     EXPECT_EQ(Bytes(Doc("Bakery Cafe Sample.bp1")), mine);
@@ -574,6 +577,28 @@ TEST_F(SamplePlans, CtrlSSavesRightAfterSaveAsFromASample) {
     Settle();
     const PlanFileContent saved = DecodePlanFile(ReadWholeFile(Doc("Bakery Copy.bp1").toStdString()));
     EXPECT_EQ(saved.Plan->CompanyName.Trimmed(), "Saved With The Keyboard");
+}
+
+// Ctrl+S on a changed sample asks for a name of the user's own; the shipped file stays as it was.
+TEST_F(SamplePlans, CtrlSOnAChangedSampleGoesToSaveAs) {
+    Main().show();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    const QByteArray shipped = Bytes(Folder("samples/Bakery Cafe Sample.bp1"));
+    OpenSample();
+    Settle();
+    ASSERT_TRUE(Plan().PlanIsSample);
+    Change("Saved With The Keyboard");
+    fakes.FileDialogs.ScriptPath(Doc("Keyboard Copy"));
+    const int dialogs = fakes.FileDialogs.Count();
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &Main(), Qt::Key_S,
+                    Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(fakes.FileDialogs.Count(), dialogs + 1);
+    EXPECT_EQ(fakes.FileDialogs.Last().Title, "Save As...");
+    EXPECT_EQ(CurrentFile(), Doc("Keyboard Copy.bp1"));
+    EXPECT_FALSE(Plan().PlanIsSample);
+    EXPECT_EQ(Bytes(Folder("samples/Bakery Cafe Sample.bp1")), shipped);
 }
 
 TEST_F(SamplePlans, CancellingTheQuestionLeavesOpenAnOrdinaryOpen) {

@@ -20,6 +20,7 @@
 #include "statements/PrintOptionsDialog.h"
 #include "support/WindowTesting.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -131,12 +132,20 @@ TEST_F(HelpFromDialogs, F1InEveryDialogWithAHelpTopicOpensIt) {
 TEST_F(HelpFromDialogs, HelpOpenedFromAModalDialogIsUsableAndEscClosesIt) {
     QDialog dialog(&Main());
     dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setGeometry(300, 200, 240, 160);
     ASSERT_TRUE(ActivateWindow(dialog));
     Main().ShowHelp(help::kCashPlan);
     RunPendingEvents();
     HelpWindow* help = Help();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(ActivateWindow(*help));
+    // Placed on the screen, title bar included, centred on the dialog as far as the screen lets.
+    const QRect area = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(help->frameGeometry()));
+    EXPECT_NE(help->frameGeometry().topLeft(), area.topLeft());
+    if (help->frameGeometry().width() < area.width()) {
+        EXPECT_NEAR(help->frameGeometry().center().x(), dialog.frameGeometry().center().x(), 8);
+    }
     EXPECT_EQ(help->CurrentPage(), PageOf(help::kCashPlan));
     // The dialog's modality leaves out the windows that belong to the dialog.
     ASSERT_NE(help->windowHandle(), nullptr);

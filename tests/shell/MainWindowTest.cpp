@@ -1,9 +1,12 @@
 #include "ShellFixture.h"
 
 #include "pages/PageShell.h"
+#include "plan/PlanEditor.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/richtext/RichTextPane.h"
 #include "shell/Pictures.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,9 +17,12 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -91,13 +97,92 @@ TEST_F(MainWindowTest, EveryMenuItemHasItsOwnMnemonic) {
         if (menu->title().isEmpty()) continue;
         check(menu->actions(), menu->title());
     }
-    // The menu bar: the Edit and View variants take one place each.
-    QSet<QString> seen;
+    // The menu bar: the titles shown (of the Edit and View variants, one at a time; a hidden
+    // variant lends out its letter).
     for (QAction* action : Main().menuBar()->actions()) {
-        if (!seen.contains(action->text())) titles << action;
-        seen.insert(action->text());
+        if (action->isVisible()) titles << action;
     }
     check(titles, QStringLiteral("menu bar"));
+}
+
+// Every menu the bar shows, and that is enabled, opens by its Alt+letter at every press, from
+// wherever the focus is: a report, a chart, the welcome page, the plan editor's outline and its
+// text. The Edit and View menus come in variants that share their titles.
+TEST_F(MainWindowTest, EveryShownMenuOpensByItsAltLetterFromAnyFocus) {
+    shell->State().Plan().Plan.PlanOptions[50] = Currency();  // the plan tab opens the editor
+    ASSERT_TRUE(ActivateWindow(Main()));
+    const auto letterOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at < 0 || at + 1 >= text.size() ? QChar() : text[at + 1].toUpper();
+    };
+    const auto closeMenus = [] {
+        for (int i = 0; i < 3 && QApplication::activePopupWidget() != nullptr; ++i) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+        // The bar keeps the keyboard after its menu closes; Esc gives the focus back.
+        if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) QTest::keyClick(bar, Qt::Key_Escape);
+        RunPendingEvents();
+    };
+    struct Case {
+        const char* Where;
+        std::function<QWidget*()> Focus;  // the widget that is to have the focus
+    };
+    // Opens a window by a menu item or a section tab; the focus stays where the window puts it.
+    const auto byItem = [this](const char* item) {
+        return [this, item] {
+            Main().Menus().Item(QLatin1String(item))->trigger();
+            Settle();
+            return QApplication::focusWidget();
+        };
+    };
+    // The plan editor (section tab 6) with the focus in one of its parts.
+    const auto inEditor = [this](bool outline) {
+        return [this, outline]() -> QWidget* {
+            Main().SelectSectionTab(6);
+            Settle();
+            auto* plan = qobject_cast<PlanEditor*>(Windows().Find("BPLAN"));
+            if (plan == nullptr) return nullptr;
+            QWidget* part = outline ? static_cast<QWidget*>(plan->OutlineView()) : plan->Editor();
+            part->setFocus(Qt::OtherFocusReason);
+            Settle();
+            return QApplication::focusWidget();
+        };
+    };
+    const Case cases[] = {
+        {"report", byItem("Report_Cash")},
+        {"chart", byItem("Chart_ProfitLoss")},
+        {"welcome page",
+         [this] {
+             Main().SelectSectionTab(1);
+             Settle();
+             return QApplication::focusWidget();
+         }},
+        {"plan outline", inEditor(true)},
+        {"plan text", inEditor(false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        QWidget* focus = c.Focus();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        int opened = 0;
+        for (QAction* title : Main().menuBar()->actions()) {
+            if (!title->isVisible() || !title->isEnabled() || title->menu() == nullptr) continue;
+            const QChar letter = letterOf(title->text());
+            ASSERT_FALSE(letter.isNull()) << title->text().toStdString();
+            // Three presses in a row: each opens the menu.
+            for (int press = 1; press <= 3; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+                RunPendingEvents();
+                EXPECT_EQ(QApplication::activePopupWidget(), title->menu())
+                    << title->text().toStdString() << ", press " << press;
+                opened += QApplication::activePopupWidget() == title->menu() ? 1 : 0;
+                closeMenus();
+                EXPECT_EQ(QApplication::focusWidget(), focus) << title->text().toStdString();
+            }
+        }
+        EXPECT_GE(opened, 3 * 5) << "File, Edit, Reports, Graphs, Help at least";
+    }
 }
 
 // The first start opens a window where the tabs and a page fit (before it is maximized), never

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 namespace cindral {
@@ -35,6 +36,35 @@ std::vector<bool> PieLabelsBeside(const std::vector<double>& values) {
         placed.push_back(middles[i]);
     }
     return beside;
+}
+
+std::vector<int> PieSliceHatches(const GraphData& graph) {
+    // Two colours look alike when their parts differ by less than this in all (a grey step of
+    // less than a tenth of the scale).
+    constexpr int kAlike = 60;
+    struct Look {
+        ChartColors::Rgb Color;
+        int Hatch = 0;
+    };
+    std::vector<Look> used;
+    std::vector<int> hatches;
+    for (int p = 1; p <= graph.PointCount(); ++p) {
+        const ChartColors::Rgb color = graph.DrawnColorOf(p);
+        const auto taken = [&](int hatch) {
+            return std::any_of(used.begin(), used.end(), [&](const Look& look) {
+                return look.Hatch == hatch && std::abs(look.Color.R - color.R) + std::abs(look.Color.G - color.G) +
+                                                      std::abs(look.Color.B - color.B) <
+                                                  kAlike;
+            });
+        };
+        int hatch = 0;
+        while (hatch <= kPieHatchCount && taken(hatch)) ++hatch;
+        // Past every fill the looks must repeat: the fills then take turns.
+        if (hatch > kPieHatchCount) hatch = (p - 1) % (kPieHatchCount + 1);
+        used.push_back({color, hatch});
+        hatches.push_back(hatch);
+    }
+    return hatches;
 }
 
 }  // namespace cindral

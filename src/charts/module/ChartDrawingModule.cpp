@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBrush>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -118,6 +119,7 @@ void DrawPie(const DrawnChart& drawn, QChart& chart, const QFont& font) {
     for (const DrawnChart::Slice& s : drawn.Slices) {
         auto* slice = series->append(s.Label, s.Value);
         slice->setColor(s.Color);
+        if (s.Fill != Qt::SolidPattern) slice->setBrush(QBrush(s.Color, s.Fill));
         slice->setBorderColor(Qt::black);
         slice->setLabelFont(font);
         slice->setLabelColor(Qt::black);

@@ -355,7 +355,7 @@ void InterviewPage::PlaceLabelBesideExtras(QLabel* label) {
 
 QList<QWidget*> InterviewPage::FocusOrder() const {
     QList<QWidget*> order{Combo1(), Text1(), Num1()};
-    if (!Frame1()->isHidden()) order << Explanation()->TextControl();
+    if (!Frame1()->isHidden()) order << ChosenOption();
     order << listGrids_.IHave << listGrids_.LoanTBL << listGrids_.FutureItems << listGrids_.FutureLoans << accountList_;
     if (!yearBack_->isHidden()) order << yearValues_[0];
     order << invent_;

@@ -16,7 +16,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <type_traits>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -239,10 +238,22 @@ void LoanCalcClick(const LaunchListGrids& grids, PageHost& host) {
 }
 
 void ConnectLoanGrid(SpreadsheetGrid& grid, const LoanGridColumns& c, QPushButton& button) {
-    QObject::connect(&grid, &SpreadsheetGrid::editModeChanged, &button,
-                     [&grid, &button, c](int col, int row, bool, bool) { ShowLoanCalcState(button, grid, c, col, row); });
+    QObject::connect(
+        &grid, &SpreadsheetGrid::editModeChanged, &button,
+        [&grid, &button, c](int col, int row, bool, bool) { ShowLoanCalcState(button, grid, c, col, row); });
     QObject::connect(&grid, &SpreadsheetGrid::leaveCell, &grid, [&grid, c](GridLeaveCell& move) {
         if (move.Col == c.Type && move.Row >= 1) LockPayment(grid, c, move.Row);
+    });
+    // The caption follows the caret to its new cell (Tab, Shift+Tab, arrows, a click), once the
+    // move and the edit it ended are done.
+    QObject::connect(&grid, &SpreadsheetGrid::leaveCell, &button, [&grid, &button, c](GridLeaveCell& move) {
+        if (move.NewCol < 1 || move.NewRow < 1) return;
+        QMetaObject::invokeMethod(
+            &button,
+            [&grid, &button, c] {
+                if (!grid.isHidden()) ShowLoanCalcState(button, grid, c, grid.ActiveColumn(), grid.ActiveRow());
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -336,14 +347,15 @@ void SetUpListGrids(const LaunchListGrids& grids, PageHost& host) {
     SetUpAssetGrid(*grids.FutureItems, ProjectionAssetColumns, {5.12, 23, 23, 10.88}, "Total Cost", host);
     SetUpLoanGrid(*grids.LoanTBL, StartLoanColumns, 4, {0, 18.62, kLoanTypeWidth, 9.12, 7.37, 8, 0},
                   {"Remaining Balance", "Months Remaining"}, host);
-    SetUpLoanGrid(*grids.FutureLoans, ProjectionLoanColumns, 2.75,
-                  {5.25, 19.5, kFutureLoanTypeWidth, 8.5, 6, 8, 6}, {"Amount Financed", "Term (Months)"}, host);
+    SetUpLoanGrid(*grids.FutureLoans, ProjectionLoanColumns, 2.75, {5.25, 19.5, kFutureLoanTypeWidth, 8.5, 6, 8, 6},
+                  {"Amount Financed", "Term (Months)"}, host);
 
     ConnectAssetGrid(*grids.IHave, StartAssetColumns);
     ConnectAssetGrid(*grids.FutureItems, ProjectionAssetColumns);
     ConnectLoanGrid(*grids.LoanTBL, StartLoanColumns, *grids.LoanCalc);
     ConnectLoanGrid(*grids.FutureLoans, ProjectionLoanColumns, *grids.LoanCalc);
-    QObject::connect(grids.LoanCalc, &QPushButton::clicked, grids.LoanCalc, [grids, &host] { LoanCalcClick(grids, host); });
+    QObject::connect(grids.LoanCalc, &QPushButton::clicked, grids.LoanCalc,
+                     [grids, &host] { LoanCalcClick(grids, host); });
 }
 
 void FillListGrid(const LaunchListGrids& grids, LaunchList list, PageHost& host) {
@@ -357,9 +369,8 @@ void FillListGrid(const LaunchListGrids& grids, LaunchList list, PageHost& host)
 }
 
 void SaveListGrid(const LaunchListGrids& grids, LaunchList list, PageHost& host) {
-    VisitList(grids, list, host.Plan().Plan, [](SpreadsheetGrid& grid, const auto& columns, auto& lines) {
-        SaveLines(grid, columns, lines);
-    });
+    VisitList(grids, list, host.Plan().Plan,
+              [](SpreadsheetGrid& grid, const auto& columns, auto& lines) { SaveLines(grid, columns, lines); });
 }
 
 }  // namespace cindral

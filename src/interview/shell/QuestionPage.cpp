@@ -150,9 +150,14 @@ void QuestionPage::FitListToItems() {
     if (needed > combo1_->width()) combo1_->resize(needed, combo1_->height());
 }
 
+QRadioButton* QuestionPage::ChosenOption() const {
+    return no_->isChecked() ? no_ : yes_;
+}
+
 QList<QWidget*> QuestionPage::FocusOrder() const {
     QList<QWidget*> order{text1_, num1_, combo1_};
-    if (Shown(frame1_)) order << Explanation()->TextControl();
+    // A Yes/No answer takes the focus on its set option, so that the arrow keys change it at once.
+    if (Shown(frame1_)) order << ChosenOption();
     return order;
 }
 

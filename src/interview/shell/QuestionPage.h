@@ -48,6 +48,8 @@ public:
     QComboBox* Combo1() const { return combo1_; }
     QWidget* Frame1() const { return frame1_; }
     QRadioButton* Option1(int index) const { return index == 0 ? yes_ : no_; }
+    // The Yes/No option that is set (Yes when neither is): the answer's focus on a Yes/No page.
+    QRadioButton* ChosenOption() const;
     QPushButton* IndexButton() const { return indexButton_; }
     QLabel* LedgrinImport() const { return ledgrinImport_; }
 

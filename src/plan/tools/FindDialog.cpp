@@ -163,7 +163,8 @@ void FindDialog::ReplaceAllClicked() {
     if (session_->SearchStopped()) return;
     const plan::ReplaceAllOutcome outcome = session_->ReplaceAll(Request());
     if (outcome.Report) {
-        FinishedMessage(QString::fromStdString(plan::ReplaceAllMessage(productName_.toStdString(), outcome.Count)));
+        FinishedMessage(QString::fromStdString(
+            plan::ReplaceAllMessage(productName_.toStdString(), outcome.Count, outcome.PlanFinished)));
     }
 }
 

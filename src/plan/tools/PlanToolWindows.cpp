@@ -8,6 +8,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/help/HelpIds.h"
 
 namespace cindral {
 
@@ -31,6 +32,8 @@ void PlanTools::SpellCheck(TopicWalkHost& editor, QWidget* mainWindow) {
 void PlanTools::ShowReview(ReviewSources sources, QWidget* mainWindow) {
     PlanReviewDialog review(context_.State, std::move(sources), context_.Svc.Printing, context_.Svc.Messages,
                             context_.Svc.FileDialogs, mainWindow);
+    MainFrame& main = context_.Main;
+    InstallHelpKey(review, [&main] { main.ShowHelp(help::kPlanBinder); });
     RunDialog(review);
 }
 
@@ -51,6 +54,9 @@ void PlanTools::ShowReview(QWidget* mainWindow) {
 
 void PlanTools::ShowTips(QWidget* mainWindow) {
     PlanTips tips(context_.State, mainWindow);
+    // The tips are on writing the plan: the plan editor's topic.
+    MainFrame& main = context_.Main;
+    InstallHelpKey(tips, [&main] { main.ShowHelp(help::kPlanEditor); });
     RunDialog(tips);
 }
 

@@ -136,7 +136,14 @@ MainMenus::MainMenus(QMenuBar* bar) {
 QMenu* MainMenus::AddMenu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
+    QAction* title = menu->menuAction();
+    title->setObjectName(name);
+    // The bar takes every title's Alt+letter, shown or not; the Edit and View variants share
+    // theirs, and the presses would go round the hidden ones. A hidden title lends out its
+    // letter until it shows again.
+    QObject::connect(title, &QAction::visibleChanged, title, [title, caption] {
+        title->setText(title->isVisible() ? caption : QString(caption).remove(QLatin1Char('&')));
+    });
     menus_.insert(name, menu);
     return menu;
 }
@@ -164,9 +171,13 @@ QAction* MainMenus::Separator(QMenu* menu, const QString& name) {
     return action;
 }
 
-QAction* MainMenus::Item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* MainMenus::Item(const QString& name) const {
+    return items_.value(name, nullptr);
+}
 
-QMenu* MainMenus::Menu(const QString& name) const { return menus_.value(name, nullptr); }
+QMenu* MainMenus::Menu(const QString& name) const {
+    return menus_.value(name, nullptr);
+}
 
 void MainMenus::SetMenuVisible(const QString& name, bool visible) const {
     if (QMenu* menu = Menu(name)) menu->menuAction()->setVisible(visible);

@@ -6,12 +6,15 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cindral {
 
@@ -75,11 +78,31 @@ void HelpWindow::KeepUsable() {
     if (modal == nullptr || modal == this || modal == parentWidget()) return;
     const QRect place = geometry();
     const bool shown = isVisible();
+    // A window shown before keeps its place; a new one has none yet (its geometry would put
+    // its title bar off the screen's top left) and is centred on the dialog, on its screen.
+    const bool placed = shown || testAttribute(Qt::WA_Moved);
     if (parentWidget() != nullptr) parentWidget()->removeEventFilter(this);
     setParent(modal, Qt::Window);
     modal->installEventFilter(this);
-    setGeometry(place);
+    if (placed) {
+        setGeometry(place);
+    } else {
+        resize(place.size());
+        PlaceOver(*modal);
+    }
     if (shown) show();
+}
+
+void HelpWindow::PlaceOver(const QWidget& owner) {
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QRect target(QPoint(0, 0), frame.size().boundedTo(area.size()));
+    target.moveCenter(owner.frameGeometry().center());
+    target.moveLeft(std::clamp(target.left(), area.left(), area.right() + 1 - target.width()));
+    target.moveTop(std::clamp(target.top(), area.top(), area.bottom() + 1 - target.height()));
+    move(target.topLeft());
 }
 
 void HelpWindow::Detach() {

@@ -44,6 +44,9 @@ private:
     // dialog closes, so that the dialog's modality does not block it; then it stands alone
     // again (or belongs to the modal dialog still open below).
     void KeepUsable();
+    // Moves the window, frame and title bar included, centred on the owner and inside the
+    // available area of the owner's screen.
+    void PlaceOver(const QWidget& owner);
     void Detach();
 
     QString folder_;

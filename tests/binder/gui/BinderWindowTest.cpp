@@ -1,6 +1,9 @@
 #include "BinderAppFixture.h"
 
+#include "platform/help/HelpIds.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/richtext/RichTextDocument.h"
+#include "support/WindowTesting.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,7 +11,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 namespace cindral::testing {
 namespace {
@@ -78,6 +84,56 @@ TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
     EXPECT_TRUE(preview.contains(QString::fromUtf8(binder::ReportTitle(entry->Kind).data()))) << preview.toStdString();
     binder->ZoomButton()->click();
     EXPECT_TRUE(binder->WholePageView());
+}
+
+// In the whole-page view the arrows move through the pages, as Page Up and Page Down do.
+TEST_F(BinderWindowTest, TheArrowsTurnTheWholePages) {
+    auto binder = Preview();
+    ASSERT_TRUE(binder->WholePageView());
+    ASSERT_GT(binder->PageCount(), 3);
+    const std::pair<int, int> steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2},
+                                         {Qt::Key_Up, 1},   {Qt::Key_Up, 1},    {Qt::Key_Left, 1}};
+    for (const auto& [key, page] : steps) {
+        Key(binder->Viewer(), key);
+        EXPECT_EQ(binder->CurrentPage(), page) << "key " << key;
+    }
+}
+
+// F1 in the preview, in its print range dialog and in a report viewed from it opens the
+// binder's help topic.
+TEST_F(BinderWindowTest, F1InThePreviewAndItsDialogsOpensTheBindersTopic) {
+    const QString topic =
+        HelpWindow(shell->State().Env.HelpFolder, QStringLiteral("probe")).PageForContext(help::kPlanBinder);
+    const auto shown = [this] {
+        const HelpWindow* window = shell->Help().Window();
+        return window != nullptr && window->isVisible() ? window->CurrentPage() : QString();
+    };
+    const auto closeHelp = [this] {
+        if (HelpWindow* window = shell->Help().Window()) window->close();
+        RunPendingEvents();
+    };
+    auto binder = Preview();
+    Key(binder->Viewer(), Qt::Key_F1);
+    RunPendingEvents();
+    EXPECT_EQ(shown(), topic) << "the preview";
+    closeHelp();
+
+    QString pressedIn;
+    binder->RunDialog = [&](QDialog& dialog) {
+        pressedIn = dialog.objectName();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    binder->PrintButton()->click();
+    EXPECT_EQ(shown(), topic) << "the print range dialog " << pressedIn.toStdString();
+    closeHelp();
+
+    while (binder->CurrentPage() < binder->Binder()->Facts().FirstReportPage) binder->NextButton()->click();
+    ASSERT_TRUE(binder->ViewReportButton()->isEnabled());
+    binder->ViewReportButton()->click();
+    EXPECT_TRUE(pressedIn.startsWith(QStringLiteral("RPTPreview"))) << pressedIn.toStdString();
+    EXPECT_EQ(shown(), topic) << "the report viewed";
+    closeHelp();
 }
 
 TEST_F(BinderWindowTest, CloseIsRefusedDuringTheBuildAndEscCancelsIt) {

@@ -20,7 +20,8 @@ namespace {
 
 TEST(PrtRangeTest, ARangePastThePagesIsRefusedAndCopiesFallBackToOne) {
     FakeMessageService messages;
-    PageRangeDialog range({QStringLiteral("Office"), QStringLiteral("LPT1:"), QStringLiteral("PS")}, 12, nullptr, &messages);
+    PageRangeDialog range({QStringLiteral("Office"), QStringLiteral("LPT1:"), QStringLiteral("PS")}, 12, nullptr,
+                          &messages);
     EXPECT_EQ(range.ToBox()->text(), QStringLiteral("12"));
     EXPECT_FALSE(range.FromBox()->isEnabled());
     range.PagesOption()->click();
@@ -29,7 +30,7 @@ TEST(PrtRangeTest, ARangePastThePagesIsRefusedAndCopiesFallBackToOne) {
     range.ToBox()->setText(QStringLiteral("14"));
     EXPECT_FALSE(range.Confirm());
     ASSERT_EQ(messages.Count(), 1);
-    EXPECT_EQ(messages.Last().Title, QStringLiteral("Error"));
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Cindral"));
     EXPECT_EQ(messages.Last().Text, QStringLiteral("Invalid print range. Range should be from 1 to 12 pages."));
     EXPECT_EQ(range.FromPage() + range.ToPage() + range.Copies(), 0);
     EXPECT_FALSE(range.Accepted());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace cindral::testing {
 namespace {
@@ -132,6 +133,40 @@ TEST(PieLabels, TheBakerysExpensesKeepTheirLabelsApart) {
         }
     }
     EXPECT_LT(middles.size(), values.size());  // some are named in the legend
+}
+
+// The expenses pie of a plan with sixteen expense rows and interest: more slices than slot
+// colours. No two slices look alike, in colour or in grey, so that every legend entry names one
+// slice; greys closer than a tenth of the scale count as alike.
+TEST(PieLabels, EverySliceOfALargePieLooksItsOwnInColourAndInGrey) {
+    auto plan = ChartPlan(1);
+    PlanRecord& p = plan->Plan;
+    for (int row = 1; row <= 16; ++row) SetExpenseRow(p, row, row == 4 ? "Insurance" : "", 0, 100 + row);
+    ChartFigures f;
+    for (int m = 1; m <= 36; ++m) f.Interest[m] = Money("50");
+    for (int m = 1; m <= 36; ++m) f.BadDebts[m] = Money("20");
+    for (const int style : {1, 0}) {
+        SCOPED_TRACE(style == 0 ? "grey" : "colour");
+        ChartContent chart = Build(8, p, f);
+        GraphData& graph = chart.Graphs[0];
+        graph.SetDrawStyle(style);
+        ASSERT_EQ(graph.PointCount(), 18);
+        const std::vector<int> hatches = PieSliceHatches(graph);
+        ASSERT_EQ(hatches.size(), 18U);
+        for (int a = 1; a <= graph.PointCount(); ++a) {
+            for (int b = a + 1; b <= graph.PointCount(); ++b) {
+                const ChartColors::Rgb x = graph.DrawnColorOf(a);
+                const ChartColors::Rgb y = graph.DrawnColorOf(b);
+                const bool alike = std::abs(x.R - y.R) + std::abs(x.G - y.G) + std::abs(x.B - y.B) < 60;
+                EXPECT_FALSE(alike &&
+                             hatches[static_cast<std::size_t>(a - 1)] == hatches[static_cast<std::size_t>(b - 1)])
+                    << graph.Label(a) << " and " << graph.Label(b);
+            }
+        }
+        // The first slices keep their plain colours.
+        EXPECT_EQ(hatches[0], 0);
+        EXPECT_EQ(hatches[1], 0);
+    }
 }
 
 }  // namespace

@@ -99,9 +99,8 @@ TEST_F(PlanFind, ReplaceAllReplacesAndCountsEveryOccurrenceInThePlan) {
         dialog.ReplaceAllClicked();
     });
     ASSERT_GE(fakes.Messages.Count(), 1);
-    EXPECT_EQ(
-        fakes.Messages.Last().Text,
-        QStringLiteral("Cindral has completed its search of this section and has made %1 replacements.").arg(before));
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              QStringLiteral("Cindral has completed its search of the plan and has made %1 replacements.").arg(before));
     EXPECT_EQ(CountInPlan(QStringLiteral("Millbrook"), "I7"), 0);
     EXPECT_EQ(CountInPlan(QStringLiteral("Oakbrook"), "I7"), before);
 }

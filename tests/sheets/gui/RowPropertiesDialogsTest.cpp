@@ -177,5 +177,15 @@ TEST(ExpProp, DescriptionOnlyAndTheTypeIsKept) {
     EXPECT_EQ(cancelled.RowHeaderText(), "03. Rent");
 }
 
+// The description box shows a name as long as the plan holds (25 characters) whole.
+TEST(ExpProp, ADescriptionOfTwentyFiveCharactersShowsWhole) {
+    ExpenseRowDialog d(8, QStringLiteral("08. Software and subscription"), HelpOpener());
+    ASSERT_TRUE(testing::ActivateWindow(d));
+    QLineEdit* box = d.DescriptionBox();
+    ASSERT_EQ(box->text(), "Software and subscription");
+    EXPECT_EQ(box->maxLength(), 25);
+    EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 8);
+}
+
 }  // namespace
 }  // namespace cindral

@@ -8,11 +8,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -68,6 +70,20 @@ TEST_P(SheetPageTest, LoadsHeadersAndMonthsFromThePlan) {
     EXPECT_FALSE(sheet->page->Explanation()->PlainText().contains(QStringLiteral("not found")));
 }
 
+// A row name as long as the plan holds (25 characters) shows whole in its heading: the heading
+// column widens to the longest name, and keeps its usual width for short ones.
+TEST_P(SheetPageTest, ARowNameOfTwentyFiveCharactersShowsWhole) {
+    const double usual = Open()->Grid().ColumnWidth(0);
+    ForRow(8, [](auto& row) { row.Description = "Software and subscription"; });
+    auto sheet = Open();
+    SpreadsheetGrid& grid = sheet->Grid();
+    ASSERT_EQ(grid.Text(0, 8), "08. Software and subscription");
+    EXPECT_GE(grid.ColumnWidth(0), usual);
+    const auto* view = qobject_cast<QTableView*>(grid.focusProxy());
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->verticalHeader()->width(), QFontMetrics(grid.GridFont()).horizontalAdvance(grid.Text(0, 8)));
+}
+
 TEST_P(SheetPageTest, TypedValuesAndDeleteLandInThePlanWithBlankAndZeroKeptApart) {
     auto sheet = Open();
     sheet->Click(4, 3);
@@ -106,8 +122,9 @@ TEST_P(SheetPageTest, AnAmountBeyondAMonthsRangeIsRefusedWithTheReason) {
         long long stored;  // when taken
     };
     const Case cases[] = {
-        {"100000000", true, 0}, {"-100000000", true, 0}, {"99999999", false, 99'999'999},
-        {"-99999999", false, -99'999'999}, {"1,234", false, 1234},
+        {"100000000", true, 0},          {"-100000000", true, 0},
+        {"99999999", false, 99'999'999}, {"-99999999", false, -99'999'999},
+        {"1,234", false, 1234},
     };
     auto sheet = Open();
     for (const Case& c : cases) {
@@ -317,7 +334,7 @@ TEST_P(SheetPageTest, NavigationAndTheMenusOfTheSheet) {
     QTest::mouseClick(sheet->page->NextButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet->host.sections, (income ? std::vector{SectionTab::General, SectionTab::Expenses}
-                                          : std::vector{SectionTab::Sales, SectionTab::Launch}));
+                                            : std::vector{SectionTab::Sales, SectionTab::Launch}));
     EXPECT_EQ(state->Plan.LastInterviewPage, income ? 12 : 1);
 
     // The toolbar's keyed buttons; the wizard's stays hidden.

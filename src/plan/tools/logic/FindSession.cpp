@@ -95,7 +95,7 @@ ReplaceAllOutcome FindSession::ReplaceAll(const FindRequest& request) {
     return outcome;
 }
 
-std::string ReplaceAllMessage(const std::string& productName, long count) {
+std::string ReplaceAllMessage(const std::string& productName, long count, bool wholePlan) {
     std::string digits = std::to_string(count < 0 ? -count : count);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -103,7 +103,8 @@ std::string ReplaceAllMessage(const std::string& productName, long count) {
         grouped += digits[i];
     }
     if (count < 0) grouped.insert(grouped.begin(), '-');
-    return productName + " has completed its search of this section and has made " + grouped + " replacements.";
+    return productName + " has completed its search of " + (wholePlan ? "the plan" : "this section") +
+           " and has made " + grouped + " replacements.";
 }
 
 }  // namespace cindral::plan

@@ -83,7 +83,7 @@ private:
 };
 
 // Replace All's message: "<product> has completed its search of this section and has made
-// 1,234 replacements."
-std::string ReplaceAllMessage(const std::string& productName, long count);
+// 1,234 replacements."; after a walk over the whole plan, "... its search of the plan ...".
+std::string ReplaceAllMessage(const std::string& productName, long count, bool wholePlan = false);
 
 }  // namespace cindral::plan

@@ -135,7 +135,7 @@ TEST_F(FindDialogTest, AOneTopicPlanEndsItsWalkAtOnce) {
     dialog.ReplaceAllClicked();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Text,
-              QStringLiteral("Cindral has completed its search of this section and has made 0 replacements."));
+              QStringLiteral("Cindral has completed its search of the plan and has made 0 replacements."));
     EXPECT_TRUE(dialog.SearchStopped());
 }
 

@@ -6,13 +6,16 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextPane.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "support/FakeMainFrame.h"
 #include "support/PdfText.h"
+#include "support/PlanFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,23 @@ TEST(PlanToolsReview, TheReviewReadsTheLoadedEditorsOutlineAndTheMainCaption) {
     ASSERT_EQ(sources.Outline().size(), 1u);
     EXPECT_EQ(sources.Outline()[0].Topics[0].Key, "I2");
     EXPECT_EQ(sources.MainCaption(), QStringLiteral("Shop - Cindral"));
+}
+
+// F1 in Review Plan opens the binder's topic (it is run from the print selection), in the tips
+// the plan editor's (they are on writing the plan).
+TEST(PlanToolsHelp, F1InTheReviewAndTheTipsOpensTheirTopics) {
+    AppState state;
+    state.PlanHolder = testing::MakeDefaultPlan();
+    FakeServices fakes;
+    testing::FakeMainFrame main;
+    PlanTools tools(WindowContext{state, main, fakes.View()});
+    tools.RunDialog = [](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    tools.ShowReview(ReviewSources{[] { return std::vector<OutlineSection>(); }, [] { return QString(); }}, nullptr);
+    tools.ShowTips(nullptr);
+    EXPECT_EQ(main.helpShown, (std::vector<int>{help::kPlanBinder, help::kPlanEditor}));
 }
 
 }  // namespace

@@ -205,6 +205,9 @@ TEST(ReplaceAll, TheCountMessage) {
               "Cindral has completed its search of this section and has made 0 replacements.");
     EXPECT_EQ(ReplaceAllMessage("C", 1234567),
               "C has completed its search of this section and has made 1,234,567 replacements.");
+    // Over the whole plan the message names the plan.
+    EXPECT_EQ(ReplaceAllMessage("Cindral", 12, true),
+              "Cindral has completed its search of the plan and has made 12 replacements.");
 }
 
 TEST(FindStop, AClosedDialogSearchesNoMore) {
