@@ -11,6 +11,7 @@
 
 #include "binder/BinderSession.h"
 #include "model/Clock.h"
+#include "model/PrivateFolders.h"
 #include "platform/services/DocumentOpener.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
@@ -113,6 +114,7 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    cindral::KeepRunningAtFileSizeLimit();
     cindral::tools::KeepHeapForTheRun();
     cindral::BeginReadingFontConfiguration();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

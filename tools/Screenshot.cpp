@@ -20,6 +20,7 @@
 #include "binder/BinderWindow.h"
 #include "binder/PlanBinder.h"
 #include "binder/PrintPlanDialog.h"
+#include "model/PrivateFolders.h"
 #include "plan/PlanEditor.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainMenus.h"
@@ -152,6 +153,7 @@ int BinderShot(Shell& shell, const QTemporaryDir& home, const QStringList& args)
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    cindral::KeepRunningAtFileSizeLimit();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2 || args[1].startsWith(QLatin1String("--"))) {

@@ -1,9 +1,11 @@
+#include "model/PrivateFolders.h"
 #include "shell/Application.h"
 #include "shell/FontConfiguration.h"
 #include "shell/StartMemory.h"
 #include "shell/Startup.h"
 
 int main(int argc, char* argv[]) {
+    cindral::KeepRunningAtFileSizeLimit();
     cindral::PrepareStartMemory();
     cindral::BeginReadingFontConfiguration();
     cindral::Application app(argc, argv);

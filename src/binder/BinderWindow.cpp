@@ -47,9 +47,11 @@ const QString kPrintFailure = QStringLiteral(
     "and re-try.");
 
 // The permission bits of the plan file, which its PDF and RTF take (as its backup does);
-// nothing for a plan never saved.
+// nothing for a plan never saved. The owner may always write them, so that a read-only plan
+// can be published and exported again.
 std::optional<unsigned> PlanPermissions(const WindowContext& context) {
-    return FilePermissions(context.State.Plan().CurrentPlanFile);
+    const std::optional<unsigned> bits = FilePermissions(context.State.Plan().CurrentPlanFile);
+    return bits ? std::optional<unsigned>(*bits | 0200u) : std::nullopt;
 }
 
 QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
@@ -209,10 +211,16 @@ void BinderWindow::showEvent(QShowEvent* event) {
 
 void BinderWindow::FirstActivation() {
     if (publishMode_) {
-        const PdfDriver::Begin begun = pdf_.BeginPdfOutput(publishPath_, PlanPermissions(context_));
+        QString refusal = OutputRefusal(context_.State, publishPath_);
+        const PdfDriver::Begin begun = refusal.isEmpty() ? pdf_.BeginPdfOutput(publishPath_, PlanPermissions(context_))
+                                                         : PdfDriver::Begin::ReadOnly;
+        if (begun == PdfDriver::Begin::ReadOnly && refusal.isEmpty())
+            refusal = OutputRefusal(context_.State, publishPath_);
         if (begun != PdfDriver::Begin::Ready) {
             context_.Svc.Messages.Show(
-                begun == PdfDriver::Begin::CannotCreate
+                begun == PdfDriver::Begin::ReadOnly
+                    ? QStringLiteral("The business plan cannot be published. %1").arg(refusal)
+                : begun == PdfDriver::Begin::CannotCreate
                     ? QStringLiteral("The business plan cannot be published: the file \"%1\" cannot be created there. "
                                      "Please check that the folder exists and that you may write in it.")
                           .arg(QDir::toNativeSeparators(publishPath_))
@@ -494,7 +502,8 @@ void BinderWindow::PrintPlan() {
 void BinderWindow::PrintToFile(int fromPage, int toPage) {
     // The pages go into the file as one job, the way publishing writes them: the text pages
     // and the Appendix reports together, the file written whole and then put in place.
-    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing)) return;
+    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing, context_.Svc.Messages))
+        return;
     const QString path = context_.Svc.Printing.OutputFile();
     if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
         context_.Svc.Messages.Show(
@@ -522,6 +531,12 @@ void BinderWindow::ExportPlan() {
     if (!binder_) return;
     const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile),
                                         context_.State.Env.PlanFolder, QStringLiteral(".rtf"));
+    const QString refusal = OutputRefusal(context_.State, path);
+    if (!refusal.isEmpty()) {
+        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported. %1").arg(refusal),
+                                   MessageIcon::Warning);
+        return;
+    }
     try {
         BusyPointer busy;
         // Written whole beside the old file and renamed over it, as private as the plan.

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,10 +42,7 @@ bool IsCompletePdf(int fd) {
     if (::fstat(fd, &info) != 0 || info.st_size < 32) return false;
     const off_t size = info.st_size;
     std::string tail(static_cast<std::size_t>(std::min<off_t>(size, 1024)), '\0');
-    if (::pread(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) !=
-        static_cast<ssize_t>(tail.size())) {
-        return false;
-    }
+    if (ReadAt(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) != tail.size()) return false;
     while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.pop_back();
     const std::size_t at = tail.rfind("startxref");
     if (!tail.ends_with("%%EOF") || at == std::string::npos) return false;
@@ -54,7 +52,8 @@ bool IsCompletePdf(int fd) {
     const auto [end, ec] = std::from_chars(tail.data() + digits, tail.data() + tail.size(), offset);
     if (ec != std::errc() || end == tail.data() + digits || offset <= 0 || offset >= size - 4) return false;
     char table[4] = {};
-    return ::pread(fd, table, sizeof table, static_cast<off_t>(offset)) == 4 && std::memcmp(table, "xref", 4) == 0;
+    return ReadAt(fd, table, sizeof table, static_cast<off_t>(offset)) == sizeof table &&
+           std::memcmp(table, "xref", 4) == 0;
 }
 
 // Whether the file can grow where the writer left it: a write there meets what stopped the
@@ -76,6 +75,17 @@ int ProbeWrite(int fd) {
     }
     (void)::ftruncate(fd, info.st_size);
     return error;
+}
+
+// The new file as the PDF writer left it, through a descriptor of its own (read and write), or
+// -1 with errno. A FUSE file system may keep the state of a descriptor opened before another
+// one grew the file: fusefat then answers reads and writes past its first bytes with EPERM.
+int OpenWritten(const FileReplacement& file) {
+    int fd = -1;
+    do {
+        fd = ::open(file.WritePath().c_str(), O_RDWR | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 // Removes the hidden ".<name>.XXXXXXXX.part" files earlier versions left beside the target
@@ -259,6 +269,9 @@ PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<un
     }
     try {
         file_ = std::make_unique<FileReplacement>(target, permissions);
+    } catch (const ReadOnlyTarget& error) {
+        failure_ = QString::fromUtf8(error.code().message().c_str());
+        return Begin::ReadOnly;
     } catch (const std::system_error& error) {
         failure_ = Reason(error.code().value());
         return Begin::CannotCreate;
@@ -275,9 +288,9 @@ bool PdfDriver::FinishOutput() {
         failure_ = QStringLiteral("publishing was not started");
         return false;
     }
-    const int fd = file_->Descriptor();
     failure_.clear();
-    if (::fsync(fd) != 0) {
+    const int fd = OpenWritten(*file_);
+    if (fd < 0 || ::fsync(fd) != 0) {
         failure_ = Reason(errno);
     } else if (!IsCompletePdf(fd)) {
         const int error = ProbeWrite(fd);
@@ -289,13 +302,17 @@ bool PdfDriver::FinishOutput() {
             failure_ = Reason(error.code().value());
         }
     }
+    if (fd >= 0) ::close(fd);
     file_.reset();
     return failure_.isEmpty();
 }
 
 QString PdfDriver::WriteProblem() const {
     if (file_ == nullptr) return {};
-    const int error = ProbeWrite(file_->Descriptor());
+    const int fd = OpenWritten(*file_);
+    if (fd < 0) return Reason(errno);
+    const int error = ProbeWrite(fd);
+    ::close(fd);
     return error != 0 ? Reason(error) : QString();
 }
 

@@ -81,10 +81,11 @@ public:
     void InitPdfDriver(const QString& tempFolder);
     // Publishing is offered (the print selection's Publish button) while this is true.
     bool Ready() const { return ready_; }
-    enum class Begin { Ready, NotReady, CannotCreate };
+    enum class Begin { Ready, NotReady, CannotCreate, ReadOnly };
     // Starts the new file beside the target; it takes the given permission bits (the plan's),
     // else those of the earlier file, else those of any new file. CannotCreate: the folder
-    // refuses the file (Failure() says why); nothing is changed and the driver stays ready.
+    // refuses the file (Failure() says why); ReadOnly: the target is a file the user may not
+    // write. Then nothing is changed and the driver stays ready.
     Begin BeginPdfOutput(const QString& path, std::optional<unsigned> permissions = std::nullopt);
     // True while the PDF printer is the publishing printer.
     bool PdfPrinterActive() const { return printer_ != nullptr; }

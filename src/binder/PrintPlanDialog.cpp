@@ -30,7 +30,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace cindral {
@@ -383,20 +382,6 @@ void PrintPlanDialog::done(int result) {
 void PrintPlanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QApplication::restoreOverrideCursor();
-    QTimer::singleShot(0, this, &PrintPlanDialog::OfferPdfViewer);
-}
-
-void PrintPlanDialog::OfferPdfViewer() {
-    bool& missing = context_.State.Session.PdfViewerMissing;
-    if (!missing) return;
-    missing = false;
-    MessageRequest request;
-    request.Title = QStringLiteral("Acrobat Reader");
-    request.Text = QStringLiteral("To view published business plan files, you will need to install Acrobat reader. "
-                                  "Would you like to download and install Acrobat reader now?");
-    request.Icon = MessageIcon::Information;
-    request.Buttons = MessageButtons::YesNoCancel;
-    if (context_.Svc.Messages.Ask(request) == MessageAnswer::Yes) context_.Main.ShowHelp(help::kPdfViewer);
 }
 
 }  // namespace cindral

@@ -3,8 +3,8 @@
 #include "binder/PrintPlanChoice.h"
 #include "platform/forms/WindowContext.h"
 
-#include <QString>
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -84,7 +84,6 @@ private:
     void Store();
     void SetPrinter();
     void UpdateAppendixFrame();
-    void OfferPdfViewer();
 
     WindowContext context_;
     PlanEditorLink* editor_;

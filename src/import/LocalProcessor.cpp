@@ -107,6 +107,10 @@ std::string LocalRequestProcessor::BeginSession(const std::string&, std::int32_t
     if (!file_)
         Unreadable(path_,
                    failure.Line > 0 ? "line " + std::to_string(failure.Line) + ": " + failure.What : failure.What);
+    if (const std::optional<std::string> tooLarge = ResponseTooLarge(*file_)) {
+        file_.reset();
+        Unreadable(path_, *tooLarge);
+    }
     FailIfRehearsed("BeginSession");
     return std::string(kTicket);
 }

@@ -11,7 +11,8 @@ namespace cindral {
 // Our request processor: it answers the LedgrinXML requests from a readable company file
 // (CompanyFile.h) in place of the accounting package. Connecting needs nothing; beginning a
 // session reads the file, which fails with the package's "no company file open" error when
-// the file is gone and with its "company file cannot be used" error when it cannot be read.
+// the file is gone and with its "company file cannot be used" error when it cannot be read or
+// its reports would be too large for the import to read (ResponseTooLarge).
 // The failures and statuses the file rehearses are raised and reported as the package would.
 class LocalRequestProcessor final : public IRequestProcessor {
 public:

@@ -2,6 +2,7 @@
 
 #include "import/ImportText.h"
 #include "import/LedgrinRequests.h"
+#include "import/ResponseReaders.h"
 #include "model/AccountRows.h"
 
 #include "import/XmlOut.h"
@@ -226,6 +227,16 @@ void WriteProfitAndLoss(Writer& w, const CompanyFileData& file, const LedgrinReq
     w.Xml().End();
 }
 
+// The bytes of a text written as an attribute value or element text, escaped.
+std::size_t EscapedSize(std::string_view text) {
+    std::size_t bytes = text.size();
+    for (const char c : text) {
+        if (c == '&' || c == '<' || c == '>') bytes += 4;
+        if (c == '"') bytes += 5;
+    }
+    return bytes;
+}
+
 const RehearsedStatus* StatusFor(const CompanyFileData& file, const std::string& element) {
     for (const RehearsedStatus& status : file.Statuses) {
         if (status.Request == element) return &status;
@@ -234,6 +245,42 @@ const RehearsedStatus* StatusFor(const CompanyFileData& file, const std::string&
 }
 
 }  // namespace
+
+std::optional<std::string> ResponseTooLarge(const CompanyFileData& file) {
+    constexpr std::size_t kMaxLevels = 32767;
+    // A report row: <DataRow rowNumber=".."> with its RowData and first ColData, each holding
+    // the path, then a ColData a column: the twelve months and their total.
+    constexpr std::size_t kRowBytes = 120;
+    constexpr std::size_t kColumnBytes = 32;
+    std::size_t longestNumber = 0;
+    for (const CompanyAccount& account : file.Accounts) {
+        longestNumber = std::max(longestNumber, EscapedSize(account.Number));
+    }
+    PackageTypeCodes codes;
+    std::size_t list = 4096;
+    std::size_t balanceSheet = 4096;
+    std::size_t profitAndLoss = 4096;
+    for (const CompanyAccount& account : file.Accounts) {
+        const auto levels = static_cast<std::size_t>(std::count(account.FullName.begin(), account.FullName.end(), ':'));
+        if (levels > kMaxLevels) return "it holds an account name of too many levels for one report";
+        const std::size_t name = EscapedSize(account.FullName);
+        // The report's path: the name with, at the most, a number and a dot before each level.
+        const std::size_t path = name + (levels + 1) * (longestNumber + 4);
+        list += 300 + 2 * name + EscapedSize(account.Type) + EscapedSize(account.Number);
+        if (IsBalanceSheetType(codes, account)) {
+            balanceSheet += kRowBytes + 2 * path + kColumnBytes + Amount(account.Balance).size();
+        } else if (IsProfitAndLossType(codes, account)) {
+            std::size_t amount = 4;  // "0.00", a month without an amount
+            for (const auto& month : account.Months) amount = std::max(amount, Amount(month.second).size());
+            // The total of twelve months is at most two digits longer than the longest month.
+            profitAndLoss += kRowBytes + 2 * path + 12 * (kColumnBytes + amount) + kColumnBytes + amount + 2;
+        }
+    }
+    if (std::max({list, balanceSheet, profitAndLoss}) > kMaxResponseBytes) {
+        return "it holds too many accounts for one report";
+    }
+    return std::nullopt;
+}
 
 std::string WriteResponse(const CompanyFileData& file, const LedgrinRequest& request) {
     Writer w;

@@ -2,6 +2,7 @@
 
 #include "import/CompanyFile.h"
 
+#include <optional>
 #include <string>
 
 namespace cindral {
@@ -21,5 +22,13 @@ struct LedgrinRequest {
 // A status the file rehearses for the request replaces "0"; with severity "Error" the response
 // carries no data.
 std::string WriteResponse(const CompanyFileData& file, const LedgrinRequest& request);
+
+// What keeps a response to the file from fitting the size the import reads (kMaxResponseBytes),
+// in words for the user, or nothing when every response fits. The account list and the reports
+// hold a row for each account, so very many accounts make them too large; the account list
+// gives each account's level below the top as a small number, which an account name of more
+// than 32,767 levels exceeds. Reckoned from the file (at most a little over the sizes written),
+// without writing the responses.
+std::optional<std::string> ResponseTooLarge(const CompanyFileData& file);
 
 }  // namespace cindral

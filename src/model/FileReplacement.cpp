@@ -62,6 +62,11 @@ int OpenNameless(const fs::path& folder, mode_t mode) {
 #endif
 }
 
+// The answers of fchmod on a file system without Unix modes.
+bool KeepsNoModes(int error) {
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
 std::string DescriptorPath(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
@@ -75,6 +80,34 @@ bool LinkNameless(int fd, const fs::path& temporary) {
 }
 
 }  // namespace
+
+ReadOnlyTarget::ReadOnlyTarget(const fs::path& file)
+    : std::system_error(EACCES, std::generic_category(), "the file is read-only"), file_(file) {}
+
+bool IsReadOnlyFile(const fs::path& file) {
+    struct stat info {};
+    if (file.empty() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (::geteuid() == 0) return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+bool IsSameFile(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    if (a.empty() || b.empty() || ::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::size_t ReadAt(int fd, char* buffer, std::size_t size, off_t at) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, buffer + done, size - done, at + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
 
 std::optional<unsigned> FilePermissions(const fs::path& file) {
     struct stat info {};
@@ -107,14 +140,15 @@ void RemoveStaleTemporaries(const fs::path& target) {
     }
 }
 
-FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions)
+FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions, Naming naming)
     : target_(FollowLinks(target)), permissions_(permissions) {
     folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+    if (IsReadOnlyFile(target_)) throw ReadOnlyTarget(target_);
     if (!permissions_) permissions_ = FilePermissions(target_);
     RemoveStaleTemporaries(target_);
     // A new file with no mode given or found gets the usual one for new files.
     const mode_t createMode = permissions_ ? 0600 : 0666;
-    fd_ = OpenNameless(folder_, createMode);
+    if (naming == Naming::Nameless) fd_ = OpenNameless(folder_, createMode);
     std::random_device random;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temporary_ = folder_ / TemporaryName(target_, random);
@@ -156,7 +190,11 @@ void FileReplacement::Write(std::string_view bytes) {
 
 void FileReplacement::Commit() {
     if (committed_) return;
-    if (permissions_ && ::fchmod(fd_, static_cast<mode_t>(*permissions_)) != 0) ThrowErrno(errno);
+    // A file system that keeps no modes (FAT, many network shares) refuses the change or has
+    // no call for it: the file is written without them, and its content is what counts.
+    if (permissions_ && ::fchmod(fd_, static_cast<mode_t>(*permissions_)) != 0 && !KeepsNoModes(errno)) {
+        ThrowErrno(errno);
+    }
     if (::fsync(fd_) != 0) ThrowErrno(errno);
     if (temporary_.empty()) {
         std::random_device random;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace cindral {
 
@@ -14,13 +18,19 @@ namespace cindral {
 // Commit gives it its mode and renames it over the target; destroyed before that, it is removed
 // and the target stays as it was.
 //
-// Every failure throws std::system_error with the system's error code.
+// Every failure throws std::system_error with the system's error code; a target the user may
+// not write is refused with ReadOnlyTarget before anything is made.
 class FileReplacement {
 public:
+    // Nameless: the new content is nameless where the file system allows it. Named: it has its
+    // hidden name from the start, as on a file system without nameless files.
+    enum class Naming { Nameless, Named };
+
     // permissions: the mode the new file takes; nothing: the old file's, else the mode of any new
     // file. Symbolic links to the target are followed. Also removes the temporaries earlier
     // replacements of that target left.
-    FileReplacement(const std::filesystem::path& target, std::optional<unsigned> permissions);
+    FileReplacement(const std::filesystem::path& target, std::optional<unsigned> permissions,
+                    Naming naming = Naming::Nameless);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -34,8 +44,8 @@ public:
     std::filesystem::path WritePath() const;
     // Appends bytes; a short write is retried, a failed one throws.
     void Write(std::string_view bytes);
-    // Flushes the content to disk, gives it its mode and renames it over the target, then
-    // flushes the folder. The replacement stays open on the new file.
+    // Flushes the content to disk, gives it its mode (where the file system keeps modes) and
+    // renames it over the target, then flushes the folder. The replacement stays open on the new file.
     void Commit();
     // The descriptor, open on the new file, for the caller to keep; -1 before Commit.
     int Release();
@@ -50,6 +60,31 @@ private:
     int fd_ = -1;
     bool committed_ = false;
 };
+
+// The refusal of a target the user may not write (EACCES): a rename would replace it whatever
+// its mode, so it is looked at first and left as it is.
+class ReadOnlyTarget : public std::system_error {
+public:
+    explicit ReadOnlyTarget(const std::filesystem::path& file);
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+// Whether an existing file is one the user may not write. For an ordinary user the system
+// decides (access(2) with the effective ids). Root may write any file, so for root a file is
+// read-only when its mode gives no one the right to write it (as chmod a-w leaves it).
+bool IsReadOnlyFile(const std::filesystem::path& file);
+
+// Whether two names are one file (same device and inode, whatever the links and names); false
+// when either is missing.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Reads up to size bytes at an offset, as many reads as it takes: a file system may hand out
+// fewer bytes than asked at a time (FUSE, network shares). Fewer only at the end of the file
+// or on an error.
+std::size_t ReadAt(int fd, char* buffer, std::size_t size, off_t at);
 
 // The permission bits of a file, or nothing when it cannot be looked at.
 std::optional<unsigned> FilePermissions(const std::filesystem::path& file);

@@ -127,7 +127,17 @@ PlanFileHandle PlanFileHandle::Open(const fs::path& file, PlanFileLock lock) {
 
 std::string PlanFileHandle::ReadAll() const {
     if (fd_ < 0) throw Error("No plan file is open.");
-    return ReadFd(fd_, path_);
+    // Through a descriptor of its own on the same file: a FUSE file system may answer the
+    // descriptor that wrote the file from a state of its own (fusefat gives the last, part-filled
+    // cluster as it was before the write), where a new descriptor reads what is on the disk.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    int fresh = -1;
+    do {
+        fresh = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fresh < 0 && errno == EINTR);
+    if (fresh < 0) return ReadFd(fd_, path_);
+    FdGuard guard(fresh);
+    return ReadFd(guard.Get(), path_);
 }
 
 std::optional<unsigned> PlanFileHandle::Permissions() const {
@@ -179,6 +189,8 @@ PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanF
         replacement.Write(bytes);
         replacement.Commit();
         return PlanFileHandle(replacement.Release(), real);
+    } catch (const ReadOnlyTarget& e) {
+        throw Error("The file " + Quoted(e.File()) + " is read-only. It was left as it is.");
     } catch (const std::system_error& e) {
         throw failed(e.code().value());
     }

@@ -62,7 +62,8 @@ void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHan
 // to a new file in the same folder (a FileReplacement), which is flushed to disk and then
 // renamed over the target (symbolic links are followed). The new file is readable by its owner only while it is being
 // written; then it takes the given permissions, else the old file's, else those of any new
-// file. A target that exists but is not a plain file is refused. Returns that new file, open
+// file. A target that exists but is not a plain file, or that the user may not write
+// (IsReadOnlyFile), is refused. Returns that new file, open
 // and locked. On failure the target is unchanged, no temporary file is left, and
 // cindral::Error is thrown.
 PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,

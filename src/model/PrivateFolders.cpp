@@ -122,4 +122,11 @@ void EndOnTerminationSignals() {
     });
 }
 
+void KeepRunningAtFileSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 }  // namespace cindral

@@ -23,4 +23,9 @@ void ForgetPrivateFolder(const std::filesystem::path& folder);
 // more than once.
 void EndOnTerminationSignals();
 
+// From now on a write beyond the largest file size this process may write (ulimit -f) fails
+// with EFBIG, which the writer reports as "File too large", instead of SIGXFSZ ending the
+// program and taking unsaved work with it. First thing in main(), in the program and the tools.
+void KeepRunningAtFileSizeLimit();
+
 }  // namespace cindral

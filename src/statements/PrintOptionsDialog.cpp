@@ -214,7 +214,7 @@ void PrintOptionsDialog::Confirm() {
         }
     }
     // Into a PDF file: its name first; cancelling that keeps the dialog open.
-    if (!ChoosePrintFile(state, context_.Svc.FileDialogs, printer)) return;
+    if (!ChoosePrintFile(state, context_.Svc.FileDialogs, printer, context_.Svc.Messages)) return;
     RememberCurrentPrinter(state, printer);
 
     state.Opts.PrintOrientation = combo1_->currentIndex();

@@ -132,6 +132,43 @@ TEST_F(LocalFile, SumsBeyondAnyAmountImportNothing) {
     }
 }
 
+// Company files under the size cap whose reports would not fit the response the import reads:
+// very many accounts, or one account named with very many levels. The session refuses them
+// when it opens, naming the file and what is too large, and nothing is imported.
+TEST_F(LocalFile, AFileTooLargeForOneReportIsRefusedWhenTheSessionOpens) {
+    const std::string head = "<CompanyFile asOf=\"2003-12-31\" versions=\"2.0\"><Company/>\n";
+    const std::string manyAccounts = [&head] {
+        std::string text = head;
+        for (int i = 0; i < 130000; ++i) {
+            text += "<Account name=\"Income " + std::to_string(i) +
+                    "\" type=\"Income\"><Month of=\"2003-12\" amount=\"1.00\"/></Account>\n";
+        }
+        return text + "</CompanyFile>";
+    }();
+    const std::string deepName = [&head] {
+        std::string name = "a";
+        for (int i = 1; i < 100000; ++i) name += ":a";
+        return head + "<Account name=\"" + name + "\" type=\"Income\"><Month of=\"2003-12\" amount=\"1.00\"/>" +
+               "</Account>\n</CompanyFile>";
+    }();
+    const struct {
+        const std::string& Content;
+        std::string Why;
+    } cases[] = {
+        {manyAccounts, "it holds too many accounts for one report"},
+        {deepName, "it holds an account name of too many levels for one report"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(c.Content.size(), kMaxCompanyFileBytes);
+        const std::string path = Write(c.Content);
+        const ImportErrorState errors = OpenOn(path);
+        EXPECT_EQ(errors.Number, kCompanyFileUnreadable) << c.Why;
+        const ImportErrorMessage message = ReportImportError(errors.Number, errors.Text);
+        EXPECT_EQ(message.Title, "Cindral");
+        EXPECT_EQ(message.Text, "The company file \"" + path + "\" was found but cannot be read: " + c.Why + ".");
+    }
+}
+
 TEST_F(LocalFile, RehearsedFailuresAndStatusesReachTheSession) {
     const std::string path = Write(
         "<CompanyFile asOf=\"2003-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>X</CompanyName></Company>"

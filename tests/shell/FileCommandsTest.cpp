@@ -5,6 +5,7 @@
 #include "model/PlanModified.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
+#include "support/FatMount.h"
 #include "support/FileSizeLimit.h"
 #include "support/OldPlanFixtures.h"
 #include "support/PlanFileSession.h"
@@ -194,6 +195,48 @@ TEST_F(FileMenu, AFailedSaveKeepsThePlanAndSaysSo) {
     EXPECT_EQ(Bytes(CurrentFile()), saved);
     EXPECT_TRUE(Main().isEnabled());
     EXPECT_TRUE(Main().TopPanel()->isEnabled());  // the workspace is usable again
+}
+
+// A plan the user may not write (for root too: decided by its mode) is not saved over: the
+// message names it as read-only, and the file and the plan's changes stay.
+TEST_F(FileMenu, AReadOnlyPlanIsNotSavedOver) {
+    SaveAs(Doc("Budget"));
+    const QByteArray saved = Bytes(Doc("Budget.bp1"));
+    ASSERT_EQ(::chmod(QFile::encodeName(Doc("Budget.bp1")).constData(), 0444), 0);
+    Change();
+    fakes.Messages.Clear();
+    File().FileSave();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              "Error attempting to save plan file.\n\nThe file \"Budget.bp1\" is read-only. It was left as it is.");
+    EXPECT_EQ(Bytes(Doc("Budget.bp1")), saved);
+    EXPECT_TRUE(IsPlanModified(Plan()));
+    // Save As under another name saves it.
+    SaveAs(Doc("Budget copy"));
+    EXPECT_EQ(CurrentFile(), Doc("Budget copy.bp1"));
+    EXPECT_FALSE(IsPlanModified(Plan()));
+}
+
+// On a FAT stick, which keeps no Unix modes: Save As, Save and Back Up write whole files there.
+TEST_F(FileMenu, APlanOnAFatStickSavesAndBacksUp) {
+    const FatMount fat;
+    if (fat.Folder().empty()) GTEST_SKIP() << fat.Missing();
+    const QString stick = QString::fromStdString(fat.Folder().string());
+    SaveAs(stick + QStringLiteral("/plan.bp1"));
+    ASSERT_EQ(CurrentFile(), stick + QStringLiteral("/plan.bp1"));
+    EXPECT_EQ(fakes.Messages.Count(), 0) << fakes.Messages.Last().Text.toStdString();
+    Change();
+    File().FileSave();
+    EXPECT_FALSE(IsPlanModified(Plan()));
+    SaveAs(stick + QStringLiteral("/new.bp1"));
+    EXPECT_EQ(CurrentFile(), stick + QStringLiteral("/new.bp1"));
+    fakes.FileDialogs.ScriptPath(stick + QStringLiteral("/new backup"));
+    File().FileBackup();
+    EXPECT_EQ(fakes.Messages.Count(), 0) << fakes.Messages.Last().Text.toStdString();
+    EXPECT_EQ(Bytes(stick + QStringLiteral("/new backup.bpb")), Bytes(stick + QStringLiteral("/new.bp1")));
+    EXPECT_EQ(DecodePlanFile(Bytes(stick + QStringLiteral("/plan.bp1")).toStdString()).Plan->CompanyName.Trimmed(),
+              "Changed Company");
+    File().FileClose();
 }
 
 TEST_F(FileMenu, CloseLeavesThePlanInMemoryWithTheMenusDisabled) {

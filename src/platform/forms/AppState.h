@@ -112,10 +112,6 @@ struct SessionValues {
     // read by the next Functions dialog and the wizard's growth step.
     int FunctionChoice = 0;
     int FunctionPercent = 10;
-    // A published plan could not be opened for want of a PDF viewer. Written by
-    // ShellOpenDocument; read (and cleared) by the print selection dialog, which then offers
-    // the viewer's download.
-    bool PdfViewerMissing = false;
     // Chart pictures written for the plan document so far. Reset by the binding of a plan;
     // counted up by NextChartPictureName for each chart picture the binding exports.
     int PlanPictureCounter = 0;

@@ -13,8 +13,7 @@ bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& 
     if (opener.Open(document)) return true;
     QString text;
     if (document.contains(QLatin1String(".pdf"))) {
-        text = QStringLiteral("Unable to launch PDF viewer.");
-        state.Session.PdfViewerMissing = true;
+        text = QStringLiteral("Unable to launch PDF viewer.\nA PDF viewer from the system's packages opens the file.");
     } else if (document.contains(QLatin1String(".rtf"))) {
         text = QStringLiteral("Unable to launch Word Processor.");
     } else {

@@ -1,13 +1,16 @@
 #include "platform/forms/WindowUtilities.h"
 
 #include "model/FileNames.h"
+#include "model/FileReplacement.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/services/FileDialogService.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,6 +19,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <filesystem>
 
 namespace cindral {
 
@@ -104,7 +108,18 @@ QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder
     return path;
 }
 
-bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer) {
+QString OutputRefusal(const AppState& state, const QString& path) {
+    const std::filesystem::path target(QFile::encodeName(path).toStdString());
+    const QString shown = QDir::toNativeSeparators(path);
+    if (IsSameFile(target, state.Plan().CurrentPlanFile)) {
+        return QStringLiteral("The file \"%1\" is the plan itself; please choose another name.").arg(shown);
+    }
+    if (IsReadOnlyFile(target)) return QStringLiteral("The file \"%1\" is read-only; it was left as it is.").arg(shown);
+    return {};
+}
+
+bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer,
+                     MessageService& messages) {
     if (!printer.PrintsToFile()) return true;
     FileDialogRequest request;
     request.Mode = FileDialogMode::Save;
@@ -120,6 +135,10 @@ bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintSer
     request.NoReadOnlyReturn = true;
     const FileDialogResult chosen = dialogs.Run(request);
     if (!chosen.Accepted) return false;
+    if (const QString refusal = OutputRefusal(state, chosen.Path); !refusal.isEmpty()) {
+        messages.Show(QStringLiteral("Nothing was printed. %1").arg(refusal), MessageIcon::Warning);
+        return false;
+    }
     printer.SetOutputFile(chosen.Path);
     return true;
 }

@@ -13,6 +13,7 @@ struct AppState;
 class MainFrame;
 class PrintService;
 class FileDialogService;
+class MessageService;
 
 // Twips per pixel of a display (1440 twips to the inch); 15 on a standard 96-dpi display.
 struct TwipsPerPixel {
@@ -66,10 +67,17 @@ void RememberCurrentPrinter(AppState& state, const PrintService& printer);
 // characters replaced by the extension (".rtf", ".pdf") when it is longer than four.
 QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension);
 
+// Why the plan's pages or text may not be written into that file, as a sentence for the user,
+// or empty: the open plan itself (same device and inode, however named) is never an output,
+// and a read-only file (IsReadOnlyFile) is left as it is.
+QString OutputRefusal(const AppState& state, const QString& path);
+
 // When the current printer is the PDF file printer, asks for the file to print into (the
 // plan's name with ".pdf" beside the plan proposed) and makes it the printer's output file;
-// false when the user cancelled. Any other printer: true at once.
-bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer);
+// false when the user cancelled, or chose a file OutputRefusal refuses (a message then says
+// why). Any other printer: true at once.
+bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer,
+                     MessageService& messages);
 
 // Sets the printer's orientation by the option PrintOrientation: best fit (0) takes
 // BestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's own

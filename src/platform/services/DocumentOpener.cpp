@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace cindral {
 
@@ -36,8 +38,31 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
 }
 
 bool QtDocumentOpener::Open(const QString& pathOrAddress) {
-    const auto url = DocumentUrl(pathOrAddress);
-    return url && QDesktopServices::openUrl(*url);
+    std::optional<QUrl> url = DocumentUrl(pathOrAddress);
+    const QFileInfo folder(pathOrAddress.trimmed());
+    if (!url && !pathOrAddress.trimmed().isEmpty() && folder.isAbsolute() && folder.isDir()) {
+        url = QUrl::fromLocalFile(folder.absoluteFilePath());
+    }
+    if (!url) return false;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return QDesktopServices::openUrl(*url);
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url->isLocalFile() ? url->toLocalFile() : url->toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted(timeLimit_)) {
+        delete process;
+        return false;
+    }
+    if (process->waitForFinished(timeLimit_)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
 }
 
 }  // namespace cindral

@@ -21,10 +21,19 @@ public:
 // document link can never make the desktop run a command.
 std::optional<QUrl> DocumentUrl(const QString& pathOrAddress);
 
-// QDesktopServices.
+// The desktop's opener, xdg-open: it is run and its exit status read, so that a document no
+// program takes (no PDF viewer installed) counts as not opened. An opener still running after
+// the time limit waits on the program it started (as it does without a desktop environment):
+// the document is open, and the opener is left to end with that program. An existing local
+// folder opens too (in the file manager). Where xdg-open is not on the PATH, QDesktopServices
+// is asked, which may reach the desktop another way.
 class QtDocumentOpener final : public DocumentOpener {
 public:
+    explicit QtDocumentOpener(int timeLimitMilliseconds = 5000) : timeLimit_(timeLimitMilliseconds) {}
     bool Open(const QString& pathOrAddress) override;
+
+private:
+    int timeLimit_;
 };
 
 }  // namespace cindral

@@ -236,23 +236,6 @@ TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(PrintSelectionTest, AMissingPdfViewerIsOfferedOnce) {
-    shell->State().Session.PdfViewerMissing = true;
-    fakes.Messages.Script({MessageAnswer::No});
-    const auto showAndClose = [](PrintPlanDialog& dialog) {
-        dialog.show();
-        Settle();
-        dialog.CloseButton()->click();
-        return QDialog::Rejected;
-    };
-    RunLoop("Report_BP", showAndClose);
-    ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Last().Title, QStringLiteral("Acrobat Reader"));
-    EXPECT_FALSE(shell->State().Session.PdfViewerMissing);
-    RunLoop("Report_BP", showAndClose);
-    EXPECT_EQ(fakes.Messages.Count(), 1);
-}
-
 TEST(PlanFontsTest, TheDefaultPlanFontIsOfferedThroughItsMetricTwin) {
     const QStringList fonts = AvailablePlanFonts();
     EXPECT_TRUE(fonts.contains(QStringLiteral("Times New Roman"))) << fonts.join(u',').toStdString();

@@ -1,6 +1,7 @@
 #include "BinderAppFixture.h"
 
 #include "binder/PlanPrinting.h"
+#include "support/FatMount.h"
 #include "support/FileSizeLimit.h"
 #include "support/GoldenFile.h"
 #include "support/PdfText.h"
@@ -156,7 +157,6 @@ TEST_F(PublishTest, ThePublishedSampleKeepsItsPagesWordForWord) {
     EXPECT_EQ(CompareWithGoldenFile("binder/golden/bakery-published-pages.txt", record), "");
 }
 
-
 TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBesideIt) {
     const QString pdf = Beside(QStringLiteral(".pdf"));
     WriteFile(pdf, "an earlier publishing's file");
@@ -266,6 +266,99 @@ TEST_F(PublishTest, AFileThatCannotBeCreatedStopsWithAMessageAndPrintsNothing) {
     EXPECT_TRUE(fakes.Printing.Calls().isEmpty());
     EXPECT_EQ(pageCount, 0);  // nothing was bound
     EXPECT_TRUE(session->Pdf().Ready());
+}
+
+// The plan itself, under any of its names, is never written over by its own output; nor is a
+// file the user may not write (decided by its mode, so for root too). Each is refused with a
+// message that names the file, and left as it was.
+TEST_F(PublishTest, ThePlanItselfAndReadOnlyFilesAreNeverOutputs) {
+    const QString hardLink = Beside(QStringLiteral(" link.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(planPath).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString pdf = Beside(QStringLiteral(".pdf"));
+    WriteFile(pdf, "an earlier publishing's file");
+    ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0444), 0);
+    const QByteArray plan = ReadFile(planPath);
+    const QStringList before = FolderEntries();
+    const QString readOnly = QStringLiteral("The file \"%1\" is read-only; it was left as it is.");
+    const QString itself = QStringLiteral("The file \"%1\" is the plan itself; please choose another name.");
+    const struct {
+        QString target;
+        QString message;
+    } cases[] = {
+        {planPath, itself.arg(planPath)},
+        {hardLink, itself.arg(hardLink)},
+        {pdf, readOnly.arg(pdf)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        fakes.Messages.Clear();
+        EXPECT_FALSE(Publish(c.target));
+        ASSERT_EQ(fakes.Messages.Count(), 1);
+        EXPECT_EQ(fakes.Messages.Last().Text, QStringLiteral("The business plan cannot be published. ") + c.message);
+        EXPECT_EQ(pageCount, 0);  // refused before anything was bound
+    }
+    EXPECT_EQ(ReadFile(planPath), plan);
+    EXPECT_EQ(ReadFile(pdf), "an earlier publishing's file");
+    EXPECT_EQ(FolderEntries(), before);
+    EXPECT_TRUE(fakes.Documents.Opened().isEmpty());
+
+    // Export writes beside the plan: a read-only RTF there is kept.
+    const QString rtf = Beside(QStringLiteral(".rtf"));
+    WriteFile(rtf, "{\\rtf1 earlier}");
+    ASSERT_EQ(::chmod(QFile::encodeName(rtf).constData(), 0444), 0);
+    const std::unique_ptr<BinderWindow> binder = Preview();
+    fakes.Messages.Clear();
+    binder->ExportButton()->click();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              QStringLiteral("The business plan could not be exported. ") + readOnly.arg(rtf));
+    EXPECT_EQ(ReadFile(rtf), "{\\rtf1 earlier}");
+
+    // Print to File onto the plan or onto the read-only PDF prints nothing.
+    fakes.Printing.SetInstalledPrinters({PrinterDescription::PdfFile()});
+    ASSERT_TRUE(fakes.Printing.SelectPrinter(PrinterDescription::PdfFile().DeviceName));
+    binder->RunDialog = [](QDialog& dialog) {
+        return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        fakes.Messages.Clear();
+        fakes.FileDialogs.ScriptPath(c.target);
+        binder->PrintButton()->click();
+        ASSERT_EQ(fakes.Messages.Count(), 1);
+        EXPECT_EQ(fakes.Messages.Last().Text, QStringLiteral("Nothing was printed. ") + c.message);
+    }
+    EXPECT_EQ(ReadFile(planPath), plan);
+    EXPECT_EQ(ReadFile(pdf), "an earlier publishing's file");
+    binder->close();
+}
+
+// A read-only plan is published and exported, and again: its PDF and RTF are readable as the
+// plan is, and their owner may write them.
+TEST_F(PublishTest, AReadOnlyPlansOutputsCanBeWrittenAgain) {
+    ASSERT_EQ(::chmod(QFile::encodeName(planPath).constData(), 0440), 0);
+    ASSERT_TRUE(Publish());
+    ASSERT_TRUE(Publish());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(Beside(QStringLiteral(".pdf"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    ::chmod(QFile::encodeName(planPath).constData(), 0600);
+}
+
+// Onto a FAT stick, which keeps no Unix modes and may hand out fewer bytes than a read asks
+// for: the PDF is published whole, and published again over the first.
+TEST_F(PublishTest, APdfIsPublishedOntoAFatStick) {
+    const FatMount fat;
+    if (fat.Folder().empty()) GTEST_SKIP() << fat.Missing();
+    const QString pdf = QString::fromStdString((fat.Folder() / "plan.pdf").string());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        fakes.Messages.Clear();
+        ASSERT_TRUE(Publish(pdf)) << (fakes.Messages.Count() > 0 ? fakes.Messages.Last().Text.toStdString() : "");
+        EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
+        EXPECT_EQ(QDir(QFileInfo(pdf).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("plan.pdf")});
+    }
 }
 
 TEST(PlanOutputPathTest, BesideThePlanOrPlanInThePlanFolder) {

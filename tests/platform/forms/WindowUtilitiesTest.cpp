@@ -83,13 +83,15 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
     const struct {
         const char* document;
         QString message;
-        bool viewerMissing;
         bool asksForFolder;
     } cases[] = {
-        {"/home/u/Plan.pdf", "Unable to launch PDF viewer." + saved.arg("/home/u/Plan.pdf"), true, true},
-        {"/home/u/PLAN.PDF", "Unable to launch Web Browser." + saved.arg("/home/u/PLAN.PDF"), false, true},
-        {"/home/u/Plan.rtf", "Unable to launch Word Processor." + saved.arg("/home/u/Plan.rtf"), false, true},
-        {"https://www.example.org/", "Unable to launch Web Browser.", false, false},
+        {"/home/u/Plan.pdf",
+         "Unable to launch PDF viewer.\nA PDF viewer from the system's packages opens the file." +
+             saved.arg("/home/u/Plan.pdf"),
+         true},
+        {"/home/u/PLAN.PDF", "Unable to launch Web Browser." + saved.arg("/home/u/PLAN.PDF"), true},
+        {"/home/u/Plan.rtf", "Unable to launch Word Processor." + saved.arg("/home/u/Plan.rtf"), true},
+        {"https://www.example.org/", "Unable to launch Web Browser.", false},
     };
     for (const auto& c : cases) {
         for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
@@ -103,7 +105,6 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
             EXPECT_EQ(messages.Last().Text, c.message);
             EXPECT_EQ(messages.Last().Title, "Cindral");
             EXPECT_EQ(messages.Last().Buttons, c.asksForFolder ? MessageButtons::YesNo : MessageButtons::Ok);
-            EXPECT_EQ(state.Session.PdfViewerMissing, c.viewerMissing) << c.document;
             // Yes opens the folder with the desktop's file manager.
             const QStringList expected = c.asksForFolder && answer == MessageAnswer::Yes
                                              ? QStringList{c.document, "/home/u"}

@@ -1,0 +1,166 @@
+// Replacing files where the file system offers less than a Linux disk: no nameless files, no
+// Unix modes (a FAT stick), reads that hand out fewer bytes than asked; and the targets a
+// replacement must leave alone.
+#include "model/Error.h"
+#include "model/FileReplacement.h"
+#include "model/PlanFileHandle.h"
+#include "model/TempFolder.h"
+#include "support/FatMount.h"
+#include "support/PlanFileSession.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace cindral {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned BitsOf(const fs::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+}
+
+// Some thousand lines, so that a read crosses the file system's blocks.
+std::string Content(char mark) {
+    std::string bytes;
+    for (int line = 0; line < 3000; ++line) bytes += mark + std::to_string(line) + " of a file that is replaced\n";
+    return bytes;
+}
+
+// Reads the whole file back in pieces of odd sizes at odd offsets, as ReadAt hands them out.
+std::string ReadBackInPieces(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0) << file;
+    std::string bytes;
+    char piece[1021];
+    for (off_t at = 0;;) {
+        const std::size_t n = ReadAt(fd, piece, sizeof piece, at);
+        bytes.append(piece, n);
+        at += static_cast<off_t>(n);
+        if (n < sizeof piece) break;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Without nameless files the new content has a hidden name beside the target, locked, from the
+// start: a commit renames it over the target, an abandoned replacement removes it.
+TEST(FileReplacement, WithoutNamelessFilesTheNewContentHasAHiddenLockedName) {
+    TempFolder folder;
+    const fs::path target = folder.Path() / "Plan.rtf";
+    testing::WriteBytes(target, "earlier");
+    {
+        FileReplacement abandoned(target, std::nullopt, FileReplacement::Naming::Named);
+        abandoned.Write("never committed");
+        const fs::path hidden = abandoned.WritePath();
+        EXPECT_EQ(hidden.parent_path(), folder.Path());
+        EXPECT_EQ(hidden.filename().string().rfind(".Plan.rtf.", 0), 0u) << hidden;
+        EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{hidden.filename().string(), "Plan.rtf"}));
+        // Held: another replacement of the target leaves it alone.
+        RemoveStaleTemporaries(target);
+        EXPECT_TRUE(fs::exists(hidden));
+        const int other = ::open(hidden.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        ::close(other);
+    }
+    EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"Plan.rtf"});
+    EXPECT_EQ(ReadWholeFile(target), "earlier");
+
+    ::chmod(target.c_str(), 0640);
+    FileReplacement replacement(target, std::nullopt, FileReplacement::Naming::Named);
+    replacement.Write(Content('n'));
+    replacement.Commit();
+    EXPECT_EQ(ReadWholeFile(target), Content('n'));
+    EXPECT_EQ(BitsOf(target), 0640u);
+    EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"Plan.rtf"});
+}
+
+// A FAT file system keeps no modes and refuses to change them: files are saved all the same,
+// with and without a mode asked for, new and over old ones, and read back whole.
+TEST(FileReplacement, AFileSystemWithoutModesTakesTheFilesAllTheSame) {
+    const testing::FatMount fat;
+    if (fat.Folder().empty()) GTEST_SKIP() << fat.Missing();
+    const fs::path plan = fat.Folder() / "plan.bp1";
+    const fs::path pdf = fat.Folder() / "plan.pdf";
+    EXPECT_NO_THROW((void)ReplaceFile(plan, Content('a'), PlanFileLock::Exclusive));
+    EXPECT_NO_THROW((void)ReplaceFile(plan, Content('b'), PlanFileLock::Exclusive, 0600u));
+    EXPECT_NO_THROW((void)ReplaceFile(pdf, Content('c'), PlanFileLock::Exclusive, 0640u));
+    EXPECT_EQ(ReadWholeFile(plan), Content('b'));
+    EXPECT_EQ(ReadBackInPieces(pdf), Content('c'));
+    for (const FileReplacement::Naming naming : {FileReplacement::Naming::Nameless, FileReplacement::Naming::Named}) {
+        FileReplacement replacement(pdf, 0644u, naming);
+        replacement.Write(Content('d'));
+        replacement.Commit();
+        EXPECT_EQ(ReadBackInPieces(pdf), Content('d'));
+    }
+    EXPECT_EQ(EntriesOf(fat.Folder()), (std::vector<std::string>{"plan.bp1", "plan.pdf"}));
+}
+
+// A file the user may not write is refused, whoever the user is, and stays as it was; so is a
+// save onto it.
+TEST(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs) {
+    TempFolder folder;
+    const fs::path target = folder.Path() / "Plan.pdf";
+    testing::WriteBytes(target, "earlier");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    EXPECT_TRUE(IsReadOnlyFile(target));
+    EXPECT_THROW(FileReplacement(target, std::nullopt), ReadOnlyTarget);
+    try {
+        (void)ReplaceFile(target, "new");
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()), "The file \"Plan.pdf\" is read-only. It was left as it is.");
+    }
+    EXPECT_EQ(ReadWholeFile(target), "earlier");
+    EXPECT_EQ(BitsOf(target), 0444u);
+    EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"Plan.pdf"});
+
+    // A link to it is no way round; the owner may write once it is writable again.
+    const fs::path link = folder.Path() / "Link.pdf";
+    fs::create_symlink(target, link);
+    EXPECT_THROW((void)ReplaceFile(link, "new"), Error);
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    EXPECT_FALSE(IsReadOnlyFile(target));
+    EXPECT_NO_THROW((void)ReplaceFile(link, "new"));
+    EXPECT_EQ(ReadWholeFile(target), "new");
+    // Nothing there yet is nothing read-only.
+    EXPECT_FALSE(IsReadOnlyFile(folder.Path() / "missing.pdf"));
+}
+
+TEST(FileReplacement, OneFileUnderTwoNamesIsTheSameFile) {
+    TempFolder folder;
+    const fs::path plan = folder.Path() / "Plan.bp1";
+    const fs::path other = folder.Path() / "Other.bp1";
+    testing::WriteBytes(plan, "plan");
+    testing::WriteBytes(other, "plan");
+    fs::create_hard_link(plan, folder.Path() / "Hard.pdf");
+    fs::create_symlink(plan, folder.Path() / "Soft.pdf");
+    EXPECT_TRUE(IsSameFile(plan, plan));
+    EXPECT_TRUE(IsSameFile(folder.Path() / "Hard.pdf", plan));
+    EXPECT_TRUE(IsSameFile(folder.Path() / "Soft.pdf", plan));
+    EXPECT_TRUE(IsSameFile(folder.Path() / "." / "Plan.bp1", plan));
+    EXPECT_FALSE(IsSameFile(other, plan));
+    EXPECT_FALSE(IsSameFile(folder.Path() / "missing.pdf", plan));
+    EXPECT_FALSE(IsSameFile(plan, ""));
+}
+
+}  // namespace
+}  // namespace cindral

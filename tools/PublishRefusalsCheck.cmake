@@ -1,0 +1,70 @@
+# What cindral_publish_pdf refuses, in a temporary folder removed afterwards: each run must fail
+# with exit status 1, say why, and leave the plan and any earlier file as they were.
+#   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishRefusalsCheck.cmake
+# - under a file size limit (sh's ulimit -f, in 512-byte blocks) the write fails with "File
+#   too large" instead of the limit's signal ending the tool;
+# - the plan itself, under its own name or another link, is never the output;
+# - a read-only output file is left as it is.
+execute_process(COMMAND mktemp -d --tmpdir cindral-refusals-XXXXXX OUTPUT_VARIABLE folder
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+# Runs the tool; fails the check unless it exits 1 with the expected words on its error stream.
+function(expect_refusal what expected)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${folder} RESULT_VARIABLE status ERROR_VARIABLE messages
+                  OUTPUT_QUIET)
+  if(NOT status EQUAL 1 OR NOT messages MATCHES "${expected}")
+    set(problem "${what}: exit status ${status}, expected 1 and \"${expected}\": ${messages}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(check)
+  set(plan "${folder}/plan.bp1")
+  file(COPY_FILE "${PLAN}" "${plan}" RESULT failed)
+  if(failed)
+    set(problem "no plan ${PLAN}: ${failed}" PARENT_SCOPE)
+    return()
+  endif()
+  file(SHA256 "${plan}" planSum)
+
+  expect_refusal("file size limit" "File too large" sh -c "ulimit -f 300 && exec \"$0\" \"$@\"" ${TOOL} "${plan}"
+                 "${folder}/limited.pdf")
+  if(problem)
+    set(problem ${problem} PARENT_SCOPE)
+    return()
+  endif()
+  if(EXISTS "${folder}/limited.pdf")
+    set(problem "a PDF cut off by the file size limit was left" PARENT_SCOPE)
+    return()
+  endif()
+
+  file(CREATE_LINK "${plan}" "${folder}/other name.pdf" RESULT failed)
+  foreach(target "${plan}" "${folder}/other name.pdf")
+    expect_refusal("the plan as output" "is the plan itself" ${TOOL} "${plan}" "${target}")
+    if(problem)
+      set(problem ${problem} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  file(SHA256 "${plan}" after)
+  if(NOT after STREQUAL planSum)
+    set(problem "the plan was written over by its own PDF" PARENT_SCOPE)
+    return()
+  endif()
+
+  file(WRITE "${folder}/read-only.pdf" "an earlier file")
+  file(CHMOD "${folder}/read-only.pdf" PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+  expect_refusal("a read-only output" "is read-only" ${TOOL} "${plan}" "${folder}/read-only.pdf")
+  file(READ "${folder}/read-only.pdf" earlier)
+  if(NOT earlier STREQUAL "an earlier file")
+    set(problem "a read-only PDF was replaced" PARENT_SCOPE)
+  endif()
+  if(problem)
+    set(problem ${problem} PARENT_SCOPE)
+  endif()
+endfunction()
+
+check()
+file(REMOVE_RECURSE ${folder})
+if(problem)
+  message(FATAL_ERROR ${problem})
+endif()
