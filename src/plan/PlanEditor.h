@@ -217,6 +217,7 @@ private:
     void InsertObjectField(const QString& caption);
     bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
+    int AfterObjectTable(int table) const;
     void ScaleTopicImages();
     void NumberLoadedObjects();
     void TableCreated(int* id);
