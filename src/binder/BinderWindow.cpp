@@ -245,6 +245,7 @@ void BinderWindow::Publish() {
     bool printed = false;
     bool finished = false;
     QString failure;
+    QString fault;
     {
         BusyPointer busy;
         try {
@@ -255,6 +256,8 @@ void BinderWindow::Publish() {
             printed = true;
             finished = pdf_.FinishOutput();
             failure = pdf_.Failure();
+        } catch (const BoundPlanError& error) {
+            fault = QString::fromUtf8(error.what());
         } catch (const std::exception&) {
             // The writer gives up on a full disk without saying so: ask the file.
             failure = pdf_.WriteProblem();
@@ -262,6 +265,10 @@ void BinderWindow::Publish() {
     }
     pdf_.EndPdfOutput();
     closeAllowed_ = true;
+    if (!fault.isEmpty()) {
+        ShowBindingFault(fault);
+        return;
+    }
     if (!printed && failure.isEmpty()) {
         ShowFailure();
         return;
@@ -281,6 +288,11 @@ void BinderWindow::ShowFailure() {
     request.Text = kPrintFailure;
     request.Beep = true;
     context_.Svc.Messages.Ask(request);
+}
+
+void BinderWindow::ShowBindingFault(const QString& what) {
+    context_.Svc.Messages.Show(QStringLiteral("The business plan could not be printed. %1").arg(what),
+                               MessageIcon::Critical);
 }
 
 void BinderWindow::CloseFromCode() {
@@ -454,6 +466,8 @@ void BinderWindow::PrintPlan() {
         try {
             PrintPlanPages(context_, Plan(), range.FromPage(), range.ToPage(), range.Copies(),
                            [this](int page) { currentPage_ = page; });
+        } catch (const BoundPlanError& error) {
+            ShowBindingFault(QString::fromUtf8(error.what()));
         } catch (const std::exception&) {
             ShowFailure();
         }
@@ -475,17 +489,24 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
         return;
     }
     bool ok = false;
+    QString fault;
     {
         BusyPointer busy;
         try {
             PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage);
             ok = pdf_.FinishOutput();
+        } catch (const BoundPlanError& error) {
+            fault = QString::fromUtf8(error.what());
         } catch (const std::exception&) {
             ok = false;
         }
     }
     pdf_.EndPdfOutput();
-    if (!ok) ShowFailure();
+    if (!fault.isEmpty()) {
+        ShowBindingFault(fault);
+    } else if (!ok) {
+        ShowFailure();
+    }
 }
 
 void BinderWindow::ExportPlan() {

@@ -94,6 +94,7 @@ private:
     void Publish();
     void CloseFromCode();
     void ShowFailure();
+    void ShowBindingFault(const QString& what);
     BoundPlan Plan() const;
     bool HandlePageKey(int key);
 

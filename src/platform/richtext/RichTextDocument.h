@@ -121,6 +121,12 @@ public:
     void SetAlignment(TextAlignment alignment);
     int LineSpacing() const;  // percent of single spacing
     void SetLineSpacing(int percent);
+    // Space before and after the paragraph.
+    int SpaceBefore() const;
+    int SpaceAfter() const;
+    void SetParagraphSpacing(int beforeTwips, int afterTwips);
+    // The paragraph begins a page (Text() then reads "\f" before it).
+    void SetPageBreakBefore();
     int LeftIndent() const;
     void SetLeftIndent(int twips);
     int RightIndent() const;
