@@ -2,6 +2,7 @@
 
 #include "binder/AppBinding.h"
 #include "binder/PdfOutput.h"
+#include "binder/PlanExport.h"
 #include "binder/PlanPrinting.h"
 #include "binder/PageRangeDialog.h"
 #include "model/Codepage.h"
@@ -168,9 +169,7 @@ void BinderWindow::BuildControls() {
 int BinderWindow::PageCount() const { return binder_ ? binder_->Document().PageCount() : 0; }
 
 BoundPlan BinderWindow::Plan() const {
-    return BoundPlan{binder_->Document(), binder_->Facts(),
-                     QString::fromStdString(Windows1252ToUtf8(context_.State.Plan().Plan.CompanyName.Trimmed())),
-                     context_.State.Opts.PlanFontName, context_.State.Opts.FontSizing};
+    return BoundPlanOf(context_, *binder_);
 }
 
 void BinderWindow::showEvent(QShowEvent* event) {
@@ -515,11 +514,7 @@ void BinderWindow::ExportPlan() {
                                         QStringLiteral(".rtf"));
     try {
         BusyPointer busy;
-        // Written whole beside the old file and renamed over it, as private as the plan.
-        const QByteArray rtf = binder_->Document().ToRtf();
-        (void)ReplaceFile(QFile::encodeName(path).toStdString(),
-                          std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
-                          PlanFileLock::Exclusive, PlanPermissions(context_));
+        SavePlanExport(context_, Plan(), path);
     } catch (const std::exception& error) {
         context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
                                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),

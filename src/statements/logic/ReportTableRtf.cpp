@@ -35,21 +35,20 @@ void RowStart(std::string& out, long leftEdge) {
 
 }  // namespace
 
-Report ExportView(const Report& report, bool openingBalanceMode) {
+Report ExportView(const Report& report, bool openingBalanceMode, int yearView) {
     Report view = report;
     if (openingBalanceMode) {
         for (int col : {1, 4}) {
             if (col <= view.Table.ColumnCount()) view.Table.SetColumnHidden(col);
         }
     } else {
-        // The Summary view of a monthly statement.
-        ApplyYearView(view, 4);
+        ApplyYearView(view, yearView);
     }
     return view;
 }
 
-ExportTable MakeExportTable(const Report& report, bool openingBalanceMode) {
-    const Report view = ExportView(report, openingBalanceMode);
+ExportTable MakeExportTable(const Report& report, bool openingBalanceMode, int yearView) {
+    const Report view = ExportView(report, openingBalanceMode, yearView);
     const ReportTable& t = view.Table;
     const std::vector<int> columns = t.VisibleColumns();
     ExportTable table;

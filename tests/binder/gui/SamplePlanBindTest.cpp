@@ -4,6 +4,7 @@
 #include "binder/AppBinding.h"
 #include "binder/BinderText.h"
 #include "binder/PlanBinder.h"
+#include "binder/PlanExport.h"
 #include "binder/logic/Appendix.h"
 
 #include "model/FileNames.h"
@@ -391,6 +392,76 @@ TEST_F(SamplePlanBind, TheReportPagesAreFoundHoweverTheLastTextPageEnds) {
             }
         }
     }
+}
+
+// The exported plan holds the real Appendix reports, with the figures the report windows show,
+// and the printed pages' header; another program reads it, and it stays under a megabyte.
+TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    AppObjectBuilders builders(Context());
+    PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const BoundPlan plan = BoundPlanOf(Context(), binder);
+    ASSERT_FALSE(plan.Company.isEmpty());
+    ASSERT_FALSE(binder.Facts().AppendixPageTable.empty());
+    const QString exported = Folder(QStringLiteral("Exported.rtf"));
+    SavePlanExport(Context(), plan, exported);
+    EXPECT_LE(QFileInfo(exported).size(), 1024 * 1024);
+
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    // One section for the front pages, one for the body, one a report page, each numbered on.
+    EXPECT_EQ(rtf.count("\\sect\\sectd"), static_cast<int>(binder.Facts().AppendixPageTable.size()) + 1);
+    EXPECT_EQ(rtf.count("{\\header"), static_cast<int>(binder.Facts().AppendixPageTable.size()) + 1);
+    EXPECT_EQ(rtf.count("\\lndscpsxn"), static_cast<int>(binder.Facts().AppendixPageTable.size()));
+    EXPECT_EQ(rtf.count("\\pgnrestart\\pgnstarts1"), 1);
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
+
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", exported.toStdString()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const QString plain = QString::fromStdString(unrtf.Output);
+    EXPECT_FALSE(plain.contains(binder::Utf8(binder::kViewReportText)));
+    EXPECT_TRUE(plain.contains(plan.Company));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
+
+    // Each report page's figures, as its report window shows them in that year, in the text
+    // that follows the report's title.
+    int from = 0;
+    int figures = 0;
+    for (const binder::AppendixPage& page : binder.Facts().AppendixPageTable) {
+        const std::optional<ReportChoice> choice = ReportForAppendixKind(page.Kind);
+        ASSERT_TRUE(choice.has_value());
+        shell->State().Window.ReportVariant = choice->ReportVariant;
+        ASSERT_TRUE(ShowStatement(choice->Window, Context()));
+        Settle();
+        auto* window = qobject_cast<ReportWindow*>(Main().Windows().ActiveWindow());
+        ASSERT_NE(window, nullptr);
+        Main().ReportButton(page.Year - 1)->click();
+        Settle();
+        const QString title =
+            QString::fromStdString(window->Shown().DocumentTitle) + QStringLiteral(" (Year %1)").arg(page.Year);
+        const auto at = static_cast<int>(plain.indexOf(title, from));
+        ASSERT_GE(at, 0) << title.toStdString();
+        const auto next =
+            static_cast<int>(plain.indexOf(QStringLiteral("(Year "), at + static_cast<int>(title.size())));
+        const QString section = plain.mid(at, next < 0 ? -1 : next - at);
+        from = at + 1;
+        const SpreadsheetGrid& grid = *window->Grid();
+        for (int row = 1; row <= grid.RowCount(); ++row) {
+            if (grid.IsRowHidden(row)) continue;
+            for (int col = 2; col <= grid.ColumnCount(); ++col) {
+                if (grid.IsColumnHidden(col)) continue;
+                const QString figure = grid.Text(col, row).trimmed();
+                if (figure.isEmpty() || !figure.contains(QRegularExpression(QStringLiteral("\\d")))) continue;
+                ++figures;
+                EXPECT_TRUE(section.contains(figure))
+                    << title.toStdString() << " row " << row << ": " << figure.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(figures, 500);
 }
 
 }  // namespace
