@@ -127,6 +127,8 @@ public:
     void SetParagraphSpacing(int beforeTwips, int afterTwips);
     // The paragraph begins a page (Text() then reads "\f" before it).
     void SetPageBreakBefore();
+    // Lines after the first start `twips` in from the margin; the first starts at it.
+    void SetHangingIndent(int twips);
     int LeftIndent() const;
     void SetLeftIndent(int twips);
     int RightIndent() const;

@@ -186,6 +186,14 @@ void RichTextDocument::SetParagraphSpacing(int beforeTwips, int afterTwips) {
     MergeBlockFormat(format);
 }
 
+void RichTextDocument::SetHangingIndent(int twips) {
+    const qreal indent = TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips));
+    QTextBlockFormat format;
+    format.setLeftMargin(indent);
+    format.setTextIndent(-indent);
+    MergeBlockFormat(format);
+}
+
 void RichTextDocument::SetPageBreakBefore() {
     QTextBlockFormat format;
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
