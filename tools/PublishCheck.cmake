@@ -48,6 +48,19 @@ function(check)
     return()
   endif()
   message(STATUS "published ${CMAKE_MATCH_1} pages")
+  # Given an RTF file, the tool writes what Export writes: unrtf reads the Appendix's reports in it.
+  execute_process(COMMAND ${TOOL} "${folder}/Bakery Cafe.bp1" "${folder}/Bakery Cafe.rtf" WORKING_DIRECTORY ${folder}
+                  RESULT_VARIABLE failed ERROR_VARIABLE messages)
+  if(failed)
+    set(problem "cindral_publish_pdf failed on an RTF output (${failed}): ${messages}" PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND unrtf --text "${folder}/Bakery Cafe.rtf" WORKING_DIRECTORY ${folder} RESULT_VARIABLE failed
+                  OUTPUT_VARIABLE text ERROR_QUIET)
+  if(failed OR NOT text MATCHES "Balance Sheet \\(Year 3\\)" OR text MATCHES "View Report")
+    set(problem "the exported RTF does not hold the Appendix's reports (${failed})" PARENT_SCOPE)
+    return()
+  endif()
   # A file that is no plan: the run fails, says so and writes no PDF.
   file(WRITE "${folder}/Not a plan.bp1" "not a plan")
   execute_process(COMMAND ${TOOL} "${folder}/Not a plan.bp1" "${folder}/Not a plan.pdf" WORKING_DIRECTORY ${folder}

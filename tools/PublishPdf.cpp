@@ -5,6 +5,7 @@
 // plan opens under the country it records, else under the country of the user's options and
 // regional settings, and is bound on that country's paper (Letter, or A4 for the UK).
 //   build/release/tools/cindral_publish_pdf PLAN.bp1 OUT.pdf
+// An output ending in ".rtf" gets what the binder's Export writes instead, through the same code.
 // Exits 0 when the file was written; otherwise prints the messages the program gave and exits 1.
 #include "ProcessHeap.h"
 #include "ThrowAwayProfile.h"
@@ -123,7 +124,7 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&noScreenPainting);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: cindral_publish_pdf PLAN.bp1 OUT.pdf\n");
+        std::fprintf(stderr, "usage: cindral_publish_pdf PLAN.bp1 OUT.pdf|OUT.rtf\n");
         return 2;
     }
     const QString plan = QFileInfo(args[1]).absoluteFilePath();
@@ -171,7 +172,12 @@ int main(int argc, char* argv[]) {
     }
     auto* binder = shell->Main().findChild<cindral::BinderSession*>();
     if (binder == nullptr) return 1;
-    if (!binder->PublishTo(out)) {
+    if (out.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
+        if (!binder->ExportTo(out)) {
+            std::fprintf(stderr, "cindral_publish_pdf: no RTF was written\n");
+            return 1;
+        }
+    } else if (!binder->PublishTo(out)) {
         std::fprintf(stderr, "cindral_publish_pdf: no PDF was written\n");
         return 1;
     }

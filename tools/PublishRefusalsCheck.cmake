@@ -3,7 +3,7 @@
 #   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishRefusalsCheck.cmake
 # - under a file size limit (sh's ulimit -f, in 512-byte blocks) the write fails with "File
 #   too large" instead of the limit's signal ending the tool;
-# - the plan itself, under its own name or another link, is never the output;
+# - the plan itself, under its own name or another link, is never the output, PDF or RTF;
 # - a read-only output file is left as it is.
 execute_process(COMMAND mktemp -d --tmpdir cindral-refusals-XXXXXX OUTPUT_VARIABLE folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -38,7 +38,8 @@ function(check)
   endif()
 
   file(CREATE_LINK "${plan}" "${folder}/other name.pdf" RESULT failed)
-  foreach(target "${plan}" "${folder}/other name.pdf")
+  file(CREATE_LINK "${plan}" "${folder}/other name.rtf" RESULT failed)
+  foreach(target "${plan}" "${folder}/other name.pdf" "${folder}/other name.rtf")
     expect_refusal("the plan as output" "is the plan itself" ${TOOL} "${plan}" "${target}")
     if(problem)
       set(problem ${problem} PARENT_SCOPE)

@@ -1,5 +1,9 @@
 #include "binder/AppBinding.h"
 
+#include "binder/PlanBinder.h"
+
+#include "binder/PlanBinder.h"
+
 #include "charts/ChartBuilders.h"
 #include "model/Codepage.h"
 #include "model/PlanDocumentOptions.h"
@@ -101,6 +105,12 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
     state.Session.PlanPictureCounter = 0;
     return input;
+}
+
+BoundPlan BoundPlanOf(const WindowContext& context, PlanBinder& binder) {
+    return BoundPlan{binder.Document(), binder.Facts(),
+                     QString::fromStdString(Windows1252ToUtf8(context.State.Plan().Plan.CompanyName.Trimmed())),
+                     context.State.Opts.PlanFontName, context.State.Opts.FontSizing};
 }
 
 }  // namespace cindral

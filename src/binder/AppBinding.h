@@ -2,10 +2,12 @@
 
 #include "binder/PlanBindInput.h"
 #include "binder/PlanObjectBuilders.h"
+#include "binder/PlanPrinting.h"
 #include "platform/forms/WindowContext.h"
 
 namespace cindral {
 
+class PlanBinder;
 class PlanEditorLink;
 class PrintService;
 
@@ -33,5 +35,9 @@ PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
 // affair: an empty outline binds no section), the plan's document options, the plan font
 // options and the folders. Resets the plan picture counter for the build.
 PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* editor);
+
+// A finished build as printing, publishing and Export read it: with the plan's company and the
+// plan font options of the running program.
+BoundPlan BoundPlanOf(const WindowContext& context, PlanBinder& binder);
 
 }  // namespace cindral

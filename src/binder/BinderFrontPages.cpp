@@ -10,7 +10,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 
+#include <cmath>
 #include <memory>
 
 namespace cindral {
@@ -72,6 +76,15 @@ void PlanBinder::InsertTableOfContents() {
     page.SetTabStop(1, TabKind::Right, layout.width - layout.marginLeft - layout.marginRight - 1);
     caret.Insert(binder::Utf8(contents_.Text()));
 
+    // A topic title that wraps goes on under its own first letter: its blanks' width in the
+    // contents' font, measured on a device of 1440 dots an inch (twips).
+    QImage twipDevice(1, 1, QImage::Format_RGB32);
+    twipDevice.setDotsPerMeterX(static_cast<int>(std::lround(1440 / 0.0254)));
+    twipDevice.setDotsPerMeterY(twipDevice.dotsPerMeterX());
+    QFont contentsFont(input_.FontName);
+    contentsFont.setPointSizeF(12 + input_.FontSizing);
+    const QFontMetricsF blanks(contentsFont, &twipDevice);
+
     // Each line is looked for after the one before it, so a topic title that occurs twice is
     // found where it stands.
     int sinceSection = 0;
@@ -82,6 +95,11 @@ void PlanBinder::InsertTableOfContents() {
         from = found + 1;
         if (!binder::IsContentsSectionLine(line)) {
             ++sinceSection;
+            if (binder::HoldsMoreThanBlanks(line)) {
+                const std::size_t indent = line.find_first_not_of(' ');
+                page.SetHangingIndent(static_cast<int>(
+                    std::lround(blanks.horizontalAdvance(QString(static_cast<qsizetype>(indent), QLatin1Char(' '))))));
+            }
             if (binder::HoldsMoreThanBlanks(line) && found > 0 && sinceSection == 1) {
                 int offset = 1;
                 caret.InsertPageAnchor(offset);

@@ -1,9 +1,16 @@
 #include "binder/BinderSession.h"
 
+#include "binder/AppBinding.h"
 #include "binder/BinderWindow.h"
+#include "binder/PlanBinder.h"
+#include "binder/PlanExport.h"
 #include "binder/PrintPlanDialog.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/WindowUtilities.h"
+#include "platform/services/MessageService.h"
+
+#include <QDir>
 
 namespace cindral {
 
@@ -35,6 +42,26 @@ bool BinderSession::PublishTo(const QString& path) {
     publishMode_ = false;
     publishPath_.clear();
     return binder.Published();
+}
+
+bool BinderSession::ExportTo(const QString& path) {
+    if (const QString refusal = OutputRefusal(context_.State, path); !refusal.isEmpty()) {
+        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported. %1").arg(refusal),
+                                   MessageIcon::Warning);
+        return false;
+    }
+    try {
+        AppObjectBuilders builders(context_);
+        PlanBinder binder(PlanBindInputFor(context_, editor_ ? editor_() : nullptr), builders);
+        if (!binder.BuildPlanDocument()) return false;
+        SavePlanExport(context_, BoundPlanOf(context_, binder), path);
+        return true;
+    } catch (const std::exception& error) {
+        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
+                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),
+                                   MessageIcon::Warning);
+        return false;
+    }
 }
 
 }  // namespace cindral

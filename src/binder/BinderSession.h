@@ -38,6 +38,9 @@ public:
     // Binds the plan as the print selection stands and publishes it to the path given (the
     // plan's own ".pdf" when empty), as the Publish button does; false when no PDF was written.
     bool PublishTo(const QString& path = QString());
+    // Binds the plan as the print selection stands and writes what Export writes to the path
+    // given; false, with the reason told to the user, when it was not written.
+    bool ExportTo(const QString& path);
 
 private:
     WindowContext context_;

@@ -122,6 +122,9 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
 
     if (document_.Find(kSyncMarker, start + shift, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
     caret_.Insert(QStringLiteral("\n"));
+    // The paragraph after the topic is the binder's: the space around the topic's last
+    // paragraph stays with that paragraph.
+    caret_.ClearParagraphSpacing();
     if (lastTopicInSection_) {
         KeepHeadingWithNextLine();
     } else {
@@ -165,6 +168,13 @@ void PlanBinder::RenderObject(int tableId) {
     const ObjectDescriptor object = DecodeObjectDescriptor(document_.FieldData(field).toStdString());
     if (!IsRenderableObject(object)) return;
     const QString caption = document_.TextRange(document_.FieldStart(field), document_.FieldLength(field)).trimmed();
+    // Words typed into the object's cell beside its caption are the user's text, not the
+    // object's: they are bound as a paragraph after it.
+    const int fieldStart = document_.FieldStart(field);
+    const int fieldEnd = fieldStart + document_.FieldLength(field);
+    const QString typed = (document_.TextRange(tableStart, fieldStart - tableStart) + QLatin1Char(' ') +
+                           document_.TextRange(fieldEnd, cellEnd - fieldEnd))
+                              .simplified();
 
     document_.RemoveField(field, true);
     const int tablePosition = std::max(0, document_.CellStart(tableId, 1, 1) - 1);
@@ -181,6 +191,7 @@ void PlanBinder::RenderObject(int tableId) {
     }
     caret_.SetPlainStyle();
     SetBodyStyle();
+    if (!typed.isEmpty()) InsertStyled(typed + QLatin1Char('\n'), [this] { SetBodyStyle(); });
 }
 
 // Runs the object's builder and loads its block at the caret; false when the builder failed

@@ -3,6 +3,7 @@
 #include "binder/AppBinding.h"
 #include "binder/PageRangeDialog.h"
 #include "binder/PdfOutput.h"
+#include "binder/PlanExport.h"
 #include "binder/PlanPrinting.h"
 #include "model/Codepage.h"
 #include "model/PlanFileHandle.h"
@@ -45,14 +46,6 @@ constexpr int kArrowScrollTwips = 200;  // Up and Down at 100 %
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
-
-// The permission bits of the plan file, which its PDF and RTF take (as its backup does);
-// nothing for a plan never saved. The owner may always write them, so that a read-only plan
-// can be published and exported again.
-std::optional<unsigned> PlanPermissions(const WindowContext& context) {
-    const std::optional<unsigned> bits = FilePermissions(context.State.Plan().CurrentPlanFile);
-    return bits ? std::optional<unsigned>(*bits | 0200u) : std::nullopt;
-}
 
 QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
                     const QString& tip) {
@@ -194,9 +187,7 @@ int BinderWindow::PageCount() const {
 }
 
 BoundPlan BinderWindow::Plan() const {
-    return BoundPlan{binder_->Document(), binder_->Facts(),
-                     QString::fromStdString(Windows1252ToUtf8(context_.State.Plan().Plan.CompanyName.Trimmed())),
-                     context_.State.Opts.PlanFontName, context_.State.Opts.FontSizing};
+    return BoundPlanOf(context_, *binder_);
 }
 
 void BinderWindow::showEvent(QShowEvent* event) {
@@ -212,7 +203,7 @@ void BinderWindow::showEvent(QShowEvent* event) {
 void BinderWindow::FirstActivation() {
     if (publishMode_) {
         QString refusal = OutputRefusal(context_.State, publishPath_);
-        const PdfDriver::Begin begun = refusal.isEmpty() ? pdf_.BeginPdfOutput(publishPath_, PlanPermissions(context_))
+        const PdfDriver::Begin begun = refusal.isEmpty() ? pdf_.BeginPdfOutput(publishPath_, PlanOutputPermissions(context_))
                                                          : PdfDriver::Begin::ReadOnly;
         if (begun == PdfDriver::Begin::ReadOnly && refusal.isEmpty())
             refusal = OutputRefusal(context_.State, publishPath_);
@@ -278,6 +269,7 @@ void BinderWindow::Publish() {
     bool printed = false;
     bool finished = false;
     QString failure;
+    QString fault;
     {
         BusyPointer busy;
         try {
@@ -288,6 +280,8 @@ void BinderWindow::Publish() {
             printed = true;
             finished = pdf_.FinishOutput();
             failure = pdf_.Failure();
+        } catch (const BoundPlanError& error) {
+            fault = QString::fromUtf8(error.what());
         } catch (const std::exception&) {
             // The writer gives up on a full disk without saying so: ask the file.
             failure = pdf_.WriteProblem();
@@ -295,6 +289,10 @@ void BinderWindow::Publish() {
     }
     pdf_.EndPdfOutput();
     closeAllowed_ = true;
+    if (!fault.isEmpty()) {
+        ShowBindingFault(fault);
+        return;
+    }
     if (!printed && failure.isEmpty()) {
         ShowFailure();
         return;
@@ -314,6 +312,11 @@ void BinderWindow::ShowFailure() {
     request.Text = kPrintFailure;
     request.Beep = true;
     context_.Svc.Messages.Ask(request);
+}
+
+void BinderWindow::ShowBindingFault(const QString& what) {
+    context_.Svc.Messages.Show(QStringLiteral("The business plan could not be printed. %1").arg(what),
+                               MessageIcon::Critical);
 }
 
 void BinderWindow::CloseFromCode() {
@@ -491,6 +494,8 @@ void BinderWindow::PrintPlan() {
         try {
             PrintPlanPages(context_, Plan(), range.FromPage(), range.ToPage(), range.Copies(),
                            [this](int page) { currentPage_ = page; });
+        } catch (const BoundPlanError& error) {
+            ShowBindingFault(QString::fromUtf8(error.what()));
         } catch (const std::exception&) {
             ShowFailure();
         }
@@ -514,17 +519,24 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
         return;
     }
     bool ok = false;
+    QString fault;
     {
         BusyPointer busy;
         try {
             PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage);
             ok = pdf_.FinishOutput();
+        } catch (const BoundPlanError& error) {
+            fault = QString::fromUtf8(error.what());
         } catch (const std::exception&) {
             ok = false;
         }
     }
     pdf_.EndPdfOutput();
-    if (!ok) ShowFailure();
+    if (!fault.isEmpty()) {
+        ShowBindingFault(fault);
+    } else if (!ok) {
+        ShowFailure();
+    }
 }
 
 void BinderWindow::ExportPlan() {
@@ -539,11 +551,7 @@ void BinderWindow::ExportPlan() {
     }
     try {
         BusyPointer busy;
-        // Written whole beside the old file and renamed over it, as private as the plan.
-        const QByteArray rtf = binder_->Document().ToRtf();
-        (void)ReplaceFile(QFile::encodeName(path).toStdString(),
-                          std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
-                          PlanFileLock::Exclusive, PlanPermissions(context_));
+        SavePlanExport(context_, Plan(), path);
     } catch (const std::exception& error) {
         context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
                                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),

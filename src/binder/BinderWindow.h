@@ -97,6 +97,7 @@ private:
     void Publish();
     void CloseFromCode();
     void ShowFailure();
+    void ShowBindingFault(const QString& what);
     BoundPlan Plan() const;
     bool HandlePageKey(int key);
 

@@ -13,9 +13,10 @@ namespace cindral {
 namespace {
 
 constexpr int kBandTop = 720;
-constexpr int kBandBottom = 1440;
-constexpr int kRuleWidth = 3;  // twips
-constexpr int kRuleGap = 60;   // twips between the text and the rule
+constexpr int kBandBottom = 1440;  // where the body begins
+constexpr int kRuleWidth = 3;      // twips
+constexpr int kRuleGap = 60;       // twips between the text and the rule
+constexpr int kBodyGap = 144;      // twips between the rule and the body's first line
 
 }  // namespace
 
@@ -41,7 +42,8 @@ void DrawPageFrame(QPainter& painter, const PageFrameText& text, const PageLayou
     painter.setPen(Qt::black);
     const int left = page.marginLeft;
     const int right = page.width - page.marginRight;
-    const QRect band(left, kBandTop, right - left, kBandBottom - kBandTop - kRuleGap);
+    const int ruleY = kBandBottom - kBodyGap;
+    const QRect band(left, kBandTop, right - left, ruleY - kBandTop - kRuleGap);
     painter.drawText(band, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, text.Company);
     font.setItalic(false);
     painter.setFont(font);
@@ -49,7 +51,7 @@ void DrawPageFrame(QPainter& painter, const PageFrameText& text, const PageLayou
     QPen rule(Qt::black);
     rule.setWidthF(kRuleWidth);
     painter.setPen(rule);
-    painter.drawLine(QPointF(left, kBandBottom - kRuleWidth), QPointF(right, kBandBottom - kRuleWidth));
+    painter.drawLine(QPointF(left, ruleY - kRuleWidth), QPointF(right, ruleY - kRuleWidth));
     painter.restore();
 }
 

@@ -115,6 +115,9 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
             caret_.Insert(QStringLiteral("\f"));
             if (!atEnd) TrimTrailingPage();
         }
+        // The heading begins its page, whatever the lines above it come to when the plan is
+        // laid out whole.
+        document_.SetPageBreakBefore();
     }
     atDocumentStart_ = false;
     SetSectionHeadingStyle();
@@ -196,6 +199,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
     facts_.AppendixPageTable.push_back(page);
     caret_.StartNewPage();
     caret_.SetPlainStyle();
+    caret_.ClearParagraphSpacing();
     const QString period = input_.DateRange ? input_.DateRange(page.Year) : QString();
     const int start = document_.SelectionStart();
     caret_.Insert(binder::Utf8(binder::ReportTitle(page.Kind)) + QStringLiteral(" - ") + period +
@@ -219,11 +223,15 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
                      SetBodyStyle();
                      document_.SetBold(false);
                  });
-    if (facts_.FirstReportPage == 0) facts_.FirstReportPage = document_.PageCount();
+    if (facts_.FirstReportPage == 0) {
+        facts_.FirstReportPage = document_.PageCount();
+        firstReportPosition_ = start;
+    }
 }
 
 bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     facts_ = binder::PageFacts{};
+    firstReportPosition_ = -1;
     document_.SetText(QString());
     document_.SetLayout(input_.Page);
     totalNodes_ = 0;
@@ -245,7 +253,6 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     const int bodyLength = document_.Length();
     PutFrontPagesInFront();
     const int bodyStart = document_.Length() - bodyLength;
-    const int firstReportBodyPage = facts_.FirstReportPage;
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
@@ -256,6 +263,9 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     const int totalPages = document_.PageCount();
     if (progress && !progress(100, totalPages)) return false;
     const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;
+    // The report pages are counted on the finished layout, whatever the pages before them came to.
+    const int firstReportBodyPage =
+        firstReportPosition_ >= 0 ? document_.PageOfPosition(bodyStart + firstReportPosition_) - frontPages : 0;
     document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
     return true;

@@ -115,6 +115,8 @@ private:
     bool loadingTopicFile_ = false;
     // The caret right after the last topic heading, until it is kept with the line after it.
     int headingEnd_ = -1;
+    // Where the first Appendix report page begins in the body; -1 when there is none.
+    int firstReportPosition_ = -1;
 };
 
 }  // namespace cindral

@@ -71,7 +71,7 @@ struct ReportPage {
 ReportPage ReportPageOf(const binder::PageFacts& facts, int page, bool preview, bool hidden) {
     const binder::AppendixPage* entry = facts.ReportOnPage(page);
     const std::optional<ReportChoice> choice = entry != nullptr ? ReportForAppendixKind(entry->Kind) : std::nullopt;
-    if (!choice) Fail("Page " + std::to_string(page) + " holds no report.");
+    if (!choice) throw BoundPlanError("Page " + std::to_string(page) + " of the bound plan holds no report.");
     ReportOutputMode mode =
         ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount), preview);
     mode.HiddenReportMode = hidden;

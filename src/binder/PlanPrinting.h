@@ -2,6 +2,7 @@
 
 #include "binder/PageFrame.h"
 #include "binder/logic/PageFacts.h"
+#include "model/Error.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowUtilities.h"
 #include "statements/PlanReportPrinter.h"
@@ -16,6 +17,13 @@ namespace cindral {
 
 class PdfPublishService;
 class RichTextDocument;
+
+// The bound plan disagrees with itself (a page the facts promise a report for holds none): a
+// fault of the build, not of the printer, and reported as such.
+class BoundPlanError : public Error {
+public:
+    using Error::Error;
+};
 
 // The bound plan as printing, publishing and View Report see it.
 struct BoundPlan {

@@ -220,6 +220,7 @@ private:
     void InsertObjectField(const QString& caption);
     bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
+    int AfterObjectTable(int table) const;
     void ScaleTopicImages();
     void NumberLoadedObjects();
     void TableCreated(int* id);

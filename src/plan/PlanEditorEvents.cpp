@@ -47,6 +47,14 @@ bool IsTextChangingKey(const KeyStroke& stroke) {
     return key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis;
 }
 
+// Keys that put text in at the caret (paste is handled on its own).
+bool IsTextInsertingKey(const KeyStroke& stroke) {
+    if (stroke.modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int key = stroke.key;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+           (key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis);
+}
+
 }  // namespace
 
 void PlanEditor::ConnectEditorEvents() {
@@ -72,8 +80,19 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
     const bool shift = modifiers == Qt::ShiftModifier;
     RichTextDocument& text = editor_->Document();
 
+    // Text typed or pasted with the caret in an object's cell would join the object and be
+    // dropped with it when the plan is bound: it goes into the paragraph after the object.
+    const bool paste = (shift && stroke->key == Qt::Key_Insert) || (ctrl && stroke->key == Qt::Key_V);
+    if ((paste || IsTextInsertingKey(*stroke)) && text.SelectionLength() == 0 && !editor_->IsReadOnly()) {
+        if (const int table = text.TableAtCaret(); table > 0 && objects_.FieldOf(table) > 0) {
+            const bool suspended = std::exchange(caretFixSuspended_, true);
+            text.SetSelectionStart(AfterObjectTable(table));
+            caretFixSuspended_ = suspended;
+        }
+    }
+
     // Paste made plain: the clipboard's text goes in as plain Arial 9; the clipboard stays as it is.
-    if ((shift && stroke->key == Qt::Key_Insert) || (ctrl && stroke->key == Qt::Key_V)) {
+    if (paste) {
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
         const QString pasted = clipboard != nullptr && clipboard->hasText() ? clipboard->text() : QString();
         if (!pasted.isEmpty()) {

@@ -137,7 +137,8 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     const int field = text.MakeField(QString::fromStdString(EncodeObjectDescriptor(currentObject_)));
     text.SetFieldEditable(field, false);
     objects_.SetField(table, field);
-    text.SetSelectionStart(text.CellStart(table, 1, 1) + text.CellLength(table, 1, 1));
+    // What the user types next is body text: the caret goes to the paragraph after the object.
+    text.SetSelectionStart(AfterObjectTable(table));
     caretFixSuspended_ = suspended;
     ForgetUndoSteps();
     editor_->FocusText();
@@ -192,10 +193,15 @@ void PlanEditor::SkipLeadingObject() {
     text.SetSelectionStart(0);
     // A text that opens with an object has its table's boundary at position 0.
     const int table = text.TableAtCaret() > 0 ? text.TableAtCaret() : text.TableAt(1);
-    if (table > 0 && text.CellStart(table, 1, 1) <= 1) {
-        text.SetSelectionStart(text.CellStart(table, 1, 1) + text.CellLength(table, 1, 1));
-    }
+    if (table > 0 && text.CellStart(table, 1, 1) <= 1) text.SetSelectionStart(AfterObjectTable(table));
     caretFixSuspended_ = suspended;
+}
+
+// The first position of the paragraph that follows an object's table (its cell's end and the
+// table's own end come before it).
+int PlanEditor::AfterObjectTable(int table) const {
+    const RichTextDocument& text = editor_->Document();
+    return std::min(text.CellStart(table, 1, 1) + text.CellLength(table, 1, 1) + 1, text.Length());
 }
 
 // ---- Example text

@@ -42,7 +42,8 @@ std::string TopicRtf(const std::vector<TopicPart>& parts) {
         code.editable = false;
         rtf += "\\trowd\\cellx5760\\pard\\intbl\\plain\\f0\\fs24\\cf2 {\\field{\\*\\fldinst ";
         rtf += rtf::EscapeRtfText(rtf::OwnFieldInstruction(code));
-        rtf += "}{\\fldrslt  " + rtf::EscapeRtfText(part.Caption) + "}}\\cell\\row\n\\pard\\plain\\f0\\fs24\\par\n";
+        rtf += "}{\\fldrslt  " + rtf::EscapeRtfText(part.Caption) + "}}" + rtf::EscapeRtfText(part.InCell) +
+               "\\cell\\row\n\\pard\\plain\\f0\\fs24\\par\n";
     }
     rtf += "}";
     return rtf;

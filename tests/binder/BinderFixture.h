@@ -19,6 +19,7 @@ struct TopicPart {
     std::string Text;                       // a paragraph, when no object
     std::optional<ObjectDescriptor> Object;  // an object table
     std::string Caption = "Object";
+    std::string InCell = "";  // text in the object's cell after its caption field
 };
 std::string TopicRtf(const std::vector<TopicPart>& parts);
 // A topic of one paragraph.

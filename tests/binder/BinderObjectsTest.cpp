@@ -47,6 +47,27 @@ void ExpectNoMarkers(const QString& text) {
     EXPECT_FALSE(text.contains(QStringLiteral("^#"))) << text.toStdString();
 }
 
+// Words a user typed into an object's cell beside its caption (as the editor once let them) are
+// bound after the object, not dropped with its table.
+TEST(BinderObjectsTest, TextTypedIntoAnObjectsCellIsBoundAfterTheObject) {
+    ObjectFixture fixture;
+    TopicPart report = Object(0, 5, 4, 1, "Cash Plan, Summary");
+    report.InCell = "The summary above shows our cash.";
+    TopicPart chart = Object(1, 2, 3, 2, "Profit & Loss, Year 3");
+    chart.InCell = "Sales grow.";
+    fixture.Topics({Text("before"), report, Text("between"), chart});
+    const auto binder = fixture.Bind();
+    const QString text = binder->Document().Text();
+    const auto at = [&](const char* what) { return static_cast<int>(text.indexOf(QString::fromUtf8(what))); };
+    ASSERT_GE(at("The summary above shows our cash."), 0) << text.toStdString();
+    EXPECT_LT(at("Report 5"), at("The summary above"));
+    EXPECT_LT(at("The summary above"), at("between"));
+    ASSERT_GE(at("Sales grow."), 0);
+    EXPECT_LT(at("Chart 2"), at("Sales grow."));
+    EXPECT_FALSE(text.contains(QStringLiteral("Cash Plan, Summary")));
+    EXPECT_EQ(binder->Document().TableAt(at("The summary above")), 0) << "a paragraph of its own, not in the report";
+}
+
 TEST(BinderObjectsTest, TwoObjectsOfOneTopicAreRenderedInTextOrder) {
     ObjectFixture fixture;
     fixture.Topics({Text("before"), Object(0, 5, 4, 1, "Cash Plan, Summary"), Text("between"),

@@ -1,8 +1,11 @@
 #include "BinderFixture.h"
 
 #include <QDir>
+#include <QImage>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,42 @@ TEST(FrontPagesTest, OnlyTheContentsSelected) {
     EXPECT_TRUE(binder->Document().Text().startsWith(QStringLiteral("Table of Contents\n\n1. Summary\t 1")));
     EXPECT_EQ(binder->Facts().FrontPageCount, 1);
     EXPECT_EQ(binder->Facts().FirstBodyPage, 2);
+}
+
+// A topic title too long for one line of the contents goes on under its first letter: on the
+// page as drawn, the wrapped line's ink starts where the title's first line's does.
+TEST(FrontPagesTest, AWrappedContentsLineGoesOnUnderItsTitle) {
+    FrontFixture fixture;
+    fixture.Input.NonDisclosurePage = fixture.Input.TitlePage = false;
+    fixture.Input.Outline.clear();
+    fixture.AddSection("Market", true,
+                       {{"Overview", Para("overview")},
+                        {"Our customers, their neighbourhoods, their habits and what they expect of a bakery cafe "
+                         "that opens early and closes late every day",
+                         Para("customers")}});
+    const auto binder = fixture.Bind();
+    const QImage image = binder->Document().PageImage(1, 96).convertToFormat(QImage::Format_RGB32);
+    // The bands of rows with ink, each with its leftmost inked column.
+    struct Band {
+        int Left = 0;
+    };
+    std::vector<Band> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = -1;
+        for (int x = 0; x < image.width() && left < 0; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) left = x;
+        }
+        if (left >= 0 && !inBand) bands.push_back({left});
+        if (left >= 0) bands.back().Left = std::min(bands.back().Left, left);
+        inBand = left >= 0;
+    }
+    // The last two bands are the title's two lines.
+    ASSERT_GE(bands.size(), 4u);
+    const Band& first = bands[bands.size() - 2];
+    const Band& wrapped = bands.back();
+    EXPECT_NEAR(wrapped.Left, first.Left, 2)
+        << "the wrapped line starts at " << wrapped.Left << ", the title at " << first.Left;
 }
 
 TEST(FrontPagesTest, ASectionLineAtTheFootOfAContentsPageMovesToItsFirstEntry) {

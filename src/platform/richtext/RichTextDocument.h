@@ -121,6 +121,14 @@ public:
     void SetAlignment(TextAlignment alignment);
     int LineSpacing() const;  // percent of single spacing
     void SetLineSpacing(int percent);
+    // Space before and after the paragraph.
+    int SpaceBefore() const;
+    int SpaceAfter() const;
+    void SetParagraphSpacing(int beforeTwips, int afterTwips);
+    // The paragraph begins a page (Text() then reads "\f" before it).
+    void SetPageBreakBefore();
+    // Lines after the first start `twips` in from the margin; the first starts at it.
+    void SetHangingIndent(int twips);
     int LeftIndent() const;
     void SetLeftIndent(int twips);
     int RightIndent() const;

@@ -171,6 +171,35 @@ void RichTextDocument::SetLineSpacing(int percent) {
     MergeBlockFormat(format);
 }
 
+int RichTextDocument::SpaceBefore() const {
+    return UnitsToTwips(Cursor().blockFormat().topMargin());
+}
+
+int RichTextDocument::SpaceAfter() const {
+    return UnitsToTwips(Cursor().blockFormat().bottomMargin());
+}
+
+void RichTextDocument::SetParagraphSpacing(int beforeTwips, int afterTwips) {
+    QTextBlockFormat format;
+    format.setTopMargin(TwipsToUnits(std::clamp(beforeTwips, 0, rtf::kMaxTwips)));
+    format.setBottomMargin(TwipsToUnits(std::clamp(afterTwips, 0, rtf::kMaxTwips)));
+    MergeBlockFormat(format);
+}
+
+void RichTextDocument::SetHangingIndent(int twips) {
+    const qreal indent = TwipsToUnits(std::clamp(twips, 0, rtf::kMaxTwips));
+    QTextBlockFormat format;
+    format.setLeftMargin(indent);
+    format.setTextIndent(-indent);
+    MergeBlockFormat(format);
+}
+
+void RichTextDocument::SetPageBreakBefore() {
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    MergeBlockFormat(format);
+}
+
 int RichTextDocument::LeftIndent() const { return UnitsToTwips(Cursor().blockFormat().leftMargin()); }
 
 void RichTextDocument::SetLeftIndent(int twips) {

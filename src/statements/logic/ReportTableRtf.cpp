@@ -3,6 +3,8 @@
 #include "platform/richtext/rtf/RtfEscape.h"
 #include "statements/logic/ReportYearView.h"
 
+#include <algorithm>
+
 namespace cindral {
 
 namespace {
@@ -35,21 +37,20 @@ void RowStart(std::string& out, long leftEdge) {
 
 }  // namespace
 
-Report ExportView(const Report& report, bool openingBalanceMode) {
+Report ExportView(const Report& report, bool openingBalanceMode, int yearView) {
     Report view = report;
     if (openingBalanceMode) {
         for (int col : {1, 4}) {
             if (col <= view.Table.ColumnCount()) view.Table.SetColumnHidden(col);
         }
     } else {
-        // The Summary view of a monthly statement.
-        ApplyYearView(view, 4);
+        ApplyYearView(view, yearView);
     }
     return view;
 }
 
-ExportTable MakeExportTable(const Report& report, bool openingBalanceMode) {
-    const Report view = ExportView(report, openingBalanceMode);
+ExportTable MakeExportTable(const Report& report, bool openingBalanceMode, int yearView) {
+    const Report view = ExportView(report, openingBalanceMode, yearView);
     const ReportTable& t = view.Table;
     const std::vector<int> columns = t.VisibleColumns();
     ExportTable table;
@@ -66,6 +67,11 @@ ExportTable MakeExportTable(const Report& report, bool openingBalanceMode) {
             }
             cells.push_back(std::move(out));
         }
+    }
+    // Empty rows below the report's last line would leave an empty band inside the frame.
+    while (!table.Rows.empty() && std::all_of(table.Rows.back().begin(), table.Rows.back().end(),
+                                              [](const ExportCell& cell) { return cell == ExportCell{}; })) {
+        table.Rows.pop_back();
     }
     // The spare row closes the frame.
     table.Rows.emplace_back(columns.size());
@@ -119,6 +125,11 @@ std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& wi
             out += std::to_string(leftEdge + widths.Label + static_cast<long>(j) * widths.Value);
             out += ' ';
         }
+        // The spare row is a hairline: it closes the frame without a band of its own.
+        const bool spare = i + 1 == rowCount && std::all_of(row.begin(), row.end(), [](const ExportCell& cell) {
+                               return cell == ExportCell{};
+                           });
+        if (spare) out += "\\fs2\\sl-20";
         for (int j = 0; j < columns; ++j) {
             out += j == 0 ? "\\ql " : "\\qr ";
             out += rtf::EscapeRtfText(row[static_cast<std::size_t>(j)].Text);

@@ -29,10 +29,10 @@ struct ExportTable {
     std::vector<std::vector<ExportCell>> Rows;
 };
 
-// The export view: the Summary view of a monthly statement; in the opening-balance mode the
-// report as it is with grid columns 1 and 4 hidden.
-Report ExportView(const Report& report, bool openingBalanceMode);
-ExportTable MakeExportTable(const Report& report, bool openingBalanceMode);
+// The export view: the Summary view of a monthly statement (or the year view given, 1 to 3);
+// in the opening-balance mode the report as it is with grid columns 1 and 4 hidden.
+Report ExportView(const Report& report, bool openingBalanceMode, int yearView = 4);
+ExportTable MakeExportTable(const Report& report, bool openingBalanceMode, int yearView = 4);
 
 // Widths in twips: the caption column 2500 (3750 in the opening-balance mode), each value
 // column 1080 (1440 when the plan has large numbers).

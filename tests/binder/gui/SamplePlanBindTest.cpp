@@ -4,21 +4,34 @@
 #include "binder/AppBinding.h"
 #include "binder/BinderText.h"
 #include "binder/PlanBinder.h"
+#include "binder/PlanExport.h"
+#include "binder/logic/Appendix.h"
 
+#include "model/FileNames.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowRegistry.h"
+#include "platform/grid/SpreadsheetGrid.h"
 #include "shell/FileCommands.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellFixture.h"
 #include "shell/ShellWorkspace.h"
+#include "statements/ReportBuilders.h"
+#include "statements/ReportWindow.h"
+#include "statements/logic/ReportWindows.h"
+#include "statements/logic/ReportYearView.h"
 #include "support/ExternalReader.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace cindral::testing {
@@ -60,6 +73,19 @@ protected:
         Settle();
     }
     WindowContext Context() { return WindowContext{shell->State(), Main(), shell->Svc()}; }
+    // Binds the plan on Letter, then on A4, and hands each bound plan to check.
+    void OnLetterAndA4(const std::function<void(PlanBinder& binder, const char* paper)>& check) {
+        PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+        ASSERT_NE(editor, nullptr);
+        for (const bool a4 : {false, true}) {
+            AppObjectBuilders builders(Context());
+            PlanBindInput input = PlanBindInputFor(Context(), editor);
+            input.Page = a4 ? BinderPageLayout(11906, 16838) : BinderPageLayout(12240, 15840);
+            PlanBinder binder(input, builders);
+            ASSERT_TRUE(binder.BuildPlanDocument());
+            check(binder, a4 ? "A4" : "Letter");
+        }
+    }
 };
 
 TEST_F(SamplePlanBind, TheWholePlanBindsAndItsExportReadsBackAsBuilt) {
@@ -177,14 +203,7 @@ std::vector<int> PageStarts(const RichTextDocument& document) {
 // On Letter and on A4 paper, no page begins with the full stop or comma of a sentence that an
 // object moved on to the next page: the break goes after the sentence, before the object.
 TEST_F(SamplePlanBind, NoPageBeginsWithPunctuation) {
-    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
-    ASSERT_NE(editor, nullptr);
-    for (const bool a4 : {false, true}) {
-        AppObjectBuilders builders(Context());
-        PlanBindInput input = PlanBindInputFor(Context(), editor);
-        input.Page = a4 ? BinderPageLayout(11906, 16838) : BinderPageLayout(12240, 15840);
-        PlanBinder binder(input, builders);
-        ASSERT_TRUE(binder.BuildPlanDocument());
+    OnLetterAndA4([](PlanBinder& binder, const char* paper) {
         const RichTextDocument& document = binder.Document();
         const QString text = document.Text();
         const std::vector<int> starts = PageStarts(document);
@@ -193,10 +212,9 @@ TEST_F(SamplePlanBind, NoPageBeginsWithPunctuation) {
             while (at < text.size() && text[at].isSpace()) ++at;
             if (at >= text.size()) continue;
             EXPECT_FALSE(QStringLiteral(".,;:!?").contains(text[at]))
-                << (a4 ? "A4" : "Letter") << " page " << page + 1 << " begins with \"" << text.mid(at, 40).toStdString()
-                << "\"";
+                << paper << " page " << page + 1 << " begins with \"" << text.mid(at, 40).toStdString() << "\"";
         }
-    }
+    });
 }
 
 // The frames drawn on a page picture: each a dark rectangle, found by its top and bottom
@@ -289,6 +307,161 @@ TEST_F(SamplePlanBind, EveryChartStandsInAClosedFrame) {
         }
     }
     EXPECT_GE(frames, charts);
+}
+
+// The topic headings of the bound plan as the contents list them: "2.3 Title" for the third
+// topic of section 2 (the first topic of a section stands under the section's heading), and
+// the section headings.
+std::vector<QString> Headings(const PlanBinder& binder) {
+    std::vector<QString> headings;
+    int section = 0;
+    int topic = 0;
+    for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
+        const QString entry = binder::Utf8(line);
+        if (binder::IsContentsSectionLine(line)) {
+            section = entry.left(entry.indexOf(QLatin1Char('.'))).toInt();
+            topic = 0;
+            headings.push_back(entry.left(entry.indexOf(QLatin1Char('\t'))));
+        } else if (binder::HoldsMoreThanBlanks(line)) {
+            headings.push_back(QStringLiteral("%1.%2 %3").arg(section).arg(++topic).arg(entry.trimmed()));
+        }
+    }
+    return headings;
+}
+
+// On Letter and on A4 paper every section and topic heading stands on the page of the line
+// that follows it: no page ends with a heading.
+TEST_F(SamplePlanBind, EveryHeadingStandsOnThePageOfItsFirstLine) {
+    OnLetterAndA4([](PlanBinder& binder, const char* paper) {
+        const RichTextDocument& document = binder.Document();
+        const QString text = document.Text();
+        int checked = 0;
+        int from = 0;
+        for (const QString& heading : Headings(binder)) {
+            // The heading as a paragraph of its own, after the one before it.
+            const QRegularExpression paragraph(QStringLiteral("(^|[\n\f])") + QRegularExpression::escape(heading) +
+                                               QStringLiteral("[\n\f]"));
+            const QRegularExpressionMatch match = paragraph.match(text, from);
+            if (!match.hasMatch()) continue;  // an Appendix item: no heading of its own
+            const int at = static_cast<int>(match.capturedStart()) + (match.capturedLength(1) > 0 ? 1 : 0);
+            from = at + static_cast<int>(heading.size());
+            int next = from;
+            while (next < text.size() && text[next].isSpace()) ++next;
+            if (next >= text.size()) continue;
+            ++checked;
+            EXPECT_EQ(document.PageOfPosition(at), document.PageOfPosition(next))
+                << paper << ": \"" << heading.toStdString() << "\" ends page " << document.PageOfPosition(at);
+        }
+        EXPECT_GE(checked, 20) << paper;
+    });
+}
+
+// A last topic that ends in a paragraph with wide spacing after it (or before it): the page
+// facts still name the report of every page from the first report page to the last.
+TEST_F(SamplePlanBind, TheReportPagesAreFoundHoweverTheLastTextPageEnds) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    const QString topic = QDir(shell->State().Env.TempFolder).filePath(QString::fromStdString(TopicFileName("I52")));
+    for (const char* spacing : {"\\sa720", "\\sa3000", "\\sb3000"}) {
+        SCOPED_TRACE(spacing);
+        {
+            QFile file(topic);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard") + spacing +
+                       " Last paragraph.\\par}");
+        }
+        AppObjectBuilders builders(Context());
+        PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
+        ASSERT_TRUE(binder.BuildPlanDocument());
+        const RichTextDocument& document = binder.Document();
+        const binder::PageFacts& facts = binder.Facts();
+        const QString text = document.Text();
+        ASSERT_TRUE(text.contains(QStringLiteral("Last paragraph.")));
+        EXPECT_EQ(document.PageCount(), facts.PageCount);
+        ASSERT_FALSE(facts.AppendixPageTable.empty());
+        EXPECT_EQ(facts.PageCount - facts.FirstReportPage + 1, static_cast<int>(facts.AppendixPageTable.size()));
+        const std::vector<int> starts = PageStarts(document);
+        for (int page = 1; page <= document.PageCount(); ++page) {
+            const int start = starts[static_cast<std::size_t>(page - 1)];
+            const int end = page < document.PageCount() ? starts[static_cast<std::size_t>(page)] : document.Length();
+            const QString onPage = text.mid(start, end - start);
+            const binder::AppendixPage* report = facts.ReportOnPage(page);
+            EXPECT_EQ(report != nullptr, onPage.contains(binder::Utf8(binder::kViewReportText))) << "page " << page;
+            if (report != nullptr) {
+                EXPECT_TRUE(onPage.contains(binder::Utf8(binder::ReportTitle(report->Kind)))) << "page " << page;
+            }
+        }
+    }
+}
+
+// The exported plan holds the real Appendix reports, with the figures the report windows show,
+// and the printed pages' header; another program reads it, and it stays under a megabyte.
+TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    AppObjectBuilders builders(Context());
+    PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const BoundPlan plan = BoundPlanOf(Context(), binder);
+    ASSERT_FALSE(plan.Company.isEmpty());
+    ASSERT_FALSE(binder.Facts().AppendixPageTable.empty());
+    const QString exported = Folder(QStringLiteral("Exported.rtf"));
+    SavePlanExport(Context(), plan, exported);
+    EXPECT_LE(QFileInfo(exported).size(), 1024 * 1024);
+
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    // One section for the front pages, one for the body, one a report page, each numbered on.
+    EXPECT_EQ(rtf.count("\\sect\\sectd"), static_cast<int>(binder.Facts().AppendixPageTable.size()) + 1);
+    EXPECT_EQ(rtf.count("{\\header"), static_cast<int>(binder.Facts().AppendixPageTable.size()) + 1);
+    EXPECT_EQ(rtf.count("\\lndscpsxn"), static_cast<int>(binder.Facts().AppendixPageTable.size()));
+    EXPECT_EQ(rtf.count("\\pgnrestart\\pgnstarts1"), 1);
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
+
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", exported.toStdString()});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    const QString plain = QString::fromStdString(unrtf.Output);
+    EXPECT_FALSE(plain.contains(binder::Utf8(binder::kViewReportText)));
+    EXPECT_TRUE(plain.contains(plan.Company));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Table of Contents")));
+
+    // Each report page's figures, as its report window shows them in that year, in the text
+    // that follows the report's title.
+    int from = 0;
+    int figures = 0;
+    for (const binder::AppendixPage& page : binder.Facts().AppendixPageTable) {
+        const std::optional<ReportChoice> choice = ReportForAppendixKind(page.Kind);
+        ASSERT_TRUE(choice.has_value());
+        shell->State().Window.ReportVariant = choice->ReportVariant;
+        ASSERT_TRUE(ShowStatement(choice->Window, Context()));
+        Settle();
+        auto* window = qobject_cast<ReportWindow*>(Main().Windows().ActiveWindow());
+        ASSERT_NE(window, nullptr);
+        Main().ReportButton(page.Year - 1)->click();
+        Settle();
+        const QString title =
+            QString::fromStdString(window->Shown().DocumentTitle) + QStringLiteral(" (Year %1)").arg(page.Year);
+        const auto at = static_cast<int>(plain.indexOf(title, from));
+        ASSERT_GE(at, 0) << title.toStdString();
+        const auto next =
+            static_cast<int>(plain.indexOf(QStringLiteral("(Year "), at + static_cast<int>(title.size())));
+        const QString section = plain.mid(at, next < 0 ? -1 : next - at);
+        from = at + 1;
+        const SpreadsheetGrid& grid = *window->Grid();
+        for (int row = 1; row <= grid.RowCount(); ++row) {
+            if (grid.IsRowHidden(row)) continue;
+            for (int col = 2; col <= grid.ColumnCount(); ++col) {
+                if (grid.IsColumnHidden(col)) continue;
+                const QString figure = grid.Text(col, row).trimmed();
+                if (figure.isEmpty() || !figure.contains(QRegularExpression(QStringLiteral("\\d")))) continue;
+                ++figures;
+                EXPECT_TRUE(section.contains(figure))
+                    << title.toStdString() << " row " << row << ": " << figure.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(figures, 500);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // the editor's rules for objects, and objects kept through save and reopen.
 #include "PlanEditorFixture.h"
 
+#include "binder/AppBinding.h"
+#include "binder/PlanBinder.h"
 #include "model/ObjectDescriptor.h"
 #include "plan/ObjectDialog.h"
+#include "platform/forms/WindowContext.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstdlib>
 #include <functional>
@@ -164,7 +168,9 @@ TEST_F(PlanObjects, ObjectsAreNumberedAgainAtEveryLoadAndTheCaretSkipsALeadingOb
     EXPECT_EQ(Descriptor(11), "0041" + QString(20, u'0'));
     EXPECT_EQ(Descriptor(12), "1741" + QString(20, u'0'));
     EXPECT_EQ(Caption(12), "Income by Category, Summary");
-    EXPECT_EQ(Text().SelectionStart(), Text().CellStart(11, 1, 1) + Text().CellLength(11, 1, 1));
+    // In the paragraph after the object: what the user types there is body text.
+    EXPECT_EQ(Text().SelectionStart(), Text().CellStart(11, 1, 1) + Text().CellLength(11, 1, 1) + 1);
+    EXPECT_EQ(Text().TableAtCaret(), 0);
 }
 
 TEST_F(PlanObjects, PicturesOfALoadedTopicAreScaledOnALargeFontDisplay) {
@@ -407,6 +413,83 @@ TEST_F(PlanObjects, ObjectsSurviveSaveAndReopen) {
     EXPECT_EQ(Text().Tables().last(), 130);
     EXPECT_EQ(Caption(130),
               QString::fromStdString(plan::ReportOrGraphCaption(DecodeObjectDescriptor(many.last().toStdString()))));
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// Text typed right after an object is inserted, at once or after Enter, is body text of the
+// topic: it stays outside the object through save and reopen, and the bound plan holds it.
+TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
+    const QString bmp = Picture(QStringLiteral("shop.png"), 40, 20, "PNG");
+    const std::function<void()> inserts[] = {
+        [this] { InsertReport(); },
+        [this] { InsertGraph(2, 4); },
+        [this, bmp] {
+            OnDialog([this, bmp](ObjectDialog& dialog) {
+                fakes.FileDialogs.ScriptPath(bmp);
+                dialog.BrowseButton()->click();
+                dialog.OkButton()->click();
+            });
+            Editor().InsertPic();
+        },
+    };
+    QWidget* keys = Editor().Editor()->focusProxy();
+    QStringList typed;
+    int kind = 0;
+    for (const auto& insert : inserts) {
+        SCOPED_TRACE(kind);
+        for (const bool enterFirst : {false, true}) {
+            Text().SetSelectionStart(-1);
+            const int tables = static_cast<int>(Text().Tables().size());
+            const int beeps = Editor().BeepCount();
+            insert();
+            ASSERT_EQ(Text().Tables().size(), tables + 1);
+            EXPECT_EQ(Text().TableAtCaret(), 0) << "the caret is outside the object";
+            const QString sentence =
+                QStringLiteral("Typed after object %1 %2.").arg(kind).arg(enterFirst ? "and Enter" : "at once");
+            if (enterFirst) QTest::keyClick(keys, Qt::Key_Return);
+            QTest::keyClicks(keys, sentence);
+            typed << sentence;
+            EXPECT_EQ(Editor().BeepCount(), beeps);
+        }
+        // Clicked back behind the caption and typed: the words still go after the object.
+        const int table = Text().Tables().last();
+        Text().SetSelectionStart(Text().CellStart(table, 1, 1) + Text().CellLength(table, 1, 1));
+        ASSERT_EQ(Text().TableAtCaret(), table);
+        const QString clicked = QStringLiteral("Typed behind caption %1.").arg(kind);
+        QTest::keyClicks(keys, clicked);
+        typed << clicked;
+        ++kind;
+    }
+    const auto checkTopic = [this, &typed] {
+        const QString all = Text().Text();
+        for (const int table : Text().Tables()) {
+            const QString cell = Text().CellText(table, 1, 1);
+            EXPECT_FALSE(cell.contains(QStringLiteral("Typed"))) << "object " << table << ": " << cell.toStdString();
+        }
+        for (const QString& sentence : typed) EXPECT_TRUE(all.contains(sentence)) << sentence.toStdString();
+    };
+    checkTopic();
+
+    SaveAs(Doc(QStringLiteral("Typed.bp1")));
+    ASSERT_TRUE(Main().OpenPlanFile(Doc(QStringLiteral("Typed.bp1"))));
+    Settle();
+    OpenPlanTab();
+    Go("I2");
+    ASSERT_EQ(Text().Tables().size(), 6);
+    checkTopic();
+
+    const WindowContext context{shell->State(), Main(), shell->Svc()};
+    AppObjectBuilders builders(context);
+    PlanBindInput input = PlanBindInputFor(context, &Editor());
+    PlanBinder binder(std::move(input), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const QString bound = binder.Document().Text();
+    for (const QString& sentence : typed) EXPECT_TRUE(bound.contains(sentence)) << sentence.toStdString();
 }
 
 }  // namespace

@@ -134,9 +134,10 @@ TEST(ReportTableRtf, OneLineWithTheFixedHeaderAndClosingLineEnd) {
 TEST(ReportTableRtf, CellTableTakesVisibleCellsMarkersAndNoBreakSpaces) {
     Report report;
     report.HasYearViews = false;
-    report.Table = ReportTable(4, 5);
+    report.Table = ReportTable(4, 6);
     ReportTable& t = report.Table;
     t.SetText(1, 1, "Caption ");
+    t.SetText(1, 5, "Last line");  // row 6 stays empty
     t.SetText(2, 1, "12 ");
     t.SetText(3, 1, "hidden column");
     t.SetText(4, 1, "");
@@ -149,7 +150,7 @@ TEST(ReportTableRtf, CellTableTakesVisibleCellsMarkersAndNoBreakSpaces) {
     t.SetColumnHidden(3);
     const ExportTable table = MakeExportTable(report, false);
     ASSERT_EQ(table.Columns, 3);
-    ASSERT_EQ(table.Rows.size(), 5u);  // four visible rows and the spare row
+    ASSERT_EQ(table.Rows.size(), 5u);  // four visible rows (not the empty one below them) and the spare row
     EXPECT_EQ(table.Rows[0][0], (ExportCell{"", "Caption "}));
     EXPECT_EQ(table.Rows[0][1], (ExportCell{"", "12\xC2\xA0"}));
     EXPECT_EQ(table.Rows[0][2], (ExportCell{"", ""}));
@@ -165,9 +166,9 @@ TEST(ReportTableRtf, CellTableTakesVisibleCellsMarkersAndNoBreakSpaces) {
               std::string::npos);
     EXPECT_NE(bytes.find("\\clbrdrt \\clbrdrb \\clbrdrl \\cellx2500 "), std::string::npos);
     EXPECT_NE(bytes.find("\\ql ^Top\\cell "), std::string::npos);
-    // The spare row closes the frame.
+    // The spare row closes the frame as a hairline.
     EXPECT_NE(bytes.find("\\clbrdrb \\clbrdrl \\cellx2500 \\clbrdrb \\cellx3580 \\clbrdrb \\clbrdrr \\cellx4660 "
-                         "\\ql \\cell \\qr \\cell \\qr \\cell \\row}\r\n"),
+                         "\\fs2\\sl-20\\ql \\cell \\qr \\cell \\qr \\cell \\row}\r\n"),
               std::string::npos);
 }
 
