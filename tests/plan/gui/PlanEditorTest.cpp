@@ -116,6 +116,18 @@ TEST_F(PlanEditorWindow, TheToolbarTakesTheThemesIconsByTheirStandardNames) {
     // Without a theme our own pictures stand in.
     EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).isNull());
     EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).pixmap(16, 16).isNull());
+    // Made once: a second editor shows the same icons, not new copies of their pictures.
+    const auto iconKeys = [](const QToolBar& bar) {
+        QList<qint64> keys;
+        for (const QAction* action : bar.actions()) keys.append(action->icon().cacheKey());
+        return keys;
+    };
+    const QList<qint64> first = iconKeys(*toolbar);
+    File().FileNew();
+    OpenPlanTab();
+    auto* again = Editor().findChild<QToolBar*>(QStringLiteral("Toolbar5"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(iconKeys(*again), first);
 }
 
 // A topic name the outline cannot show whole shows whole in its tooltip; a short one has none.
