@@ -182,7 +182,6 @@ private:
     void BuildOutline();
     void FillTree();
     QStandardItem* ItemOf(const QString& key) const;
-    QStandardItem* AddTreeNode(const OutlineNode& node, plan::NodeRef place);
     plan::NodeRef Selected() const;
     void SetImage(plan::NodeRef ref, int image);
     // The outline's picture of an OutlineImageCode, made once for the editor's life.

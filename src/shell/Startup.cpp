@@ -202,7 +202,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.WebSiteAddress = QStringLiteral("https://www.brevant.example/");
     env.UpgradeAddress = QStringLiteral("https://www.brevant.example/upgrade");
     s.Window.BannerTicks = 0;
-    s.Window.IntroLayoutPending = true;
     s.Session.FunctionChoice = 0;
     s.Session.FunctionPercent = 10;
     s.Window.BestFitOrientation = 1;

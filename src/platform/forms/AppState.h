@@ -77,7 +77,6 @@ struct WindowState {
     bool TextOnlyMode = false; // pages show their guidance text only
     bool ReportUnloadedByProgram = false;
     bool IndexWindowOpen = false;
-    bool IntroLayoutPending = true;
     bool FirstActivationPending = true;
     bool MainWindowActivated = false;
     QString StartPlanFile;     // plan to open at the main window's first activation
