@@ -114,31 +114,13 @@ void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOut
     }
 }
 
+void ShowInputDataReport(const WindowContext& context) {
+    CommitPendingEdits(context.Main.Windows());
+    FinishOnScreen(ReportWindowId::RData, context, BuildInputDataReport(context.State.Plan().Plan, LocaleOf(context)),
+                   ReportOutputMode::Screen());
+}
+
 }  // namespace
-
-void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RIncome, context, mode, output);
-}
-
-void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RSales, context, mode, output);
-}
-
-void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RCash, context, mode, output);
-}
-
-void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RBal, context, mode, output);
-}
-
-void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::BegBal, context, mode, output);
-}
-
-void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RRatio, context, mode, output);
-}
 
 std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context) {
     if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
@@ -147,32 +129,16 @@ std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const Wind
     return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context));
 }
 
-void ShowInputDataReport(const WindowContext& context) {
-    CommitPendingEdits(context.Main.Windows());
-    FinishOnScreen(ReportWindowId::RData, context, BuildInputDataReport(context.State.Plan().Plan, LocaleOf(context)),
-                   ReportOutputMode::Screen());
-}
-
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,
                    PlanReportOutput* output) {
     switch (window) {
         case ReportWindowId::RIncome:
-            ShowProfitLossStatement(context, mode, output);
-            return true;
         case ReportWindowId::RSales:
-            ShowProjectionReport(context, mode, output);
-            return true;
         case ReportWindowId::RCash:
-            BuildCashPlan(context, mode, output);
-            return true;
         case ReportWindowId::RBal:
-            BuildBalanceSheet(context, mode, output);
-            return true;
         case ReportWindowId::BegBal:
-            ShowBeginningBalanceSheet(context, mode, output);
-            return true;
         case ReportWindowId::RRatio:
-            ShowRatioAnalysis(context, mode, output);
+            RunBuilder(window, context, mode, output);
             return true;
         case ReportWindowId::RData:
             ShowInputDataReport(context);

@@ -269,13 +269,13 @@ TEST_F(ReportWindows, ARebuiltWindowKeepsNothingOfTheEarlierStatement) {
     // Built again without closing the window first (as the sheets' report button does): the
     // rows the earlier build hid come back when they have something to show.
     Plan().SalesCategories[6].Description = "Garden tools";
-    ShowProjectionReport(Context());
+    ShowStatement(ReportWindowId::RSales, Context());
     EXPECT_EQ(Active(), window);
     EXPECT_FALSE(window->Grid()->IsRowHidden(7));
     EXPECT_EQ(window->Grid()->Text(1, 7), "Garden tools");
     // The expense side over the income side: its captions, rows and help topic.
     shell->State().Window.ReportVariant = 1;
-    ShowProjectionReport(Context());
+    ShowStatement(ReportWindowId::RSales, Context());
     EXPECT_EQ(window->Grid()->Text(1, 1), "Expense Category");
     EXPECT_TRUE(window->Grid()->IsRowHidden(7));
     EXPECT_EQ(window->HelpContextId(), 73);
@@ -415,11 +415,11 @@ TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
     const int hiddenBefore = open->Grid()->IsRowHidden(18) ? 1 : 0;
 
     RecordingOutput output;
-    BuildCashPlan(Context(), ReportOutputMode::PlanExport(), &output);
-    ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &output);
+    ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanExport(), &output);
+    ShowStatement(ReportWindowId::RIncome, Context(), ReportOutputMode::PlanExport(), &output);
     shell->State().Window.ReportVariant = 1;
-    ShowProjectionReport(Context(), ReportOutputMode::PlanPrint(2, 7, false), &output);
-    BuildBalanceSheet(Context(), ReportOutputMode::PlanPrint(3, 0, true), &output);
+    ShowStatement(ReportWindowId::RSales, Context(), ReportOutputMode::PlanPrint(2, 7, false), &output);
+    ShowStatement(ReportWindowId::RBal, Context(), ReportOutputMode::PlanPrint(3, 0, true), &output);
     Settle();
 
     EXPECT_EQ(output.exported, (QStringList{"Cash Plan", "Profit & Loss Statement"}));
@@ -473,9 +473,9 @@ TEST_F(ReportWindows, AKeptPlanReportWindowPrintsEachYearAsAFreshOne) {
 
 TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
     RecordingOutput output;
-    ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
-    ShowRatioAnalysis(Context(), ReportOutputMode::PlanExport(), &output);
-    ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(2, 0, false), &output);
+    ShowStatement(ReportWindowId::BegBal, Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
+    ShowStatement(ReportWindowId::RRatio, Context(), ReportOutputMode::PlanExport(), &output);
+    ShowStatement(ReportWindowId::RRatio, Context(), ReportOutputMode::PlanPrint(2, 0, false), &output);
     Settle();
     EXPECT_EQ(output.exported, (QStringList{"Beginning Balance Sheet", "Ratio Analysis"}));
     EXPECT_EQ(output.openingModeWhileExporting, (std::vector<bool>{true, false}));
@@ -489,7 +489,7 @@ TEST_F(ReportWindows, TheReportTableIsMadeInMemory) {
         askedWidth = width;
         return 1000 - width / 2;
     });
-    ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanExport(), &exporter);
+    ShowStatement(ReportWindowId::BegBal, Context(), ReportOutputMode::PlanExport(), &exporter);
     const QByteArray bytes = QByteArray::fromStdString(exporter.Table());
     // Nothing is written beside the plan.
     EXPECT_FALSE(QFile::exists(fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"))));
@@ -499,13 +499,14 @@ TEST_F(ReportWindows, TheReportTableIsMadeInMemory) {
     EXPECT_TRUE(bytes.endsWith("}\r\n"));
 
     // The profit and loss table replaces it, dated for the three years.
-    ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &exporter);
+    ShowStatement(ReportWindowId::RIncome, Context(), ReportOutputMode::PlanExport(), &exporter);
     const QByteArray next = QByteArray::fromStdString(exporter.Table());
     EXPECT_EQ(askedWidth, 2500 + 3 * 1080);
     EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
     EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
     // No printing half here: a print request is refused, not lost.
-    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter), std::logic_error);
+    EXPECT_THROW(ShowStatement(ReportWindowId::RRatio, Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter),
+                 std::logic_error);
 }
 
 TEST_F(ReportWindows, OpeningAPlanRebuildsTheReportWindowSavedWithIt) {
