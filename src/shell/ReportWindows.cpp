@@ -27,12 +27,9 @@ bool IsReportOrChartWindow(const QString& name) {
 void MainWindow::UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies) {
     for (ChildWindow* window : registry_->LoadedWindows()) {
         if (!qualifies(*window)) continue;
-        // The window's unload handler reads the flag: another window takes its place, so the
-        // section tabs stay hidden.
-        state_.Window.ReportUnloadedByProgram = true;
-        registry_->Unload(window);
+        // Another window takes its place, so the section tabs stay hidden.
+        registry_->Unload(window, UnloadCause::Replaced);
         QCoreApplication::processEvents();
-        state_.Window.ReportUnloadedByProgram = false;
         return;
     }
 }

@@ -42,14 +42,14 @@ public:
     void CloseClicked();
 
     void Activated() override;
-    void Unload() override;
+    void Unloading(UnloadCause cause) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LinkClicked(const QUrl& link);
-    void ShowTabStripUnlessReplaced();
+    void ShowTabStripUnlessReplaced(UnloadCause cause);
 
     AppState& state_;
     MainWindow& main_;

@@ -74,8 +74,7 @@ struct WindowState {
     int YearView = 1;          // 1 Year 1, 2 Year 2, 3 Year 3, 4 Summary (the pressed year button)
     int ReportVariant = 0;     // 0 income, 1 expense projection
     int ChartVariant = 0;      // 0 income or sales side, 1 expense or cash side
-    bool TextOnlyMode = false; // pages show their guidance text only
-    bool ReportUnloadedByProgram = false;
+    bool TextOnlyMode = false;  // pages show their guidance text only
     bool IndexWindowOpen = false;
     bool FirstActivationPending = true;
     bool MainWindowActivated = false;

@@ -108,7 +108,6 @@ TEST_F(ReportWindows, EachReportOpensFromTheReportsMenu) {
     // The statement the grid shows is the one built from the plan.
     EXPECT_EQ(Active()->Grid()->Text(1, 2), "Cash receipts");
     EXPECT_EQ(Active()->Grid()->Text(38, 2), "375,225 ");
-    EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
 }
 
 TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
@@ -181,7 +180,6 @@ TEST_F(ReportWindows, AnotherReportReplacesTheOneShownWithTheTabsHidden) {
     const ReportWindow* const firstNow = first.data();
     EXPECT_TRUE(firstNow == nullptr || firstNow->isHidden());
     EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main()));
-    EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The report button "Close" closes it.
     Main().ReportButton(5)->click();
     Settle();
