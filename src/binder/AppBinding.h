@@ -11,7 +11,7 @@ class PrintService;
 
 // The report and chart builders of the running program, for the objects of a build: reports
 // through the statement builders in their plan-export mode (each report table made from the
-// report itself, without a window; ReportVariant set for the call and put back), graphs through
+// report itself, without a window; the projection's side carried in the request), graphs through
 // the charts' export entry.
 class AppObjectBuilders final : public PlanObjectBuilders {
 public:

@@ -72,14 +72,16 @@ ReportLocale LocaleOf(const WindowContext& context) {
     return locale;
 }
 
-// The builder of a statement window (the projection's variant as ReportVariant is now).
-BuildReport BuilderOf(ReportWindowId id, const WindowContext& context) {
+// The builder of a statement window: the projection's side is the request's for the plan
+// document, the window state's on screen.
+BuildReport BuilderOf(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode) {
     using Plain = Report (*)(const EngineContext&, const ReportLocale&);
     switch (id) {
         case ReportWindowId::RIncome:
             return static_cast<Plain>(BuildProfitLossReport);
         case ReportWindowId::RSales: {
-            const int variant = context.State.Window.ReportVariant == 1 ? 1 : 0;
+            const int requested = mode.PlanReportMode ? mode.ReportVariant : context.State.Window.ReportVariant;
+            const int variant = requested == 1 ? 1 : 0;
             return [variant](const EngineContext& engine, const ReportLocale& locale) {
                 return BuildProjectionReport(engine, variant, locale);
             };
@@ -98,15 +100,15 @@ BuildReport BuilderOf(ReportWindowId id, const WindowContext& context) {
     throw std::invalid_argument("that window has no statement builder");
 }
 
-Report BuildStatement(ReportWindowId id, const WindowContext& context) {
-    const BuildReport build = BuilderOf(id, context);
+Report BuildStatement(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode) {
+    const BuildReport build = BuilderOf(id, context, mode);
     CommitPendingEdits(context.Main.Windows());
     const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
     return build(engine, LocaleOf(context));
 }
 
 void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    Report report = BuildStatement(id, context);
+    Report report = BuildStatement(id, context, mode);
     if (mode.PlanReportMode) {
         FinishForPlanDocument(id, context, std::move(report), mode, output);
     } else {
@@ -122,11 +124,14 @@ void ShowInputDataReport(const WindowContext& context) {
 
 }  // namespace
 
-std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context) {
+std::unique_ptr<ReportWindow> MakePlanReportWindow(const ReportChoice& choice, const WindowContext& context) {
+    const ReportWindowId id = choice.Window;
     if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
         throw std::invalid_argument("that statement prints no page of the plan document");
     }
-    return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context));
+    ReportOutputMode mode = ReportOutputMode::PlanPrint(1, 0, false);
+    mode.ReportVariant = choice.ReportVariant;
+    return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context, mode));
 }
 
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,

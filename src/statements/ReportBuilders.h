@@ -34,11 +34,11 @@ public:
 };
 
 // A statement built for the plan document as ShowStatement builds it for printing (the
-// projection's variant as ReportVariant is now), in a window of its own that is never shown,
+// projection's side the choice's ReportVariant), in a window of its own that is never shown,
 // kept by the caller to print one or more of its pages through PlanReportOutput::PrintReportBatch.
 // std::invalid_argument for the Beginning Balance Sheet and the User Input Summary, which print no
 // page.
-std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context);
+std::unique_ptr<ReportWindow> MakePlanReportWindow(const ReportChoice& choice, const WindowContext& context);
 // Builds the statement of a window. It stores what the active window shows into the plan
 // (CommitPendingEdits), builds its report from the engine's results and finishes by the mode:
 //   on screen: CurrentReportForm := the window's name; the window is loaded (or, when it is
@@ -50,7 +50,8 @@ std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const Wind
 //     user's windows stay as they were. It needs an output
 //     (std::logic_error without one). The wait cursor is shown while it works.
 // The projection (RSales) is the income projection for ReportVariant 0, the expense projection
-// for 1. The Beginning Balance Sheet (BegBal): for the plan document it always exports (even with
+// for 1: the request's (mode.ReportVariant) for the plan document, the window state's on screen.
+// The Beginning Balance Sheet (BegBal): for the plan document it always exports (even with
 // PlanPrintMode), in its opening-balance columns. The User Input Summary (RData) is read from the
 // plan alone and always shown on screen; it has no plan-document modes.
 // A failure of the computation (cindral::Error) reaches the caller before any window changes.

@@ -415,8 +415,9 @@ TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
     RecordingOutput output;
     ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanExport(), &output);
     ShowStatement(ReportWindowId::RIncome, Context(), ReportOutputMode::PlanExport(), &output);
-    shell->State().Window.ReportVariant = 1;
-    ShowStatement(ReportWindowId::RSales, Context(), ReportOutputMode::PlanPrint(2, 7, false), &output);
+    ReportOutputMode expenses = ReportOutputMode::PlanPrint(2, 7, false);
+    expenses.ReportVariant = 1;
+    ShowStatement(ReportWindowId::RSales, Context(), expenses, &output);
     ShowStatement(ReportWindowId::RBal, Context(), ReportOutputMode::PlanPrint(3, 0, true), &output);
     Settle();
 
@@ -453,20 +454,27 @@ TEST_F(ReportWindows, AKeptPlanReportWindowPrintsEachYearAsAFreshOne) {
     } cases[] = {{ReportWindowId::RSales, 0}, {ReportWindowId::RSales, 1}, {ReportWindowId::RIncome, 0},
                  {ReportWindowId::RCash, 0},  {ReportWindowId::RBal, 0},   {ReportWindowId::RRatio, 0}};
     for (const auto& c : cases) {
-        shell->State().Window.ReportVariant = c.variant;
+        // The side is the request's, whatever the window state's is.
+        shell->State().Window.ReportVariant = 1 - c.variant;
         ShownOutput fresh;
         ShownOutput kept;
-        const std::unique_ptr<ReportWindow> window = MakePlanReportWindow(c.window, Context());
+        const std::unique_ptr<ReportWindow> window = MakePlanReportWindow(ReportChoice{c.window, c.variant}, Context());
         for (const int view : {1, 3, 2, 4, 1}) {
-            ShowStatement(c.window, Context(), ReportOutputMode::PlanPrint(view, 0, false), &fresh);
-            kept.PrintReportBatch(*window, ReportOutputMode::PlanPrint(view, 0, false));
+            ReportOutputMode mode = ReportOutputMode::PlanPrint(view, 0, false);
+            mode.ReportVariant = c.variant;
+            ShowStatement(c.window, Context(), mode, &fresh);
+            kept.PrintReportBatch(*window, mode);
         }
         EXPECT_TRUE(kept.shown == fresh.shown) << window->Name().toStdString() << " " << c.variant;
+        if (c.window == ReportWindowId::RSales) {
+            ASSERT_FALSE(kept.shown.empty());
+            EXPECT_EQ(kept.shown.front().DocumentTitle, c.variant == 1 ? "Expense Projection" : "Income Projection");
+        }
         EXPECT_FALSE(window->isVisible());
     }
     EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
-    EXPECT_THROW(MakePlanReportWindow(ReportWindowId::BegBal, Context()), std::invalid_argument);
-    EXPECT_THROW(MakePlanReportWindow(ReportWindowId::RData, Context()), std::invalid_argument);
+    EXPECT_THROW(MakePlanReportWindow(ReportChoice{ReportWindowId::BegBal}, Context()), std::invalid_argument);
+    EXPECT_THROW(MakePlanReportWindow(ReportChoice{ReportWindowId::RData}, Context()), std::invalid_argument);
 }
 
 TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
