@@ -204,7 +204,6 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     s.Window.BannerTicks = 0;
     s.Session.FunctionChoice = 0;
     s.Session.FunctionPercent = 10;
-    s.Window.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
     ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);

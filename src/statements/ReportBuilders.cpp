@@ -154,7 +154,6 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
 
 void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target) {
     const int view = ClampYearView(main.YearView());
-    state.Window.BestFitOrientation = BestFitOrientationFor(view);
     state.Window.YearView = view;
     target.ApplyYearView(view, redraw);
 }

@@ -60,7 +60,7 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
                    PlanReportOutput* output = nullptr);
 
 // Applies the pressed year button's view (Year 1 when none is pressed) to the report window
-// given, and sets the "Best fit" printer orientation for it.
+// given.
 void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target);
 
 }  // namespace cindral

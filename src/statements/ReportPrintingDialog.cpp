@@ -112,7 +112,7 @@ bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNum
     SpreadsheetGrid& grid = *window.Grid();
     const ReportWindowId id = window.Id();
 
-    ApplyPrinterOrientation(state, printer);
+    ApplyPrinterOrientation(state, window.BestFitOrientation(), printer);
     RaiseLandscapeQuality(printer);
     const int marginLeft = ReportLeftMargin(printer);
     printer.SetCopies(options_.Copies);

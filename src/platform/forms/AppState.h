@@ -83,10 +83,6 @@ struct WindowState {
     QString ResourcePageTitle;
     int BannerPicture = 0;
     int BannerTicks = 0;
-    // "Best fit" orientation of the report or chart view shown: 1 portrait, 2 landscape. Written
-    // when a report or chart window loads and when a report's year view changes; read by
-    // ApplyPrinterOrientation when that view is printed.
-    int BestFitOrientation = 1;
     // The plan editor's Undo cannot take back the last change (an object was inserted or
     // changed). Written by the editor; read by the Edit menu's enabling.
     bool EditorUndoBlocked = false;

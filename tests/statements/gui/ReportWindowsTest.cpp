@@ -121,7 +121,7 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Year 2)");
     EXPECT_EQ(window->Subtitle(), "For year ending October 2028");
     EXPECT_EQ(Main().YearView(), 2);
-    EXPECT_EQ(shell->State().Window.BestFitOrientation, 2);
+    EXPECT_EQ(window->BestFitOrientation(), 2);
 
     Main().Menus().Item("View_Year2")->trigger();  // "Year &3"
     EXPECT_EQ(VisibleColumns(grid), Columns(26, 37, {40}));
@@ -132,7 +132,7 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(grid.FrozenColumns(), 37);
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Summary)");
     EXPECT_EQ(window->Subtitle(), "For years ending October - 2027, 2028, 2029");
-    EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
+    EXPECT_EQ(window->BestFitOrientation(), 1);
 
     // The View menu shows the pressed view and offers all four while a report is active.
     QMenu* view = Main().Menus().Menu("Menu_View");
@@ -319,7 +319,7 @@ TEST_F(ReportWindows, TheBeginningBalanceSheetHasNoYearViewsWhileItIsOpen) {
     ReportWindow* window = Open("Report_Begin");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Subtitle(), "For year beginning November 2026");
-    EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
+    EXPECT_EQ(window->BestFitOrientation(), 1);
     EXPECT_FALSE(Main().YearButtonsEnabled());
     for (int button = 0; button < 6; ++button) {
         EXPECT_TRUE(Main().ReportButton(button)->isVisibleTo(&Main())) << button;
