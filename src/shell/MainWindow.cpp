@@ -176,7 +176,6 @@ void MainWindow::BuildTopPanel() {
     toolbar3_->addSeparator();
     toolbar3_->addAction(QStringLiteral("Print..."))->setObjectName(QStringLiteral("PRINT"));
     yearGroup_->actions().front()->setChecked(true);
-    connect(yearGroup_, &QActionGroup::triggered, this, [this] { state_.Window.YearView = YearView(); });
     toolbar3_->setVisible(false);
 
     tbToolBar_ = new QToolBar(topPanel_);
@@ -394,7 +393,6 @@ void MainWindow::PressYearButton(int yearView) {
     const QList<QAction*> buttons = yearGroup_->actions();
     if (yearView < 1 || yearView > buttons.size()) return;
     buttons[yearView - 1]->setChecked(true);
-    state_.Window.YearView = yearView;
 }
 
 int MainWindow::YearView() const {

@@ -29,7 +29,6 @@ void MenuCommands::YearToolbarClicked(const QString& key) {
         if (Active() != nullptr) PrintActive();
         return;
     }
-    state_.Window.YearView = main_.YearView();
     ApplyYearView();
 }
 

@@ -62,7 +62,7 @@ void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report repo
     if (window == nullptr) return;
     const bool yearViews = report.HasYearViews;
     window->ShowReport(std::move(report));
-    if (yearViews) ApplyReportYearView(context.Main, context.State, false, *window);
+    if (yearViews) ApplyReportYearView(context.Main, false, *window);
     if (!mode.HiddenReportMode) windows.Show(window);
 }
 
@@ -152,9 +152,8 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
     return false;
 }
 
-void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target) {
+void ApplyReportYearView(MainFrame& main, bool redraw, ReportWindow& target) {
     const int view = ClampYearView(main.YearView());
-    state.Window.YearView = view;
     target.ApplyYearView(view, redraw);
 }
 

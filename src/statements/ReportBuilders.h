@@ -61,6 +61,6 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
 
 // Applies the pressed year button's view (Year 1 when none is pressed) to the report window
 // given.
-void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target);
+void ApplyReportYearView(MainFrame& main, bool redraw, ReportWindow& target);
 
 }  // namespace cindral

@@ -119,7 +119,7 @@ void ReportWindow::ApplyYearView(int yearView, bool redraw) {
 }
 
 void ReportWindow::ShowPressedYearView() {
-    ApplyReportYearView(main_, state_, true, *this);
+    ApplyReportYearView(main_, true, *this);
 }
 
 void ReportWindow::UpdateTitle() {
