@@ -101,10 +101,9 @@ public:
     void Deactivated() override;
 
     // ---- PlanEditing: the operations the main window's menus call
-    // -1 applies the view state again.
-    void SetViewState(int newViewState) override;
+    void SetViewState(EditorView view) override;
     void SyncToOutline() override;
-    void OutlineEdit(int code) override;
+    void OutlineEdit(OutlineCommand command) override;
     bool CanEdit() const override;
     // Edit > Find... and the FIND button: the Find dialog over the shown topic; Edit > Spell
     // Check... and the SPELL button: the spelling check from the shown topic (PlanEditorTools.cpp).
@@ -190,6 +189,8 @@ private:
     void AddOutlineItem();
     bool RemoveOutlineItem();  // true when something was removed
     void StartLabelEdit();
+    // Shows the panes, the view button's face and the View items' checks for viewState_.
+    void ApplyViewState();
     void InsertTreeNode(plan::NodeRef place);
     void OutlineFocusChanged(bool gained);
     void OutlineMousePressed(QMouseEvent* event);

@@ -114,8 +114,8 @@ void MenuCommands::Edit2DropDown() {
     QCoreApplication::processEvents();
 }
 
-void MenuCommands::Edit2Command(int code) {
-    if (PlanEditing* editor = PlanEditor()) editor->OutlineEdit(code);
+void MenuCommands::Edit2Command(OutlineCommand command) {
+    if (PlanEditing* editor = PlanEditor()) editor->OutlineEdit(command);
 }
 
 void MenuCommands::ViewMenuDropDown() {

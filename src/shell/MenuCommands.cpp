@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace cindral {
 
 namespace {
@@ -153,9 +155,9 @@ void MenuCommands::Connect() {
     on("Edit_Find", [this] { EditorOperation(&PlanEditing::FindText); });
     on("Edit_SpellCheck", [this] { EditorOperation(&PlanEditing::SpellCheck); });
     onDropDown("Menu_Edit2", [this] { Edit2DropDown(); });
-    on("Edit2_Add", [this] { Edit2Command(0); });
-    on("Edit2_Delete", [this] { Edit2Command(1); });
-    on("Edit2_Rename", [this] { Edit2Command(2); });
+    on("Edit2_Add", [this] { Edit2Command(OutlineCommand::Add); });
+    on("Edit2_Delete", [this] { Edit2Command(OutlineCommand::Remove); });
+    on("Edit2_Rename", [this] { Edit2Command(OutlineCommand::Rename); });
 
     // View.
     onDropDown("Menu_View", [this] { ViewMenuDropDown(); });
@@ -167,10 +169,12 @@ void MenuCommands::Connect() {
     onDropDown("Menu_View2", [this] { View2DropDown(); });
     on("View2_QA", [this] { View2Choose(false); });
     on("View2_QOnly", [this] { View2Choose(true); });
-    const char* editorViews[] = {"View3_Split", "View3_Guide", "View3_Editor"};
-    for (int i = 0; i < 3; ++i) {
-        on(editorViews[i], [this, i] {
-            if (auto* editor = dynamic_cast<PlanEditing*>(Active())) editor->SetViewState(i);
+    const std::pair<const char*, EditorView> editorViews[] = {{"View3_Split", EditorView::Split},
+                                                              {"View3_Guide", EditorView::GuideOnly},
+                                                              {"View3_Editor", EditorView::EditorOnly}};
+    for (const auto& [item, view] : editorViews) {
+        on(item, [this, view] {
+            if (auto* editor = dynamic_cast<PlanEditing*>(Active())) editor->SetViewState(view);
         });
     }
     on("View3_Expand", [this] { OutlineExpand(true); });

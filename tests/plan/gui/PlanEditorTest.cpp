@@ -184,7 +184,7 @@ TEST_F(PlanEditorWindow, GuideTextsOfUserTopicsAndCurrencySigns) {
     State().Env.CurrencySign = QStringLiteral("\u00A3");
     NewPlanInEditor();
     EXPECT_EQ(GuideText(), "Guide to the introduction: a \u00A35 fee.");
-    Editor().OutlineEdit(0);  // a new topic after I2
+    Editor().OutlineEdit(OutlineCommand::Add);  // a new topic after I2
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1001");
     EXPECT_EQ(GuideText(), "No guide text available for this topic.");
     EXPECT_FALSE(Main().Menus().Item(QStringLiteral("Edit_Insert_ExampleText"))->isEnabled());
@@ -235,16 +235,16 @@ TEST_F(PlanEditorWindow, EveryTopicsTextSurvivesSwitchesSaveAndReopen) {
 TEST_F(PlanEditorWindow, ASavedOutlineComesBackWithItsOwnItems) {
     NewPlanInEditor();
     Editor().SelectNode(QStringLiteral("R3"));
-    Editor().OutlineEdit(0);  // "New Section" R11 with "Introduction" I1001
+    Editor().OutlineEdit(OutlineCommand::Add);  // "New Section" R11 with "Introduction" I1001
     Go("I1001");
-    for (int i = 0; i < 4; ++i) Editor().OutlineEdit(0);  // I1002 ... I1005
+    for (int i = 0; i < 4; ++i) Editor().OutlineEdit(OutlineCommand::Add);  // I1002 ... I1005
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1005");
     Type(QStringLiteral("Fifth"));
-    Editor().OutlineEdit(0);
+    Editor().OutlineEdit(OutlineCommand::Add);
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1006");
     Editor().SelectNode(QStringLiteral("I1006"));
     fakes.Messages.Script({MessageAnswer::Yes});
-    Editor().OutlineEdit(1);
+    Editor().OutlineEdit(OutlineCommand::Remove);
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1005");
     EXPECT_EQ(EditorText(), "Fifth");
     SaveAs(Doc(QStringLiteral("Own.bp1")));
@@ -253,10 +253,10 @@ TEST_F(PlanEditorWindow, ASavedOutlineComesBackWithItsOwnItems) {
     OpenPlanTab();
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1005");
     EXPECT_EQ(Editor().Model().Node({3, -1}).Text, "New Section");
-    Editor().OutlineEdit(0);
+    Editor().OutlineEdit(OutlineCommand::Add);
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1006");  // the removed number comes back after a reopen
     Editor().SelectNode(QStringLiteral("R10"));
-    Editor().OutlineEdit(0);
+    Editor().OutlineEdit(OutlineCommand::Add);
     EXPECT_EQ(Editor().Model().Node({11, -1}).Key, "R12");
 }
 
@@ -304,7 +304,7 @@ TEST_F(PlanEditorWindow, ATopicThatCannotBeReadIsNeverOverwritten) {
 
 TEST_F(PlanEditorWindow, RenamingOrDeletingAsksToSaveOnClose) {
     NewPlanInEditor();
-    Editor().OutlineEdit(0);  // a user topic I1001 after I2
+    Editor().OutlineEdit(OutlineCommand::Add);  // a user topic I1001 after I2
     SaveAs(Doc(QStringLiteral("Edits.bp1")));
     ASSERT_FALSE(Plan().PlanChanged);
 
@@ -345,17 +345,17 @@ TEST_F(PlanEditorWindow, RemovalRefusalsAndTheOutlineMenu) {
 
     fakes.Messages.Clear();
     Plan().PlanChanged = false;
-    Editor().OutlineEdit(1);
+    Editor().OutlineEdit(OutlineCommand::Remove);
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Title, "Please Note...");
     EXPECT_TRUE(Editor().Model().Find("R2").Valid());
     EXPECT_TRUE(Plan().PlanChanged);  // the menu's command marks the plan, whatever the outcome
 
     // No: nothing changes.
-    Editor().OutlineEdit(0);  // R11 after R2
+    Editor().OutlineEdit(OutlineCommand::Add);  // R11 after R2
     Editor().SelectNode(QStringLiteral("R11"));
     fakes.Messages.Script({MessageAnswer::No});
-    Editor().OutlineEdit(1);
+    Editor().OutlineEdit(OutlineCommand::Remove);
     EXPECT_EQ(fakes.Messages.Last().Title, "Delete Section?");
     EXPECT_EQ(fakes.Messages.Last().DefaultButton, MessageAnswer::No);
     EXPECT_TRUE(Editor().Model().Find("R11").Valid());
