@@ -4,6 +4,7 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowOperations.h"
 
 #include <QIcon>
@@ -83,7 +84,7 @@ class PlanEditor final : public ChildWindow, public PlanEditorLink, public PlanE
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("BPLAN");
+    inline static const QString kWindowName = WindowNames::PlanEditor;
 
     PlanEditor(const WindowContext& context, PlanEditorSources sources);
     ~PlanEditor() override;

@@ -4,6 +4,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/ShellOpen.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "shell/Options.h"
@@ -40,16 +41,16 @@ constexpr int kFirstHeight = 800;
 struct SectionTabInfo {
     const char* key;
     const char* caption;
-    const char* window;
+    const QString* window;
 };
 // Tabs 1 to 6.
-constexpr SectionTabInfo kSectionTabs[] = {
-    {"Welcome", "Welcome", "Intro"},
-    {"General", "Company", "General"},
-    {"Sales", "Income", "Sales"},
-    {"Expenses", "Expenses", "Expense"},
-    {"Launch", "Start-up && Operations", "Launch"},
-    {"BPLAN", "Business Plan", "BPLAN"},
+const SectionTabInfo kSectionTabs[] = {
+    {"Welcome", "Welcome", &WindowNames::Welcome},
+    {"General", "Company", &WindowNames::Company},
+    {"Sales", "Income", &WindowNames::IncomeSheet},
+    {"Expenses", "Expenses", &WindowNames::ExpenseSheet},
+    {"Launch", "Start-up && Operations", &WindowNames::Interview},
+    {"BPLAN", "Business Plan", &WindowNames::PlanEditor},
 };
 
 QLabel* ClickablePicture(QWidget* parent, const QPixmap& pixmap, const QString& name) {
@@ -294,9 +295,9 @@ void MainWindow::Load() {
 QString MainWindow::SectionWindowName(int tab) const {
     if (tab < 1 || tab > 6) return {};
     if (tab == 6) {
-        return PlanIntroductionShown(state_.Plan().Plan) ? QStringLiteral("BPIntro") : QStringLiteral("BPLAN");
+        return PlanIntroductionShown(state_.Plan().Plan) ? WindowNames::PlanIntroduction : WindowNames::PlanEditor;
     }
-    return QString::fromLatin1(kSectionTabs[tab - 1].window);
+    return *kSectionTabs[tab - 1].window;
 }
 
 void MainWindow::UpdateTabImages() {
@@ -357,7 +358,7 @@ void MainWindow::CloseOtherSectionWindows() {
             break;
         }
         if (next == nullptr) return;
-        if (next->Name() == QLatin1String("BPLAN")) {
+        if (next->Name() == WindowNames::PlanEditor) {
             registry_->Hide(next);  // the plan editor stays loaded
         } else if (!registry_->Unload(next)) {
             refused.push_back(next);
@@ -489,7 +490,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::MouseButtonPress && watched == topPanel_) {
         ChildWindow* active = registry_->ActiveWindow();
-        if (active != nullptr && active->Name() == QLatin1String("BPLAN")) {
+        if (active != nullptr && active->Name() == WindowNames::PlanEditor) {
             FlagScope skip(state_.Window.SkipEditorLostFocus, true);
             active->setFocus(Qt::MouseFocusReason);
         }
@@ -502,7 +503,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    if (state_.Window.IndexWindowOpen) registry_->Unload(QStringLiteral("Jumper"));
+    if (state_.Window.IndexWindowOpen) registry_->Unload(WindowNames::QuestionIndex);
     QMainWindow::resizeEvent(event);
 }
 
@@ -542,7 +543,7 @@ void MainWindow::Shutdown() {
     shutDown_ = true;
     timer_->stop();
     SaveOptions(context_.Settings, state_);
-    if (state_.Window.IndexWindowOpen) registry_->Unload(QStringLiteral("Jumper"));
+    if (state_.Window.IndexWindowOpen) registry_->Unload(WindowNames::QuestionIndex);
     context_.Svc.Temp.DeleteTempFiles();
     context_.Help.Quit();
     if (EndPdfDriver) EndPdfDriver();

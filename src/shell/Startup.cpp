@@ -7,6 +7,7 @@
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
@@ -284,15 +285,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The start on a plan loads the welcome page and unloads it unseen; a run that shows
     // nothing does neither.
     const bool welcomeUnseen = startPlan && options.Unseen;
-    if (!welcomeUnseen) windows.Load(QStringLiteral("Intro"));
+    if (!welcomeUnseen) windows.Load(WindowNames::Welcome);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     main.show();
     if (!startPlan) {
-        s.Window.CurrentSectionForm = QStringLiteral("Intro");
-        windows.Show(QStringLiteral("Intro"));
+        s.Window.CurrentSectionForm = WindowNames::Welcome;
+        windows.Show(WindowNames::Welcome);
     } else {
-        if (!welcomeUnseen) windows.Unload(QStringLiteral("Intro"));
+        if (!welcomeUnseen) windows.Unload(WindowNames::Welcome);
         windows.SetAutoShowChildren(true);
     }
     splash.reset();
