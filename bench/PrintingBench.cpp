@@ -48,7 +48,7 @@ void PlanPageOfTheCashPlan(benchmark::State& state) {
     }
     cindral::PlanReportPrinter printer(program.Context());
     cindral::ReportWindow window(cindral::ReportWindowId::RCash, program.Context());
-    cindral::BuildCashPlan(program.Context());
+    cindral::ShowStatement(cindral::ReportWindowId::RCash, program.Context());
     auto* shown = qobject_cast<cindral::ReportWindow*>(program.shell->Main().Windows().ActiveWindow());
     if (shown == nullptr) {
         state.SkipWithError("the cash plan did not open");
@@ -66,7 +66,7 @@ void ReportWindowPrintout(benchmark::State& state) {
         state.SkipWithError("the program did not start");
         return;
     }
-    cindral::BuildCashPlan(program.Context());
+    cindral::ShowStatement(cindral::ReportWindowId::RCash, program.Context());
     for (auto _ : state) cindral::RunReportPrinting(program.Context(), cindral::PrintJobOptions{});
 }
 BENCHMARK(ReportWindowPrintout)->Unit(benchmark::kMillisecond);

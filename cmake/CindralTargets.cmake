@@ -41,6 +41,13 @@ function(cindral_library_soname out library)
 endfunction()
 
 set(CINDRAL_GTEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/GTestSuites.cmake")
+set(CINDRAL_REFUSE_QTEST_CHECKS "${CMAKE_CURRENT_LIST_DIR}/RefuseQtTestChecks.h")
+
+# Every test program is compiled with RefuseQtTestChecks.h first: QtTest's checking macros, which
+# cannot fail inside GoogleTest, do not compile there.
+function(cindral_refuse_qtest_checks target)
+  target_compile_options(${target} PRIVATE "SHELL:-include ${CINDRAL_REFUSE_QTEST_CHECKS}")
+endfunction()
 
 # Adds a GoogleTest executable and registers its tests with ctest.
 #   cindral_add_test(NAME name SOURCES ... LIBS ... [LABELS logic|gui])
@@ -48,6 +55,7 @@ function(cindral_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  cindral_refuse_qtest_checks(${T_NAME})
   if("gui" IN_LIST T_LABELS)
     cindral_qt_target(${T_NAME})
   else()

@@ -32,19 +32,12 @@ constexpr int kA4Width = 11906, kA4Height = 16838;
 PlanBlock AppObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& leftEdge) {
     const std::optional<ReportChoice> choice = ReportForObjectCode(reportCode);
     if (!choice) throw std::invalid_argument("no report of that code");
-    int& variant = context_.State.Window.ReportVariant;
-    const int saved = variant;
-    variant = choice->ReportVariant;
     ReportTableExport output(context_.State, [&leftEdge](long width) {
         return static_cast<long>(leftEdge(static_cast<std::int32_t>(width)));
     });
-    try {
-        ShowStatement(choice->Window, context_, ReportOutputMode::PlanExport(), &output);
-    } catch (...) {
-        variant = saved;
-        throw;
-    }
-    variant = saved;
+    ReportOutputMode mode = ReportOutputMode::PlanExport();
+    mode.ReportVariant = choice->ReportVariant;
+    ShowStatement(choice->Window, context_, mode, &output);
     PlanBlock block;
     block.Rtf = QByteArray::fromStdString(output.Table());
     return block;

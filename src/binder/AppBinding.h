@@ -12,8 +12,9 @@ class PlanEditorLink;
 class PrintService;
 
 // The report and chart builders of the running program, for the objects of a build: reports
-// through the statement builders in their plan-export mode (each in a hidden window of its own,
-// with ReportVariant set for the call and put back), graphs through the charts' export entry.
+// through the statement builders in their plan-export mode (each report table made from the
+// report itself, without a window; the projection's side carried in the request), graphs through
+// the charts' export entry.
 class AppObjectBuilders final : public PlanObjectBuilders {
 public:
     explicit AppObjectBuilders(const WindowContext& context) : context_(context) {}

@@ -24,7 +24,6 @@ public:
 
     PdfDriver& Pdf() { return pdf_; }
     bool PublishMode() const { return publishMode_; }
-    void SetPublishMode(bool on) { publishMode_ = on; }
 
     // How the print-selection dialog and the binder window are shown (tests answer them).
     DialogRunner RunPrintPlan = ExecDialog();

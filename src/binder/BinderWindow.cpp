@@ -86,7 +86,7 @@ BinderWindow::BinderWindow(const WindowContext& context, PlanEditorLink* editor,
     if (publishMode_) {
         panel_->hide();
         area_->hide();
-        setStyleSheet(QStringLiteral("BPBind { background: white; }"));
+        setStyleSheet(QStringLiteral("QDialog#BPBind { background: white; }"));
     }
     HookTextWindow(context_.State.Session.TextPanes, context_.Svc.Messages, kTextHostSlot, this);
     buildInProgress_ = true;
@@ -97,7 +97,7 @@ BinderWindow::~BinderWindow() {
 }
 
 void BinderWindow::BuildControls() {
-    setStyleSheet(QStringLiteral("BPBind { background: #808080; }"));
+    setStyleSheet(QStringLiteral("QDialog#BPBind { background: #808080; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

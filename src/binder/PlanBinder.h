@@ -43,7 +43,13 @@ public:
     // for the offset -1 the binder passes).
     void CheckPageAnchor2(int& offset);
 
-    // The pieces of the build, public for the tests that drive them one by one.
+    // The caret and the last topic heading's place, for the tests that keep a block with its
+    // heading (CheckPageAnchor2).
+    BinderCaret& Caret() { return caret_; }
+    void SetHeadingPosition(int position) { headingPosition_ = position; }
+
+private:
+    // The pieces of the build.
     void AppendSectionHeading(const std::string& title);
     void AppendTopic(const std::string& title, const QString& topicFile);
     void SetSectionHeadingStyle();
@@ -54,14 +60,6 @@ public:
     void InsertNonDisclosurePage();
     // Puts the front pages made by the three above before the body, the last made first.
     void PutFrontPagesInFront();
-    BinderCaret& Caret() { return caret_; }
-    void SetUnderSectionHeading(bool on) { underSectionHeading_ = on; }
-    void SetLastTopicInSection(bool on) { lastTopicInSection_ = on; }
-    int SectionNumber() const { return sectionNumber_; }
-    int TopicNumber() const { return topicNumber_; }
-    void SetHeadingPosition(int position) { headingPosition_ = position; }
-
-private:
     bool Step(const Progress& progress);
     void AppendSections(const Progress& progress, bool& cancelled);
     void AppendAppendix();

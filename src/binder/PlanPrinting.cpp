@@ -76,16 +76,8 @@ ReportPage ReportPageOf(const binder::PageFacts& facts, int page, bool preview, 
         ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount), preview);
     mode.HiddenReportMode = hidden;
     mode.HiddenReportNumber = hidden ? entry->Kind : 0;
+    mode.ReportVariant = choice->ReportVariant;
     return {entry->Kind, *choice, mode};
-}
-
-// Runs `body` with ReportVariant set to the report's, then puts it back.
-void WithReportVariant(const WindowContext& context, const ReportChoice& choice, const std::function<void()>& body) {
-    int& variant = context.State.Window.ReportVariant;
-    const int saved = variant;
-    const ScopeGuard restore([&variant, saved] { variant = saved; });
-    variant = choice.ReportVariant;
-    body();
 }
 
 }  // namespace
@@ -94,7 +86,7 @@ void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, 
                   PlanReportPrinter::PagePrinter printPage, DialogRunner runPreview) {
     const ReportPage report = ReportPageOf(facts, page, preview, hidden);
     PlanReportPrinter output(context, std::move(runPreview), nullptr, std::move(printPage));
-    WithReportVariant(context, report.Choice, [&] { ShowStatement(report.Choice.Window, context, report.Mode, &output); });
+    ShowStatement(report.Choice.Window, context, report.Mode, &output);
 }
 
 void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fromPage, int toPage, int copies,
@@ -160,11 +152,9 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
         PlanReportPrinter output(onPdf, ExecDialog(), nullptr, intoJob);
         for (int page = std::max(first, plan.Facts.FirstReportPage); page <= last; ++page) {
             const ReportPage report = ReportPageOf(plan.Facts, page, false, true);
-            WithReportVariant(onPdf, report.Choice, [&] {
-                std::unique_ptr<ReportWindow>& window = built[report.Kind];
-                if (!window) window = MakePlanReportWindow(report.Choice.Window, onPdf);
-                output.PrintReportBatch(*window, report.Mode);
-            });
+            std::unique_ptr<ReportWindow>& window = built[report.Kind];
+            if (!window) window = MakePlanReportWindow(report.Choice, onPdf);
+            output.PrintReportBatch(*window, report.Mode);
             pdf.SetOrientation(PageOrientation::Portrait);
             count();
             QCoreApplication::processEvents();

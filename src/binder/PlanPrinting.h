@@ -42,7 +42,7 @@ void PaintTextPage(QPainter& painter, const BoundPlan& plan, int page);
 
 // Builds the real report of an Appendix report page and prints it on the context's printer, or
 // previews it in the report preview window: the year of the page's entry, the footer numbered
-// page - FrontPageCount, ReportVariant set for the call and put back. hidden: the report
+// page - FrontPageCount, the projection's side the page's. hidden: the report
 // window never appears (publishing). printPage: how the page is printed (PlanReportPrinter's).
 // Throws cindral::Error when the report cannot be built or printed.
 void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, int page, bool preview, bool hidden,

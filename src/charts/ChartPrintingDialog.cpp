@@ -122,7 +122,7 @@ bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingV
     const bool color = state.Opts.PrintColor;
 
     printer.SetCopies(options_.Copies);
-    ApplyPrinterOrientation(state, printer);
+    ApplyPrinterOrientation(state, ChartWindow::BestFitOrientation(), printer);
     printer.SetColor(color);
 
     // The graph printed is drawn as it stands, in the grey style without colour.

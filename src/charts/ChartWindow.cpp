@@ -81,7 +81,6 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
         view->viewport()->installEventFilter(this);
         views_[static_cast<std::size_t>(k)] = view;
     }
-    state_.Window.BestFitOrientation = 2;
     if (const int help = LoadHelpContextId(id, state_.Window.ChartVariant); help != 0) SetHelpContextId(help);
     SetCaption(caption_);
     LayoutCharts();

@@ -46,6 +46,8 @@ public:
     void Draw(int k);
     // The chart shown (0 to 3), or -1.
     int ShownGraph() const;
+    // The "Best fit" printer orientation of a chart, as printing asks for it: landscape (2).
+    static int BestFitOrientation() { return 2; }
 
     // The title panel's caption as stored ("&&" for "&").
     QString Caption() const override { return caption_; }

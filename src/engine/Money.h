@@ -43,14 +43,3 @@ inline Currency TimesRate(Currency amount, double rate) { return RoundMoney(amou
 inline Currency WholeMoney(long long units) { return Currency::FromWhole(units); }
 
 }  // namespace cindral
-
-namespace cindral {
-
-// A sum that may not fit: nothing instead of an overflow error.
-inline std::optional<Currency> TryAdd(Currency a, Currency b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a.Raw(), b.Raw(), &sum)) return std::nullopt;
-    return Currency::FromRaw(sum);
-}
-
-}  // namespace cindral

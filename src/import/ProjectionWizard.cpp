@@ -1,8 +1,8 @@
 #include "import/ProjectionWizard.h"
 
 #include "import/ImportLinks.h"
+#include "import/ProjectionWizardDialog.h"
 #include "import/Projections.h"
-#include "import/Wizard.h"
 #include "import/WizardRules.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
@@ -57,10 +57,11 @@ void ProjectionWizard::Run(HistorySide side, QWidget* parent, const std::functio
     }
 
     {
-        Wizard wizard(WizardSetup{side, hasEntries, plan, state_.Plan().Accounts, state_.Session.FunctionPercent,
-                                  projectionMethod_, messages_, clock_, help_,
-                                  [this, side](int startMonth) { FetchHistory(side, startMonth); }},
-                      parent);
+        ProjectionWizardDialog wizard(
+            WizardSetup{side, hasEntries, plan, state_.Plan().Accounts, state_.Session.FunctionPercent,
+                        projectionMethod_, messages_, clock_, help_,
+                        [this, side](int startMonth) { FetchHistory(side, startMonth); }},
+            parent);
         RunDialog(wizard);
         if (!wizard.Finished()) return;
     }

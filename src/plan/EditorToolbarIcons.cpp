@@ -1,6 +1,8 @@
 #include "plan/EditorToolbarIcons.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -147,6 +149,18 @@ private:
     QIcon picture_;
 };
 
+// The icons made so far, by theme and key: made once per run, not each time an editor is built
+// (each plan opened), which drew the pictures again and kept each new copy in Qt's pixmap cache.
+// Dropped with the application object, whose theme they were made for.
+QHash<QString, QIcon>& MadeToolbarIcons() {
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+void ForgetMadeToolbarIcons() {
+    MadeToolbarIcons().clear();
+}
+
 }  // namespace
 
 QString EditorToolbarIconName(const QString& key) {
@@ -157,9 +171,15 @@ QString EditorToolbarIconName(const QString& key) {
 }
 
 QIcon EditorToolbarIcon(const QString& key) {
+    QHash<QString, QIcon>& icons = MadeToolbarIcons();
+    const QString madeKey = QIcon::themeName() + QLatin1Char('/') + key;
+    if (const auto made = icons.constFind(madeKey); made != icons.cend()) return *made;
+    if (icons.isEmpty()) qAddPostRoutine(ForgetMadeToolbarIcons);
     const QIcon own(new DrawnIconEngine(key));
     const QString name = EditorToolbarIconName(key);
-    return name.isEmpty() ? own : QIcon::fromTheme(name, own);
+    const QIcon icon = name.isEmpty() ? own : QIcon::fromTheme(name, own);
+    icons.insert(madeKey, icon);
+    return icon;
 }
 
 }  // namespace cindral

@@ -190,7 +190,7 @@ void PlanEditor::BuildControls() {
     viewButton_->hide();
     connect(viewButton_, &QToolButton::clicked, this, [this] {
         viewState_ = (viewState_ + 1) % 3;
-        SetViewState(-1);
+        ApplyViewState();
     });
 
     selectTimer_ = new QTimer(this);

@@ -4,6 +4,7 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowOperations.h"
 
 #include <QIcon>
@@ -83,7 +84,7 @@ class PlanEditor final : public ChildWindow, public PlanEditorLink, public PlanE
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("BPLAN");
+    inline static const QString kWindowName = WindowNames::PlanEditor;
 
     PlanEditor(const WindowContext& context, PlanEditorSources sources);
     ~PlanEditor() override;
@@ -101,10 +102,9 @@ public:
     void Deactivated() override;
 
     // ---- PlanEditing: the operations the main window's menus call
-    // -1 applies the view state again.
-    void SetViewState(int newViewState) override;
+    void SetViewState(EditorView view) override;
     void SyncToOutline() override;
-    void OutlineEdit(int code) override;
+    void OutlineEdit(OutlineCommand command) override;
     bool CanEdit() const override;
     // Edit > Find... and the FIND button: the Find dialog over the shown topic; Edit > Spell
     // Check... and the SPELL button: the spelling check from the shown topic (PlanEditorTools.cpp).
@@ -182,7 +182,6 @@ private:
     void BuildOutline();
     void FillTree();
     QStandardItem* ItemOf(const QString& key) const;
-    QStandardItem* AddTreeNode(const OutlineNode& node, plan::NodeRef place);
     plan::NodeRef Selected() const;
     void SetImage(plan::NodeRef ref, int image);
     // The outline's picture of an OutlineImageCode, made once for the editor's life.
@@ -191,6 +190,8 @@ private:
     void AddOutlineItem();
     bool RemoveOutlineItem();  // true when something was removed
     void StartLabelEdit();
+    // Shows the panes, the view button's face and the View items' checks for viewState_.
+    void ApplyViewState();
     void InsertTreeNode(plan::NodeRef place);
     void OutlineFocusChanged(bool gained);
     // The focus moved on to `now`: the outline's menus go once it has left the outline for

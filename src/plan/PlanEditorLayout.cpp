@@ -123,8 +123,22 @@ QString PlanEditor::FittedCaption() const {
     return captionPanel_->text();
 }
 
-void PlanEditor::SetViewState(int newViewState) {
-    if (newViewState >= 0) viewState_ = newViewState;
+void PlanEditor::SetViewState(EditorView view) {
+    switch (view) {
+        case EditorView::Split:
+            viewState_ = plan::SplitView;
+            break;
+        case EditorView::GuideOnly:
+            viewState_ = plan::GuideOnlyView;
+            break;
+        case EditorView::EditorOnly:
+            viewState_ = plan::EditorOnlyView;
+            break;
+    }
+    ApplyViewState();
+}
+
+void PlanEditor::ApplyViewState() {
     if (viewState_ < plan::SplitView || viewState_ > plan::EditorOnlyView) return;
     {
         const UpdateLock lock(*rightPane_);

@@ -270,19 +270,17 @@ void PlanEditor::SyncToOutline() {
     }
 }
 
-void PlanEditor::OutlineEdit(int code) {
-    switch (code) {
-        case 0:
+void PlanEditor::OutlineEdit(OutlineCommand command) {
+    switch (command) {
+        case OutlineCommand::Add:
             AddOutlineItem();
             break;
-        case 1:
+        case OutlineCommand::Remove:
             RemoveOutlineItem();
             break;
-        case 2:
+        case OutlineCommand::Rename:
             StartLabelEdit();
             break;
-        default:
-            return;
     }
     MarkChanged();
 }

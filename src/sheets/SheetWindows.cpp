@@ -2,6 +2,7 @@
 
 #include "pages/ShellPageHost.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 
 namespace cindral {
@@ -20,8 +21,8 @@ WindowRegistry::Factory SheetFactory(SheetSide side, const WindowContext& contex
 }  // namespace
 
 void RegisterSheetWindows(WindowRegistry& registry, const WindowContext& context, const SheetCommandHooks& commands) {
-    registry.Register(QStringLiteral("Sales"), SheetFactory(SheetSide::Income, context, commands));
-    registry.Register(QStringLiteral("Expense"), SheetFactory(SheetSide::Expense, context, commands));
+    registry.Register(WindowNames::IncomeSheet, SheetFactory(SheetSide::Income, context, commands));
+    registry.Register(WindowNames::ExpenseSheet, SheetFactory(SheetSide::Expense, context, commands));
 }
 
 }  // namespace cindral

@@ -2,6 +2,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowRegistry.h"
 #include "sheets/logic/SheetCommands.h"
@@ -106,7 +107,7 @@ void MenuCommands::EditorOperation(void (PlanEditing::*operation)()) {
 }
 
 PlanEditing* MenuCommands::PlanEditor() const {
-    return dynamic_cast<PlanEditing*>(main_.Windows().Find(QStringLiteral("BPLAN")));
+    return dynamic_cast<PlanEditing*>(main_.Windows().Find(WindowNames::PlanEditor));
 }
 
 void MenuCommands::Edit2DropDown() {
@@ -114,8 +115,8 @@ void MenuCommands::Edit2DropDown() {
     QCoreApplication::processEvents();
 }
 
-void MenuCommands::Edit2Command(int code) {
-    if (PlanEditing* editor = PlanEditor()) editor->OutlineEdit(code);
+void MenuCommands::Edit2Command(OutlineCommand command) {
+    if (PlanEditing* editor = PlanEditor()) editor->OutlineEdit(command);
 }
 
 void MenuCommands::ViewMenuDropDown() {
@@ -141,7 +142,7 @@ void MenuCommands::View2DropDown() {
     const ChildWindow* active = Active();
     const QString name = active != nullptr ? active->Name() : QString();
     const bool enabled =
-        name != QLatin1String("Intro") && name != QLatin1String("ResDoc") && name != QLatin1String("BPIntro");
+        name != WindowNames::Welcome && name != WindowNames::Resources && name != WindowNames::PlanIntroduction;
     QAction* both = m.Item(QStringLiteral("View2_QA"));
     QAction* textOnly = m.Item(QStringLiteral("View2_QOnly"));
     both->setEnabled(enabled);
@@ -158,7 +159,7 @@ void MenuCommands::View2Choose(bool textOnly) {
 }
 
 void MenuCommands::OutlineExpand(bool expand) {
-    const ChildWindow* editor = main_.Windows().Find(QStringLiteral("BPLAN"));
+    const ChildWindow* editor = main_.Windows().Find(WindowNames::PlanEditor);
     auto* outline = editor != nullptr ? editor->findChild<QAbstractItemView*>(QStringLiteral("Outline")) : nullptr;
     auto* tree = qobject_cast<QTreeView*>(outline);
     if (tree == nullptr || tree->model() == nullptr) return;

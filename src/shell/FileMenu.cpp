@@ -7,6 +7,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/ScopeGuard.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
@@ -130,7 +131,7 @@ void FileCommands::ClearUnsavedPlan(bool keepText) {
     if (keepText) {
         // The plan editor keeps its outline and texts; every other window goes.
         for (ChildWindow* window : windows.LoadedWindows()) {
-            if (window->Name() == QLatin1String("BPLAN")) continue;
+            if (window->Name() == WindowNames::PlanEditor) continue;
             windows.Unload(window);
             QCoreApplication::processEvents();
         }

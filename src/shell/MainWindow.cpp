@@ -4,6 +4,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/ShellOpen.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "shell/Options.h"
@@ -40,16 +41,16 @@ constexpr int kFirstHeight = 800;
 struct SectionTabInfo {
     const char* key;
     const char* caption;
-    const char* window;
+    const QString* window;
 };
 // Tabs 1 to 6.
-constexpr SectionTabInfo kSectionTabs[] = {
-    {"Welcome", "Welcome", "Intro"},
-    {"General", "Company", "General"},
-    {"Sales", "Income", "Sales"},
-    {"Expenses", "Expenses", "Expense"},
-    {"Launch", "Start-up && Operations", "Launch"},
-    {"BPLAN", "Business Plan", "BPLAN"},
+const SectionTabInfo kSectionTabs[] = {
+    {"Welcome", "Welcome", &WindowNames::Welcome},
+    {"General", "Company", &WindowNames::Company},
+    {"Sales", "Income", &WindowNames::IncomeSheet},
+    {"Expenses", "Expenses", &WindowNames::ExpenseSheet},
+    {"Launch", "Start-up && Operations", &WindowNames::Interview},
+    {"BPLAN", "Business Plan", &WindowNames::PlanEditor},
 };
 
 QLabel* ClickablePicture(QWidget* parent, const QPixmap& pixmap, const QString& name) {
@@ -176,7 +177,6 @@ void MainWindow::BuildTopPanel() {
     toolbar3_->addSeparator();
     toolbar3_->addAction(QStringLiteral("Print..."))->setObjectName(QStringLiteral("PRINT"));
     yearGroup_->actions().front()->setChecked(true);
-    connect(yearGroup_, &QActionGroup::triggered, this, [this] { state_.Window.YearView = YearView(); });
     toolbar3_->setVisible(false);
 
     tbToolBar_ = new QToolBar(topPanel_);
@@ -305,9 +305,9 @@ void MainWindow::Load() {
 QString MainWindow::SectionWindowName(int tab) const {
     if (tab < 1 || tab > 6) return {};
     if (tab == 6) {
-        return PlanIntroductionShown(state_.Plan().Plan) ? QStringLiteral("BPIntro") : QStringLiteral("BPLAN");
+        return PlanIntroductionShown(state_.Plan().Plan) ? WindowNames::PlanIntroduction : WindowNames::PlanEditor;
     }
-    return QString::fromLatin1(kSectionTabs[tab - 1].window);
+    return *kSectionTabs[tab - 1].window;
 }
 
 void MainWindow::UpdateTabImages() {
@@ -369,7 +369,7 @@ void MainWindow::CloseOtherSectionWindows() {
             break;
         }
         if (next == nullptr) return;
-        if (next->Name() == QLatin1String("BPLAN")) {
+        if (next->Name() == WindowNames::PlanEditor) {
             registry_->Hide(next);  // the plan editor stays loaded
         } else if (!registry_->Unload(next)) {
             refused.push_back(next);
@@ -405,7 +405,6 @@ void MainWindow::PressYearButton(int yearView) {
     const QList<QAction*> buttons = yearGroup_->actions();
     if (yearView < 1 || yearView > buttons.size()) return;
     buttons[yearView - 1]->setChecked(true);
-    state_.Window.YearView = yearView;
 }
 
 int MainWindow::YearView() const {
@@ -502,7 +501,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::MouseButtonPress && watched == topPanel_) {
         ChildWindow* active = registry_->ActiveWindow();
-        if (active != nullptr && active->Name() == QLatin1String("BPLAN")) {
+        if (active != nullptr && active->Name() == WindowNames::PlanEditor) {
             FlagScope skip(state_.Window.SkipEditorLostFocus, true);
             active->setFocus(Qt::MouseFocusReason);
         }
@@ -515,7 +514,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    if (state_.Window.IndexWindowOpen) registry_->Unload(QStringLiteral("Jumper"));
+    if (state_.Window.IndexWindowOpen) registry_->Unload(WindowNames::QuestionIndex);
     QMainWindow::resizeEvent(event);
 }
 
@@ -555,7 +554,7 @@ void MainWindow::Shutdown() {
     shutDown_ = true;
     timer_->stop();
     SaveOptions(context_.Settings, state_);
-    if (state_.Window.IndexWindowOpen) registry_->Unload(QStringLiteral("Jumper"));
+    if (state_.Window.IndexWindowOpen) registry_->Unload(WindowNames::QuestionIndex);
     context_.Svc.Temp.DeleteTempFiles();
     context_.Help.Quit();
     if (EndPdfDriver) EndPdfDriver();

@@ -7,6 +7,7 @@
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/forms/UpdateLock.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace cindral {
 
 namespace {
@@ -37,22 +40,26 @@ struct ReportCommand {
     const char* item;
     bool validatesLoans;
     int variant;
-    const char* window;
+    const QString* window;
 };
 
-constexpr ReportCommand kReportCommands[] = {
-    {"Report_Sales", false, 0, "RSales"},  {"Report_Expenses", false, 1, "RSales"},
-    {"Report_Begin", true, -1, "BegBal"},  {"Report_Income", true, -1, "RIncome"},
-    {"Report_Balance", true, -1, "RBal"},  {"Report_Cash", true, -1, "RCash"},
-    {"Report_Ratios", true, -1, "RRatio"}, {"Report_Inputs", true, -1, "RData"},
+const ReportCommand kReportCommands[] = {
+    {"Report_Sales", false, 0, &WindowNames::Projection},       {"Report_Expenses", false, 1, &WindowNames::Projection},
+    {"Report_Begin", true, -1, &WindowNames::BeginningBalance}, {"Report_Income", true, -1, &WindowNames::ProfitLoss},
+    {"Report_Balance", true, -1, &WindowNames::BalanceSheet},   {"Report_Cash", true, -1, &WindowNames::CashPlan},
+    {"Report_Ratios", true, -1, &WindowNames::Ratios},          {"Report_Inputs", true, -1, &WindowNames::InputSummary},
 };
 
-constexpr ReportCommand kChartCommands[] = {
-    {"Chart_MSales", false, 0, "ChtLine1"},  {"Chart_OpExpense", false, 1, "ChtLine1"},
-    {"Chart_ProfitLoss", true, -1, "ChtPL"}, {"Chart_FinPos", true, 0, "ChtBar1"},
-    {"Chart_CashSum", true, 1, "ChtBar1"},   {"Chart_BreakSales", true, 0, "ChtBrk1"},
-    {"Chart_BreakCash", true, 1, "ChtBrk1"}, {"Chart_Sales", false, 0, "ChtPie1"},
-    {"Chart_Expenses", true, 1, "ChtPie1"},
+const ReportCommand kChartCommands[] = {
+    {"Chart_MSales", false, 0, &WindowNames::LineChart},
+    {"Chart_OpExpense", false, 1, &WindowNames::LineChart},
+    {"Chart_ProfitLoss", true, -1, &WindowNames::ProfitLossChart},
+    {"Chart_FinPos", true, 0, &WindowNames::BarChart},
+    {"Chart_CashSum", true, 1, &WindowNames::BarChart},
+    {"Chart_BreakSales", true, 0, &WindowNames::BreakEvenChart},
+    {"Chart_BreakCash", true, 1, &WindowNames::BreakEvenChart},
+    {"Chart_Sales", false, 0, &WindowNames::PieChart},
+    {"Chart_Expenses", true, 1, &WindowNames::PieChart},
 };
 
 template <std::size_t N>
@@ -153,9 +160,9 @@ void MenuCommands::Connect() {
     on("Edit_Find", [this] { EditorOperation(&PlanEditing::FindText); });
     on("Edit_SpellCheck", [this] { EditorOperation(&PlanEditing::SpellCheck); });
     onDropDown("Menu_Edit2", [this] { Edit2DropDown(); });
-    on("Edit2_Add", [this] { Edit2Command(0); });
-    on("Edit2_Delete", [this] { Edit2Command(1); });
-    on("Edit2_Rename", [this] { Edit2Command(2); });
+    on("Edit2_Add", [this] { Edit2Command(OutlineCommand::Add); });
+    on("Edit2_Delete", [this] { Edit2Command(OutlineCommand::Remove); });
+    on("Edit2_Rename", [this] { Edit2Command(OutlineCommand::Rename); });
 
     // View.
     onDropDown("Menu_View", [this] { ViewMenuDropDown(); });
@@ -167,10 +174,12 @@ void MenuCommands::Connect() {
     onDropDown("Menu_View2", [this] { View2DropDown(); });
     on("View2_QA", [this] { View2Choose(false); });
     on("View2_QOnly", [this] { View2Choose(true); });
-    const char* editorViews[] = {"View3_Split", "View3_Guide", "View3_Editor"};
-    for (int i = 0; i < 3; ++i) {
-        on(editorViews[i], [this, i] {
-            if (auto* editor = dynamic_cast<PlanEditing*>(Active())) editor->SetViewState(i);
+    const std::pair<const char*, EditorView> editorViews[] = {{"View3_Split", EditorView::Split},
+                                                              {"View3_Guide", EditorView::GuideOnly},
+                                                              {"View3_Editor", EditorView::EditorOnly}};
+    for (const auto& [item, view] : editorViews) {
+        on(item, [this, view] {
+            if (auto* editor = dynamic_cast<PlanEditing*>(Active())) editor->SetViewState(view);
         });
     }
     on("View3_Expand", [this] { OutlineExpand(true); });
@@ -183,7 +192,7 @@ void MenuCommands::Connect() {
     }
     onDropDown("Menu_Reports", [this, &m] {
         // The input summary is offered once its report exists.
-        m.Item(QStringLiteral("Report_Inputs"))->setVisible(main_.ReportBuilders.count(QStringLiteral("RData")) != 0);
+        m.Item(QStringLiteral("Report_Inputs"))->setVisible(main_.ReportBuilders.count(WindowNames::InputSummary) != 0);
     });
     on("Report_BP", [this] { BusinessPlan(); });
     for (const ReportCommand& command : kChartCommands) {
@@ -239,7 +248,7 @@ void MenuCommands::RunReport(const QString& item) {
     UpdateLock lock(main_);
     main_.UnloadExistingReport();
     if (command->variant >= 0) state_.Window.ReportVariant = command->variant;
-    main_.ShowReportWindow(QLatin1String(command->window));
+    main_.ShowReportWindow(*command->window);
 }
 
 void MenuCommands::RunChart(const QString& item) {
@@ -248,12 +257,12 @@ void MenuCommands::RunChart(const QString& item) {
     Prologue();
     if (command->validatesLoans) ValidateLoans();
     if (command->variant >= 0) state_.Window.ChartVariant = command->variant;
-    main_.ShowReportWindow(QLatin1String(command->window));
+    main_.ShowReportWindow(*command->window);
     main_.UnloadExistingReport2();
 }
 
 QWidget* MenuCommands::EditorText() const {
-    const ChildWindow* editor = main_.Windows().Find(QStringLiteral("BPLAN"));
+    const ChildWindow* editor = main_.Windows().Find(WindowNames::PlanEditor);
     if (editor == nullptr) return nullptr;
     for (QWidget* control : editor->findChildren<QWidget*>()) {
         if (ControlTag(control) == ControlTags::Editor) return TextWidgetOf(nullptr, control);

@@ -14,6 +14,7 @@ class ChildWindow;
 class FileCommands;
 class MainWindow;
 class PlanEditing;
+enum class OutlineCommand;
 
 // The commands of the main window's menus, report buttons and toolbars, connected to them
 // when it is made. Each acts on the child window active at the moment: on its tag, its name,
@@ -40,7 +41,7 @@ public:
     void EditorOperation(void (PlanEditing::*operation)());
     // The outline's Edit menu.
     void Edit2DropDown();
-    void Edit2Command(int code);
+    void Edit2Command(OutlineCommand command);
 
     // View menus.
     void ViewMenuDropDown();

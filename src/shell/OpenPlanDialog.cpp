@@ -4,6 +4,7 @@
 #include "model/OldPlanFile.h"
 #include "model/PlanFile.h"
 #include "platform/forms/AppState.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 #include "shell/Country.h"
 #include "shell/FileCommands.h"
@@ -137,7 +138,7 @@ void FileCommands::TakeAsSample() {
         WindowRegistry& windows = main_.Windows();
         const bool autoShow = windows.AutoShowChildren();
         windows.SetAutoShowChildren(false);
-        windows.Load(QStringLiteral("BPLAN"));
+        windows.Load(WindowNames::PlanEditor);
         windows.SetAutoShowChildren(autoShow);
     }
     env.CurrentFolder = env.DocumentsFolder;

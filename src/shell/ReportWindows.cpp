@@ -2,6 +2,7 @@
 // printing of the one shown.
 #include "platform/forms/AppState.h"
 #include "platform/forms/ReportFrame.h"
+#include "platform/forms/WindowNames.h"
 #include "shell/MainWindow.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,13 @@ namespace cindral {
 
 namespace {
 
-const QString kResourcesWindow = QStringLiteral("ResDoc");
-
 // The windows the report and chart commands build, by name.
 bool IsReportOrChartWindow(const QString& name) {
-    static const char* const kNames[] = {"BegBal", "RIncome",  "RSales",  "RCash", "RBal",    "RRatio",
-                                         "RData",  "ChtLine1", "ChtBrk1", "ChtPL", "ChtBar1", "ChtPie1"};
-    for (const char* known : kNames) {
-        if (name == QLatin1String(known)) return true;
+    namespace n = WindowNames;
+    for (const QString* known :
+         {&n::BeginningBalance, &n::ProfitLoss, &n::Projection, &n::CashPlan, &n::BalanceSheet, &n::Ratios,
+          &n::InputSummary, &n::LineChart, &n::BreakEvenChart, &n::ProfitLossChart, &n::BarChart, &n::PieChart}) {
+        if (name == *known) return true;
     }
     return false;
 }
@@ -27,12 +27,9 @@ bool IsReportOrChartWindow(const QString& name) {
 void MainWindow::UnloadFirstReport(const std::function<bool(const ChildWindow&)>& qualifies) {
     for (ChildWindow* window : registry_->LoadedWindows()) {
         if (!qualifies(*window)) continue;
-        // The window's unload handler reads the flag: another window takes its place, so the
-        // section tabs stay hidden.
-        state_.Window.ReportUnloadedByProgram = true;
-        registry_->Unload(window);
+        // Another window takes its place, so the section tabs stay hidden.
+        registry_->Unload(window, UnloadCause::Replaced);
         QCoreApplication::processEvents();
-        state_.Window.ReportUnloadedByProgram = false;
         return;
     }
 }
@@ -40,7 +37,7 @@ void MainWindow::UnloadFirstReport(const std::function<bool(const ChildWindow&)>
 void MainWindow::UnloadExistingReport() {
     const QString current = state_.Window.CurrentReportForm;
     UnloadFirstReport([&current](const ChildWindow& window) {
-        return window.Name() == kResourcesWindow || window.Name() == current;
+        return window.Name() == WindowNames::Resources || window.Name() == current;
     });
 }
 
@@ -49,7 +46,7 @@ void MainWindow::UnloadExistingReport2() {
     const QString activeName = active != nullptr ? active->Name() : QString();
     UnloadFirstReport([&activeName](const ChildWindow& window) {
         const bool kind = window.FormTag() == FormTags::Chart || window.FormTag() == FormTags::Report ||
-                          window.Name() == kResourcesWindow;
+                          window.Name() == WindowNames::Resources;
         return kind && window.Name() != activeName;
     });
 }

@@ -119,27 +119,23 @@ void ResourcesWindow::Activated() {
     }
 }
 
-void ResourcesWindow::ShowTabStripUnlessReplaced() {
-    if (state_.Window.ReportUnloadedByProgram) {
-        state_.Window.ReportUnloadedByProgram = false;
-    } else {
-        main_.SetTabStripVisible(true);
-    }
+void ResourcesWindow::ShowTabStripUnlessReplaced(UnloadCause cause) {
+    if (cause != UnloadCause::Replaced) main_.SetTabStripVisible(true);
 }
 
 void ResourcesWindow::CloseClicked() {
     if (state_.Window.ResourcePageUrl == SamplesIndexPath(state_)) {
         main_.Windows().Hide(this);
         main_.SetBrowserToolbarVisible(false);
-        ShowTabStripUnlessReplaced();
+        ShowTabStripUnlessReplaced(UnloadCause::Closed);
         return;
     }
     main_.Windows().Unload(this);
 }
 
-void ResourcesWindow::Unload() {
+void ResourcesWindow::Unloading(UnloadCause cause) {
     main_.SetBrowserToolbarVisible(false);
-    ShowTabStripUnlessReplaced();
+    ShowTabStripUnlessReplaced(cause);
 }
 
 }  // namespace cindral

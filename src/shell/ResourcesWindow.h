@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/ChildWindow.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/services/Services.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ class ResourcesWindow : public ChildWindow {
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("ResDoc");
+    inline static const QString kWindowName = WindowNames::Resources;
 
     ResourcesWindow(AppState& state, MainWindow& main, Services services);
 
@@ -42,14 +43,14 @@ public:
     void CloseClicked();
 
     void Activated() override;
-    void Unload() override;
+    void Unloading(UnloadCause cause) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LinkClicked(const QUrl& link);
-    void ShowTabStripUnlessReplaced();
+    void ShowTabStripUnlessReplaced(UnloadCause cause);
 
     AppState& state_;
     MainWindow& main_;

@@ -1,8 +1,8 @@
 #include "shell/ShellWorkspace.h"
 
+#include "platform/forms/WindowNames.h"
 #include "platform/services/TempFolderService.h"
 #include "shell/MainWindow.h"
-
 
 namespace cindral {
 
@@ -34,7 +34,7 @@ void ShellWorkspace::UsePlanCountry(const std::string& countryCode) {
 }
 
 PlanEditorLink* ShellWorkspace::LoadedPlanEditor() {
-    return dynamic_cast<PlanEditorLink*>(main_.Windows().Find(QStringLiteral("BPLAN")));
+    return dynamic_cast<PlanEditorLink*>(main_.Windows().Find(WindowNames::PlanEditor));
 }
 
 }  // namespace cindral

@@ -7,6 +7,7 @@
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/services/TempFolderService.h"
@@ -204,10 +205,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.WebSiteAddress = QStringLiteral("https://www.brevant.example/");
     env.UpgradeAddress = QStringLiteral("https://www.brevant.example/upgrade");
     s.Window.BannerTicks = 0;
-    s.Window.IntroLayoutPending = true;
     s.Session.FunctionChoice = 0;
     s.Session.FunctionPercent = 10;
-    s.Window.BestFitOrientation = 1;
     s.Plan().CurrentPlanFile.clear();
 
     ResetPlanToDefaults(s.Plan(), s.Engine.CountryCode(), svc.Today);
@@ -290,15 +289,15 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The start on a plan loads the welcome page and unloads it unseen; a run that shows
     // nothing does neither.
     const bool welcomeUnseen = startPlan && options.Unseen;
-    if (!welcomeUnseen) windows.Load(QStringLiteral("Intro"));
+    if (!welcomeUnseen) windows.Load(WindowNames::Welcome);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     main.show();
     if (!startPlan) {
-        s.Window.CurrentSectionForm = QStringLiteral("Intro");
-        windows.Show(QStringLiteral("Intro"));
+        s.Window.CurrentSectionForm = WindowNames::Welcome;
+        windows.Show(WindowNames::Welcome);
     } else {
-        if (!welcomeUnseen) windows.Unload(QStringLiteral("Intro"));
+        if (!welcomeUnseen) windows.Unload(WindowNames::Welcome);
         windows.SetAutoShowChildren(true);
     }
     splash.reset();

@@ -7,6 +7,7 @@
 #include "plan/tools/PlanToolWindows.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/SpreadsheetGrid.h"
 #include "sheets/SheetPage.h"
@@ -22,8 +23,8 @@ void RegisterSubsystemWindows(WindowRegistry& registry, const WindowContext& con
     // The sheets' "View report" and "View graph" show the projection of the side shown (the page
     // sets the ReportVariant or ChartVariant first), by the main window's report commands.
     MainFrame& main = context.Main;
-    sheetCommands.ShowProjectionReport = [&main] { main.ShowReportWindow(QStringLiteral("RSales")); };
-    sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(QStringLiteral("ChtLine1")); };
+    sheetCommands.ShowProjectionReport = [&main] { main.ShowReportWindow(WindowNames::Projection); };
+    sheetCommands.ShowProjectionChart = [&main] { main.ShowReportWindow(WindowNames::LineChart); };
     // The sheets' import link and first activation run the projection wizard for their side.
     auto wizard = std::make_shared<ProjectionWizard>(
         context.State, context.Svc.Messages, context.Svc.Today, [&main](int id) { main.ShowHelp(id); },

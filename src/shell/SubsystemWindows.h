@@ -12,7 +12,7 @@ class WindowRegistry;
 
 // Registers the windows of the subsystems, each under its window name. A subsystem adds its
 // line here, e.g.
-//     registry.Register(QStringLiteral("General"), [context] { return MakeCompanyPage(context); });
+//     registry.Register(WindowNames::Company, [context] { return MakeCompanyPage(context); });
 // planSources: what the plan editor reads the open plan's outline from and keeps its topic
 // files in. imports: the accounting-package import's frame, which the sheets' projection wizard
 // fetches its history through.

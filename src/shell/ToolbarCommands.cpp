@@ -1,6 +1,7 @@
 // The main window's report button row, its three toolbars and the Resources menu.
 #include "platform/forms/AppState.h"
 #include "platform/forms/UpdateLock.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 #include "shell/EditMenu.h"
 #include "shell/MainWindow.h"
@@ -29,7 +30,6 @@ void MenuCommands::YearToolbarClicked(const QString& key) {
         if (Active() != nullptr) PrintActive();
         return;
     }
-    state_.Window.YearView = main_.YearView();
     ApplyYearView();
 }
 
@@ -60,10 +60,10 @@ void MenuCommands::WorksheetToolbarClicked(const QString& key) {
     const int variant = active->Name() == QLatin1String("Sales") ? 0 : 1;
     if (key == QLatin1String("CHART")) {
         state_.Window.ChartVariant = variant;
-        main_.ShowReportWindow(QStringLiteral("ChtLine1"));
+        main_.ShowReportWindow(WindowNames::LineChart);
     } else if (key == QLatin1String("REPORT")) {
         state_.Window.ReportVariant = variant;
-        main_.ShowReportWindow(QStringLiteral("RSales"));
+        main_.ShowReportWindow(WindowNames::Projection);
     }
 }
 

@@ -2,9 +2,10 @@
 // closing it.
 #include "model/PlanDefaults.h"
 #include "model/PlanDocumentOptions.h"
-#include "platform/forms/AppState.h"
-#include "platform/services/MessageService.h"
 #include "platform/TextConvert.h"
+#include "platform/forms/AppState.h"
+#include "platform/forms/WindowNames.h"
+#include "platform/services/MessageService.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
@@ -20,9 +21,11 @@ namespace {
 
 // The section tab for a saved section window's name; 0 for none.
 int TabForSavedSection(const QString& name) {
-    static const char* const kNames[] = {"Intro", "General", "Sales", "Expense", "Launch", "BPIntro"};
+    namespace n = WindowNames;
+    const QString* const names[] = {&n::Welcome,      &n::Company,   &n::IncomeSheet,
+                                    &n::ExpenseSheet, &n::Interview, &n::PlanIntroduction};
     for (int i = 0; i < 6; ++i) {
-        if (name == QLatin1String(kNames[i])) return i + 1;
+        if (name == *names[i]) return i + 1;
     }
     return 0;
 }
@@ -74,16 +77,18 @@ void MainWindow::BringItAllBack() {
     state_.Window.ReportVariant = plan.SavedReportVariant;
     state_.Window.ChartVariant = plan.SavedChartVariant;
     // A plan saved on the plan editor reopens on the company section.
-    if (FromRecordTextTrimmed(plan.SavedSectionForm) == QLatin1String("BPLAN")) plan.SavedSectionForm = "General";
+    if (FromRecordTextTrimmed(plan.SavedSectionForm) == WindowNames::PlanEditor) {
+        plan.SavedSectionForm = ToRecordText(WindowNames::Company);
+    }
     if (!unseen_) {
         const bool autoShow = registry_->AutoShowChildren();
         registry_->SetAutoShowChildren(false);
-        if (ChildWindow* editor = registry_->Load(QStringLiteral("BPLAN"))) registry_->Hide(editor);
+        if (ChildWindow* editor = registry_->Load(WindowNames::PlanEditor)) registry_->Hide(editor);
         registry_->SetAutoShowChildren(autoShow);
     }
     const QString section = FromRecordTextTrimmed(plan.SavedSectionForm);
     const int tab = TabForSavedSection(section);
-    if (section == QLatin1String("BPIntro")) SetPlanIntroductionShown(plan, true);
+    if (section == WindowNames::PlanIntroduction) SetPlanIntroductionShown(plan, true);
     if (tab > 0 && !unseen_) SelectSectionTab(tab);
     PressYearButton(plan.SavedYearButton >= 1 && plan.SavedYearButton <= 4 ? plan.SavedYearButton : 1);
     if (!unseen_) ShowReportWindow(FromRecordTextTrimmed(plan.SavedReportForm));

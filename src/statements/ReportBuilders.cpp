@@ -62,7 +62,7 @@ void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report repo
     if (window == nullptr) return;
     const bool yearViews = report.HasYearViews;
     window->ShowReport(std::move(report));
-    if (yearViews) ApplyReportYearView(context.Main, context.State, false, *window);
+    if (yearViews) ApplyReportYearView(context.Main, false, *window);
     if (!mode.HiddenReportMode) windows.Show(window);
 }
 
@@ -72,14 +72,16 @@ ReportLocale LocaleOf(const WindowContext& context) {
     return locale;
 }
 
-// The builder of a statement window (the projection's variant as ReportVariant is now).
-BuildReport BuilderOf(ReportWindowId id, const WindowContext& context) {
+// The builder of a statement window: the projection's side is the request's for the plan
+// document, the window state's on screen.
+BuildReport BuilderOf(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode) {
     using Plain = Report (*)(const EngineContext&, const ReportLocale&);
     switch (id) {
         case ReportWindowId::RIncome:
             return static_cast<Plain>(BuildProfitLossReport);
         case ReportWindowId::RSales: {
-            const int variant = context.State.Window.ReportVariant == 1 ? 1 : 0;
+            const int requested = mode.PlanReportMode ? mode.ReportVariant : context.State.Window.ReportVariant;
+            const int variant = requested == 1 ? 1 : 0;
             return [variant](const EngineContext& engine, const ReportLocale& locale) {
                 return BuildProjectionReport(engine, variant, locale);
             };
@@ -98,53 +100,20 @@ BuildReport BuilderOf(ReportWindowId id, const WindowContext& context) {
     throw std::invalid_argument("that window has no statement builder");
 }
 
-Report BuildStatement(ReportWindowId id, const WindowContext& context) {
-    const BuildReport build = BuilderOf(id, context);
+Report BuildStatement(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode) {
+    const BuildReport build = BuilderOf(id, context, mode);
     CommitPendingEdits(context.Main.Windows());
     const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
     return build(engine, LocaleOf(context));
 }
 
 void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    Report report = BuildStatement(id, context);
+    Report report = BuildStatement(id, context, mode);
     if (mode.PlanReportMode) {
         FinishForPlanDocument(id, context, std::move(report), mode, output);
     } else {
         FinishOnScreen(id, context, std::move(report), mode);
     }
-}
-
-}  // namespace
-
-void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RIncome, context, mode, output);
-}
-
-void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RSales, context, mode, output);
-}
-
-void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RCash, context, mode, output);
-}
-
-void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RBal, context, mode, output);
-}
-
-void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::BegBal, context, mode, output);
-}
-
-void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
-    RunBuilder(ReportWindowId::RRatio, context, mode, output);
-}
-
-std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context) {
-    if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
-        throw std::invalid_argument("that statement prints no page of the plan document");
-    }
-    return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context));
 }
 
 void ShowInputDataReport(const WindowContext& context) {
@@ -155,26 +124,28 @@ void ShowInputDataReport(const WindowContext& context) {
         ReportOutputMode::Screen());
 }
 
+}  // namespace
+
+std::unique_ptr<ReportWindow> MakePlanReportWindow(const ReportChoice& choice, const WindowContext& context) {
+    const ReportWindowId id = choice.Window;
+    if (id == ReportWindowId::BegBal || id == ReportWindowId::RData) {
+        throw std::invalid_argument("that statement prints no page of the plan document");
+    }
+    ReportOutputMode mode = ReportOutputMode::PlanPrint(1, 0, false);
+    mode.ReportVariant = choice.ReportVariant;
+    return std::make_unique<ReportWindow>(id, context, BuildStatement(id, context, mode));
+}
+
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode,
                    PlanReportOutput* output) {
     switch (window) {
         case ReportWindowId::RIncome:
-            ShowProfitLossStatement(context, mode, output);
-            return true;
         case ReportWindowId::RSales:
-            ShowProjectionReport(context, mode, output);
-            return true;
         case ReportWindowId::RCash:
-            BuildCashPlan(context, mode, output);
-            return true;
         case ReportWindowId::RBal:
-            BuildBalanceSheet(context, mode, output);
-            return true;
         case ReportWindowId::BegBal:
-            ShowBeginningBalanceSheet(context, mode, output);
-            return true;
         case ReportWindowId::RRatio:
-            ShowRatioAnalysis(context, mode, output);
+            RunBuilder(window, context, mode, output);
             return true;
         case ReportWindowId::RData:
             ShowInputDataReport(context);
@@ -183,10 +154,8 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
     return false;
 }
 
-void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target) {
+void ApplyReportYearView(MainFrame& main, bool redraw, ReportWindow& target) {
     const int view = ClampYearView(main.YearView());
-    state.Window.BestFitOrientation = BestFitOrientationFor(view);
-    state.Window.YearView = view;
     target.ApplyYearView(view, redraw);
 }
 

@@ -33,7 +33,13 @@ public:
     virtual void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) = 0;
 };
 
-// The statement builders. Each stores what the active window shows into the plan
+// A statement built for the plan document as ShowStatement builds it for printing (the
+// projection's side the choice's ReportVariant), in a window of its own that is never shown,
+// kept by the caller to print one or more of its pages through PlanReportOutput::PrintReportBatch.
+// std::invalid_argument for the Beginning Balance Sheet and the User Input Summary, which print no
+// page.
+std::unique_ptr<ReportWindow> MakePlanReportWindow(const ReportChoice& choice, const WindowContext& context);
+// Builds the statement of a window. It stores what the active window shows into the plan
 // (CommitPendingEdits), builds its report from the engine's results and finishes by the mode:
 //   on screen: CurrentReportForm := the window's name; the window is loaded (or, when it is
 //     loaded already, refilled from nothing), shows the report in the pressed year view and is
@@ -43,36 +49,18 @@ public:
 //     exported one goes to output as it is built, without a window; CurrentReportForm and the
 //     user's windows stay as they were. It needs an output
 //     (std::logic_error without one). The wait cursor is shown while it works.
+// The projection (RSales) is the income projection for ReportVariant 0, the expense projection
+// for 1: the request's (mode.ReportVariant) for the plan document, the window state's on screen.
+// The Beginning Balance Sheet (BegBal): for the plan document it always exports (even with
+// PlanPrintMode), in its opening-balance columns. The User Input Summary (RData) is read from the
+// plan alone and always shown on screen; it has no plan-document modes.
 // A failure of the computation (cindral::Error) reaches the caller before any window changes.
-void ShowProfitLossStatement(const WindowContext& context, const ReportOutputMode& mode = {},
-                             PlanReportOutput* output = nullptr);
-// The income projection for ReportVariant 0, the expense projection for 1.
-void ShowProjectionReport(const WindowContext& context, const ReportOutputMode& mode = {},
-                          PlanReportOutput* output = nullptr);
-void BuildCashPlan(const WindowContext& context, const ReportOutputMode& mode = {}, PlanReportOutput* output = nullptr);
-void BuildBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
-                       PlanReportOutput* output = nullptr);
-// The Beginning Balance Sheet: for the plan document it always exports (even with
-// PlanPrintMode), in its opening-balance columns.
-void ShowBeginningBalanceSheet(const WindowContext& context, const ReportOutputMode& mode = {},
-                               PlanReportOutput* output = nullptr);
-void ShowRatioAnalysis(const WindowContext& context, const ReportOutputMode& mode = {},
-                       PlanReportOutput* output = nullptr);
-// The User Input Summary: read from the plan alone and always shown on screen; it has no
-// plan-document modes.
-void ShowInputDataReport(const WindowContext& context);
-// A statement built for the plan document as the builders above build it for printing (the
-// projection's variant as ReportVariant is now), in a window of its own that is never shown,
-// kept by the caller to print one or more of its pages through PlanReportOutput::PrintReportBatch.
-// std::invalid_argument for the Beginning Balance Sheet and the User Input Summary, which print no
-// page.
-std::unique_ptr<ReportWindow> MakePlanReportWindow(ReportWindowId id, const WindowContext& context);
-// The builder of a window; false for a window whose statement is not built here.
+// False for a window whose statement is not built here.
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
                    PlanReportOutput* output = nullptr);
 
 // Applies the pressed year button's view (Year 1 when none is pressed) to the report window
-// given, and sets the "Best fit" printer orientation for it.
-void ApplyReportYearView(MainFrame& main, AppState& state, bool redraw, ReportWindow& target);
+// given.
+void ApplyReportYearView(MainFrame& main, bool redraw, ReportWindow& target);
 
 }  // namespace cindral

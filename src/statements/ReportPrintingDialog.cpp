@@ -86,13 +86,13 @@ void ReportPrintingDialog::PrintActiveReport() {
             // The view the user had comes back whatever happens on the way.
             const ScopeGuard back([&] {
                 main.PressYearButton(shownView);
-                ApplyReportYearView(main, state, true, *window);
+                ApplyReportYearView(main, true, *window);
             });
             for (const int view : ViewsOfPrintRange(range, shownView)) {
                 QCoreApplication::processEvents();
                 if (CancelRequested()) break;
                 main.PressYearButton(view);
-                ApplyReportYearView(main, state, true, *window);
+                ApplyReportYearView(main, true, *window);
                 if (!PrintView(*window, view, pageNumber++, jobs)) {
                     failed = true;
                     break;
@@ -114,7 +114,7 @@ bool ReportPrintingDialog::PrintView(ReportWindow& window, int view, int pageNum
     SpreadsheetGrid& grid = *window.Grid();
     const ReportWindowId id = window.Id();
 
-    ApplyPrinterOrientation(state, printer);
+    ApplyPrinterOrientation(state, window.BestFitOrientation(), printer);
     RaiseLandscapeQuality(printer);
     const int marginLeft = ReportLeftMargin(printer);
     printer.SetCopies(options_.Copies);

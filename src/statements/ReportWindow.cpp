@@ -81,7 +81,6 @@ ReportWindow::ReportWindow(ReportWindowId id, const WindowContext& context, Repo
         Close();
     });
 
-    state_.Window.BestFitOrientation = ReportWindowInfoOf(id).BestFitOrientation;
     FillReportGrid(*grid_, report_);
     UpdateTitle();
 }
@@ -94,6 +93,10 @@ QString ReportWindow::Caption() const {
 
 QString ReportWindow::Subtitle() const {
     return FormatDateRange(report_.YearView, report_.StartMonth, report_.StartYear, !report_.HasYearViews);
+}
+
+int ReportWindow::BestFitOrientation() const {
+    return report_.HasYearViews ? BestFitOrientationFor(report_.YearView) : ReportWindowInfoOf(id_).BestFitOrientation;
 }
 
 void ReportWindow::ShowReport(Report report) {
@@ -116,7 +119,7 @@ void ReportWindow::ApplyYearView(int yearView, bool redraw) {
 }
 
 void ReportWindow::ShowPressedYearView() {
-    ApplyReportYearView(main_, state_, true, *this);
+    ApplyReportYearView(main_, true, *this);
 }
 
 void ReportWindow::UpdateTitle() {

@@ -38,6 +38,9 @@ public:
     QString Subtitle() const;
     // The report the window shows.
     const Report& Shown() const { return report_; }
+    // The "Best fit" printer orientation of the view shown, as printing asks for it: 1 portrait,
+    // 2 landscape (a year of a monthly statement landscape, its Summary portrait).
+    int BestFitOrientation() const;
 
     // Shows a report built afresh: every cell, rule, hidden row and column of the window comes
     // from it, nothing from an earlier one. The help topic follows the report.

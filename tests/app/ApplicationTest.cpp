@@ -20,12 +20,7 @@ namespace {
 
 class ApplicationEnvironment final : public ::testing::Environment {
 public:
-    void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // see FailingClick
-#endif
-        app_ = std::make_unique<Application>(argc_, argv_);
-    }
+    void SetUp() override { app_ = std::make_unique<Application>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:
@@ -43,8 +38,23 @@ Application& App() {
 
 // Clicks a button whose slot throws. The exception unwinds through Qt's event dispatch, whose
 // frames are not exception-safe and leave what they held behind (the event's points, the weak
-// references of their guards): the leak checker looks away from this program's tests.
+// references of their guards, whose shared counts may be older than the click): the leak checker
+// looks away while a test that clicks so lives (LeakCheckerLooksAway), and only then.
 void FailingClick(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// From its making to its end, what is allocated is not checked for leaks.
+struct LeakCheckerLooksAway {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckerLooksAway() {
+        __lsan_disable();
+    }
+    ~LeakCheckerLooksAway() {
+        __lsan_enable();
+    }
+    LeakCheckerLooksAway(const LeakCheckerLooksAway&) = delete;
+    LeakCheckerLooksAway& operator=(const LeakCheckerLooksAway&) = delete;
+#endif
+};
 
 // A window with unsaved work whose buttons fail: one throws the program's own error, one a
 // standard exception, one something else; a last one works.
@@ -61,6 +71,7 @@ struct FailingSlots : ::testing::Test {
     }
     ~FailingSlots() override { App().SetReporter({}); }
 
+    LeakCheckerLooksAway lookAway;  // first: it outlives everything the test makes (FailingClick)
     QDialog window;
     QPushButton* ownError = new QPushButton(QStringLiteral("Own"));
     QPushButton* standardError = new QPushButton(QStringLiteral("Standard"));

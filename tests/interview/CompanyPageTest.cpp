@@ -27,7 +27,7 @@ void PressEnter() {
 void PressAltN(CompanyPage& page) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     // The button's mnemonic clicks it a moment later.
-    QTRY_VERIFY_WITH_TIMEOUT(!page.Engine().NavigationBusy(), 1000);
+    ASSERT_TRUE(testing::WaitUntil([&] { return !page.Engine().NavigationBusy(); }));
     QTest::qWait(250);
 }
 
@@ -231,8 +231,8 @@ TEST_F(CompanyPageTest, LeavingThePageStoresTheShownAnswer) {
     outside.activateWindow();
     QApplication::setActiveWindow(&outside);
     outside.setFocus();
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(host.state->Plan.CompanyName.Trimmed()), QString("Focus Keeper"),
-                              1000);
+    EXPECT_TRUE(testing::WaitUntil([&] { return host.state->Plan.CompanyName.Trimmed() == "Focus Keeper"; }));
+    EXPECT_EQ(host.state->Plan.CompanyName.Trimmed(), "Focus Keeper");
 }
 
 TEST_F(CompanyPageTest, UkCurrencySignAndLinksInTheGuidanceText) {

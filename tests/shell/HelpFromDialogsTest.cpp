@@ -5,7 +5,7 @@
 #include "binder/BinderSession.h"
 #include "binder/PrintPlanDialog.h"
 #include "import/HistoryAssembly.h"
-#include "import/Wizard.h"
+#include "import/ProjectionWizardDialog.h"
 #include "model/PlanState.h"
 #include "plan/ObjectDialog.h"
 #include "plan/tools/FindDialog.h"
@@ -102,16 +102,16 @@ TEST_F(HelpFromDialogs, F1InEveryDialogWithAHelpTopicOpensIt) {
          help::kExpenseRowProperties},
         {"import wizard",
          [&] {
-             return std::make_unique<Wizard>(WizardSetup{HistorySide::Income,
-                                                         false,
-                                                         plan.Plan,
-                                                         plan.Accounts,
-                                                         shell->State().Session.FunctionPercent,
-                                                         method,
-                                                         fakes.Messages,
-                                                         fakes.Today,
-                                                         Opener(),
-                                                         {}});
+             return std::make_unique<ProjectionWizardDialog>(WizardSetup{HistorySide::Income,
+                                                                         false,
+                                                                         plan.Plan,
+                                                                         plan.Accounts,
+                                                                         shell->State().Session.FunctionPercent,
+                                                                         method,
+                                                                         fakes.Messages,
+                                                                         fakes.Today,
+                                                                         Opener(),
+                                                                         {}});
          },
          help::kImportWizard},
     };

@@ -295,7 +295,6 @@ TEST_F(MainWindowTest, YearButtonsHoldTheYearView) {
     EXPECT_EQ(Main().YearView(), 1);
     Main().PressYearButton(3);
     EXPECT_EQ(Main().YearView(), 3);
-    EXPECT_EQ(shell->State().Window.YearView, 3);
     Main().SetYearButtonsEnabled(false);
     EXPECT_FALSE(Main().YearButtonsEnabled());
     EXPECT_FALSE(Main().YearToolbar()->isVisible());

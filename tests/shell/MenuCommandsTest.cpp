@@ -83,8 +83,12 @@ public:
     void FindText() override { Calls << QStringLiteral("FindText"); }
     void SpellCheck() override { Calls << QStringLiteral("SpellCheck"); }
     void SyncToOutline() override { Calls << QStringLiteral("SyncToOutline"); }
-    void OutlineEdit(int code) override { Calls << QStringLiteral("OutlineEdit(%1)").arg(code); }
-    void SetViewState(int viewState) override { Calls << QStringLiteral("SetViewState(%1)").arg(viewState); }
+    void OutlineEdit(OutlineCommand command) override {
+        Calls << QStringLiteral("OutlineEdit(%1)").arg(static_cast<int>(command));
+    }
+    void SetViewState(EditorView view) override {
+        Calls << QStringLiteral("SetViewState(%1)").arg(static_cast<int>(view));
+    }
 
     QLineEdit* Line;
     SpreadsheetGrid* Sheet;
@@ -376,7 +380,7 @@ TEST_F(Menus, PastingIntoThePlanTextIsTheEditorsPasteKeyAndLeavesTheClipboard) {
     EXPECT_EQ(editor.Editor->toPlainText(), "");
     Commands().EditorOperation(&PlanEditing::InsertReport);
     Commands().Edit2DropDown();
-    Commands().Edit2Command(1);
+    Commands().Edit2Command(OutlineCommand::Remove);
     EXPECT_EQ(editor.Calls, (QStringList{"InsertReport", "SyncToOutline", "OutlineEdit(1)"}));
 }
 

@@ -3,7 +3,7 @@
 #include "shell/ShellFixture.h"
 
 #include "import/HistoryAssembly.h"
-#include "import/Wizard.h"
+#include "import/ProjectionWizardDialog.h"
 #include "model/PlanState.h"
 #include "platform/forms/AppState.h"
 #include "statements/PrintOptionsDialog.h"
@@ -18,20 +18,20 @@ namespace {
 class NumberBoxes : public ShellFixture {
 protected:
     void SetUp() override { Start(); }
-    std::unique_ptr<Wizard> MakeWizard() {
+    std::unique_ptr<ProjectionWizardDialog> MakeWizard() {
         PlanState& plan = shell->State().Plan();
         // One income account of history, so that the growth step is shown.
         auto fetch = [&plan](int) { plan.Accounts.Rows[AccountRowTable::FirstIncomeRow].Name = "Sales"; };
-        auto wizard = std::make_unique<Wizard>(WizardSetup{HistorySide::Income,
-                                                           false,
-                                                           plan.Plan,
-                                                           plan.Accounts,
-                                                           shell->State().Session.FunctionPercent,
-                                                           method,
-                                                           fakes.Messages,
-                                                           fakes.Today,
-                                                           {},
-                                                           fetch});
+        auto wizard = std::make_unique<ProjectionWizardDialog>(WizardSetup{HistorySide::Income,
+                                                                           false,
+                                                                           plan.Plan,
+                                                                           plan.Accounts,
+                                                                           shell->State().Session.FunctionPercent,
+                                                                           method,
+                                                                           fakes.Messages,
+                                                                           fakes.Today,
+                                                                           {},
+                                                                           fetch});
         wizard->show();
         return wizard;
     }
@@ -63,7 +63,7 @@ TEST_F(NumberBoxes, NonsenseIsRefusedWithTheRange) {
             dialog.PrintButton()->click();
             taken = dialog.result() == QDialog::Accepted;
         } else {
-            const std::unique_ptr<Wizard> wizard = MakeWizard();
+            const std::unique_ptr<ProjectionWizardDialog> wizard = MakeWizard();
             const int step = c.Where == Year ? 2 : 4;
             while (wizard->CurrentStep() < step) wizard->NextStep();
             ASSERT_EQ(wizard->CurrentStep(), step);
@@ -93,7 +93,7 @@ TEST_F(NumberBoxes, NonsenseIsRefusedWithTheRange) {
 }
 
 TEST_F(NumberBoxes, FinishSendsARefusedGrowthBackToItsStep) {
-    const std::unique_ptr<Wizard> wizard = MakeWizard();
+    const std::unique_ptr<ProjectionWizardDialog> wizard = MakeWizard();
     while (wizard->CurrentStep() < 4) wizard->NextStep();
     wizard->GrowthBox()->setEditText(QStringLiteral("abc"));
     wizard->PreviousStep();

@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 
+#include "import/ProjectionWizardDialog.h"
 #include "import/Projections.h"
-#include "import/Wizard.h"
 #include "platform/grid/SpreadsheetGrid.h"
 #include "sheets/SheetPage.h"
 
@@ -36,11 +36,11 @@ protected:
     // Plays `script` in the wizard as soon as it is shown (the sheet lets pending events run
     // before it opens the wizard, so the test looks until it is there); `shown` counts the
     // wizards seen.
-    void WhenTheWizardShows(std::function<void(Wizard&)> script) {
+    void WhenTheWizardShows(std::function<void(ProjectionWizardDialog&)> script) {
         watcher = std::make_unique<QTimer>();
         watcher->setInterval(5);
         QObject::connect(watcher.get(), &QTimer::timeout, [this, script = std::move(script)] {
-            auto* wizard = qobject_cast<Wizard*>(QApplication::activeModalWidget());
+            auto* wizard = qobject_cast<ProjectionWizardDialog*>(QApplication::activeModalWidget());
             if (wizard == nullptr) return;
             watcher->stop();
             ++shown;
@@ -55,7 +55,7 @@ protected:
         return qobject_cast<SheetPage*>(Main().Windows().Find(QStringLiteral("Expense")));
     }
     // January 2026, the last twelve months at 10 % a year, every item the wizard offers.
-    static void FinishFromJanuary(Wizard& w) {
+    static void FinishFromJanuary(ProjectionWizardDialog& w) {
         w.NextStep();
         w.MonthList()->setCurrentIndex(0);
         w.YearBox()->setText(QStringLiteral("2026"));
@@ -107,7 +107,7 @@ TEST_F(SheetWizard, TheExpenseLinkProjectsTheHistoryAndTheRowsSurviveSaveAndReop
 TEST_F(SheetWizard, APlanWhoseWizardNeverRanStartsItOnceOnTheSheetsFirstActivation) {
     StartWithShippedBooks();
     Plan().Plan.ExpenseWizardDone = 0;
-    WhenTheWizardShows([this](Wizard& w) {
+    WhenTheWizardShows([this](ProjectionWizardDialog& w) {
         fakes.Messages.Script({MessageAnswer::Yes});
         w.reject();
     });
@@ -119,7 +119,7 @@ TEST_F(SheetWizard, APlanWhoseWizardNeverRanStartsItOnceOnTheSheetsFirstActivati
 
     Main().SelectSectionTab(3);
     Settle();
-    WhenTheWizardShows([](Wizard& w) { w.FinishWizard(); });
+    WhenTheWizardShows([](ProjectionWizardDialog& w) { w.FinishWizard(); });
     ASSERT_NE(ShowExpenseSheet(), nullptr);
     QTest::qWait(50);
     EXPECT_EQ(shown, 1);

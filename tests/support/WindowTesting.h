@@ -26,6 +26,14 @@ inline void ShowActive(QWidget& page, QSize size = QSize(900, 620)) {
     ASSERT_TRUE(ActivateWindow(page));
 }
 
+// Lets events run until the condition holds; false when it still does not after the timeout.
+// Check it as ASSERT_TRUE(WaitUntil(...)): QtTest's waiting checks report nothing inside a
+// GoogleTest test (the build refuses them, see cmake/RefuseQtTestChecks.h).
+template <typename Condition>
+[[nodiscard]] bool WaitUntil(Condition condition, int timeoutMs = 1000) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
 // Lets queued work run (a section switch is selected once the click is handled).
 inline void RunPendingEvents() {
     QCoreApplication::processEvents();

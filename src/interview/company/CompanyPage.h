@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interview/shell/QuestionPage.h"
+#include "platform/forms/WindowNames.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +20,7 @@ class CompanyPage : public QuestionPage {
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("General");
+    inline static const QString kWindowName = WindowNames::Company;
 
     explicit CompanyPage(PageHost& host, QWidget* parent = nullptr);
     ~CompanyPage() override;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/forms/WindowNames.h"
 
 #include <QString>
 #include <QPointer>
@@ -33,7 +34,7 @@ class QuestionIndexWindow : public ChildWindow {
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("Jumper");
+    inline static const QString kWindowName = WindowNames::QuestionIndex;
 
     // Sizes in pixels of 15 twips.
     static constexpr int kOuterWidth = 265;

@@ -3,6 +3,7 @@
 #include "interview/launch/LaunchGrids.h"
 #include "interview/launch/LaunchPages.h"
 #include "interview/shell/QuestionPage.h"
+#include "platform/forms/WindowNames.h"
 
 #include <QString>
 #include <array>
@@ -27,7 +28,7 @@ class InterviewPage : public QuestionPage {
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("Launch");
+    inline static const QString kWindowName = WindowNames::Interview;
 
     explicit InterviewPage(PageHost& host, QWidget* parent = nullptr);
     ~InterviewPage() override;

@@ -1,5 +1,7 @@
 #include "interview/launch/ListGridRules.h"
 
+#include "model/AssetCategories.h"
+
 #include <string>
 
 namespace cindral {
@@ -22,41 +24,7 @@ const std::vector<std::string>& LoanTypeItems(bool uk) {
 }
 
 const std::vector<std::string>& AssetCategoryItems(bool uk) {
-    static const std::vector<std::string> general{
-        "(none)",
-        "Land",
-        "Land - Improvements",
-        "Building",
-        "Building - Apartments",
-        "Building - Improvements",
-        "Building - Signage",
-        "Equipment - Automobiles",
-        "Equipment - Manufacturing",
-        "Equipment - Office/Business",
-        "Equipment - Office Furniture",
-        "Equipment - Store Fixtures",
-        "Equipment - Other",
-        "Start-up - Advertising",
-        "Start-up - Deposits",
-        "Start-up - Legal & Consulting Fees",
-        "Start-up - Supplies",
-        "Start-up - Other",
-    };
-    static const std::vector<std::string> british{
-        "(none)",
-        "Land",
-        "Leasehold Long",
-        "Leasehold Short",
-        "Freehold Property",
-        "Research & Development",
-        "Plant & Machinery",
-        "Motor Vehicles",
-        "Fixtures, Fittings & Equipment",
-        "Computer Equipment",
-        "Other Equipment",
-        "Other Assets",
-    };
-    return uk ? british : general;
+    return AssetCategoryEntries(uk);
 }
 
 int LoanTermMaximum(int row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/PageShell.h"
+#include "platform/forms/WindowNames.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class WelcomePage : public PageShell {
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("Intro");
+    inline static const QString kWindowName = WindowNames::Welcome;
 
     explicit WelcomePage(PageHost& host, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/PageShell.h"
+#include "platform/forms/WindowNames.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ class PlanIntroPage : public PageShell {
 
 public:
     // The window's name, by which the program stores and finds it.
-    inline static const QString kWindowName = QStringLiteral("BPIntro");
+    inline static const QString kWindowName = WindowNames::PlanIntroduction;
 
     explicit PlanIntroPage(PageHost& host, QWidget* parent = nullptr);
 

@@ -71,27 +71,46 @@ struct Options {
 
 // What the main window shows. Section and report windows are named by their window names
 // ("Intro", "General", "Sales", "Expense", "Launch", "BPIntro", "BPLAN"; "RCash", "ChtPL" ...).
+// The pressed year button is the main window's own (MainFrame::YearView).
 struct WindowState {
+    // The section window shown last. Written at start-up ("Intro") and by the section switch;
+    // read by the section switch (which windows to close), the question index (the page it
+    // serves) and the workspace (saved with the plan as SavedSectionForm, disabled and enabled
+    // around a dialog).
     QString CurrentSectionForm;
+    // The report or chart window shown last. Written by the report and chart builders on screen
+    // and the main window's report commands; read by those commands (which window to unload)
+    // and the workspace (saved with the plan as SavedReportForm, closed with the plan).
     QString CurrentReportForm;
-    int YearView = 1;          // 1 Year 1, 2 Year 2, 3 Year 3, 4 Summary (the pressed year button)
-    int ReportVariant = 0;     // 0 income, 1 expense projection
-    int ChartVariant = 0;      // 0 income or sales side, 1 expense or cash side
-    bool TextOnlyMode = false; // pages show their guidance text only
-    bool ReportUnloadedByProgram = false;
+    // The projection's side (0 income, 1 expense) and the charts' side (0 income or sales, 1
+    // expense or cash). Written by the Reports and Charts menus, the toolbar and the sheets'
+    // View buttons, and from the plan when it opens; read by the on-screen projection and chart
+    // builders and saved with the plan (SavedReportVariant, SavedChartVariant).
+    int ReportVariant = 0;
+    int ChartVariant = 0;
+    // The pages show their guidance text only. Written by the page host when a page toggles
+    // it; read by the View menu (its checks, and whether a choice toggles the page).
+    bool TextOnlyMode = false;
+    // The question index is open. Written by the index window (its construction and unload);
+    // read by the page host for the pages and by the main window, which closes it.
     bool IndexWindowOpen = false;
-    bool IntroLayoutPending = true;
+    // The first activation of the main window is still to come, and the window has been
+    // activated once. Written at start-up and by that activation (MainWindow::Activate); read
+    // by the activation (the start-up tips, the new plan) and the main window's show event
+    // (which activates it where the platform does not).
     bool FirstActivationPending = true;
     bool MainWindowActivated = false;
-    QString StartPlanFile;     // plan to open at the main window's first activation
-    QString ResourcePageUrl;   // the page the resources window shows (Resources menu), and its title
+    // The plan to open at the main window's first activation. Written at start-up; read (and
+    // cleared) by that activation; cleared by File > Clear on a saved plan.
+    QString StartPlanFile;
+    // The page the resources window shows, and its title. Written by the Resources menu; read
+    // by the resources window (what to show, and whether Close only hides the samples index).
+    QString ResourcePageUrl;
     QString ResourcePageTitle;
+    // The banner's picture and the timer ticks it has been shown. Written by the banner timer
+    // (and the ticks reset at start-up); read by the timer and when the main window is shown.
     int BannerPicture = 0;
     int BannerTicks = 0;
-    // "Best fit" orientation of the report or chart view shown: 1 portrait, 2 landscape. Written
-    // when a report or chart window loads and when a report's year view changes; read by
-    // ApplyPrinterOrientation when that view is printed.
-    int BestFitOrientation = 1;
     // The plan editor's Undo cannot take back the last change (an object was inserted or
     // changed). Written by the editor; read by the Edit menu's enabling.
     bool EditorUndoBlocked = false;

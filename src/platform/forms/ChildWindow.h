@@ -19,6 +19,11 @@ inline const QString Plan = QStringLiteral("BPLAN");       // the plan editor
 inline const QString Sheet = QStringLiteral("POPME");      // the income and expense sheets
 }  // namespace FormTags
 
+// Why a window is unloaded: closed (by the user, or by a command that closes it), or replaced
+// (the program unloads a report, chart or resources window to put another in its place; the
+// section tabs then stay hidden).
+enum class UnloadCause { Closed, Replaced };
+
 // A child window of the main window: a section page, a sheet, a report or chart window, the
 // resources window, the plan editor. It fills the main window's client area; the
 // registry (WindowRegistry.h) loads it on first use, shows it and unloads it.
@@ -31,7 +36,8 @@ inline const QString Sheet = QStringLiteral("POPME");      // the income and exp
 //   - CommitEdits(): store what the window shows into the plan (a page its shown answer, a
 //     sheet its grid). Called directly by CommitPendingEdits before anything reads the plan;
 //   - QueryUnload()/Unload(): asked before, and told at, unloading; a page stores its answers
-//     in Unload(). A window that answers false to QueryUnload stays loaded;
+//     in Unload(). A window that answers false to QueryUnload stays loaded. A window that
+//     acts on why it is unloaded overrides Unloading(cause) instead, which calls Unload();
 //   - Activated()/Deactivated(): it became (or stopped being) the active child; a window sets
 //     the main window's menus here (through the MainWindowMenus it was given);
 //   - FillsClientArea(): false for a small window that places itself (the question index).
@@ -54,6 +60,7 @@ public:
     virtual void CommitEdits() {}
     virtual bool QueryUnload() { return true; }
     virtual void Unload() {}
+    virtual void Unloading(UnloadCause /*cause*/) { Unload(); }
     virtual void Activated() {}
     virtual void Deactivated() {}
     virtual bool FillsClientArea() const { return true; }

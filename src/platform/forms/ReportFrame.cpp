@@ -22,18 +22,14 @@ void ShowReportFrame(MainFrame& main) {
     main.SetReportButtonsVisible(true);
 }
 
-void HideReportFrame(MainFrame& main, WindowState& window) {
+void HideReportFrame(MainFrame& main, UnloadCause cause) {
     MainMenus& menus = main.Menus();
     menus.SetMenuVisible(QStringLiteral("Menu_View"), false);
     menus.SetMenuVisible(QStringLiteral("Menu_View3"), false);
     main.SetYearToolbarVisible(false);
     main.SetReportButtonsVisible(false);
     menus.SetMenuVisible(QStringLiteral("Menu_View2"), true);
-    if (window.ReportUnloadedByProgram) {
-        window.ReportUnloadedByProgram = false;
-    } else {
-        main.SetTabStripVisible(true);
-    }
+    if (cause != UnloadCause::Replaced) main.SetTabStripVisible(true);
 }
 
 QString YearViewSuffix(int yearView) {

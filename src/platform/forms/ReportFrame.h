@@ -7,7 +7,7 @@ class QWidget;
 namespace cindral {
 
 class MainFrame;
-struct WindowState;
+enum class UnloadCause;
 
 // What report and chart windows do to the main window, shared by all of them.
 
@@ -19,9 +19,9 @@ void ShowReportFrame(MainFrame& main);
 
 // On unloading: the report and chart View menu, the plan editor's View menu, the year toolbar
 // and the report button row are hidden and the pages' View menu shown. When the program
-// unloads the window to put another in its place (ReportUnloadedByProgram) the flag is cleared
-// and the tab strip stays hidden; when the user closed it, the tab strip is shown again.
-void HideReportFrame(MainFrame& main, WindowState& window);
+// unloads the window to put another in its place (UnloadCause::Replaced) the tab strip stays
+// hidden; when the window was closed, the tab strip is shown again.
+void HideReportFrame(MainFrame& main, UnloadCause cause);
 
 // The view suffix of a report or chart title: "(Year 1)", "(Year 2)", "(Year 3)" or
 // "(Summary)" for a YearView of 4 or more.

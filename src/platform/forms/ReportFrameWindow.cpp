@@ -108,18 +108,15 @@ void ReportFrameWindow::Activated() {
     ShowFrame();
 }
 
-void ReportFrameWindow::Unload() {
+void ReportFrameWindow::Unloading(UnloadCause cause) {
     if (!HasYearViews()) {
         main_.SetYearButtonsEnabled(true);
         for (int button = 0; button < kRowYearButtons; ++button) main_.SetReportButtonEnabled(button, true);
     }
     const ChildWindow* active = main_.Windows().ActiveWindow();
-    const bool replaced = active != this && dynamic_cast<const ReportFrameWindow*>(active) != nullptr;
-    if (replaced && state_.Window.ReportUnloadedByProgram) {
-        state_.Window.ReportUnloadedByProgram = false;
-        return;
-    }
-    HideReportFrame(main_, state_.Window);
+    const bool anotherFrameActive = active != this && dynamic_cast<const ReportFrameWindow*>(active) != nullptr;
+    if (anotherFrameActive && cause == UnloadCause::Replaced) return;
+    HideReportFrame(main_, cause);
 }
 
 void ReportFrameWindow::RestoreFrameAfterHandOver() {

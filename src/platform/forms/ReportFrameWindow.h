@@ -52,7 +52,7 @@ public:
     QWidget* TitlePanel() const { return titlePanel_; }
 
     void Activated() override;
-    void Unload() override;
+    void Unloading(UnloadCause cause) override;
 
 protected:
     ReportFrameWindow(QString name, QString formTag, const WindowContext& context, const TitlePanelDesign& design,

@@ -37,6 +37,12 @@ protected:
     ~SheetEditing() = default;
 };
 
+// The outline menu's commands (Edit2).
+enum class OutlineCommand { Add, Remove, Rename };
+// The plan editor's layout (View3): the guide and the editor split, the guide only, the editor
+// only.
+enum class EditorView { Split, GuideOnly, EditorOnly };
+
 // The plan editor: the Edit menu's insert, find and spelling items (and the editor's own
 // toolbar), the outline menu (Edit2) and the editor's View menu (View3).
 class PlanEditing {
@@ -49,10 +55,8 @@ public:
     virtual void SpellCheck() = 0;
     // Selects the outline node of the topic shown (before the outline menu drops down).
     virtual void SyncToOutline() = 0;
-    // The outline menu: 0 add, 1 delete, 2 rename.
-    virtual void OutlineEdit(int code) = 0;
-    // The editor's layout: 0 split, 1 guide only, 2 editor only.
-    virtual void SetViewState(int viewState) = 0;
+    virtual void OutlineEdit(OutlineCommand command) = 0;
+    virtual void SetViewState(EditorView view) = 0;
     // Whether the selection may be changed: it touches no inserted object's table.
     virtual bool CanEdit() const = 0;
 

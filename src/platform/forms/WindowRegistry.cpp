@@ -115,10 +115,10 @@ void WindowRegistry::UpdateActive() {
     Q_EMIT ActiveWindowChanged(top);
 }
 
-bool WindowRegistry::Unload(ChildWindow* window) {
+bool WindowRegistry::Unload(ChildWindow* window, UnloadCause cause) {
     if (window == nullptr || Find(window->Name()) != window) return false;
     if (!window->QueryUnload()) return false;
-    window->Unload();
+    window->Unloading(cause);
     const QString name = window->Name();
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), QPointer<ChildWindow>(window)), loaded_.end());
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), QPointer<ChildWindow>(window)), zOrder_.end());

@@ -24,7 +24,7 @@ namespace cindral {
 // Load(name) makes the window when it is not loaded (it then fills the main window's client
 // area); while AutoShowChildren is on, loading also shows it and makes it the active child.
 // Show(name) loads, shows and activates. Unload asks the window (QueryUnload), tells it
-// (Unload) and removes it; loops over the loaded windows work on a snapshot and pass over a
+// (Unloading, with the cause) and removes it; loops over the loaded windows work on a snapshot and pass over a
 // window that refuses. The active child is the visible window shown last.
 //
 // Window names used by the program: sections "Intro", "General", "Sales", "Expense",
@@ -63,8 +63,9 @@ public:
     void Show(ChildWindow* window);
     // Hides a loaded window; it stays loaded. The visible window shown last becomes active.
     void Hide(ChildWindow* window);
-    // Unloads a window: false when it refused (QueryUnload) and stays loaded.
-    bool Unload(ChildWindow* window);
+    // Unloads a window, telling it the cause: false when it refused (QueryUnload) and stays
+    // loaded.
+    bool Unload(ChildWindow* window, UnloadCause cause = UnloadCause::Closed);
     bool Unload(const QString& name);
     // Unloads every loaded window; those that refuse stay. Returns how many stayed.
     int UnloadAll();

@@ -143,11 +143,10 @@ bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintSer
     return true;
 }
 
-void ApplyPrinterOrientation(const AppState& state, PrintService& printer) {
+void ApplyPrinterOrientation(const AppState& state, int bestFitOrientation, PrintService& printer) {
     switch (state.Opts.PrintOrientation) {
         case 0:
-            printer.SetOrientation(state.Window.BestFitOrientation == 2 ? PageOrientation::Landscape
-                                                                        : PageOrientation::Portrait);
+            printer.SetOrientation(bestFitOrientation == 2 ? PageOrientation::Landscape : PageOrientation::Portrait);
             break;
         case 2:
             printer.SetOrientation(PageOrientation::Portrait);

@@ -79,10 +79,10 @@ QString OutputRefusal(const AppState& state, const QString& path);
 bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer,
                      MessageService& messages);
 
-// Sets the printer's orientation by the option PrintOrientation: best fit (0) takes
-// BestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's own
-// setting (1) is left as it is.
-void ApplyPrinterOrientation(const AppState& state, PrintService& printer);
+// Sets the printer's orientation by the option PrintOrientation: best fit (0) takes the printed
+// window's bestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's
+// own setting (1) is left as it is.
+void ApplyPrinterOrientation(const AppState& state, int bestFitOrientation, PrintService& printer);
 
 // Covers an area of a painter with copies of a picture, in steps of vstep and hstep pixels
 // (the question pages' background).

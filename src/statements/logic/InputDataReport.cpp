@@ -1,5 +1,6 @@
 #include "statements/logic/InputDataReport.h"
 
+#include "model/AssetCategories.h"
 #include "model/Codepage.h"
 #include "model/LocalWording.h"
 #include "statements/logic/InputDataDesign.h"
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace cindral {
 
@@ -29,25 +32,6 @@ constexpr std::array<const char*, 5> kUkBusinessTypes{"Limited Company", "Partne
 // Supplier terms 0 to 5; customer credit terms use 1 to 5.
 constexpr std::array<const char*, 6> kTerms{"Cash", "Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
 constexpr std::array<const char*, 3> kExpenseTypes{"Cash", "Account", "Payroll"};
-constexpr std::array<const char*, 18> kAssetCategories{"None",
-                                                       "Land",
-                                                       "Land Improvements",
-                                                       "Building",
-                                                       "Building - Apartments",
-                                                       "Building - Improvements",
-                                                       "Building - Signage",
-                                                       "Equipment - Automobiles",
-                                                       "Equipment - Manufacturing",
-                                                       "Equipment - Office/Business",
-                                                       "Equipment - Office Furniture",
-                                                       "Equipment - Store Fixtures",
-                                                       "Equipment - Other",
-                                                       "Start-up - Advertising",
-                                                       "Start-up - Deposits",
-                                                       "Start-up - Legal & Consulting Fees",
-                                                       "Start-up - Supplies",
-                                                       "Start-up - Other"};
-
 // A vocabulary's label; "" for a code outside it.
 template <std::size_t N>
 std::string Label(const std::array<const char*, N>& labels, int code, int first = 0) {
@@ -264,7 +248,12 @@ void WriteLoans(Writer& w, int base, const IndexedArray<Loan, 1, 20>& loans) {
 }  // namespace
 
 std::string AssetCategoryName(int category) {
-    return Label(kAssetCategories, category);
+    // The interview's entries, but for the two this report spells its own way.
+    if (category == 0) return "None";
+    if (category == 2) return "Land Improvements";
+    const std::vector<std::string>& entries = AssetCategoryEntries(false);
+    if (category < 0 || category >= static_cast<int>(entries.size())) return {};
+    return entries[static_cast<std::size_t>(category)];
 }
 
 Report BuildInputDataReport(const PlanRecord& plan, const ReportLocale& locale, std::string_view countryCode) {

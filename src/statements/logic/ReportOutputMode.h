@@ -10,6 +10,8 @@ namespace cindral {
 //                                 PlanPreviewMode the page is previewed instead of printed;
 //   HiddenReportMode              the window never appears (publishing), and the year view
 //                                 acts on the window numbered HiddenReportNumber.
+// ReportVariant is the projection's side a plan-document build makes (0 income, 1 expense);
+// on screen the projection shows the side of the window state's ReportVariant.
 // A plan-document build works in a window of its own, never in the report window the user
 // has open, and leaves CurrentReportForm as it was.
 struct ReportOutputMode {
@@ -20,6 +22,7 @@ struct ReportOutputMode {
     int PlanReportPage = 0;
     bool HiddenReportMode = false;
     int HiddenReportNumber = 0;
+    int ReportVariant = 0;
 
     enum class Finish { Show, Print, Export };
     Finish FinishBy() const {

@@ -153,6 +153,16 @@ TEST_F(BinderWindowTest, CloseIsRefusedDuringTheBuildAndEscCancelsIt) {
     EXPECT_TRUE(binder.BuildCancelled());
 }
 
+// The window's own background: grey around the pages, white behind the publishing progress.
+TEST_F(BinderWindowTest, TheBackgroundIsGreyForPreviewAndWhiteForPublishing) {
+    BinderWindow preview(Context(), Editor(), session->Pdf(), false, &Main());
+    preview.ViewerArea()->hide();
+    const QImage previewShot = preview.grab().toImage();
+    EXPECT_EQ(previewShot.pixelColor(previewShot.width() / 2, previewShot.height() - 2).name(), "#808080");
+    BinderWindow publishing(Context(), Editor(), session->Pdf(), true, &Main());
+    EXPECT_EQ(publishing.grab().toImage().pixelColor(2, 2).name(), "#ffffff");
+}
+
 TEST_F(BinderWindowTest, ExportWritesTheBoundPlanBesideThePlanWithItsPictures) {
     auto binder = Preview();
     binder->ExportButton()->click();

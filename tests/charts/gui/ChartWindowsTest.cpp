@@ -83,7 +83,6 @@ TEST_F(ChartWindows, EachGraphsMenuItemOpensItsChart) {
         ExpectFrame(c.Item);
         EXPECT_EQ(Main().Menus().Item("File_Print")->text(), "&Print Graph...");
     }
-    EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The print heading reads the stored caption.
     EXPECT_EQ(Active()->Caption(), "      Expenses by Category (Year 1)");
 }
@@ -136,7 +135,6 @@ TEST_F(ChartWindows, AnySequenceOfChartAndReportCommandsKeepsTheFrameWorking) {
         Choose(item);
         ExpectFrame(item);
         EXPECT_EQ(LoadedOfTag("CHART") + LoadedOfTag("REPORT"), 1) << item;
-        EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram) << item;
     }
     // The year buttons and Esc still act on the chart shown last.
     ChartWindow* window = Active();
@@ -171,7 +169,6 @@ TEST_F(ChartWindows, AReportAndAChartHandTheFrameOverEitherWay) {
         ExpectFrame(step);
         EXPECT_EQ(row.Hides, 0) << step;
         EXPECT_EQ(LoadedOfTag("CHART") + LoadedOfTag("REPORT"), 1) << step;
-        EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram) << step;
         EXPECT_EQ(Main().YearButtonsEnabled(), yearViews) << step;
         EXPECT_EQ(Main().ReportButton(0)->isEnabled(), yearViews) << step;
     };

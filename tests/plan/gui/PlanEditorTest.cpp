@@ -116,6 +116,18 @@ TEST_F(PlanEditorWindow, TheToolbarTakesTheThemesIconsByTheirStandardNames) {
     // Without a theme our own pictures stand in.
     EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).isNull());
     EXPECT_FALSE(EditorToolbarIcon(QStringLiteral("PRINT")).pixmap(16, 16).isNull());
+    // Made once: a second editor shows the same icons, not new copies of their pictures.
+    const auto iconKeys = [](const QToolBar& bar) {
+        QList<qint64> keys;
+        for (const QAction* action : bar.actions()) keys.append(action->icon().cacheKey());
+        return keys;
+    };
+    const QList<qint64> first = iconKeys(*toolbar);
+    File().FileNew();
+    OpenPlanTab();
+    auto* again = Editor().findChild<QToolBar*>(QStringLiteral("Toolbar5"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(iconKeys(*again), first);
 }
 
 // A topic name the outline cannot show whole shows whole in its tooltip; a short one has none.
@@ -174,7 +186,7 @@ TEST_F(PlanEditorWindow, GuideTextsOfUserTopicsAndCurrencySigns) {
     NewPlanInEditor();
     ASSERT_EQ(State().Env.CurrencySign, QStringLiteral("\u00A3"));
     EXPECT_EQ(GuideText(), "Guide to the introduction: a \u00A35 fee.");
-    Editor().OutlineEdit(0);  // a new topic after I2
+    Editor().OutlineEdit(OutlineCommand::Add);  // a new topic after I2
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1001");
     EXPECT_EQ(GuideText(), "No guide text available for this topic.");
     EXPECT_FALSE(Main().Menus().Item(QStringLiteral("Edit_Insert_ExampleText"))->isEnabled());
@@ -225,16 +237,16 @@ TEST_F(PlanEditorWindow, EveryTopicsTextSurvivesSwitchesSaveAndReopen) {
 TEST_F(PlanEditorWindow, ASavedOutlineComesBackWithItsOwnItems) {
     NewPlanInEditor();
     Editor().SelectNode(QStringLiteral("R3"));
-    Editor().OutlineEdit(0);  // "New Section" R11 with "Introduction" I1001
+    Editor().OutlineEdit(OutlineCommand::Add);  // "New Section" R11 with "Introduction" I1001
     Go("I1001");
-    for (int i = 0; i < 4; ++i) Editor().OutlineEdit(0);  // I1002 ... I1005
+    for (int i = 0; i < 4; ++i) Editor().OutlineEdit(OutlineCommand::Add);  // I1002 ... I1005
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1005");
     Type(QStringLiteral("Fifth"));
-    Editor().OutlineEdit(0);
+    Editor().OutlineEdit(OutlineCommand::Add);
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1006");
     Editor().SelectNode(QStringLiteral("I1006"));
     fakes.Messages.Script({MessageAnswer::Yes});
-    Editor().OutlineEdit(1);
+    Editor().OutlineEdit(OutlineCommand::Remove);
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1005");
     EXPECT_EQ(EditorText(), "Fifth");
     SaveAs(Doc(QStringLiteral("Own.bp1")));
@@ -243,10 +255,10 @@ TEST_F(PlanEditorWindow, ASavedOutlineComesBackWithItsOwnItems) {
     OpenPlanTab();
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1005");
     EXPECT_EQ(Editor().Model().Node({3, -1}).Text, "New Section");
-    Editor().OutlineEdit(0);
+    Editor().OutlineEdit(OutlineCommand::Add);
     EXPECT_EQ(Editor().CurrentTopicKey(), "I1006");  // the removed number comes back after a reopen
     Editor().SelectNode(QStringLiteral("R10"));
-    Editor().OutlineEdit(0);
+    Editor().OutlineEdit(OutlineCommand::Add);
     EXPECT_EQ(Editor().Model().Node({11, -1}).Key, "R12");
 }
 
@@ -294,7 +306,7 @@ TEST_F(PlanEditorWindow, ATopicThatCannotBeReadIsNeverOverwritten) {
 
 TEST_F(PlanEditorWindow, RenamingOrDeletingAsksToSaveOnClose) {
     NewPlanInEditor();
-    Editor().OutlineEdit(0);  // a user topic I1001 after I2
+    Editor().OutlineEdit(OutlineCommand::Add);  // a user topic I1001 after I2
     SaveAs(Doc(QStringLiteral("Edits.bp1")));
     ASSERT_FALSE(Plan().PlanChanged);
 
@@ -335,17 +347,17 @@ TEST_F(PlanEditorWindow, RemovalRefusalsAndTheOutlineMenu) {
 
     fakes.Messages.Clear();
     Plan().PlanChanged = false;
-    Editor().OutlineEdit(1);
+    Editor().OutlineEdit(OutlineCommand::Remove);
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Title, "Please Note...");
     EXPECT_TRUE(Editor().Model().Find("R2").Valid());
     EXPECT_TRUE(Plan().PlanChanged);  // the menu's command marks the plan, whatever the outcome
 
     // No: nothing changes.
-    Editor().OutlineEdit(0);  // R11 after R2
+    Editor().OutlineEdit(OutlineCommand::Add);  // R11 after R2
     Editor().SelectNode(QStringLiteral("R11"));
     fakes.Messages.Script({MessageAnswer::No});
-    Editor().OutlineEdit(1);
+    Editor().OutlineEdit(OutlineCommand::Remove);
     EXPECT_EQ(fakes.Messages.Last().Title, "Delete Section?");
     EXPECT_EQ(fakes.Messages.Last().DefaultButton, MessageAnswer::No);
     EXPECT_TRUE(Editor().Model().Find("R11").Valid());

@@ -65,8 +65,7 @@ TEST(Printer, OrientationFollowsTheOption) {
         FakePrintService printer(temp.FilePath("out.pdf"));
         printer.SetOrientation(PageOrientation::Landscape);
         state.Opts.PrintOrientation = c.option;
-        state.Window.BestFitOrientation = c.bestFit;
-        ApplyPrinterOrientation(state, printer);
+        ApplyPrinterOrientation(state, c.bestFit, printer);
         EXPECT_EQ(printer.Orientation(), c.expected) << c.option << "/" << c.bestFit;
     }
 }

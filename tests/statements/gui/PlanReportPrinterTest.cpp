@@ -43,20 +43,12 @@ private:
 class PlanReportPages : public PrintingFixture {
 protected:
     // Builds the statement for the plan document through the printer.
-    Watching Build(const std::function<void(const WindowContext&, const ReportOutputMode&, PlanReportOutput*)>& builder,
-                   const ReportOutputMode& mode) {
+    Watching Build(ReportWindowId window, const ReportOutputMode& mode) {
         Watching output(*printer, watched);
-        builder(Context(), mode, &output);
+        ShowStatement(window, Context(), mode, &output);
         Settle();
         return output;
     }
-    static void ProfitLoss(const WindowContext& c, const ReportOutputMode& m, PlanReportOutput* o) {
-        ShowProfitLossStatement(c, m, o);
-    }
-    static void Projection(const WindowContext& c, const ReportOutputMode& m, PlanReportOutput* o) {
-        ShowProjectionReport(c, m, o);
-    }
-    static void Cash(const WindowContext& c, const ReportOutputMode& m, PlanReportOutput* o) { BuildCashPlan(c, m, o); }
 
     void SetUp() override {
         PrintingFixture::SetUp();
@@ -72,7 +64,7 @@ protected:
 
 TEST_F(PlanReportPages, TheTitleLosesItsViewAndItsFirstAmpersand) {
     Plan().CompanyName = " Ridgeview Hardware ";
-    const Watching profit = Build(ProfitLoss, ReportOutputMode::PlanPrint(2, 7, false));
+    const Watching profit = Build(ReportWindowId::RIncome, ReportOutputMode::PlanPrint(2, 7, false));
     EXPECT_EQ(profit.header,
               (QStringList{"Ridgeview Hardware", "Profit & Loss Statement", "For year ending October 2028", ""}));
     EXPECT_EQ(profit.footer, QStringList{"7"});
@@ -80,7 +72,7 @@ TEST_F(PlanReportPages, TheTitleLosesItsViewAndItsFirstAmpersand) {
     EXPECT_EQ(profit.rightFooter[0].Parts[2].size(), 1u);  // at the right
     EXPECT_EQ(profit.rightFooter[0].PointSize, 12);
 
-    const Watching projection = Build(Projection, ReportOutputMode::PlanPrint(1, 0, false));
+    const Watching projection = Build(ReportWindowId::RSales, ReportOutputMode::PlanPrint(1, 0, false));
     EXPECT_EQ(projection.header[1], "Income Projection");
     EXPECT_TRUE(projection.footer.isEmpty());  // page 0: no footer
     EXPECT_EQ(Count("BeginDocument"), 2);
@@ -92,7 +84,7 @@ TEST_F(PlanReportPages, TheTitleLosesItsViewAndItsFirstAmpersand) {
 
 TEST_F(PlanReportPages, APreviewIndentsTheDateLineButNotTheCaption) {
     fakes.Printing.SetOrientation(PageOrientation::Landscape);
-    const Watching cash = Build(Cash, ReportOutputMode::PlanPrint(3, 4, true));
+    const Watching cash = Build(ReportWindowId::RCash, ReportOutputMode::PlanPrint(3, 4, true));
     EXPECT_EQ(cash.header[2], "     For year ending October 2029");
     ASSERT_EQ(previewCaptions.size(), 1u);
     EXPECT_EQ(previewCaptions[0], "Cash Plan - For year ending October 2029");
@@ -122,15 +114,15 @@ TEST_F(PlanReportPages, ThePreviewWindowZoomsAndGoesBack) {
         return preview->result();
     });
     const bool fullPage = fakes.Printing.Printer().fullPage();
-    BuildCashPlan(Context(), ReportOutputMode::PlanPrint(1, 0, true), &previewing);
+    ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanPrint(1, 0, true), &previewing);
     EXPECT_TRUE(shown);
     EXPECT_EQ(fakes.Printing.Printer().fullPage(), fullPage);  // later jobs lay out as before
 }
 
 TEST_F(PlanReportPages, APortraitPrinterSetsYearViewsInSmallerType) {
     fakes.Printing.SetRefuseOrientation(true);
-    Build(Cash, ReportOutputMode::PlanPrint(2, 0, false));
-    Build(Cash, ReportOutputMode::PlanPrint(4, 0, false));
+    Build(ReportWindowId::RCash, ReportOutputMode::PlanPrint(2, 0, false));
+    Build(ReportWindowId::RCash, ReportOutputMode::PlanPrint(4, 0, false));
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].FontSize, 6.0);
     EXPECT_EQ(pages[1].FontSize, 8.25);  // the summary keeps its size
@@ -139,13 +131,14 @@ TEST_F(PlanReportPages, APortraitPrinterSetsYearViewsInSmallerType) {
 TEST_F(PlanReportPages, APrinterFailingThePageReachesTheCaller) {
     fakes.Printing.FailPage(1);
     Watching output(*printer, watched);
-    EXPECT_THROW(BuildCashPlan(Context(), ReportOutputMode::PlanPrint(1, 1, false), &output), Error);
+    EXPECT_THROW(ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanPrint(1, 1, false), &output),
+                 Error);
     EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
 }
 
 TEST_F(PlanReportPages, APrintedPlanPageReadsBack) {
     Plan().CompanyName = "Ridgeview Hardware";
-    Build(ProfitLoss, ReportOutputMode::PlanPrint(1, 12, false));
+    Build(ReportWindowId::RIncome, ReportOutputMode::PlanPrint(1, 12, false));
     const QStringList printed = PdfPages(fakes.Printing.OutputFile());
     ASSERT_EQ(printed.size(), 1);
     const QString& page = printed.front();

@@ -108,7 +108,6 @@ TEST_F(ReportWindows, EachReportOpensFromTheReportsMenu) {
     // The statement the grid shows is the one built from the plan.
     EXPECT_EQ(Active()->Grid()->Text(1, 2), "Cash receipts");
     EXPECT_EQ(Active()->Grid()->Text(38, 2), "375,225 ");
-    EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
 }
 
 TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
@@ -122,7 +121,7 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Year 2)");
     EXPECT_EQ(window->Subtitle(), "For year ending October 2028");
     EXPECT_EQ(Main().YearView(), 2);
-    EXPECT_EQ(shell->State().Window.BestFitOrientation, 2);
+    EXPECT_EQ(window->BestFitOrientation(), 2);
 
     Main().Menus().Item("View_Year2")->trigger();  // "Year &3"
     EXPECT_EQ(VisibleColumns(grid), Columns(26, 37, {40}));
@@ -133,7 +132,7 @@ TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
     EXPECT_EQ(grid.FrozenColumns(), 37);
     EXPECT_EQ(window->ShownTitle(), "      Cash Plan (Summary)");
     EXPECT_EQ(window->Subtitle(), "For years ending October - 2027, 2028, 2029");
-    EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
+    EXPECT_EQ(window->BestFitOrientation(), 1);
 
     // The View menu shows the pressed view and offers all four while a report is active.
     QMenu* view = Main().Menus().Menu("Menu_View");
@@ -181,7 +180,6 @@ TEST_F(ReportWindows, AnotherReportReplacesTheOneShownWithTheTabsHidden) {
     const ReportWindow* const firstNow = first.data();
     EXPECT_TRUE(firstNow == nullptr || firstNow->isHidden());
     EXPECT_FALSE(Main().TabStrip()->isVisibleTo(&Main()));
-    EXPECT_FALSE(shell->State().Window.ReportUnloadedByProgram);
     // The report button "Close" closes it.
     Main().ReportButton(5)->click();
     Settle();
@@ -269,13 +267,13 @@ TEST_F(ReportWindows, ARebuiltWindowKeepsNothingOfTheEarlierStatement) {
     // Built again without closing the window first (as the sheets' report button does): the
     // rows the earlier build hid come back when they have something to show.
     Plan().SalesCategories[6].Description = "Garden tools";
-    ShowProjectionReport(Context());
+    ShowStatement(ReportWindowId::RSales, Context());
     EXPECT_EQ(Active(), window);
     EXPECT_FALSE(window->Grid()->IsRowHidden(7));
     EXPECT_EQ(window->Grid()->Text(1, 7), "Garden tools");
     // The expense side over the income side: its captions, rows and help topic.
     shell->State().Window.ReportVariant = 1;
-    ShowProjectionReport(Context());
+    ShowStatement(ReportWindowId::RSales, Context());
     EXPECT_EQ(window->Grid()->Text(1, 1), "Expense Category");
     EXPECT_TRUE(window->Grid()->IsRowHidden(7));
     EXPECT_EQ(window->HelpContextId(), 73);
@@ -321,7 +319,7 @@ TEST_F(ReportWindows, TheBeginningBalanceSheetHasNoYearViewsWhileItIsOpen) {
     ReportWindow* window = Open("Report_Begin");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Subtitle(), "For year beginning November 2026");
-    EXPECT_EQ(shell->State().Window.BestFitOrientation, 1);
+    EXPECT_EQ(window->BestFitOrientation(), 1);
     EXPECT_FALSE(Main().YearButtonsEnabled());
     for (int button = 0; button < 6; ++button) {
         EXPECT_TRUE(Main().ReportButton(button)->isVisibleTo(&Main())) << button;
@@ -415,11 +413,12 @@ TEST_F(ReportWindows, APlanDocumentBuildUsesAWindowOfItsOwn) {
     const int hiddenBefore = open->Grid()->IsRowHidden(18) ? 1 : 0;
 
     RecordingOutput output;
-    BuildCashPlan(Context(), ReportOutputMode::PlanExport(), &output);
-    ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &output);
-    shell->State().Window.ReportVariant = 1;
-    ShowProjectionReport(Context(), ReportOutputMode::PlanPrint(2, 7, false), &output);
-    BuildBalanceSheet(Context(), ReportOutputMode::PlanPrint(3, 0, true), &output);
+    ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanExport(), &output);
+    ShowStatement(ReportWindowId::RIncome, Context(), ReportOutputMode::PlanExport(), &output);
+    ReportOutputMode expenses = ReportOutputMode::PlanPrint(2, 7, false);
+    expenses.ReportVariant = 1;
+    ShowStatement(ReportWindowId::RSales, Context(), expenses, &output);
+    ShowStatement(ReportWindowId::RBal, Context(), ReportOutputMode::PlanPrint(3, 0, true), &output);
     Settle();
 
     EXPECT_EQ(output.exported, (QStringList{"Cash Plan", "Profit & Loss Statement"}));
@@ -455,27 +454,34 @@ TEST_F(ReportWindows, AKeptPlanReportWindowPrintsEachYearAsAFreshOne) {
     } cases[] = {{ReportWindowId::RSales, 0}, {ReportWindowId::RSales, 1}, {ReportWindowId::RIncome, 0},
                  {ReportWindowId::RCash, 0},  {ReportWindowId::RBal, 0},   {ReportWindowId::RRatio, 0}};
     for (const auto& c : cases) {
-        shell->State().Window.ReportVariant = c.variant;
+        // The side is the request's, whatever the window state's is.
+        shell->State().Window.ReportVariant = 1 - c.variant;
         ShownOutput fresh;
         ShownOutput kept;
-        const std::unique_ptr<ReportWindow> window = MakePlanReportWindow(c.window, Context());
+        const std::unique_ptr<ReportWindow> window = MakePlanReportWindow(ReportChoice{c.window, c.variant}, Context());
         for (const int view : {1, 3, 2, 4, 1}) {
-            ShowStatement(c.window, Context(), ReportOutputMode::PlanPrint(view, 0, false), &fresh);
-            kept.PrintReportBatch(*window, ReportOutputMode::PlanPrint(view, 0, false));
+            ReportOutputMode mode = ReportOutputMode::PlanPrint(view, 0, false);
+            mode.ReportVariant = c.variant;
+            ShowStatement(c.window, Context(), mode, &fresh);
+            kept.PrintReportBatch(*window, mode);
         }
         EXPECT_TRUE(kept.shown == fresh.shown) << window->Name().toStdString() << " " << c.variant;
+        if (c.window == ReportWindowId::RSales) {
+            ASSERT_FALSE(kept.shown.empty());
+            EXPECT_EQ(kept.shown.front().DocumentTitle, c.variant == 1 ? "Expense Projection" : "Income Projection");
+        }
         EXPECT_FALSE(window->isVisible());
     }
     EXPECT_TRUE(LoadedNames().filter("R").isEmpty());
-    EXPECT_THROW(MakePlanReportWindow(ReportWindowId::BegBal, Context()), std::invalid_argument);
-    EXPECT_THROW(MakePlanReportWindow(ReportWindowId::RData, Context()), std::invalid_argument);
+    EXPECT_THROW(MakePlanReportWindow(ReportChoice{ReportWindowId::BegBal}, Context()), std::invalid_argument);
+    EXPECT_THROW(MakePlanReportWindow(ReportChoice{ReportWindowId::RData}, Context()), std::invalid_argument);
 }
 
 TEST_F(ReportWindows, TheBeginningBalanceSheetAlwaysExportsInItsOpeningMode) {
     RecordingOutput output;
-    ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
-    ShowRatioAnalysis(Context(), ReportOutputMode::PlanExport(), &output);
-    ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(2, 0, false), &output);
+    ShowStatement(ReportWindowId::BegBal, Context(), ReportOutputMode::PlanPrint(1, 3, false), &output);
+    ShowStatement(ReportWindowId::RRatio, Context(), ReportOutputMode::PlanExport(), &output);
+    ShowStatement(ReportWindowId::RRatio, Context(), ReportOutputMode::PlanPrint(2, 0, false), &output);
     Settle();
     EXPECT_EQ(output.exported, (QStringList{"Beginning Balance Sheet", "Ratio Analysis"}));
     EXPECT_EQ(output.openingModeWhileExporting, (std::vector<bool>{true, false}));
@@ -489,7 +495,7 @@ TEST_F(ReportWindows, TheReportTableIsMadeInMemory) {
         askedWidth = width;
         return 1000 - width / 2;
     });
-    ShowBeginningBalanceSheet(Context(), ReportOutputMode::PlanExport(), &exporter);
+    ShowStatement(ReportWindowId::BegBal, Context(), ReportOutputMode::PlanExport(), &exporter);
     const QByteArray bytes = QByteArray::fromStdString(exporter.Table());
     // Nothing is written beside the plan.
     EXPECT_FALSE(QFile::exists(fakes.Temp.FilePath(QStringLiteral("RPTable.RTF"))));
@@ -499,13 +505,14 @@ TEST_F(ReportWindows, TheReportTableIsMadeInMemory) {
     EXPECT_TRUE(bytes.endsWith("}\r\n"));
 
     // The profit and loss table replaces it, dated for the three years.
-    ShowProfitLossStatement(Context(), ReportOutputMode::PlanExport(), &exporter);
+    ShowStatement(ReportWindowId::RIncome, Context(), ReportOutputMode::PlanExport(), &exporter);
     const QByteArray next = QByteArray::fromStdString(exporter.Table());
     EXPECT_EQ(askedWidth, 2500 + 3 * 1080);
     EXPECT_TRUE(next.contains("For years ending October - 2027, 2028, 2029"));
     EXPECT_FALSE(next.contains("Beginning Balance Sheet"));
     // No printing half here: a print request is refused, not lost.
-    EXPECT_THROW(ShowRatioAnalysis(Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter), std::logic_error);
+    EXPECT_THROW(ShowStatement(ReportWindowId::RRatio, Context(), ReportOutputMode::PlanPrint(1, 0, false), &exporter),
+                 std::logic_error);
 }
 
 TEST_F(ReportWindows, OpeningAPlanRebuildsTheReportWindowSavedWithIt) {

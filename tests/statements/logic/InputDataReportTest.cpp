@@ -238,5 +238,18 @@ TEST(InputDataDesign, BoxesEveryTableCellByCell) {
     EXPECT_EQ(t.Cell(1, 15).BorderType(), 0);  // the title row
 }
 
+// The report's labels are the interview's entries but for its own "None" and "Land Improvements".
+TEST(InputDataLabels, AssetCategoriesFollowTheInterviewsList) {
+    const std::pair<int, const char*> cases[] = {{0, "None"},
+                                                 {1, "Land"},
+                                                 {2, "Land Improvements"},
+                                                 {9, "Equipment - Office/Business"},
+                                                 {15, "Start-up - Legal & Consulting Fees"},
+                                                 {17, "Start-up - Other"},
+                                                 {18, ""},
+                                                 {-1, ""}};
+    for (const auto& [code, label] : cases) EXPECT_EQ(AssetCategoryName(code), label) << code;
+}
+
 }  // namespace
 }  // namespace cindral::testing

@@ -1,8 +1,8 @@
 #include "import/ImportLinks.h"
 #include "import/LocalProcessor.h"
 #include "import/ProjectionWizard.h"
+#include "import/ProjectionWizardDialog.h"
 #include "import/Projections.h"
-#include "import/Wizard.h"
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/fakes/FakeMessageService.h"
@@ -60,12 +60,12 @@ protected:
         state.Env.LedgrinAvailable = true;
     }
     // Runs the wizard for a side; `script` plays the user in the shown window.
-    void Run(HistorySide side, const std::function<void(Wizard&)>& script) {
+    void Run(HistorySide side, const std::function<void(ProjectionWizardDialog&)>& script) {
         if (!command)
             command = std::make_unique<ProjectionWizard>(
                 state, messages, clock, [this](int id) { helpShown.push_back(id); }, links);
         command->RunDialog = [this, &script](QDialog& dialog) {
-            auto& wizard = static_cast<Wizard&>(dialog);
+            auto& wizard = static_cast<ProjectionWizardDialog&>(dialog);
             wizard.show();
             script(wizard);
             finished = wizard.Finished();
@@ -78,7 +78,7 @@ protected:
         command->Run(
             side, nullptr, [this] { ++stored; }, [this] { ++reloaded; });
     }
-    static void Steps(Wizard& wizard, int count) {
+    static void Steps(ProjectionWizardDialog& wizard, int count) {
         for (int i = 0; i < count; ++i) wizard.NextStep();
     }
     PlanRecord& Plan() { return state.Plan().Plan; }
@@ -100,7 +100,7 @@ protected:
 TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
     Plan().StartMonth = 0;
     Plan().StartYear = 0;
-    Run(HistorySide::Income, [this](Wizard& w) {
+    Run(HistorySide::Income, [this](ProjectionWizardDialog& w) {
         EXPECT_EQ(w.windowTitle(), "Import Wizard");
         EXPECT_TRUE(w.Panel(1)->isVisible());
         EXPECT_FALSE(w.PrevButton()->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
         EXPECT_EQ(w.YearBox()->text(), "2027");
         EXPECT_FALSE(w.Finished());
         QTest::keyClick(&w, Qt::Key_F1);
-        w.findChild<QPushButton*>("Command3")->click();
+        w.HelpButton()->click();
         EXPECT_EQ(helpShown, (std::vector<int>{help::kImportWizard, help::kImportWizard}));
         messages.Script({MessageAnswer::Yes});
         QTest::keyClick(&w, Qt::Key_Escape);
@@ -129,7 +129,7 @@ TEST_F(WizardTest, TheYearBoxGivesTheStartYearOnEveryStepMove) {
     // A year outside 1900 to 2100 is refused where it stands (0: refused).
     const std::pair<const char*, int> cases[] = {{"5", 2005}, {"79", 2079}, {"80", 1980},   {"99", 1999},
                                                  {"100", 0},  {"1899", 0},  {"2100", 2100}, {"2101", 0}};
-    Run(HistorySide::Income, [&](Wizard& w) {
+    Run(HistorySide::Income, [&](ProjectionWizardDialog& w) {
         w.NextStep();
         for (const auto& [text, year] : cases) {
             Plan().StartYear = 1;
@@ -149,7 +149,7 @@ TEST_F(WizardTest, TheYearBoxGivesTheStartYearOnEveryStepMove) {
 }
 
 TEST_F(WizardTest, TheManualBasisGoesFromStepThreeToSixAndBack) {
-    Run(HistorySide::Expense, [](Wizard& w) {
+    Run(HistorySide::Expense, [](ProjectionWizardDialog& w) {
         Steps(w, 2);
         ASSERT_EQ(w.CurrentStep(), 3);
         w.Basis(kManualBasis)->setChecked(true);
@@ -179,7 +179,7 @@ TEST_F(WizardTest, ChangingTheMonthFetchesTheHistoryAgain) {
         "<Account name=\"Sales\" type=\"Income\"><Month of=\"2026-03\" amount=\"100\"/></Account>"
         "<Account name=\"Fees\" type=\"Income\"><Month of=\"2026-05\" amount=\"90\"/></Account>");
     const AccountRowTable& rows = state.Plan().Accounts;
-    Run(HistorySide::Income, [&](Wizard& w) {
+    Run(HistorySide::Income, [&](ProjectionWizardDialog& w) {
         Steps(w, 2);
         EXPECT_EQ(sessions, 1);
         EXPECT_TRUE(w.HistoryFetched());
@@ -210,7 +210,7 @@ TEST_F(WizardTest, NoHistoryForcesTheManualBasisAndFinishLeavesEmptyRows) {
     for (int r = 101; r <= 103; ++r) state.Plan().Accounts.Rows[r].Name = "";
     Plan().SalesCategories[4].Description = "Mine";
     Plan().SalesCategories[4].Amount[7] = 44;
-    Run(HistorySide::Income, [this](Wizard& w) {
+    Run(HistorySide::Income, [this](ProjectionWizardDialog& w) {
         EXPECT_FALSE(w.Overwrite()->isHidden());
         Steps(w, 2);
         ASSERT_EQ(messages.Count(), 1);
@@ -241,7 +241,7 @@ TEST_F(WizardTest, NoHistoryForcesTheManualBasisAndFinishLeavesEmptyRows) {
 }
 
 TEST_F(WizardTest, TheLastTwelveMonthsGrowYearOnYear) {
-    Run(HistorySide::Income, [](Wizard& w) {
+    Run(HistorySide::Income, [](ProjectionWizardDialog& w) {
         Steps(w, 3);
         w.GrowthBox()->setEditText("10");
         Steps(w, 1);
@@ -261,7 +261,7 @@ TEST_F(WizardTest, TheLastTwelveMonthsGrowYearOnYear) {
 
 TEST_F(WizardTest, TheMonthlyAverageGrowsWithinTheYear) {
     state.Plan().Accounts.Rows[201].Amount[12] = 1000;
-    Run(HistorySide::Expense, [](Wizard& w) {
+    Run(HistorySide::Expense, [](ProjectionWizardDialog& w) {
         Steps(w, 2);
         w.Basis(kAverageBasis)->setChecked(true);
         Steps(w, 3);
@@ -276,7 +276,7 @@ TEST_F(WizardTest, TheMonthlyAverageGrowsWithinTheYear) {
 }
 
 TEST_F(WizardTest, TheGrowthBoxTakesThreeDigitsTypedOrPasted) {
-    Run(HistorySide::Income, [](Wizard& w) {
+    Run(HistorySide::Income, [](ProjectionWizardDialog& w) {
         Steps(w, 3);
         QLineEdit* box = w.GrowthBox()->lineEdit();
         box->selectAll();
@@ -300,7 +300,7 @@ TEST_F(WizardTest, TheMaterialCostIsNamedAfterAnIncomeFinish) {
         "<Account name=\"Parts\" type=\"CostOfGoodsSold\"><Month of=\"2026-01\" amount=\"350\"/></Account>"
         "<Account name=\"Rent\" type=\"Expense\"><Month of=\"2026-01\" amount=\"70\"/></Account>");
     Plan().StartMonth = 1;
-    Run(HistorySide::Income, [](Wizard& w) {
+    Run(HistorySide::Income, [](ProjectionWizardDialog& w) {
         Steps(w, 5);
         w.FinishWizard();
     });
@@ -310,7 +310,7 @@ TEST_F(WizardTest, TheMaterialCostIsNamedAfterAnIncomeFinish) {
     EXPECT_EQ(messages.Last().Title, "Cindral");
     EXPECT_EQ(messages.Last().Icon, MessageIcon::Information);
     EXPECT_TRUE(messages.Last().Text.startsWith("Material cost of goods sold has been calculated at 35.% of sales.\n"));
-    Run(HistorySide::Expense, [](Wizard& w) {
+    Run(HistorySide::Expense, [](ProjectionWizardDialog& w) {
         Steps(w, 5);
         w.FinishWizard();
     });
@@ -322,7 +322,7 @@ TEST_F(WizardTest, CancelAnsweredYesPutsBackTheStartDateAndTheHistoryRows) {
     UseCompanyFile("<Account name=\"Travel\" type=\"Expense\"><Month of=\"2026-01\" amount=\"70\"/></Account>");
     const auto before = std::make_unique<AccountRowTable>(state.Plan().Accounts);
     const PlanRecord plan = Plan();
-    Run(HistorySide::Expense, [this](Wizard& w) {
+    Run(HistorySide::Expense, [this](ProjectionWizardDialog& w) {
         w.NextStep();
         w.MonthList()->setCurrentIndex(0);
         w.YearBox()->setText("2030");
@@ -353,7 +353,7 @@ TEST_F(WizardTest, CancelAnsweredYesPutsBackTheStartDateAndTheHistoryRows) {
 TEST_F(WizardTest, AGoneCompanyFileIsReportedAndTheStoredHistoryListed) {
     UseCompanyFile("");
     QFile::remove(dir.path() + "/books.xml");
-    Run(HistorySide::Income, [this](Wizard& w) {
+    Run(HistorySide::Income, [this](ProjectionWizardDialog& w) {
         Steps(w, 2);
         ASSERT_EQ(messages.Count(), 1);
         EXPECT_EQ(messages.Last().Title, "Please open a Ledgrin company file.");
@@ -367,7 +367,7 @@ TEST_F(WizardTest, AGoneCompanyFileIsReportedAndTheStoredHistoryListed) {
 TEST_F(WizardTest, AmountsBeyondTheSheetAreHeldAndTheUserToldOnce) {
     state.Plan().Accounts.Rows[101].Amount.Fill(95'000'000);
     state.Plan().Accounts.Rows[102].Amount.Fill(95'000'000);
-    Run(HistorySide::Income, [](Wizard& w) {
+    Run(HistorySide::Income, [](ProjectionWizardDialog& w) {
         Steps(w, 5);
         w.FinishWizard();
     });

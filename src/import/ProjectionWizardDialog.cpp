@@ -1,4 +1,4 @@
-#include "import/Wizard.h"
+#include "import/ProjectionWizardDialog.h"
 
 #include "import/HistoryAssembly.h"
 #include "import/Projections.h"
@@ -50,11 +50,11 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent, const char* name) {
 }  // namespace
 
 // The side's 100 history rows as they were when the wizard opened.
-struct Wizard::RowBackup {
+struct ProjectionWizardDialog::RowBackup {
     std::array<AccountRow, 100> Rows;
 };
 
-Wizard::Wizard(WizardSetup setup, QWidget* parent)
+ProjectionWizardDialog::ProjectionWizardDialog(WizardSetup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), rowBackup_(std::make_unique<RowBackup>()) {
     setObjectName(QStringLiteral("Wizard"));
     setWindowTitle(Renamed("Projection Wizard"));
@@ -73,7 +73,7 @@ Wizard::Wizard(WizardSetup setup, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(findChild<QPushButton*>(QStringLiteral("Command3")));
+    buttons->addWidget(helpButton_);
     buttons->addStretch();
     buttons->addWidget(cancelButton_);
     buttons->addSpacing(12);
@@ -106,9 +106,9 @@ Wizard::Wizard(WizardSetup setup, QWidget* parent)
     Load();
 }
 
-Wizard::~Wizard() = default;
+ProjectionWizardDialog::~ProjectionWizardDialog() = default;
 
-void Wizard::BuildPanels() {
+void ProjectionWizardDialog::BuildPanels() {
     panels_ = new QStackedWidget(this);
     panels_->setFixedSize(kPanelWidth, kPanelHeight);
     std::array<QVBoxLayout*, kWizardSteps> column{};
@@ -204,10 +204,10 @@ void Wizard::BuildPanels() {
     column[5]->addWidget(overwrite_);
 }
 
-void Wizard::BuildButtons() {
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("Command3"));
-    help->setAutoDefault(false);
+void ProjectionWizardDialog::BuildButtons() {
+    helpButton_ = new QPushButton(QStringLiteral("Help"), this);
+    helpButton_->setObjectName(QStringLiteral("Command3"));
+    helpButton_->setAutoDefault(false);
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Command1"));
     prevButton_ = new QPushButton(QStringLiteral("< Previous"), this);
@@ -216,17 +216,17 @@ void Wizard::BuildButtons() {
     nextButton_->setObjectName(QStringLiteral("NextBut"));
     doneButton_ = new QPushButton(QStringLiteral("Finish"), this);
     doneButton_->setObjectName(QStringLiteral("DoneBut"));
-    connect(help, &QPushButton::clicked, this, [this] {
+    connect(helpButton_, &QPushButton::clicked, this, [this] {
         if (setup_.Help) setup_.Help(help::kImportWizard);
     });
-    connect(cancelButton_, &QPushButton::clicked, this, &Wizard::reject);
-    connect(prevButton_, &QPushButton::clicked, this, &Wizard::PreviousStep);
-    connect(nextButton_, &QPushButton::clicked, this, &Wizard::NextStep);
-    connect(doneButton_, &QPushButton::clicked, this, &Wizard::FinishWizard);
+    connect(cancelButton_, &QPushButton::clicked, this, &ProjectionWizardDialog::reject);
+    connect(prevButton_, &QPushButton::clicked, this, &ProjectionWizardDialog::PreviousStep);
+    connect(nextButton_, &QPushButton::clicked, this, &ProjectionWizardDialog::NextStep);
+    connect(doneButton_, &QPushButton::clicked, this, &ProjectionWizardDialog::FinishWizard);
     connect(monthList_, &QComboBox::activated, this, [this] { historyFetched_ = false; });
 }
 
-void Wizard::Load() {
+void ProjectionWizardDialog::Load() {
     PlanRecord& plan = setup_.Plan;
     finished_ = false;
     currentStep_ = 1;
@@ -260,19 +260,19 @@ void Wizard::Load() {
     nextButton_->setDefault(true);
 }
 
-int Wizard::FirstRow() const {
+int ProjectionWizardDialog::FirstRow() const {
     return setup_.Side == HistorySide::Income ? AccountRowTable::FirstIncomeRow : AccountRowTable::FirstExpenseRow;
 }
 
-QWidget* Wizard::Panel(int step) const {
+QWidget* ProjectionWizardDialog::Panel(int step) const {
     return panels_->widget(step - 1);
 }
 
-bool Wizard::ManualBasis() const {
+bool ProjectionWizardDialog::ManualBasis() const {
     return basis_[kManualBasis]->isChecked();
 }
 
-bool Wizard::StepValuesRead() {
+bool ProjectionWizardDialog::StepValuesRead() {
     if (currentStep_ == 2 && !WizardYearInBox(yearBox_->text().toStdString())) {
         RefuseNumber(*yearBox_, QStringLiteral("year"), QStringLiteral("Year"), kWizardFirstYear, kWizardLastYear,
                      setup_.Messages);
@@ -286,19 +286,19 @@ bool Wizard::StepValuesRead() {
     return true;
 }
 
-void Wizard::NextStep() {
+void ProjectionWizardDialog::NextStep() {
     if (currentStep_ >= kWizardSteps || !StepValuesRead()) return;
     ++currentStep_;
     ShowWizardStep();
 }
 
-void Wizard::PreviousStep() {
+void ProjectionWizardDialog::PreviousStep() {
     if (currentStep_ <= 1) return;
     --currentStep_;
     ShowWizardStep();
 }
 
-void Wizard::ShowWizardStep() {
+void ProjectionWizardDialog::ShowWizardStep() {
     if (setup_.Side == HistorySide::Expense) {
         listPrompt_->setText(
             QStringLiteral("In the list below, please select all items that you would like to include in your "
@@ -322,13 +322,13 @@ void Wizard::ShowWizardStep() {
     (buttons.Finish ? doneButton_ : nextButton_)->setDefault(true);
 }
 
-void Wizard::TakeStartDate() {
+void ProjectionWizardDialog::TakeStartDate() {
     PlanRecord& plan = setup_.Plan;
     plan.StartYear = static_cast<Integer>(WizardStartYear(yearBox_->text().toStdString(), setup_.Today.Today().Year));
     plan.StartMonth = static_cast<Integer>(monthList_->currentIndex() + 1);
 }
 
-void Wizard::RetrieveHistoryList() {
+void ProjectionWizardDialog::RetrieveHistoryList() {
     pollMessage_->raise();
     pollMessage_->show();
     {
@@ -362,7 +362,7 @@ void Wizard::RetrieveHistoryList() {
     basis_[kAverageBasis]->setEnabled(!historyDisabled_);
 }
 
-void Wizard::FinishWizard() {
+void ProjectionWizardDialog::FinishWizard() {
     // The growth box is read again: it may have been left on step 4 with Previous.
     if (!ManualBasis() && !GrowthPercentInBox(growthBox_->currentText().toStdString())) {
         currentStep_ = 4;
@@ -383,7 +383,7 @@ void Wizard::FinishWizard() {
     accept();
 }
 
-void Wizard::reject() {
+void ProjectionWizardDialog::reject() {
     if (!finished_) {
         MessageRequest box;
         box.Title = Renamed("Projection Wizard");
@@ -400,7 +400,7 @@ void Wizard::reject() {
     QDialog::reject();
 }
 
-void Wizard::keyPressEvent(QKeyEvent* event) {
+void ProjectionWizardDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         if (setup_.Help) setup_.Help(help::kImportWizard);
         return;
@@ -408,7 +408,7 @@ void Wizard::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool Wizard::GrowthBoxKey(QKeyEvent& key) {
+bool ProjectionWizardDialog::GrowthBoxKey(QKeyEvent& key) {
     QLineEdit* edit = growthBox_->lineEdit();
     PercentBoxEdit result;
     if (key.matches(QKeySequence::Paste)) {
@@ -431,7 +431,7 @@ bool Wizard::GrowthBoxKey(QKeyEvent& key) {
     return true;
 }
 
-bool Wizard::eventFilter(QObject* watched, QEvent* event) {
+bool ProjectionWizardDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == yearBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return true;

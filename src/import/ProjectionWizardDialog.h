@@ -50,12 +50,12 @@ struct WizardSetup {
 // and, confirmed, puts the start date and the history rows back as they were at load. Finish
 // writes the growth percent, the basis and the chosen history rows (their Excluded bytes);
 // Finished() tells the caller so.
-class Wizard : public QDialog {
+class ProjectionWizardDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Wizard(WizardSetup setup, QWidget* parent = nullptr);
-    ~Wizard() override;
+    explicit ProjectionWizardDialog(WizardSetup setup, QWidget* parent = nullptr);
+    ~ProjectionWizardDialog() override;
 
     // True once Finish wrote the user's choices.
     bool Finished() const { return finished_; }
@@ -84,6 +84,7 @@ public:
     QPushButton* NextButton() const { return nextButton_; }
     QPushButton* DoneButton() const { return doneButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* HelpButton() const { return helpButton_; }
 
     void reject() override;
 
@@ -125,6 +126,7 @@ private:
     QPushButton* nextButton_ = nullptr;
     QPushButton* doneButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
 };
 
 }  // namespace cindral
