@@ -1,10 +1,12 @@
 #include "platform/services/DocumentOpener.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace cindral {
 
@@ -56,7 +58,16 @@ bool QtDocumentOpener::Open(const QString& pathOrAddress) {
         delete process;
         return false;
     }
-    if (process->waitForFinished(timeLimit_)) {
+    // The windows go on painting while the opener answers; what the user types or clicks
+    // meanwhile waits until it has.
+    QEventLoop answered;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &answered, &QEventLoop::quit);
+    QObject::connect(process, &QProcess::finished, &answered, &QEventLoop::quit);
+    limit.start(timeLimit_);
+    if (process->state() != QProcess::NotRunning) answered.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() == QProcess::NotRunning) {
         const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
         delete process;
         return opened;
