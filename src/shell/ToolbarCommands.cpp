@@ -57,7 +57,7 @@ void MenuCommands::WorksheetToolbarClicked(const QString& key) {
     }
     // The sheet shown chooses the income or the expense side. Unlike the menus these buttons
     // neither check the loans nor close the window shown before.
-    const int variant = active->Name() == QLatin1String("Sales") ? 0 : 1;
+    const int variant = active->Name() == WindowNames::IncomeSheet ? 0 : 1;
     if (key == QLatin1String("CHART")) {
         state_.Window.ChartVariant = variant;
         main_.ShowReportWindow(WindowNames::LineChart);

@@ -4,6 +4,7 @@
 #include "platform/forms/ChildWindow.h"
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/NumericBox.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpIds.h"
@@ -176,7 +177,7 @@ void PrintOptionsDialog::Load() {
 
     if (!context_.Main.YearButtonsEnabled()) {
         rangeFrame_->setEnabled(false);
-        if (active != nullptr && active->Name() == QLatin1String("RData")) numberingFrame_->setEnabled(false);
+        if (active != nullptr && active->Name() == WindowNames::InputSummary) numberingFrame_->setEnabled(false);
     }
 }
 
