@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <vector>
+
 namespace cindral {
 
 std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
@@ -38,6 +40,16 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
     if (!info.exists() || !info.isFile()) return std::nullopt;
     return QUrl::fromLocalFile(info.absoluteFilePath());
 }
+
+namespace {
+
+// The openers still running when their answer was no longer awaited.
+std::vector<QProcess*>& OpenersStillRunning() {
+    static auto* const running = new std::vector<QProcess*>;
+    return *running;
+}
+
+}  // namespace
 
 bool QtDocumentOpener::Open(const QString& pathOrAddress) {
     std::optional<QUrl> url = DocumentUrl(pathOrAddress);
@@ -72,7 +84,13 @@ bool QtDocumentOpener::Open(const QString& pathOrAddress) {
         delete process;
         return opened;
     }
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // It is kept, reachable, until it ends; when Cindral ends first it is left running, so that
+    // the program it opened the document in stays open.
+    OpenersStillRunning().push_back(process);
+    QObject::connect(process, &QProcess::finished, process, [process] {
+        std::erase(OpenersStillRunning(), process);
+        process->deleteLater();
+    });
     return true;
 }
 
