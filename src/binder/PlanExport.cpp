@@ -17,6 +17,7 @@
 
 #include <QFile>
 
+#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -55,7 +56,9 @@ std::string SectionStart(const BoundPlan& plan, bool landscape, bool restartNumb
     const PageLayout page = plan.Document.Layout();
     const long width = landscape ? page.height : page.width;
     const long height = landscape ? page.width : page.height;
-    std::string out = "\\sectd";
+    // Each section begins a page of its own, as on the printed pages; a word processor that
+    // runs sections of one page size on would otherwise start a report under the one before.
+    std::string out = "\\sectd\\sbkpage";
     if (landscape) out += "\\lndscpsxn";
     out += "\\pgwsxn" + Decimal(width) + "\\pghsxn" + Decimal(height);
     out += "\\marglsxn" + Decimal(page.marginLeft) + "\\margrsxn" + Decimal(page.marginRight);
@@ -81,7 +84,7 @@ std::string TableBody(const std::string& tableRtf, int fontIndex) {
     const std::size_t end = tableRtf.rfind('}');
     if (rows == std::string::npos || end == std::string::npos || end < rows) return {};
     return "\\pard\\plain\\f" + Decimal(fontIndex) + "\\fs16\\li60\\ri30\\sl-240 " + tableRtf.substr(rows, end - rows) +
-           "\\pard\\plain\\par\r\n";
+           "\\pard\\plain\\fs2\\sl-20\\par\r\n";
 }
 
 // The index of a font in the written document's font table, 0 when it is not there.
@@ -99,6 +102,28 @@ int FontIndexIn(const std::string& rtf, const std::string& name) {
     }
 }
 
+// True when the paragraph ending at `end` holds nothing and directly follows a table's last row.
+bool EmptyParagraphAfterTable(const std::string& rtf, std::size_t end) {
+    const std::string lastRow = "\\row";
+    const std::size_t row = rtf.rfind(lastRow, end);
+    if (row == std::string::npos) return false;
+    const std::string between = rtf.substr(row + lastRow.size(), end - row - lastRow.size());
+    // Only control words (a backslash, letters, an optional number) stand between them.
+    for (std::size_t i = 0; i < between.size();) {
+        if (between[i] == ' ' || between[i] == '\r' || between[i] == '\n') {
+            ++i;
+            continue;
+        }
+        if (between[i] != '\\' || i + 1 >= between.size() || !std::isalpha(static_cast<unsigned char>(between[i + 1])))
+            return false;
+        ++i;
+        while (i < between.size() && std::isalpha(static_cast<unsigned char>(between[i]))) ++i;
+        if (i < between.size() && between[i] == '-') ++i;
+        while (i < between.size() && std::isdigit(static_cast<unsigned char>(between[i]))) ++i;
+    }
+    return true;
+}
+
 // Replaces the marker's paragraph by `replacement`: the section break ends the paragraph before
 // it (or stands alone after a table). With dropPageBreak, the next paragraph's own page break
 // goes: the new section begins a page.
@@ -114,8 +139,10 @@ void ReplaceMarkerParagraph(std::string& rtf, const QString& marker, const std::
     const std::string paragraphEnd = "\\par\r\n";
     if (start >= paragraphEnd.size() &&
         rtf.compare(start - paragraphEnd.size(), paragraphEnd.size(), paragraphEnd) == 0) {
-        start -= paragraphEnd.size();
         breakText = "\\sect";
+        // A word processor drops a section break that stands in the empty paragraph after a
+        // table, and runs the two sections on one page: there the break follows that paragraph.
+        if (!EmptyParagraphAfterTable(rtf, start - paragraphEnd.size())) start -= paragraphEnd.size();
     }
     const std::string section = breakText + replacement;
     rtf.replace(start, end - start, section);

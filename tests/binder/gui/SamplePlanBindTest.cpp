@@ -417,6 +417,11 @@ TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
     EXPECT_EQ(rtf.count("{\\header"), static_cast<int>(binder.Facts().AppendixPageTable.size()) + 1);
     EXPECT_EQ(rtf.count("\\lndscpsxn"), static_cast<int>(binder.Facts().AppendixPageTable.size()));
     EXPECT_EQ(rtf.count("\\pgnrestart\\pgnstarts1"), 1);
+    // Every section begins a page, and no section break stands in the empty paragraph right after
+    // a table, where a word processor drops it and runs two reports on one page.
+    EXPECT_EQ(rtf.count("\\sect\\sectd\\sbkpage"), static_cast<int>(binder.Facts().AppendixPageTable.size()) + 1);
+    EXPECT_FALSE(QString::fromLatin1(rtf).contains(
+        QRegularExpression(QStringLiteral("\\\\row(?:\\\\(?!par\\b)[a-z]+-?\\d*|\\s)*\\\\sect\\b"))));
     EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
 
     const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", exported.toStdString()});
