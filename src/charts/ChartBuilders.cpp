@@ -13,7 +13,6 @@
 #include "platform/forms/WindowRegistry.h"
 #include "platform/forms/WindowUtilities.h"
 
-#include <QLocale>
 #include <QSaveFile>
 
 #include <cmath>
@@ -21,14 +20,6 @@
 namespace cindral {
 
 namespace {
-
-ChartLocale ChartLocaleOf(const QLocale& locale) {
-    ChartLocale out;
-    for (int m = 1; m <= 12; ++m) {
-        out.ShortMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toStdString();
-    }
-    return out;
-}
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,8 +47,8 @@ ChartBlock BlockForPlanDocument(const ChartContent& content, const WindowContext
     // The cell keeps the width of the full-size window, also when the picture is made smaller
     // to fit it: the picture the window would draw at full size gives the smaller size.
     const auto cellBase = static_cast<std::int32_t>(std::lround(window.InnerWidthTwips()));
-    const ExportWindowSize size = FitExportToCell(
-        ExportWindowSizeFor(static_cast<float>(window.PictureWidthTwips())), ChartBlockWidth(cellBase));
+    const ExportWindowSize size =
+        FitExportToCell(ExportWindowSizeFor(static_cast<float>(window.PictureWidthTwips())), ChartBlockWidth(cellBase));
     window.SetSizeTwips(static_cast<double>(size.Width), static_cast<double>(size.Height));
 
     window.ShowChart(content);
@@ -85,7 +76,7 @@ ChartContent ContentOf(const ChartInfo& chart, const WindowContext& context) {
     CommitPendingEdits(context.Main.Windows());
     const EngineContext engine = MakeEngineContext(context.State.Plan(), context.State.Engine);
     const ChartFigures figures = ComputeChartFigures(engine, EngineRunOf(chart.Window));
-    return BuildChart(chart, context.State.Plan().Plan, figures, ChartLocaleOf(QLocale()),
+    return BuildChart(chart, context.State.Plan().Plan, figures, ChartLocale{},
                       context.State.Env.CurrencySign.toStdString());
 }
 

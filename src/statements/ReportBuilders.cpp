@@ -17,7 +17,6 @@
 #include "statements/logic/ReportYearView.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <functional>
 #include <memory>
@@ -67,7 +66,7 @@ void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report repo
 }
 
 ReportLocale LocaleOf(const WindowContext& context) {
-    ReportLocale locale = ReportLocaleOf(QLocale());
+    ReportLocale locale;
     locale.CurrencySign = context.State.Env.CurrencySign.toStdString();
     return locale;
 }

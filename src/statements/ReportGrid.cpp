@@ -4,8 +4,6 @@
 #include "statements/logic/Report.h"
 #include "statements/logic/ReportText.h"
 
-#include <QLocale>
-
 namespace cindral {
 
 namespace {
@@ -54,8 +52,7 @@ void FillReportGrid(SpreadsheetGrid& grid, const Report& report) {
             const ReportCell& cell = t.Cell(col, row);
             grid.SetText(col, row, QString::fromStdString(cell.Text));
             if (cell.BorderType() != 0) grid.SetBorder(GridRange::Cell(col, row), SidesOf(cell));
-            if (cell.Align)
-                grid.SetAlignment(GridRange::Cell(col, row), AlignmentFlag(*cell.Align) | Qt::AlignVCenter);
+            if (cell.Align) grid.SetAlignment(GridRange::Cell(col, row), AlignmentFlag(*cell.Align) | Qt::AlignVCenter);
             if (cell.Note) grid.SetTextColor(GridRange::Cell(col, row), kNoteColor);
         }
         grid.SetRowHidden(row, t.IsRowHidden(row));
@@ -70,17 +67,6 @@ void ApplyTableView(SpreadsheetGrid& grid, const ReportTable& table) {
     for (int col = 1; col <= table.ColumnCount(); ++col) grid.SetColumnHidden(col, table.IsColumnHidden(col));
     grid.SetFrozenColumns(table.FrozenColumns());
     grid.SetLeftColumn(table.LeftColumn());
-}
-
-ReportLocale ReportLocaleOf(const QLocale& locale) {
-    ReportLocale out;
-    for (int m = 1; m <= 12; ++m) {
-        out.ShortMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toStdString();
-        out.LongMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::LongFormat).toStdString();
-    }
-    out.GroupSeparator = locale.groupSeparator().toStdString();
-    out.DecimalSeparator = locale.decimalPoint().toStdString();
-    return out;
 }
 
 }  // namespace cindral

@@ -19,7 +19,4 @@ void FillReportGrid(SpreadsheetGrid& grid, const Report& report);
 // columns.
 void ApplyTableView(SpreadsheetGrid& grid, const ReportTable& table);
 
-// The month names and thousands separator of the system's settings.
-ReportLocale ReportLocaleOf(const QLocale& locale);
-
 }  // namespace cindral

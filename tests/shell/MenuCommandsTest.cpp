@@ -463,16 +463,15 @@ TEST_F(Menus, TheBeginningBalanceSheetHasNoYearViews) {
     PlanRecord& plan = State().Plan().Plan;
     plan.StartMonth = 3;
     plan.StartYear = 2025;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     Commands().RunReport("Report_Begin");
-    EXPECT_EQ(FormatDateRange(State(), Main(), 2, english), "For year beginning March 2025");
+    EXPECT_EQ(FormatDateRange(State(), Main(), 2), "For year beginning March 2025");
     EXPECT_FALSE(Main().ReportButton(0)->isEnabled());
     Commands().ViewMenuDropDown();
     EXPECT_FALSE(Enabled("View_Year1"));
     Commands().RunReport("Report_Cash");
     EXPECT_TRUE(Main().ReportButton(0)->isEnabled());
-    EXPECT_EQ(FormatDateRange(State(), Main(), 1, english), "For year ending February 2026");
-    EXPECT_EQ(FormatDateRange(State(), Main(), 4, english), "For years ending February - 2026, 2027, 2028");
+    EXPECT_EQ(FormatDateRange(State(), Main(), 1), "For year ending February 2026");
+    EXPECT_EQ(FormatDateRange(State(), Main(), 4), "For years ending February - 2026, 2027, 2028");
 }
 
 TEST(PrintHeading, TakesTheTitleWithoutItsViewAndFirstAmpersand) {

@@ -3,6 +3,7 @@
 // What the window tests of every subsystem share: showing a window as the active one and
 // letting queued work run. Qt; for the GUI tests only.
 #include <QApplication>
+#include <QLocale>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +34,19 @@ template <typename Condition>
 [[nodiscard]] bool WaitUntil(Condition condition, int timeoutMs = 1000) {
     return QTest::qWaitFor(condition, timeoutMs);
 }
+
+// Sets the locale QLocale() answers with (the desktop's regional settings as the program sees
+// them) for one scope, and puts the earlier one back.
+class ScopedDefaultLocale {
+public:
+    explicit ScopedDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedDefaultLocale() { QLocale::setDefault(saved_); }
+    ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
+    ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
+
+private:
+    QLocale saved_;
+};
 
 // Lets queued work run (a section switch is selected once the click is handled).
 inline void RunPendingEvents() {

@@ -11,8 +11,8 @@
 
 namespace cindral {
 
-// The abbreviated month names the year charts are labelled with (the locale's; English by
-// default).
+// The abbreviated month names the year charts are labelled with (the program keeps the English
+// ones on every desktop).
 struct ChartLocale {
     std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -28,10 +28,12 @@ namespace cindral {
 namespace {
 
 // A value axis label: the value prefix (the currency sign) before the whole amount, a minus
-// sign in front of both.
+// sign in front of both. The amount is grouped the plan's way ("1,250"), whatever the desktop's
+// settings, so that a chart reads the same on every desktop.
 QString MoneyLabel(const DrawnChart& drawn, double value) {
+    static const QLocale kPlanLanguage(QLocale::English, QLocale::UnitedStates);
     const auto whole = static_cast<qlonglong>(std::llround(std::fabs(value)));
-    return (value < -0.5 ? QStringLiteral("-") : QString()) + drawn.ValuePrefix + QLocale().toString(whole);
+    return (value < -0.5 ? QStringLiteral("-") : QString()) + drawn.ValuePrefix + kPlanLanguage.toString(whole);
 }
 
 void AddValueAxis(QChart& chart, const DrawnChart& drawn, const QFont& font, QAbstractSeries* series,

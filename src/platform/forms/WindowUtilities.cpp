@@ -68,9 +68,10 @@ QString GetCaptionFontName() {
     return family.isEmpty() ? QGuiApplication::font().family() : family;
 }
 
-QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled, const QLocale& locale) {
+QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled) {
+    static const QLocale kPlanLanguage(QLocale::English, QLocale::UnitedStates);
     const QDate d(startYear, startMonth, 1);
-    auto monthName = [&locale](const QDate& date) { return locale.monthName(date.month(), QLocale::LongFormat); };
+    auto monthName = [](const QDate& date) { return kPlanLanguage.monthName(date.month(), QLocale::LongFormat); };
     auto year = [](const QDate& date) { return QString::number(date.year()); };
     if (yearViewsDisabled) {
         return QStringLiteral("For year beginning ") + monthName(d) + u' ' + year(d);
@@ -84,9 +85,9 @@ QString FormatDateRange(int period, int startMonth, int startYear, bool yearView
     return QStringLiteral("For year ending ") + monthName(e) + u' ' + year(e);
 }
 
-QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale) {
+QString FormatDateRange(const AppState& state, const MainFrame& main, int period) {
     const PlanRecord& plan = state.Plan().Plan;
-    return FormatDateRange(period, plan.StartMonth, plan.StartYear, !main.YearButtonsEnabled(), locale);
+    return FormatDateRange(period, plan.StartMonth, plan.StartYear, !main.YearButtonsEnabled());
 }
 
 long PrinterLeftOffsetTwips(const PrintService& printer) {

@@ -47,13 +47,13 @@ QString GetCaptionFontName();
 // startYear: period 1 to 3 "For year ending February 2026"; 4 (Summary)
 // "For years ending February - 2026, 2027, 2028"; when the active window has no year views
 // (yearViewsDisabled) or the beginning balance sheet is being exported,
-// "For year beginning March 2025". Month names are the locale's full names.
-QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled,
-                        const QLocale& locale = QLocale());
+// "For year beginning March 2025". Month names are the full English names whatever the
+// desktop's language, so that a plan reads the same on every desktop.
+QString FormatDateRange(int period, int startMonth, int startYear, bool yearViewsDisabled);
 // The same for the open plan as the main window gives it: without year views while the main
 // window's year buttons are disabled (the beginning balance sheet and the input data report
 // are active).
-QString FormatDateRange(const AppState& state, const MainFrame& main, int period, const QLocale& locale = QLocale());
+QString FormatDateRange(const AppState& state, const MainFrame& main, int period);
 
 // The printer's unprintable left margin in whole twips (report printing moves its left
 // margin by it).

@@ -9,9 +9,10 @@ namespace cindral {
 
 class ReportTable;
 
-// What the reports take from the system's settings: the abbreviated and full month names of
-// the system language, the thousands separator and decimal point, and the currency sign that
-// stands for "$" in amounts. The defaults are the English names, ",", "." and "$".
+// How the reports write months and amounts: the abbreviated and full month names, the
+// thousands separator and decimal point, and the currency sign that stands for "$" in amounts.
+// The program keeps the English names, "," and "." on every desktop, so that a plan reads the
+// same everywhere; only the currency sign follows the plan's country.
 struct ReportLocale {
     std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

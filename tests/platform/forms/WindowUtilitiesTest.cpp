@@ -1,4 +1,3 @@
-#include "UsLocale.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/ShellOpen.h"
 #include "platform/forms/WindowUtilities.h"
@@ -6,13 +5,14 @@
 #include "platform/services/fakes/FakeMessageService.h"
 #include "platform/services/fakes/FakePrintService.h"
 #include "platform/services/fakes/FakeTempFolder.h"
+#include "support/WindowTesting.h"
 
 #include <gtest/gtest.h>
 
 namespace cindral {
 namespace {
 
-using testing::kUs;
+using testing::ScopedDefaultLocale;
 
 TEST(Scale, ConvertsStandardPixelsToThisDisplay) {
     const TwipsPerPixel large{12.0, 12.0};
@@ -45,8 +45,15 @@ TEST(FormatDateRange, NamesTheLastMonthOfEachForecastYear) {
         {2, 3, 2025, true, "For year beginning March 2025"},
         {4, 3, 2025, true, "For year beginning March 2025"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews, kUs), QString::fromLatin1(c.expected));
+    // The month names are the plan's English ones on every desktop.
+    for (const QLocale& desktop :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::French, QLocale::France)}) {
+        const ScopedDefaultLocale settings(desktop);
+        for (const auto& c : cases) {
+            EXPECT_EQ(FormatDateRange(c.period, c.month, c.year, c.noYearViews), QString::fromLatin1(c.expected))
+                << desktop.name().toStdString();
+        }
     }
 }
 

@@ -88,11 +88,7 @@ TEST_F(SalePropTest, LeavingACostBoxReformatsItAndOkStoresTheRow) {
 }
 
 TEST_F(SalePropTest, NumbersAreReadTheProgramsWayWhateverTheDesktopsLocale) {
-    struct DefaultLocale {
-        QLocale saved;
-        ~DefaultLocale() { QLocale::setDefault(saved); }
-    } restore;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const testing::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     auto d = Open(QStringLiteral("07. Retail sales"));
     TypeInto(d->CostBox(0), QStringLiteral("12.5"));
     QTest::keyClick(d->CostBox(0), Qt::Key_Tab);

@@ -14,6 +14,7 @@
 #include "statements/logic/Report.h"
 #include "support/EngineFixtures.h"
 #include "support/StatementFixtures.h"
+#include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -108,6 +109,23 @@ TEST_F(ReportWindows, EachReportOpensFromTheReportsMenu) {
     // The statement the grid shows is the one built from the plan.
     EXPECT_EQ(Active()->Grid()->Text(1, 2), "Cash receipts");
     EXPECT_EQ(Active()->Grid()->Text(38, 2), "375,225 ");
+}
+
+TEST_F(ReportWindows, AStatementReadsTheSameOnEveryDesktop) {
+    // The plan starts in November 2026: its Year 1 runs to October 2027, with September in
+    // column 12.
+    const QLocale desktops[] = {QLocale(QLocale::German, QLocale::Germany),
+                                QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                QLocale(QLocale::French, QLocale::France)};
+    for (const QLocale& desktop : desktops) {
+        const ScopedDefaultLocale settings(desktop);
+        ReportWindow* window = Open("Report_Cash");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Grid()->Text(2, 1), "Nov ") << desktop.name().toStdString();
+        EXPECT_EQ(window->Grid()->Text(12, 1), "Sep ") << desktop.name().toStdString();
+        EXPECT_EQ(window->Grid()->Text(38, 2), "375,225 ") << desktop.name().toStdString();
+        EXPECT_EQ(window->Subtitle(), "For year ending October 2027") << desktop.name().toStdString();
+    }
 }
 
 TEST_F(ReportWindows, YearButtonsSwitchTheVisibleColumns) {
