@@ -4,6 +4,7 @@
 #include "platform/forms/MainFrame.h"
 #include "platform/forms/MainMenus.h"
 #include "platform/forms/ShellOpen.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 
 #include <QAction>
@@ -74,11 +75,11 @@ bool ShellPageHost::IndexWindowOpen() const {
 }
 
 void ShellPageHost::OpenQuestionIndex() {
-    frame_.Windows().Show(QStringLiteral("Jumper"));
+    frame_.Windows().Show(WindowNames::QuestionIndex);
 }
 
 void ShellPageHost::CloseQuestionIndex() {
-    frame_.Windows().Unload(QStringLiteral("Jumper"));
+    frame_.Windows().Unload(WindowNames::QuestionIndex);
 }
 
 }  // namespace cindral

@@ -4,18 +4,45 @@
 
 #include "CommandsFixture.h"
 
+#include "charts/logic/ChartTable.h"
 #include "pages/PageShell.h"
 #include "platform/forms/ReportFrame.h"
 #include "platform/forms/ReportFrameWindow.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowOperations.h"
 #include "platform/forms/WindowRegistry.h"
 #include "sheets/SheetPage.h"
+#include "statements/logic/ReportWindows.h"
 
 #include <QStyle>
 #include <QToolButton>
 
 namespace cindral::testing {
 namespace {
+
+// The report and chart windows register under the names of their tables; the commands ask for
+// them by the constants of WindowNames.h. The two must name every window alike.
+TEST(WindowNames, TheReportAndChartTablesNameTheirWindowsAsTheCommandsAskForThem) {
+    const std::pair<ReportWindowId, QString> reports[] = {
+        {ReportWindowId::BegBal, WindowNames::BeginningBalance}, {ReportWindowId::RIncome, WindowNames::ProfitLoss},
+        {ReportWindowId::RSales, WindowNames::Projection},       {ReportWindowId::RCash, WindowNames::CashPlan},
+        {ReportWindowId::RBal, WindowNames::BalanceSheet},       {ReportWindowId::RRatio, WindowNames::Ratios},
+        {ReportWindowId::RData, WindowNames::InputSummary}};
+    for (const auto& [id, name] : reports) {
+        EXPECT_EQ(QString::fromUtf8(ReportWindowInfoOf(id).Name), name);
+        EXPECT_EQ(ReportWindowNamed(name.toStdString()), id) << name.toStdString();
+    }
+    const std::pair<ChartWindowId, QString> charts[] = {{ChartWindowId::ChtLine1, WindowNames::LineChart},
+                                                        {ChartWindowId::ChtBrk1, WindowNames::BreakEvenChart},
+                                                        {ChartWindowId::ChtPL, WindowNames::ProfitLossChart},
+                                                        {ChartWindowId::ChtBar1, WindowNames::BarChart},
+                                                        {ChartWindowId::ChtPie1, WindowNames::PieChart}};
+    for (const auto& [id, name] : charts) {
+        EXPECT_EQ(QString::fromUtf8(ChartWindowDesignOf(id).Name), name);
+        ChartWindowId found{};
+        EXPECT_TRUE(ChartWindowOfName(name.toStdString(), found) && found == id) << name.toStdString();
+    }
+}
 
 class WindowOperations : public CommandsFixture {
 protected:

@@ -7,6 +7,7 @@
 #include "plan/tools/SpellingDialog.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/WindowNames.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/help/HelpIds.h"
 
@@ -41,7 +42,7 @@ ReviewSources PlanTools::EditorReviewSources() const {
     ReviewSources sources;
     MainFrame& main = context_.Main;
     sources.Outline = [&main]() -> std::vector<OutlineSection> {
-        const auto* editor = dynamic_cast<const PlanEditorLink*>(main.Windows().Find(QStringLiteral("BPLAN")));
+        const auto* editor = dynamic_cast<const PlanEditorLink*>(main.Windows().Find(WindowNames::PlanEditor));
         return editor != nullptr ? editor->Outline() : std::vector<OutlineSection>();
     };
     sources.MainCaption = [&main] { return main.Widget() != nullptr ? main.Widget()->windowTitle() : QString(); };

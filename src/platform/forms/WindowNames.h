@@ -7,7 +7,7 @@ namespace cindral {
 // The names of the main window's child windows (the registry's keys, WindowRegistry.h), by which
 // the main window's commands ask for them. Each subsystem registers its windows under these
 // names; the report and chart windows' names come from their tables (ReportWindowInfo, the
-// charts' window list) and must stay the same as these.
+// charts' window list), and a shell test fails when a table names a window otherwise.
 namespace WindowNames {
 // The section windows, in the order of the section tabs; the sixth tab shows the plan's
 // introduction until it was seen, then the plan editor.
