@@ -81,8 +81,23 @@ bool LinkNameless(int fd, const fs::path& temporary) {
 
 }  // namespace
 
-ReadOnlyTarget::ReadOnlyTarget(const fs::path& file)
-    : std::system_error(EACCES, std::generic_category(), "the file is read-only"), file_(file) {}
+std::optional<FileIdentity> FileIdentity::Of(const fs::path& file) {
+    struct stat info {};
+    if (file.empty() || ::stat(file.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+RefusedTarget::RefusedTarget(const fs::path& file, Why why)
+    : Error("The file \"" + file.string() + "\" " +
+            (why == Why::OpenPlan ? std::string("is the plan itself; please choose another name.")
+                                  : std::string("is read-only; it was left as it is."))),
+      file_(file),
+      why_(why) {}
+
+void CheckReplaceable(const fs::path& target, std::optional<FileIdentity> openPlan) {
+    if (openPlan && FileIdentity::Of(target) == openPlan) throw RefusedTarget(target, RefusedTarget::Why::OpenPlan);
+    if (IsReadOnlyFile(target)) throw RefusedTarget(target, RefusedTarget::Why::ReadOnly);
+}
 
 bool IsReadOnlyFile(const fs::path& file) {
     struct stat info {};
@@ -92,10 +107,8 @@ bool IsReadOnlyFile(const fs::path& file) {
 }
 
 bool IsSameFile(const fs::path& a, const fs::path& b) {
-    struct stat first {};
-    struct stat second {};
-    if (a.empty() || b.empty() || ::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const std::optional<FileIdentity> first = FileIdentity::Of(a);
+    return first && first == FileIdentity::Of(b);
 }
 
 std::size_t ReadAt(int fd, char* buffer, std::size_t size, off_t at) {
@@ -140,10 +153,11 @@ void RemoveStaleTemporaries(const fs::path& target) {
     }
 }
 
-FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions, Naming naming)
+FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions, Naming naming,
+                                 std::optional<FileIdentity> openPlan)
     : target_(FollowLinks(target)), permissions_(permissions) {
     folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    if (IsReadOnlyFile(target_)) throw ReadOnlyTarget(target_);
+    CheckReplaceable(target, openPlan);
     if (!permissions_) permissions_ = FilePermissions(target_);
     RemoveStaleTemporaries(target_);
     // A new file with no mode given or found gets the usual one for new files.

@@ -122,12 +122,14 @@ TEST(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs) {
     testing::WriteBytes(target, "earlier");
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     EXPECT_TRUE(IsReadOnlyFile(target));
-    EXPECT_THROW(FileReplacement(target, std::nullopt), ReadOnlyTarget);
+    EXPECT_THROW(FileReplacement(target, std::nullopt), RefusedTarget);
     try {
         (void)ReplaceFile(target, "new");
         ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()), "The file \"Plan.pdf\" is read-only. It was left as it is.");
+    } catch (const RefusedTarget& refusal) {
+        EXPECT_EQ(refusal.Reason(), RefusedTarget::Why::ReadOnly);
+        EXPECT_EQ(std::string(refusal.what()),
+                  "The file \"" + target.string() + "\" is read-only; it was left as it is.");
     }
     EXPECT_EQ(ReadWholeFile(target), "earlier");
     EXPECT_EQ(BitsOf(target), 0444u);
@@ -143,6 +145,39 @@ TEST(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(ReadWholeFile(target), "new");
     // Nothing there yet is nothing read-only.
     EXPECT_FALSE(IsReadOnlyFile(folder.Path() / "missing.pdf"));
+}
+
+// The open plan, given to a replacement, is never its target under any of its names; without it
+// (the plan's own save) the plan is replaced as usual. The refusal names the file as the caller
+// named it.
+TEST(FileReplacement, TheOpenPlanIsNoTargetUnderAnyName) {
+    TempFolder folder;
+    const fs::path plan = folder.Path() / "Plan.bp1";
+    testing::WriteBytes(plan, "plan");
+    fs::create_hard_link(plan, folder.Path() / "Hard.pdf");
+    fs::create_symlink(plan, folder.Path() / "Soft.rtf");
+    const std::optional<FileIdentity> identity = FileIdentity::Of(plan);
+    ASSERT_TRUE(identity.has_value());
+    for (const fs::path& name :
+         {plan, folder.Path() / "Hard.pdf", folder.Path() / "Soft.rtf", folder.Path() / "." / "Plan.bp1"}) {
+        SCOPED_TRACE(name.string());
+        try {
+            (void)ReplaceFile(name, "output", PlanFileLock::Exclusive, std::nullopt, identity);
+            ADD_FAILURE() << "the plan was replaced";
+        } catch (const RefusedTarget& refusal) {
+            EXPECT_EQ(refusal.Reason(), RefusedTarget::Why::OpenPlan);
+            EXPECT_EQ(std::string(refusal.what()),
+                      "The file \"" + name.string() + "\" is the plan itself; please choose another name.");
+        }
+        EXPECT_THROW(FileReplacement(name, std::nullopt, FileReplacement::Naming::Named, identity), RefusedTarget);
+    }
+    EXPECT_EQ(ReadWholeFile(plan), "plan");
+    EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"Hard.pdf", "Plan.bp1", "Soft.rtf"}));
+    // Another file beside it is an output like any other; the plan's own save replaces it.
+    EXPECT_NO_THROW(
+        (void)ReplaceFile(folder.Path() / "Plan.pdf", "output", PlanFileLock::Exclusive, std::nullopt, identity));
+    EXPECT_NO_THROW((void)ReplaceFile(plan, "saved"));
+    EXPECT_EQ(ReadWholeFile(plan), "saved");
 }
 
 TEST(FileReplacement, OneFileUnderTwoNamesIsTheSameFile) {

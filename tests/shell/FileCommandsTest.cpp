@@ -207,8 +207,10 @@ TEST_F(FileMenu, AReadOnlyPlanIsNotSavedOver) {
     fakes.Messages.Clear();
     File().FileSave();
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Last().Text,
-              "Error attempting to save plan file.\n\nThe file \"Budget.bp1\" is read-only. It was left as it is.");
+    EXPECT_EQ(
+        fakes.Messages.Last().Text,
+        QStringLiteral("Error attempting to save plan file.\n\nThe file \"%1\" is read-only; it was left as it is.")
+            .arg(Doc("Budget.bp1")));
     EXPECT_EQ(Bytes(Doc("Budget.bp1")), saved);
     EXPECT_TRUE(IsPlanModified(Plan()));
     // Save As under another name saves it.
