@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <string>
 #include <system_error>
@@ -36,6 +38,34 @@ bool IsTemporaryOf(std::string_view name, std::string_view target) {
     if (rest.front() != '.' || rest.size() < 6 || rest.substr(rest.size() - 4) != ".tmp") return false;
     const std::string_view digits = rest.substr(1, rest.size() - 5);
     return !digits.empty() && digits.size() <= 6 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether a name is a temporary of a file this program writes into the user's folders (a plan,
+// a backup, a PDF, an RTF): ".<name>.<ext>.<up to six digits>.tmp".
+bool IsOutputTemporary(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(".tmp")) return false;
+    const std::string_view inner = name.substr(1, name.size() - 5);
+    const std::size_t dot = inner.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view target = inner.substr(0, dot);
+    if (!IsTemporaryOf(name, target) || target.size() < 5 || target[target.size() - 4] != '.') return false;
+    std::string extension(target.substr(target.size() - 3));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == "bp1" || extension == "bpb" || extension == "pdf" || extension == "rtf";
+}
+
+// How old a temporary on a file system that cannot lock files must be before it counts as left
+// behind: no writer takes that long, and every writer of this program locks its temporary.
+constexpr time_t kUnlockableStaleSeconds = 60 * 60;
+
+// Whether a temporary file's writer is gone. Every writer holds an exclusive lock on its
+// temporary for the temporary's whole life, so a lock that can be had means no writer; the
+// lock is kept (on fd) until the caller is done with the file. Where the file system cannot
+// lock at all (the lock fails other than with "held"), only an old file counts as left behind.
+bool WriterGone(int fd, const struct stat& info) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK || errno == EINTR) return false;
+    return ::time(nullptr) - info.st_mtime > kUnlockableStaleSeconds;
 }
 
 std::string TemporaryName(const fs::path& real, std::random_device& random) {
@@ -135,20 +165,22 @@ void RemoveStaleTemporaries(const fs::path& target) {
     std::error_code ec;
     std::vector<fs::path> candidates;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (IsTemporaryOf(entry.path().filename().string(), name)) candidates.push_back(entry.path());
+        const std::string entryName = entry.path().filename().string();
+        if (IsTemporaryOf(entryName, name) || IsOutputTemporary(entryName)) candidates.push_back(entry.path());
     }
     for (const auto& temporary : candidates) {
         struct stat before {};
         if (::lstat(temporary.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != ::geteuid()) {
             continue;
         }
-        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        // Opened for writing where it can be: a network file system locks only files so opened.
+        int fd = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
-        // A replacement in progress holds a lock on its temporary file.
         struct stat opened {};
-        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-                          opened.st_dev == before.st_dev && opened.st_ino == before.st_ino;
-        if (free) ::unlink(temporary.c_str());
+        const bool stale = ::fstat(fd, &opened) == 0 && opened.st_dev == before.st_dev &&
+                           opened.st_ino == before.st_ino && WriterGone(fd, opened);
+        if (stale) ::unlink(temporary.c_str());
         ::close(fd);
     }
 }
@@ -163,18 +195,45 @@ FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned>
     // A new file with no mode given or found gets the usual one for new files.
     const mode_t createMode = permissions_ ? 0600 : 0666;
     if (naming == Naming::Nameless) fd_ = OpenNameless(folder_, createMode);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        Discard();
+        ThrowErrno(error);
+    }
     std::random_device random;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temporary_ = folder_ / TemporaryName(target_, random);
         fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd_ < 0 && errno != EEXIST && errno != EINTR) ThrowErrno(errno);
+        if (fd_ >= 0 && !LockNamed()) {
+            // Another program's cleaning took the new file for a killed writer's: a new name.
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
-    if (fd_ < 0) ThrowErrno(EEXIST);
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (fd_ < 0) {
+        temporary_.clear();
+        ThrowErrno(EEXIST);
+    }
+}
+
+bool FileReplacement::LockNamed() {
+    // Between its making and its lock the new file is unlocked, as a killed writer's is, and
+    // another program may remove it meanwhile: the lock waits for such a removal to finish, and
+    // the name must still be this file afterwards.
+    int locked = -1;
+    do {
+        locked = ::flock(fd_, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
         const int error = errno;
         Discard();
         ThrowErrno(error);
     }
+    struct stat mine {};
+    struct stat named {};
+    return ::fstat(fd_, &mine) == 0 && ::lstat(temporary_.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+           mine.st_ino == named.st_ino;
 }
 
 FileReplacement::~FileReplacement() {

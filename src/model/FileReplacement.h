@@ -43,8 +43,8 @@ void CheckReplaceable(const std::filesystem::path& target, std::optional<FileIde
 // The new content of a file that is to replace another (a plan, a backup, a published PDF, an
 // exported RTF) while it is being written. It lives in the target's folder: nameless where the
 // file system allows it (O_TMPFILE), so that a killed program leaves nothing behind; else as a
-// hidden ".<name>.<digits>.tmp", locked while it is written, which the next replacement of the
-// same target removes should the program be killed. It is readable by its owner only until
+// hidden ".<name>.<digits>.tmp", locked while it is written, which the next replacement in the
+// same folder removes should the program be killed. It is readable by its owner only until
 // Commit gives it its mode and renames it over the target; destroyed before that, it is removed
 // and the target stays as it was.
 //
@@ -83,6 +83,8 @@ public:
 
 private:
     void Discard();
+    // Locks the new, named file for its life; false when its name no longer leads to it.
+    bool LockNamed();
 
     std::filesystem::path target_;
     std::filesystem::path folder_;
@@ -109,8 +111,11 @@ std::size_t ReadAt(int fd, char* buffer, std::size_t size, off_t at);
 // The permission bits of a file, or nothing when it cannot be looked at.
 std::optional<unsigned> FilePermissions(const std::filesystem::path& file);
 
-// Removes the temporary files a replacement of that target left when the program was killed in
-// the middle of it: this user's, and only those no replacement in progress holds.
+// Removes, from the target's folder, the temporary files that replacements left when the program
+// was killed in the middle of them: those of the target and those of any plan, backup, PDF or
+// RTF there (".<name>.<digits>.tmp"), this user's, and only those whose writer is gone. A writer
+// holds an exclusive lock on its temporary for its whole life, so a temporary whose lock can be
+// had is left over; where the file system cannot lock files, only one unchanged for an hour.
 void RemoveStaleTemporaries(const std::filesystem::path& target);
 
 }  // namespace cindral

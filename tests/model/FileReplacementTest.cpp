@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,92 @@ TEST(FileReplacement, WithoutNamelessFilesTheNewContentHasAHiddenLockedName) {
     EXPECT_EQ(ReadWholeFile(target), Content('n'));
     EXPECT_EQ(BitsOf(target), 0640u);
     EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"Plan.rtf"});
+}
+
+// A replacement of a target with a hidden name, written by a process of its own that waits
+// in the middle of the writing until it is killed.
+class Writer {
+public:
+    explicit Writer(const fs::path& target) {
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            try {
+                FileReplacement replacement(target, std::nullopt, FileReplacement::Naming::Named);
+                replacement.Write("half of a file");
+                const std::string name = replacement.WritePath().string();
+                if (::write(ends[1], name.data(), name.size()) != static_cast<ssize_t>(name.size())) ::_exit(2);
+                ::close(ends[1]);
+                for (;;) ::pause();
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        ::close(ends[1]);
+        char name[4096];
+        ssize_t n = 0;
+        while ((n = ::read(ends[0], name, sizeof name)) < 0 && errno == EINTR) {
+        }
+        ::close(ends[0]);
+        if (n > 0) temporary_ = std::string(name, static_cast<std::size_t>(n));
+    }
+    ~Writer() { Kill(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // The hidden name of its new content; empty when the writer could not start.
+    const fs::path& Temporary() const { return temporary_; }
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    fs::path temporary_;
+};
+
+// A writer killed in the middle leaves its hidden temporary behind (where there are no nameless
+// files, as on a FAT stick). The next replacement of any file in that folder removes it, whatever
+// its target; a live writer's temporary and files of other programs stay.
+TEST(FileReplacement, AKilledWritersTemporaryGoesWithTheNextReplacementInItsFolder) {
+    TempFolder local;
+    const testing::FatMount fat;
+    std::vector<fs::path> folders{local.Path()};
+    if (fat.Folder().empty()) {
+        std::cout << "[          ] on a Linux folder only: " << fat.Missing() << "\n";
+    } else {
+        folders.push_back(fat.Folder());
+    }
+    for (const fs::path& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        Writer killed(folder / "plan.pdf");
+        Writer live(folder / "plan.rtf");
+        ASSERT_FALSE(killed.Temporary().empty());
+        ASSERT_FALSE(live.Temporary().empty());
+        killed.Kill();
+        const fs::path foreign = folder / ".notes.txt.123456.tmp";
+        testing::WriteBytes(foreign, "another program's");
+        ASSERT_TRUE(fs::exists(killed.Temporary()));
+
+        EXPECT_NO_THROW((void)ReplaceFile(folder / "plan.bp1", "saved"));
+        EXPECT_FALSE(fs::exists(killed.Temporary()));
+        EXPECT_TRUE(fs::exists(live.Temporary()));
+        EXPECT_TRUE(fs::exists(foreign));
+
+        // Once its writer is gone too, a backup into the folder removes it.
+        live.Kill();
+        EXPECT_NO_THROW((void)ReplaceFile(folder / "plan.bpb", "backup"));
+        EXPECT_FALSE(fs::exists(live.Temporary()));
+        fs::remove(foreign);
+        EXPECT_EQ(EntriesOf(folder), (std::vector<std::string>{"plan.bp1", "plan.bpb"}));
+    }
 }
 
 // A FAT file system keeps no modes and refuses to change them: files are saved all the same,
