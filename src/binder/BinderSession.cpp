@@ -5,12 +5,15 @@
 #include "binder/PlanBinder.h"
 #include "binder/PlanExport.h"
 #include "binder/PrintPlanDialog.h"
+#include "model/FileReplacement.h"
 #include "platform/forms/AppState.h"
+#include "platform/forms/BusyPointer.h"
 #include "platform/forms/MainFrame.h"
-#include "platform/forms/WindowUtilities.h"
 #include "platform/services/MessageService.h"
 
 #include <QDir>
+
+#include <memory>
 
 namespace cindral {
 
@@ -45,23 +48,33 @@ bool BinderSession::PublishTo(const QString& path) {
 }
 
 bool BinderSession::ExportTo(const QString& path) {
-    if (const QString refusal = OutputRefusal(context_.State, path); !refusal.isEmpty()) {
-        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported. %1").arg(refusal),
-                                   MessageIcon::Warning);
-        return false;
-    }
+    std::unique_ptr<AppObjectBuilders> builders;
+    std::unique_ptr<PlanBinder> binder;
+    return ExportBoundPlan(context_, path, [&]() -> std::optional<BoundPlan> {
+        builders = std::make_unique<AppObjectBuilders>(context_);
+        binder = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_ ? editor_() : nullptr), *builders);
+        if (!binder->BuildPlanDocument()) return std::nullopt;
+        return BoundPlanOf(context_, *binder);
+    });
+}
+
+bool ExportBoundPlan(const WindowContext& context, const QString& path,
+                     const std::function<std::optional<BoundPlan>()>& bind) {
+    QString failure;
     try {
-        AppObjectBuilders builders(context_);
-        PlanBinder binder(PlanBindInputFor(context_, editor_ ? editor_() : nullptr), builders);
-        if (!binder.BuildPlanDocument()) return false;
-        SavePlanExport(context_, BoundPlanOf(context_, binder), path);
+        BusyPointer busy;
+        const std::optional<BoundPlan> plan = bind();
+        if (!plan) return false;
+        SavePlanExport(context, *plan, path);
         return true;
+    } catch (const RefusedTarget& refusal) {
+        failure = QStringLiteral("The business plan could not be exported. %1").arg(QString::fromUtf8(refusal.what()));
     } catch (const std::exception& error) {
-        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
-                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),
-                                   MessageIcon::Warning);
-        return false;
+        failure = QStringLiteral("The business plan could not be exported to \"%1\". %2")
+                      .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what()));
     }
+    context.Svc.Messages.Show(failure, MessageIcon::Warning);
+    return false;
 }
 
 }  // namespace cindral

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binder/PdfOutput.h"
+#include "binder/PlanPrinting.h"
 #include "binder/PrintPlanChoice.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/WindowContext.h"
@@ -8,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace cindral {
 
@@ -48,5 +50,10 @@ private:
     bool publishMode_ = false;
     QString publishPath_;
 };
+
+// Export: writes the plan that bind binds (nothing when its binding was cancelled) to path as
+// rich text. False, with the reason told to the user, when it was not written.
+bool ExportBoundPlan(const WindowContext& context, const QString& path,
+                     const std::function<std::optional<BoundPlan>()>& bind);
 
 }  // namespace cindral

@@ -1,6 +1,7 @@
 #include "binder/BinderWindow.h"
 
 #include "binder/AppBinding.h"
+#include "binder/BinderSession.h"
 #include "binder/PageRangeDialog.h"
 #include "binder/PdfOutput.h"
 #include "binder/PlanExport.h"
@@ -201,26 +202,10 @@ void BinderWindow::showEvent(QShowEvent* event) {
 }
 
 void BinderWindow::FirstActivation() {
-    if (publishMode_) {
-        QString refusal = OutputRefusal(context_.State, publishPath_);
-        const PdfDriver::Begin begun = refusal.isEmpty() ? pdf_.BeginPdfOutput(publishPath_, PlanOutputPermissions(context_))
-                                                         : PdfDriver::Begin::ReadOnly;
-        if (begun == PdfDriver::Begin::ReadOnly && refusal.isEmpty())
-            refusal = OutputRefusal(context_.State, publishPath_);
-        if (begun != PdfDriver::Begin::Ready) {
-            context_.Svc.Messages.Show(
-                begun == PdfDriver::Begin::ReadOnly
-                    ? QStringLiteral("The business plan cannot be published. %1").arg(refusal)
-                : begun == PdfDriver::Begin::CannotCreate
-                    ? QStringLiteral("The business plan cannot be published: the file \"%1\" cannot be created there. "
-                                     "Please check that the folder exists and that you may write in it.")
-                          .arg(QDir::toNativeSeparators(publishPath_))
-                    : QStringLiteral("Publishing to PDF is not available."),
-                MessageIcon::Warning);
-            buildInProgress_ = false;
-            CloseFromCode();
-            return;
-        }
+    if (publishMode_ && !BeginPdf(publishPath_, PlanOutputPermissions(context_), QStringLiteral("published"))) {
+        buildInProgress_ = false;
+        CloseFromCode();
+        return;
     }
     const bool built = RunBuild();
     if (!built) {
@@ -266,6 +251,33 @@ void BinderWindow::Publish() {
     cancel_->hide();
     building_->repaint();
     QApplication::processEvents();
+    // The bar paints itself at once on each new value: it moves on in steps of five percent.
+    const bool written = WritePdf(publishPath_, 1, PageCount(), QStringLiteral("published"), [this](int percent) {
+        if (percent == 100 || percent >= progress_->value() + 5) progress_->setValue(percent);
+    });
+    closeAllowed_ = true;
+    if (!written) return;
+    published_ = true;
+    ShellOpenDocument(context_.State, context_.Svc.Documents, context_.Svc.Messages, publishPath_);
+}
+
+bool BinderWindow::BeginPdf(const QString& path, std::optional<unsigned> permissions, const QString& done) {
+    const PdfDriver::Begin begun = pdf_.BeginPdfOutput(path, permissions, OpenPlanIdentity(context_.State));
+    if (begun == PdfDriver::Begin::Ready) return true;
+    context_.Svc.Messages.Show(
+        begun == PdfDriver::Begin::Refused
+            ? QStringLiteral("The business plan cannot be %1. %2").arg(done, pdf_.Failure())
+        : begun == PdfDriver::Begin::CannotCreate
+            ? QStringLiteral("The business plan cannot be %1: the file \"%2\" cannot be created there (%3). Please "
+                             "check that the folder exists and that you may write in it.")
+                  .arg(done, QDir::toNativeSeparators(path), pdf_.Failure())
+            : QStringLiteral("Publishing to PDF is not available."),
+        MessageIcon::Warning);
+    return false;
+}
+
+bool BinderWindow::WritePdf(const QString& path, int fromPage, int toPage, const QString& done,
+                            const std::function<void(int)>& progress) {
     bool printed = false;
     bool finished = false;
     QString failure;
@@ -273,10 +285,7 @@ void BinderWindow::Publish() {
     {
         BusyPointer busy;
         try {
-            // The bar paints itself at once on each new value: it moves on in steps of five percent.
-            PublishPages(context_, pdf_.Printer(), Plan(), [this](int percent) {
-                if (percent == 100 || percent >= progress_->value() + 5) progress_->setValue(percent);
-            });
+            PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage, progress);
             printed = true;
             finished = pdf_.FinishOutput();
             failure = pdf_.Failure();
@@ -288,23 +297,16 @@ void BinderWindow::Publish() {
         }
     }
     pdf_.EndPdfOutput();
-    closeAllowed_ = true;
     if (!fault.isEmpty()) {
         ShowBindingFault(fault);
-        return;
-    }
-    if (!printed && failure.isEmpty()) {
+    } else if (!printed && failure.isEmpty()) {
         ShowFailure();
-        return;
+    } else if (!finished) {
+        context_.Svc.Messages.Show(
+            QStringLiteral("The file \"%1\" could not be %2: %3.").arg(QDir::toNativeSeparators(path), done, failure),
+            MessageIcon::Warning);
     }
-    if (!finished) {
-        context_.Svc.Messages.Show(QStringLiteral("The file \"%1\" could not be published: %2.")
-                                       .arg(QDir::toNativeSeparators(publishPath_), failure),
-                                   MessageIcon::Warning);
-        return;
-    }
-    published_ = true;
-    ShellOpenDocument(context_.State, context_.Svc.Documents, context_.Svc.Messages, publishPath_);
+    return finished;
 }
 
 void BinderWindow::ShowFailure() {
@@ -510,55 +512,16 @@ void BinderWindow::PrintToFile(int fromPage, int toPage) {
     if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing, context_.Svc.Messages))
         return;
     const QString path = context_.Svc.Printing.OutputFile();
-    if (pdf_.BeginPdfOutput(path) != PdfDriver::Begin::Ready) {
-        context_.Svc.Messages.Show(
-            QStringLiteral("The business plan cannot be printed to \"%1\". Please check that the "
-                           "folder exists and that you may write in it.")
-                .arg(QDir::toNativeSeparators(path)),
-            MessageIcon::Warning);
-        return;
-    }
-    bool ok = false;
-    QString fault;
-    {
-        BusyPointer busy;
-        try {
-            PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage);
-            ok = pdf_.FinishOutput();
-        } catch (const BoundPlanError& error) {
-            fault = QString::fromUtf8(error.what());
-        } catch (const std::exception&) {
-            ok = false;
-        }
-    }
-    pdf_.EndPdfOutput();
-    if (!fault.isEmpty()) {
-        ShowBindingFault(fault);
-    } else if (!ok) {
-        ShowFailure();
-    }
+    if (BeginPdf(path, std::nullopt, QStringLiteral("printed")))
+        (void)WritePdf(path, fromPage, toPage, QStringLiteral("printed"));
 }
 
 void BinderWindow::ExportPlan() {
     if (!binder_) return;
     const QString path = PlanOutputPath(QString::fromStdString(context_.State.Plan().CurrentPlanFile),
                                         context_.State.Env.PlanFolder, QStringLiteral(".rtf"));
-    const QString refusal = OutputRefusal(context_.State, path);
-    if (!refusal.isEmpty()) {
-        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported. %1").arg(refusal),
-                                   MessageIcon::Warning);
-        return;
-    }
-    try {
-        BusyPointer busy;
-        SavePlanExport(context_, Plan(), path);
-    } catch (const std::exception& error) {
-        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be exported to \"%1\". %2")
-                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),
-                                   MessageIcon::Warning);
-        return;
-    }
-    ShellOpenDocument(context_.State, context_.Svc.Documents, context_.Svc.Messages, path);
+    if (ExportBoundPlan(context_, path, [this] { return std::optional<BoundPlan>(Plan()); }))
+        ShellOpenDocument(context_.State, context_.Svc.Documents, context_.Svc.Messages, path);
 }
 
 void BinderWindow::ViewReport() {

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -95,6 +97,12 @@ private:
     void FirstActivation();
     bool RunBuild();
     void Publish();
+    // The PDF job of Publish and Print to File ("published", "printed" say which in messages).
+    // BeginPdf starts the file (false, with the reason told, when it cannot be); WritePdf prints
+    // the pages into it and puts it in place (false, with the file and the reason told).
+    bool BeginPdf(const QString& path, std::optional<unsigned> permissions, const QString& done);
+    bool WritePdf(const QString& path, int fromPage, int toPage, const QString& done,
+                  const std::function<void(int)>& progress = {});
     void CloseFromCode();
     void ShowFailure();
     void ShowBindingFault(const QString& what);

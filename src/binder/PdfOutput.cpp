@@ -254,7 +254,8 @@ void PdfDriver::InitPdfDriver(const QString& tempFolder) {
 
 PdfDriver::~PdfDriver() = default;
 
-PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<unsigned> permissions) {
+PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<unsigned> permissions,
+                                           std::optional<FileIdentity> openPlan) {
     if (!ready_) {
         printer_.reset();
         return Begin::NotReady;
@@ -268,10 +269,10 @@ PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<un
         return Begin::CannotCreate;
     }
     try {
-        file_ = std::make_unique<FileReplacement>(target, permissions);
-    } catch (const ReadOnlyTarget& error) {
-        failure_ = QString::fromUtf8(error.code().message().c_str());
-        return Begin::ReadOnly;
+        file_ = std::make_unique<FileReplacement>(target, permissions, FileReplacement::Naming::Nameless, openPlan);
+    } catch (const RefusedTarget& refusal) {
+        failure_ = QString::fromUtf8(refusal.what());
+        return Begin::Refused;
     } catch (const std::system_error& error) {
         failure_ = Reason(error.code().value());
         return Begin::CannotCreate;

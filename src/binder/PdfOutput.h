@@ -81,12 +81,14 @@ public:
     void InitPdfDriver(const QString& tempFolder);
     // Publishing is offered (the print selection's Publish button) while this is true.
     bool Ready() const { return ready_; }
-    enum class Begin { Ready, NotReady, CannotCreate, ReadOnly };
+    enum class Begin { Ready, NotReady, CannotCreate, Refused };
     // Starts the new file beside the target; it takes the given permission bits (the plan's),
     // else those of the earlier file, else those of any new file. CannotCreate: the folder
-    // refuses the file (Failure() says why); ReadOnly: the target is a file the user may not
-    // write. Then nothing is changed and the driver stays ready.
-    Begin BeginPdfOutput(const QString& path, std::optional<unsigned> permissions = std::nullopt);
+    // refuses the file; Refused: the target is one no output replaces (the open plan given as
+    // openPlan, or a read-only file). Failure() then says why, nothing is changed and the
+    // driver stays ready.
+    Begin BeginPdfOutput(const QString& path, std::optional<unsigned> permissions = std::nullopt,
+                         std::optional<FileIdentity> openPlan = std::nullopt);
     // True while the PDF printer is the publishing printer.
     bool PdfPrinterActive() const { return printer_ != nullptr; }
     PdfPublishService& Printer() { return *printer_; }

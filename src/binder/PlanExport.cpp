@@ -259,7 +259,7 @@ void SavePlanExport(const WindowContext& context, const BoundPlan& plan, const Q
     const QByteArray rtf = PlanExportRtf(plan, AppendixTablesFor(context));
     (void)ReplaceFile(QFile::encodeName(path).toStdString(),
                       std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), PlanFileLock::Exclusive,
-                      PlanOutputPermissions(context));
+                      PlanOutputPermissions(context), OpenPlanIdentity(context.State));
 }
 
 }  // namespace cindral

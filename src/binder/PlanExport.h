@@ -32,7 +32,8 @@ AppendixTableMaker AppendixTablesFor(const WindowContext& context);
 std::optional<unsigned> PlanOutputPermissions(const WindowContext& context);
 
 // Writes the exported plan, with the program's Appendix tables, whole to path (beside it first,
-// then renamed over it), as private as the open plan's file. Throws cindral::Error.
+// then renamed over it), as private as the open plan's file. Throws cindral::Error; the open plan
+// and a read-only file are refused with RefusedTarget.
 void SavePlanExport(const WindowContext& context, const BoundPlan& plan, const QString& path);
 
 }  // namespace cindral

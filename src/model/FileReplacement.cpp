@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <string>
 #include <system_error>
@@ -36,6 +38,34 @@ bool IsTemporaryOf(std::string_view name, std::string_view target) {
     if (rest.front() != '.' || rest.size() < 6 || rest.substr(rest.size() - 4) != ".tmp") return false;
     const std::string_view digits = rest.substr(1, rest.size() - 5);
     return !digits.empty() && digits.size() <= 6 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether a name is a temporary of a file this program writes into the user's folders (a plan,
+// a backup, a PDF, an RTF): ".<name>.<ext>.<up to six digits>.tmp".
+bool IsOutputTemporary(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(".tmp")) return false;
+    const std::string_view inner = name.substr(1, name.size() - 5);
+    const std::size_t dot = inner.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view target = inner.substr(0, dot);
+    if (!IsTemporaryOf(name, target) || target.size() < 5 || target[target.size() - 4] != '.') return false;
+    std::string extension(target.substr(target.size() - 3));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == "bp1" || extension == "bpb" || extension == "pdf" || extension == "rtf";
+}
+
+// How old a temporary on a file system that cannot lock files must be before it counts as left
+// behind: no writer takes that long, and every writer of this program locks its temporary.
+constexpr time_t kUnlockableStaleSeconds = 60 * 60;
+
+// Whether a temporary file's writer is gone. Every writer holds an exclusive lock on its
+// temporary for the temporary's whole life, so a lock that can be had means no writer; the
+// lock is kept (on fd) until the caller is done with the file. Where the file system cannot
+// lock at all (the lock fails other than with "held"), only an old file counts as left behind.
+bool WriterGone(int fd, const struct stat& info) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK || errno == EINTR) return false;
+    return ::time(nullptr) - info.st_mtime > kUnlockableStaleSeconds;
 }
 
 std::string TemporaryName(const fs::path& real, std::random_device& random) {
@@ -81,8 +111,23 @@ bool LinkNameless(int fd, const fs::path& temporary) {
 
 }  // namespace
 
-ReadOnlyTarget::ReadOnlyTarget(const fs::path& file)
-    : std::system_error(EACCES, std::generic_category(), "the file is read-only"), file_(file) {}
+std::optional<FileIdentity> FileIdentity::Of(const fs::path& file) {
+    struct stat info {};
+    if (file.empty() || ::stat(file.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+RefusedTarget::RefusedTarget(const fs::path& file, Why why)
+    : Error("The file \"" + file.string() + "\" " +
+            (why == Why::OpenPlan ? std::string("is the plan itself; please choose another name.")
+                                  : std::string("is read-only; it was left as it is."))),
+      file_(file),
+      why_(why) {}
+
+void CheckReplaceable(const fs::path& target, std::optional<FileIdentity> openPlan) {
+    if (openPlan && FileIdentity::Of(target) == openPlan) throw RefusedTarget(target, RefusedTarget::Why::OpenPlan);
+    if (IsReadOnlyFile(target)) throw RefusedTarget(target, RefusedTarget::Why::ReadOnly);
+}
 
 bool IsReadOnlyFile(const fs::path& file) {
     struct stat info {};
@@ -92,10 +137,8 @@ bool IsReadOnlyFile(const fs::path& file) {
 }
 
 bool IsSameFile(const fs::path& a, const fs::path& b) {
-    struct stat first {};
-    struct stat second {};
-    if (a.empty() || b.empty() || ::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const std::optional<FileIdentity> first = FileIdentity::Of(a);
+    return first && first == FileIdentity::Of(b);
 }
 
 std::size_t ReadAt(int fd, char* buffer, std::size_t size, off_t at) {
@@ -122,45 +165,75 @@ void RemoveStaleTemporaries(const fs::path& target) {
     std::error_code ec;
     std::vector<fs::path> candidates;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (IsTemporaryOf(entry.path().filename().string(), name)) candidates.push_back(entry.path());
+        const std::string entryName = entry.path().filename().string();
+        if (IsTemporaryOf(entryName, name) || IsOutputTemporary(entryName)) candidates.push_back(entry.path());
     }
     for (const auto& temporary : candidates) {
         struct stat before {};
         if (::lstat(temporary.c_str(), &before) != 0 || !S_ISREG(before.st_mode) || before.st_uid != ::geteuid()) {
             continue;
         }
-        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        // Opened for writing where it can be: a network file system locks only files so opened.
+        int fd = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
-        // A replacement in progress holds a lock on its temporary file.
         struct stat opened {};
-        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-                          opened.st_dev == before.st_dev && opened.st_ino == before.st_ino;
-        if (free) ::unlink(temporary.c_str());
+        const bool stale = ::fstat(fd, &opened) == 0 && opened.st_dev == before.st_dev &&
+                           opened.st_ino == before.st_ino && WriterGone(fd, opened);
+        if (stale) ::unlink(temporary.c_str());
         ::close(fd);
     }
 }
 
-FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions, Naming naming)
+FileReplacement::FileReplacement(const fs::path& target, std::optional<unsigned> permissions, Naming naming,
+                                 std::optional<FileIdentity> openPlan)
     : target_(FollowLinks(target)), permissions_(permissions) {
     folder_ = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    if (IsReadOnlyFile(target_)) throw ReadOnlyTarget(target_);
+    CheckReplaceable(target, openPlan);
     if (!permissions_) permissions_ = FilePermissions(target_);
     RemoveStaleTemporaries(target_);
     // A new file with no mode given or found gets the usual one for new files.
     const mode_t createMode = permissions_ ? 0600 : 0666;
     if (naming == Naming::Nameless) fd_ = OpenNameless(folder_, createMode);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        Discard();
+        ThrowErrno(error);
+    }
     std::random_device random;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temporary_ = folder_ / TemporaryName(target_, random);
         fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd_ < 0 && errno != EEXIST && errno != EINTR) ThrowErrno(errno);
+        if (fd_ >= 0 && !LockNamed()) {
+            // Another program's cleaning took the new file for a killed writer's: a new name.
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
-    if (fd_ < 0) ThrowErrno(EEXIST);
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (fd_ < 0) {
+        temporary_.clear();
+        ThrowErrno(EEXIST);
+    }
+}
+
+bool FileReplacement::LockNamed() {
+    // Between its making and its lock the new file is unlocked, as a killed writer's is, and
+    // another program may remove it meanwhile: the lock waits for such a removal to finish, and
+    // the name must still be this file afterwards.
+    int locked = -1;
+    do {
+        locked = ::flock(fd_, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
         const int error = errno;
         Discard();
         ThrowErrno(error);
     }
+    struct stat mine {};
+    struct stat named {};
+    return ::fstat(fd_, &mine) == 0 && ::lstat(temporary_.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+           mine.st_ino == named.st_ino;
 }
 
 FileReplacement::~FileReplacement() {

@@ -173,13 +173,13 @@ void CheckNotLockedByOthers(const fs::path& file, const PlanFileHandle& own) {
 }
 
 PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanFileLock lock,
-                           std::optional<unsigned> permissions) {
+                           std::optional<unsigned> permissions, std::optional<FileIdentity> openPlan) {
     fs::path real = target;
     const auto failed = [&real](int error) {
         return Error("The file " + Quoted(real) + " could not be saved: " + Reason(error) + ".");
     };
     try {
-        FileReplacement replacement(target, permissions);
+        FileReplacement replacement(target, permissions, FileReplacement::Naming::Nameless, openPlan);
         real = replacement.Target();
         struct stat old {};
         if (::stat(real.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
@@ -189,8 +189,6 @@ PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanF
         replacement.Write(bytes);
         replacement.Commit();
         return PlanFileHandle(replacement.Release(), real);
-    } catch (const ReadOnlyTarget& e) {
-        throw Error("The file " + Quoted(e.File()) + " is read-only. It was left as it is.");
     } catch (const std::system_error& e) {
         throw failed(e.code().value());
     }

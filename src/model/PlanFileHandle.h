@@ -48,7 +48,7 @@ public:
 private:
     PlanFileHandle(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
     friend PlanFileHandle ReplaceFile(const std::filesystem::path&, std::string_view, PlanFileLock,
-                                      std::optional<unsigned>);
+                                      std::optional<unsigned>, std::optional<FileIdentity>);
 
     int fd_ = -1;
     std::filesystem::path path_;
@@ -62,13 +62,14 @@ void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHan
 // to a new file in the same folder (a FileReplacement), which is flushed to disk and then
 // renamed over the target (symbolic links are followed). The new file is readable by its owner only while it is being
 // written; then it takes the given permissions, else the old file's, else those of any new
-// file. A target that exists but is not a plain file, or that the user may not write
-// (IsReadOnlyFile), is refused. Returns that new file, open
-// and locked. On failure the target is unchanged, no temporary file is left, and
-// cindral::Error is thrown.
+// file. A target that exists but is not a plain file is refused; so is one no output replaces
+// (CheckReplaceable: read-only, or the open plan given as openPlan), with RefusedTarget.
+// Returns that new file, open and locked. On failure the target is unchanged, no temporary
+// file is left, and cindral::Error is thrown.
 PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                            PlanFileLock lock = PlanFileLock::Exclusive,
-                           std::optional<unsigned> permissions = std::nullopt);
+                           std::optional<unsigned> permissions = std::nullopt,
+                           std::optional<FileIdentity> openPlan = std::nullopt);
 
 // A whole file's bytes. Throws cindral::Error with the system's reason; a file that is not a
 // plain file, or is larger than any plan file, is refused without being read.

@@ -181,13 +181,15 @@ FileResult FileCommands::SaveUnderName(const QString& target) {
     std::error_code ec;
     if (files_.Work().LoadedPlanEditor() == nullptr && open.IsOpen() && !fs::equivalent(open.Path(), targetPath, ec)) {
         // The plan save writes the plan document only from the plan editor; without it the new
-        // file keeps the document of the file the plan came from. A failed copy is passed over.
+        // file keeps the document of the file the plan came from. A copy that fails would lose
+        // that document: Save As stops with the reason, and the open plan stays the old one.
         const bool existed = fs::exists(targetPath, ec);
         try {
             CheckNotLockedByOthers(targetPath, open);
             (void)ReplaceFile(targetPath, open.ReadAll());
             madeCopy = !existed;
-        } catch (const Error&) {
+        } catch (const Error& error) {
+            return FileResult::Failure(error.what());
         }
     }
     plan.CurrentPlanFile = targetPath.string();

@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,92 @@ TEST(FileReplacement, WithoutNamelessFilesTheNewContentHasAHiddenLockedName) {
     EXPECT_EQ(EntriesOf(folder.Path()), std::vector<std::string>{"Plan.rtf"});
 }
 
+// A replacement of a target with a hidden name, written by a process of its own that waits
+// in the middle of the writing until it is killed.
+class Writer {
+public:
+    explicit Writer(const fs::path& target) {
+        int ends[2];
+        if (::pipe(ends) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            try {
+                FileReplacement replacement(target, std::nullopt, FileReplacement::Naming::Named);
+                replacement.Write("half of a file");
+                const std::string name = replacement.WritePath().string();
+                if (::write(ends[1], name.data(), name.size()) != static_cast<ssize_t>(name.size())) ::_exit(2);
+                ::close(ends[1]);
+                for (;;) ::pause();
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        ::close(ends[1]);
+        char name[4096];
+        ssize_t n = 0;
+        while ((n = ::read(ends[0], name, sizeof name)) < 0 && errno == EINTR) {
+        }
+        ::close(ends[0]);
+        if (n > 0) temporary_ = std::string(name, static_cast<std::size_t>(n));
+    }
+    ~Writer() { Kill(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // The hidden name of its new content; empty when the writer could not start.
+    const fs::path& Temporary() const { return temporary_; }
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    fs::path temporary_;
+};
+
+// A writer killed in the middle leaves its hidden temporary behind (where there are no nameless
+// files, as on a FAT stick). The next replacement of any file in that folder removes it, whatever
+// its target; a live writer's temporary and files of other programs stay.
+TEST(FileReplacement, AKilledWritersTemporaryGoesWithTheNextReplacementInItsFolder) {
+    TempFolder local;
+    const testing::FatMount fat;
+    std::vector<fs::path> folders{local.Path()};
+    if (fat.Folder().empty()) {
+        std::cout << "[          ] on a Linux folder only: " << fat.Missing() << "\n";
+    } else {
+        folders.push_back(fat.Folder());
+    }
+    for (const fs::path& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        Writer killed(folder / "plan.pdf");
+        Writer live(folder / "plan.rtf");
+        ASSERT_FALSE(killed.Temporary().empty());
+        ASSERT_FALSE(live.Temporary().empty());
+        killed.Kill();
+        const fs::path foreign = folder / ".notes.txt.123456.tmp";
+        testing::WriteBytes(foreign, "another program's");
+        ASSERT_TRUE(fs::exists(killed.Temporary()));
+
+        EXPECT_NO_THROW((void)ReplaceFile(folder / "plan.bp1", "saved"));
+        EXPECT_FALSE(fs::exists(killed.Temporary()));
+        EXPECT_TRUE(fs::exists(live.Temporary()));
+        EXPECT_TRUE(fs::exists(foreign));
+
+        // Once its writer is gone too, a backup into the folder removes it.
+        live.Kill();
+        EXPECT_NO_THROW((void)ReplaceFile(folder / "plan.bpb", "backup"));
+        EXPECT_FALSE(fs::exists(live.Temporary()));
+        fs::remove(foreign);
+        EXPECT_EQ(EntriesOf(folder), (std::vector<std::string>{"plan.bp1", "plan.bpb"}));
+    }
+}
+
 // A FAT file system keeps no modes and refuses to change them: files are saved all the same,
 // with and without a mode asked for, new and over old ones, and read back whole.
 TEST(FileReplacement, AFileSystemWithoutModesTakesTheFilesAllTheSame) {
@@ -122,12 +211,14 @@ TEST(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs) {
     testing::WriteBytes(target, "earlier");
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     EXPECT_TRUE(IsReadOnlyFile(target));
-    EXPECT_THROW(FileReplacement(target, std::nullopt), ReadOnlyTarget);
+    EXPECT_THROW(FileReplacement(target, std::nullopt), RefusedTarget);
     try {
         (void)ReplaceFile(target, "new");
         ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()), "The file \"Plan.pdf\" is read-only. It was left as it is.");
+    } catch (const RefusedTarget& refusal) {
+        EXPECT_EQ(refusal.Reason(), RefusedTarget::Why::ReadOnly);
+        EXPECT_EQ(std::string(refusal.what()),
+                  "The file \"" + target.string() + "\" is read-only; it was left as it is.");
     }
     EXPECT_EQ(ReadWholeFile(target), "earlier");
     EXPECT_EQ(BitsOf(target), 0444u);
@@ -143,6 +234,39 @@ TEST(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(ReadWholeFile(target), "new");
     // Nothing there yet is nothing read-only.
     EXPECT_FALSE(IsReadOnlyFile(folder.Path() / "missing.pdf"));
+}
+
+// The open plan, given to a replacement, is never its target under any of its names; without it
+// (the plan's own save) the plan is replaced as usual. The refusal names the file as the caller
+// named it.
+TEST(FileReplacement, TheOpenPlanIsNoTargetUnderAnyName) {
+    TempFolder folder;
+    const fs::path plan = folder.Path() / "Plan.bp1";
+    testing::WriteBytes(plan, "plan");
+    fs::create_hard_link(plan, folder.Path() / "Hard.pdf");
+    fs::create_symlink(plan, folder.Path() / "Soft.rtf");
+    const std::optional<FileIdentity> identity = FileIdentity::Of(plan);
+    ASSERT_TRUE(identity.has_value());
+    for (const fs::path& name :
+         {plan, folder.Path() / "Hard.pdf", folder.Path() / "Soft.rtf", folder.Path() / "." / "Plan.bp1"}) {
+        SCOPED_TRACE(name.string());
+        try {
+            (void)ReplaceFile(name, "output", PlanFileLock::Exclusive, std::nullopt, identity);
+            ADD_FAILURE() << "the plan was replaced";
+        } catch (const RefusedTarget& refusal) {
+            EXPECT_EQ(refusal.Reason(), RefusedTarget::Why::OpenPlan);
+            EXPECT_EQ(std::string(refusal.what()),
+                      "The file \"" + name.string() + "\" is the plan itself; please choose another name.");
+        }
+        EXPECT_THROW(FileReplacement(name, std::nullopt, FileReplacement::Naming::Named, identity), RefusedTarget);
+    }
+    EXPECT_EQ(ReadWholeFile(plan), "plan");
+    EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"Hard.pdf", "Plan.bp1", "Soft.rtf"}));
+    // Another file beside it is an output like any other; the plan's own save replaces it.
+    EXPECT_NO_THROW(
+        (void)ReplaceFile(folder.Path() / "Plan.pdf", "output", PlanFileLock::Exclusive, std::nullopt, identity));
+    EXPECT_NO_THROW((void)ReplaceFile(plan, "saved"));
+    EXPECT_EQ(ReadWholeFile(plan), "saved");
 }
 
 TEST(FileReplacement, OneFileUnderTwoNamesIsTheSameFile) {

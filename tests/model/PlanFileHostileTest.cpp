@@ -149,16 +149,20 @@ TEST(PlanFileHostile, TemporariesOfKilledSavesAreRemovedAtTheNextOpenAndSave) {
     const int busy = ::open((folder / ".Harbour.bp1.424242.tmp").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(busy, 0);
     ASSERT_EQ(::flock(busy, LOCK_SH), 0);
-    const std::vector<std::string> kept = {".Harbour.bp1.424242.tmp", ".Harbour.bp1.x.tmp", ".Other.bp1.12.tmp",
+    const std::vector<std::string> kept = {".Harbour.bp1.424242.tmp", ".Harbour.bp1.x.tmp", ".notes.txt.12.tmp",
                                            "Harbour.bp1", "Harbour.bp1.12.tmp"};
-    for (const char* other : {".Other.bp1.12.tmp", "Harbour.bp1.12.tmp", ".Harbour.bp1.x.tmp"}) leave(other);
+    for (const char* other : {".notes.txt.12.tmp", "Harbour.bp1.12.tmp", ".Harbour.bp1.x.tmp"}) leave(other);
 
-    for (const char* stale : {".Harbour.bp1.7.tmp", ".Harbour.bp1.123456.tmp"}) leave(stale);
+    // Those of other plans, backups and outputs in the folder go as well.
+    for (const char* stale : {".Harbour.bp1.7.tmp", ".Harbour.bp1.123456.tmp", ".Other.bp1.12.tmp",
+                              ".Harbour.PDF.5.tmp", ".Harbour.bpb.77.tmp"})
+        leave(stale);
     saved.session.Files.ClosePlanFile();
     ASSERT_TRUE(saved.session.Open(saved.file).Ok);
     EXPECT_EQ(Names(folder), kept);
 
     leave(".Harbour.bp1.99.tmp");
+    leave(".Harbour.rtf.31.tmp");
     ASSERT_TRUE(saved.session.Files.SavePlanFile().Ok);
     EXPECT_EQ(Names(folder), kept);
     ::close(busy);

@@ -197,6 +197,40 @@ TEST_F(FileMenu, AFailedSaveKeepsThePlanAndSaysSo) {
     EXPECT_TRUE(Main().TopPanel()->isEnabled());  // the workspace is usable again
 }
 
+// Without the plan editor loaded, Save As first copies the old file, whose plan document the
+// save does not write. A copy that fails (here the file size limit: room for the records but
+// not the topics) stops Save As with the file and the reason; the old plan stays the open one
+// and the new name is left as it was.
+TEST_F(FileMenu, SaveAsThatCannotCopyTheOldPlanSaysSoAndKeepsTheOldPlan) {
+    const QString sample = QDir(State().Env.SampleFolder).filePath("Bakery Cafe Sample.bp1");
+    ASSERT_TRUE(QFile::copy(sample, Doc("Bakery.bp1")));
+    ASSERT_TRUE(File().OpenPlanFile(Doc("Bakery.bp1")));
+    // As in a program driven without windows: the plan editor is not loaded.
+    if (Main().Windows().IsLoaded("BPLAN")) {
+        ASSERT_TRUE(Main().Windows().Unload("BPLAN"));
+    }
+    const QByteArray old = Bytes(Doc("Bakery.bp1"));
+    ASSERT_GT(old.size(), 150 * 1024);
+    fakes.Messages.Clear();
+    {
+        const FileSizeLimit limit(100 * 1024);
+        SaveAs(Doc("u"));
+    }
+    ASSERT_GE(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Calls().at(0).Text,
+              QStringLiteral(
+                  "Error attempting to save plan file.\n\nThe file \"u.bp1\" could not be saved: File too large."));
+    EXPECT_EQ(fakes.Messages.Calls().at(0).Title, "Save As");
+    EXPECT_FALSE(QFile::exists(Doc("u.bp1")));
+    EXPECT_EQ(CurrentFile(), Doc("Bakery.bp1"));
+    EXPECT_EQ(Bytes(Doc("Bakery.bp1")), old);
+
+    // With room again the new file holds the old one's plan document.
+    SaveAs(Doc("u"));
+    EXPECT_EQ(CurrentFile(), Doc("u.bp1"));
+    EXPECT_EQ(Bytes(Doc("u.bp1")).size(), old.size());
+}
+
 // A plan the user may not write (for root too: decided by its mode) is not saved over: the
 // message names it as read-only, and the file and the plan's changes stay.
 TEST_F(FileMenu, AReadOnlyPlanIsNotSavedOver) {
@@ -207,8 +241,10 @@ TEST_F(FileMenu, AReadOnlyPlanIsNotSavedOver) {
     fakes.Messages.Clear();
     File().FileSave();
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Last().Text,
-              "Error attempting to save plan file.\n\nThe file \"Budget.bp1\" is read-only. It was left as it is.");
+    EXPECT_EQ(
+        fakes.Messages.Last().Text,
+        QStringLiteral("Error attempting to save plan file.\n\nThe file \"%1\" is read-only; it was left as it is.")
+            .arg(Doc("Budget.bp1")));
     EXPECT_EQ(Bytes(Doc("Budget.bp1")), saved);
     EXPECT_TRUE(IsPlanModified(Plan()));
     // Save As under another name saves it.

@@ -109,13 +109,16 @@ QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder
     return path;
 }
 
+std::optional<FileIdentity> OpenPlanIdentity(const AppState& state) {
+    return FileIdentity::Of(state.Plan().CurrentPlanFile);
+}
+
 QString OutputRefusal(const AppState& state, const QString& path) {
-    const std::filesystem::path target(QFile::encodeName(path).toStdString());
-    const QString shown = QDir::toNativeSeparators(path);
-    if (IsSameFile(target, state.Plan().CurrentPlanFile)) {
-        return QStringLiteral("The file \"%1\" is the plan itself; please choose another name.").arg(shown);
+    try {
+        CheckReplaceable(QFile::encodeName(path).toStdString(), OpenPlanIdentity(state));
+    } catch (const RefusedTarget& refusal) {
+        return QString::fromUtf8(refusal.what());
     }
-    if (IsReadOnlyFile(target)) return QStringLiteral("The file \"%1\" is read-only; it was left as it is.").arg(shown);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileReplacement.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -67,9 +69,12 @@ void RememberCurrentPrinter(AppState& state, const PrintService& printer);
 // characters replaced by the extension (".rtf", ".pdf") when it is longer than four.
 QString PlanOutputPath(const QString& currentPlanFile, const QString& planFolder, const QString& extension);
 
-// Why the plan's pages or text may not be written into that file, as a sentence for the user,
-// or empty: the open plan itself (same device and inode, however named) is never an output,
-// and a read-only file (IsReadOnlyFile) is left as it is.
+// The open plan's file, which no output replaces (every replacement of a file checks it:
+// CheckReplaceable); nothing for a plan never saved.
+std::optional<FileIdentity> OpenPlanIdentity(const AppState& state);
+
+// The refusal (RefusedTarget's message) of a file the plan's pages or text may not be written
+// into, for a window that asks before it starts any work; empty when there is none.
 QString OutputRefusal(const AppState& state, const QString& path);
 
 // When the current printer is the PDF file printer, asks for the file to print into (the

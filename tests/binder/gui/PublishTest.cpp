@@ -214,6 +214,39 @@ TEST_F(PublishTest, AFailedWriteKeepsTheEarlierPdfAndSaysWhy) {
     EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
 }
 
+// Print to File fails as publishing does (here the file size limit): the message names the file
+// and the system's reason, the earlier file stays and nothing is left beside it.
+TEST_F(PublishTest, AFailedPrintToFileNamesTheFileAndTheReason) {
+    const QString pdf = Folder(QStringLiteral("Documents/Printed.pdf"));
+    WriteFile(pdf, "an earlier printout");
+    const QStringList before = FolderEntries();
+    const std::unique_ptr<BinderWindow> binder = Preview();
+    fakes.Printing.SetInstalledPrinters({PrinterDescription::PdfFile()});
+    ASSERT_TRUE(fakes.Printing.SelectPrinter(PrinterDescription::PdfFile().DeviceName));
+    binder->RunDialog = [](QDialog& dialog) {
+        return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    fakes.Messages.Clear();
+    fakes.FileDialogs.ScriptPath(pdf);
+    {
+        const FileSizeLimit limit(8192);
+        binder->PrintButton()->click();
+    }
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(
+        fakes.Messages.Last().Text,
+        QStringLiteral("The file \"%1\" could not be printed: File too large.").arg(QDir::toNativeSeparators(pdf)));
+    EXPECT_EQ(ReadFile(pdf), "an earlier printout");
+    EXPECT_EQ(FolderEntries(), before);
+    // With room again the pages are printed into it.
+    fakes.Messages.Clear();
+    fakes.FileDialogs.ScriptPath(pdf);
+    binder->PrintButton()->click();
+    EXPECT_EQ(fakes.Messages.Count(), 0);
+    EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
+    binder->close();
+}
+
 // A private plan's PDF and RTF are as private as the plan, whatever the umask, also over an
 // earlier PDF that was readable by all.
 TEST_F(PublishTest, ThePdfAndTheRtfTakeThePlansPermissions) {
