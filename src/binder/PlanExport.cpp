@@ -6,7 +6,6 @@
 #include "model/FileReplacement.h"
 #include "model/PlanFileHandle.h"
 #include "platform/forms/AppState.h"
-#include "platform/forms/ScopeGuard.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/rtf/RtfEscape.h"
@@ -223,18 +222,14 @@ QByteArray PlanExportRtf(const BoundPlan& plan, const AppendixTableMaker& tableO
 
 AppendixTableMaker AppendixTablesFor(const WindowContext& context) {
     return [context](const binder::AppendixPage& page, long width) {
-        const std::optional<ReportChoice> choice = ReportForAppendixKind(page.Kind);
-        if (!choice) throw BoundPlanError("The Appendix names a report that does not exist.");
-        int& variant = context.State.Window.ReportVariant;
-        const int saved = variant;
-        const ScopeGuard restore([&variant, saved] { variant = saved; });
-        variant = choice->ReportVariant;
+        const std::optional<PlanReportRequest> request = PlanReportRequest::AppendixTable(page.Kind, page.Year);
+        if (!request) throw BoundPlanError("The Appendix names a report that does not exist.");
         ReportCapture capture;
-        ShowStatement(choice->Window, context, ReportOutputMode::PlanExport(), &capture);
+        BuildPlanReport(*request, context, capture);
         if (!capture.Made) throw Error("A report of the Appendix could not be made.");
         const Report& report = *capture.Made;
         const bool opening = capture.Columns == ReportTableColumns::OpeningBalance;
-        const int view = opening ? 4 : ClampYearView(page.Year);
+        const int view = opening ? 4 : request->YearView();
         const ExportTable table = MakeExportTable(report, opening, view);
         ExportWidths widths = ExportWidthsFor(report.LargeNumbers, opening);
         // A year's twelve months and its total are narrowed to the landscape page.

@@ -395,10 +395,16 @@ TEST_F(SamplePlanBind, TheReportPagesAreFoundHoweverTheLastTextPageEnds) {
 }
 
 // The exported plan holds the real Appendix reports, with the figures the report windows show,
-// and the printed pages' header; another program reads it, and it stays under a megabyte.
+// and the printed pages' header; another program reads it, and it stays under a megabyte. The
+// Appendix holds every report kind in every year, both sides of the projection among them.
 TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
     PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
     ASSERT_NE(editor, nullptr);
+    for (int kind = 1; kind <= binder::kAppendixReportKinds; ++kind) {
+        for (int year = 1; year <= 3; ++year) shell->State().Plan().Plan.AppendixReports[(kind - 1) * 3 + year] = 1;
+    }
+    // The window state shows the other side of the projection: the export asks for its own.
+    shell->State().Window.ReportVariant = 1;
     AppObjectBuilders builders(Context());
     PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
     ASSERT_TRUE(binder.BuildPlanDocument());
@@ -424,6 +430,7 @@ TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
         QRegularExpression(QStringLiteral("\\\\row(?:\\\\(?!par\\b)[a-z]+-?\\d*|\\s)*\\\\sect\\b"))));
     EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
 
+    ASSERT_EQ(binder.Facts().AppendixPageTable.size(), 18u);
     const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", exported.toStdString()});
     ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
     const QString plain = QString::fromStdString(unrtf.Output);
