@@ -94,10 +94,32 @@ std::string WriteReportTableRtf(const Report& report, std::string_view title, st
                                ExportWidthsFor(report.LargeNumbers, openingBalanceMode), title, periodLine, leftEdge);
 }
 
+std::vector<long> FittedColumnWidths(const ExportTable& table, const TableTextWidth& textWidth,
+                                     const ExportWidths& minimum) {
+    std::vector<long> widths;
+    for (int j = 0; j < table.Columns; ++j) widths.push_back(j == 0 ? minimum.Label : minimum.Value);
+    for (const std::vector<ExportCell>& row : table.Rows) {
+        for (std::size_t j = 0; j < widths.size() && j < row.size(); ++j) {
+            if (row[j].Text.empty()) continue;
+            widths[j] = std::max(widths[j], textWidth(row[j].Text) + kCellTextMargin);
+        }
+    }
+    return widths;
+}
+
 std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& widths, std::string_view title,
                                 std::string_view periodLine, long leftEdge) {
-    const int columns = table.Columns;
-    const long right = leftEdge + widths.Table(columns);
+    std::vector<long> columnWidths;
+    for (int j = 0; j < table.Columns; ++j) columnWidths.push_back(j == 0 ? widths.Label : widths.Value);
+    return WriteReportTableRtf(table, columnWidths, title, periodLine, leftEdge);
+}
+
+std::string WriteReportTableRtf(const ExportTable& table, const std::vector<long>& columnWidths, std::string_view title,
+                                std::string_view periodLine, long leftEdge) {
+    const int columns = std::min(table.Columns, static_cast<int>(columnWidths.size()));
+    std::vector<long> edges;  // each column's right edge
+    long right = leftEdge;
+    for (int j = 0; j < columns; ++j) edges.push_back(right += columnWidths[static_cast<std::size_t>(j)]);
     std::string out(kHeader);
     out.reserve(out.size() + 256 + table.Rows.size() * static_cast<std::size_t>(columns) * 48);
 
@@ -122,7 +144,7 @@ std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& wi
             if (j == 0) out += "\\clbrdrl ";
             if (j == columns - 1) out += "\\clbrdrr ";
             out += "\\cellx";
-            out += std::to_string(leftEdge + widths.Label + static_cast<long>(j) * widths.Value);
+            out += std::to_string(edges[static_cast<std::size_t>(j)]);
             out += ' ';
         }
         // The spare row is a hairline: it closes the frame without a band of its own.

@@ -106,7 +106,9 @@ TEST(RtfWriter, EscapesAndEncodesText) {
     Document document;
     document.blocks.emplace_back(Para({Text("a\\b{c}d caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x98\x80 -5")}));
     const std::string written = WriteRtf(document);
-    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\'e9 \\'80 \\u1046\\'3f \\u-10179\\'3f\\u-8704\\'3f -5"), std::string::npos)
+    // Each character outside ASCII as \uN, its code page byte the fallback where it has one.
+    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\u233\\'e9 \\u8364\\'80 \\u1046\\'3f \\u-10179\\'3f\\u-8704\\'3f -5"),
+              std::string::npos)
         << written;
     // Everything written is 7-bit.
     for (const char c : written) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
