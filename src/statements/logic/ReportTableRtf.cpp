@@ -61,6 +61,9 @@ ExportTable MakeExportTable(const Report& report, bool openingBalanceMode, int y
         for (std::size_t j = 0; j < columns.size(); ++j) {
             const ReportCell& cell = t.Cell(columns[j], row);
             ExportCell out{MarkerOf(cell), cell.Text};
+            // A value cell is aligned right: the blanks that pad its text at the left show
+            // nothing, and a word processor would break "n/a" after them rather than keep them.
+            if (j > 0) out.Text.erase(0, std::min(out.Text.find_first_not_of(' '), out.Text.size()));
             if (j > 0 && !out.Text.empty() && out.Text.back() == ' ') {
                 out.Text.pop_back();
                 out.Text += kNoBreakSpace;

@@ -23,8 +23,9 @@ struct ExportCell {
 };
 
 // The cells of every visible row and column of the export view, in order, and one spare empty
-// row that closes the frame. A value cell (any column after the first) whose text ends in a
-// blank ends in a no-break space instead, so that the blank survives in the table.
+// row that closes the frame. A value cell (any column after the first) loses the blanks that
+// pad its text at the left (it is aligned right), and one whose text ends in a blank ends in a
+// no-break space instead, so that the blank survives in the table.
 struct ExportTable {
     int Columns = 0;
     std::vector<std::vector<ExportCell>> Rows;
