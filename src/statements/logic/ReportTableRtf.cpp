@@ -14,6 +14,9 @@ constexpr std::string_view kHeader =
     "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red245\\green245\\blue245;"
     "\\red240\\green240\\blue240;}\\plain\\f0\\fs16\\li60\\ri30\\sl-240";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+// The cells' left indent, and the width of a blank in the table's type (Arial 8 point).
+constexpr long kCellIndent = 60;
+constexpr long kBlankWidth = 45;
 
 std::string MarkerOf(const ReportCell& cell) {
     switch (cell.BorderType()) {
@@ -156,8 +159,19 @@ std::string WriteReportTableRtf(const ExportTable& table, const std::vector<long
                            });
         if (spare) out += "\\fs2\\sl-20";
         for (int j = 0; j < columns; ++j) {
-            out += j == 0 ? "\\ql " : "\\qr ";
-            out += rtf::EscapeRtfText(row[static_cast<std::size_t>(j)].Text);
+            std::string_view text = row[static_cast<std::size_t>(j)].Text;
+            if (j == 0) {
+                // A caption's leading blanks indent it: as an indent, a word processor keeps the
+                // caption on one line in the width it is measured for.
+                const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+                text.remove_prefix(blanks);
+                out += "\\ql\\li";
+                out += std::to_string(kCellIndent + static_cast<long>(blanks) * kBlankWidth);
+                out += ' ';
+            } else {
+                out += j == 1 ? "\\qr\\li" + std::to_string(kCellIndent) + ' ' : std::string("\\qr ");
+            }
+            out += rtf::EscapeRtfText(text);
             out += "\\cell ";
         }
         out += "\\row";
