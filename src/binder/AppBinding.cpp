@@ -2,8 +2,6 @@
 
 #include "binder/PlanBinder.h"
 
-#include "binder/PlanBinder.h"
-
 #include "charts/ChartBuilders.h"
 #include "model/Codepage.h"
 #include "model/PlanDocumentOptions.h"
@@ -30,14 +28,12 @@ constexpr int kA4Width = 11906, kA4Height = 16838;
 }  // namespace
 
 PlanBlock AppObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& leftEdge) {
-    const std::optional<ReportChoice> choice = ReportForObjectCode(reportCode);
-    if (!choice) throw std::invalid_argument("no report of that code");
+    const std::optional<PlanReportRequest> request = PlanReportRequest::ObjectTable(reportCode);
+    if (!request) throw std::invalid_argument("no report of that code");
     ReportTableExport output(context_.State, [&leftEdge](long width) {
         return static_cast<long>(leftEdge(static_cast<std::int32_t>(width)));
     });
-    ReportOutputMode mode = ReportOutputMode::PlanExport();
-    mode.ReportVariant = choice->ReportVariant;
-    ShowStatement(choice->Window, context_, mode, &output);
+    BuildPlanReport(*request, context_, output);
     PlanBlock block;
     block.Rtf = QByteArray::fromStdString(output.Table());
     return block;

@@ -6,18 +6,18 @@
 #include "model/FileReplacement.h"
 #include "model/PlanFileHandle.h"
 #include "platform/forms/AppState.h"
-#include "platform/forms/ScopeGuard.h"
 #include "platform/forms/WindowUtilities.h"
 #include "platform/richtext/RichTextDocument.h"
-#include "platform/richtext/rtf/RtfEscape.h"
+#include "platform/richtext/rtf/RtfReader.h"
+#include "platform/richtext/rtf/RtfWriter.h"
 #include "statements/ReportBuilders.h"
+#include "statements/ReportTableExport.h"
 #include "statements/logic/ReportTableRtf.h"
 #include "statements/logic/ReportWindows.h"
 #include "statements/logic/ReportYearView.h"
 
 #include <QFile>
 
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -25,10 +25,18 @@ namespace cindral {
 
 namespace {
 
-// The paragraph that stands for section n in the copy written out; it is replaced by the
-// section break and the next section's properties.
+// The paragraph that stands for section n in the copy of the bound document; section n
+// begins where it stands, and it goes.
 QString SectionMarker(int n) {
     return QStringLiteral("^#EXPORT-SECTION-%1#").arg(n);
+}
+
+// The section a marker paragraph's text stands for (0 to `last`); nothing for other text.
+std::optional<int> MarkerNumber(const std::string& text, int last) {
+    for (int n = 0; n <= last; ++n) {
+        if (text == SectionMarker(n).toStdString()) return n;
+    }
+    return std::nullopt;
 }
 
 // The first position on a page (from 1): positions run down the pages.
@@ -46,113 +54,48 @@ int FirstPositionOfPage(const RichTextDocument& document, int page) {
     return low;
 }
 
-std::string Decimal(long value) {
-    return std::to_string(value);
-}
-
-// A section's page and its header: the company name at the left, the page number at the right
-// margin, a rule below, in the plan's font (font 0 of the written document).
-std::string SectionStart(const BoundPlan& plan, bool landscape, bool restartNumbers, bool header) {
-    const PageLayout page = plan.Document.Layout();
-    const long width = landscape ? page.height : page.width;
-    const long height = landscape ? page.width : page.height;
-    // Each section begins a page of its own, as on the printed pages; a word processor that
-    // runs sections of one page size on would otherwise start a report under the one before.
-    std::string out = "\\sectd\\sbkpage";
-    if (landscape) out += "\\lndscpsxn";
-    out += "\\pgwsxn" + Decimal(width) + "\\pghsxn" + Decimal(height);
-    out += "\\marglsxn" + Decimal(page.marginLeft) + "\\margrsxn" + Decimal(page.marginRight);
-    out += "\\margtsxn" + Decimal(page.marginTop) + "\\margbsxn" + Decimal(page.marginBottom);
-    out += "\\headery720";
-    out += restartNumbers ? "\\pgnrestart\\pgnstarts1" : "\\pgncont";
-    if (header) {
-        const long textWidth = width - page.marginLeft - page.marginRight;
-        const std::string size = Decimal(2L * (12 + plan.FontSizing));
-        out +=
-            "{\\header\\pard\\plain\\tqr\\tx" + Decimal(textWidth) + "\\brdrb\\brdrs\\brdrw3\\brsp60\\fs" + size + " ";
-        out += "{\\i " + rtf::EscapeRtfText(plan.Company.trimmed().toStdString()) + "}\\tab ";
-        out += "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}";
+// The text of a paragraph block; empty for a table.
+std::string ParagraphText(const rtf::Block& block) {
+    const auto* paragraph = std::get_if<rtf::Paragraph>(&block);
+    if (paragraph == nullptr) return {};
+    std::string text;
+    for (const rtf::Inline& piece : paragraph->content) {
+        if (const auto* run = std::get_if<std::string>(&piece.content)) text += *run;
     }
-    out += "\r\n";
-    return out;
+    return text;
 }
 
-// The rows of a report table document, to stand in another document: its own header (font and
-// colour tables) goes, its paragraph settings stay; Arial is the written document's fontIndex.
-std::string TableBody(const std::string& tableRtf, int fontIndex) {
-    const std::size_t rows = tableRtf.find("\\trowd");
-    const std::size_t end = tableRtf.rfind('}');
-    if (rows == std::string::npos || end == std::string::npos || end < rows) return {};
-    return "\\pard\\plain\\f" + Decimal(fontIndex) + "\\fs16\\li60\\ri30\\sl-240 " + tableRtf.substr(rows, end - rows) +
-           "\\pard\\plain\\fs2\\sl-20\\par\r\n";
+// The side margins of a report page: half an inch, as the printed report's table spreads to
+// near the paper's edges.
+constexpr int kReportSideMargin = 720;
+constexpr long kReportMarginReach = kReportSideMargin - 360L;
+
+// The paper of the bound plan's pages, turned for a landscape section; a report's page has the
+// narrower side margins.
+rtf::PageSetup SectionPaper(const PageLayout& page, bool landscape, bool report = false) {
+    rtf::PageSetup paper;
+    paper.width = static_cast<int>(landscape ? page.height : page.width);
+    paper.height = static_cast<int>(landscape ? page.width : page.height);
+    paper.marginLeft = static_cast<int>(report ? std::min(page.marginLeft, kReportSideMargin) : page.marginLeft);
+    paper.marginRight = static_cast<int>(report ? std::min(page.marginRight, kReportSideMargin) : page.marginRight);
+    paper.marginTop = static_cast<int>(page.marginTop);
+    paper.marginBottom = static_cast<int>(page.marginBottom);
+    return paper;
 }
 
-// The index of a font in the written document's font table, 0 when it is not there.
-int FontIndexIn(const std::string& rtf, const std::string& name) {
-    const std::size_t table = rtf.find("{\\fonttbl");
-    if (table == std::string::npos) return 0;
-    const std::size_t found = rtf.find(" " + name + ";}", table);
-    if (found == std::string::npos) return 0;
-    const std::size_t entry = rtf.rfind("{\\f", found);
-    if (entry == std::string::npos) return 0;
-    try {
-        return std::stoi(rtf.substr(entry + 3));
-    } catch (const std::exception&) {
-        return 0;
+// The blocks of a report table's document: its table rows, then a hairline paragraph that closes
+// the section without a line of its own.
+std::vector<rtf::Block> TableBlocks(const std::string& tableRtf) {
+    rtf::Document table = rtf::ReadRtf(tableRtf);
+    std::vector<rtf::Block> blocks;
+    for (rtf::Block& block : table.blocks) {
+        if (std::holds_alternative<rtf::Table>(block)) blocks.push_back(std::move(block));
     }
-}
-
-// True when the paragraph ending at `end` holds nothing and directly follows a table's last row.
-bool EmptyParagraphAfterTable(const std::string& rtf, std::size_t end) {
-    const std::string lastRow = "\\row";
-    const std::size_t row = rtf.rfind(lastRow, end);
-    if (row == std::string::npos) return false;
-    const std::string between = rtf.substr(row + lastRow.size(), end - row - lastRow.size());
-    // Only control words (a backslash, letters, an optional number) stand between them.
-    for (std::size_t i = 0; i < between.size();) {
-        if (between[i] == ' ' || between[i] == '\r' || between[i] == '\n') {
-            ++i;
-            continue;
-        }
-        if (between[i] != '\\' || i + 1 >= between.size() || !std::isalpha(static_cast<unsigned char>(between[i + 1])))
-            return false;
-        ++i;
-        while (i < between.size() && std::isalpha(static_cast<unsigned char>(between[i]))) ++i;
-        if (i < between.size() && between[i] == '-') ++i;
-        while (i < between.size() && std::isdigit(static_cast<unsigned char>(between[i]))) ++i;
-    }
-    return true;
-}
-
-// Replaces the marker's paragraph by `replacement`: the section break ends the paragraph before
-// it (or stands alone after a table). With dropPageBreak, the next paragraph's own page break
-// goes: the new section begins a page.
-void ReplaceMarkerParagraph(std::string& rtf, const QString& marker, const std::string& replacement,
-                            bool dropPageBreak) {
-    const std::size_t at = rtf.find(marker.toStdString());
-    if (at == std::string::npos) throw Error("The plan could not be exported: a page of it was not found.");
-    std::size_t start = rtf.rfind("\\pard", at);
-    std::size_t end = rtf.find("\\par\r\n", at);
-    if (start == std::string::npos || end == std::string::npos) throw Error("The plan could not be exported.");
-    end += 6;
-    std::string breakText = "\\pard\\plain\\sect";
-    const std::string paragraphEnd = "\\par\r\n";
-    if (start >= paragraphEnd.size() &&
-        rtf.compare(start - paragraphEnd.size(), paragraphEnd.size(), paragraphEnd) == 0) {
-        breakText = "\\sect";
-        // A word processor drops a section break that stands in the empty paragraph after a
-        // table, and runs the two sections on one page: there the break follows that paragraph.
-        if (!EmptyParagraphAfterTable(rtf, start - paragraphEnd.size())) start -= paragraphEnd.size();
-    }
-    const std::string section = breakText + replacement;
-    rtf.replace(start, end - start, section);
-    if (!dropPageBreak) return;
-    const std::size_t next = rtf.find("\\pard", start + section.size());
-    if (next == std::string::npos) return;
-    // The paragraph's control words run up to its first blank, brace or line end.
-    const std::size_t words = rtf.find_first_of(" {}\r\n", next);
-    const std::size_t pageBreak = rtf.find("\\pagebb", next);
-    if (pageBreak != std::string::npos && (words == std::string::npos || pageBreak < words)) rtf.erase(pageBreak, 7);
+    if (blocks.empty()) throw Error("A report of the Appendix could not be made.");
+    rtf::Paragraph hairline;
+    hairline.format.lineSpacing = rtf::LineSpacing{rtf::LineSpacingRule::Exactly, 20};
+    blocks.emplace_back(std::move(hairline));
+    return blocks;
 }
 
 // Keeps a report's table between its two calls and prints nothing.
@@ -202,51 +145,68 @@ QByteArray PlanExportRtf(const BoundPlan& plan, const AppendixTableMaker& tableO
         copy.ReplaceSelection(QLatin1Char('\n') + SectionMarker(0));
     }
     const QByteArray written = copy.ToRtf();
-    std::string rtf(written.constData(), static_cast<std::size_t>(written.size()));
+    rtf::Document document =
+        rtf::ReadRtf(std::string_view(written.constData(), static_cast<std::size_t>(written.size())));
 
-    // The body's header: after the front pages, or from the document's start.
-    if (bodyStart > 0) {
-        ReplaceMarkerParagraph(rtf, SectionMarker(0), SectionStart(plan, false, true, true), true);
-    } else if (const std::size_t first = rtf.find("\\pard"); first != std::string::npos) {
-        rtf.insert(first, SectionStart(plan, false, true, true));
-    }
-    const int arial = FontIndexIn(rtf, "Arial");
+    // Each marker paragraph gives way to its section: the body's after the front pages (or from
+    // the document's start), under the header the printed pages carry and numbered from 1, then
+    // each report page's, holding its report's table, landscape where the printed page is.
     const PageLayout page = bound.Layout();
-    const long landscapeWidth = page.height - page.marginLeft - page.marginRight;
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        const std::string table = TableBody(tableOf(reports[i], landscapeWidth), arial);
-        ReplaceMarkerParagraph(rtf, SectionMarker(static_cast<int>(i) + 1),
-                               SectionStart(plan, true, false, true) + table, false);
+    const rtf::PageHeader header{plan.Company.trimmed().toStdString(), 2 * (12 + plan.FontSizing)};
+    std::vector<rtf::Block> blocks;
+    std::vector<rtf::Section> sections;
+    int found = 0;
+    if (bodyStart > 0) sections.push_back(rtf::Section{0, SectionPaper(page, false), false, false, std::nullopt});
+    for (rtf::Block& block : document.blocks) {
+        const std::optional<int> n = MarkerNumber(ParagraphText(block), static_cast<int>(reports.size()));
+        if (!n) {
+            blocks.push_back(std::move(block));
+            continue;
+        }
+        ++found;
+        if (*n == 0) {
+            sections.push_back(rtf::Section{blocks.size(), SectionPaper(page, false), false, true, header});
+            continue;
+        }
+        const binder::AppendixPage& report = reports[static_cast<std::size_t>(*n - 1)];
+        const bool landscape = BestFitOrientationFor(report.Year) == 2;
+        const rtf::PageSetup paper = SectionPaper(page, landscape, true);
+        sections.push_back(rtf::Section{blocks.size(), paper, landscape, false, header});
+        const long width = paper.width - paper.marginLeft - paper.marginRight;
+        for (rtf::Block& table : TableBlocks(tableOf(report, width))) blocks.push_back(std::move(table));
     }
-    return QByteArray::fromStdString(rtf);
+    if (found != static_cast<int>(reports.size()) + (bodyStart > 0 ? 1 : 0)) {
+        throw Error("The plan could not be exported: a page of it was not found.");
+    }
+    if (bodyStart <= 0) sections.insert(sections.begin(), rtf::Section{0, SectionPaper(page, false), false, true, header});
+    document.blocks = std::move(blocks);
+    document.sections = std::move(sections);
+    return QByteArray::fromStdString(rtf::WriteRtf(document));
 }
 
 AppendixTableMaker AppendixTablesFor(const WindowContext& context) {
-    return [context](const binder::AppendixPage& page, long width) {
-        const std::optional<ReportChoice> choice = ReportForAppendixKind(page.Kind);
-        if (!choice) throw BoundPlanError("The Appendix names a report that does not exist.");
-        int& variant = context.State.Window.ReportVariant;
-        const int saved = variant;
-        const ScopeGuard restore([&variant, saved] { variant = saved; });
-        variant = choice->ReportVariant;
+    return [context, measure = ReportTableTextWidths()](const binder::AppendixPage& page, long width) {
+        const std::optional<PlanReportRequest> request = PlanReportRequest::AppendixTable(page.Kind, page.Year);
+        if (!request) throw BoundPlanError("The Appendix names a report that does not exist.");
         ReportCapture capture;
-        ShowStatement(choice->Window, context, ReportOutputMode::PlanExport(), &capture);
+        BuildPlanReport(*request, context, capture);
         if (!capture.Made) throw Error("A report of the Appendix could not be made.");
         const Report& report = *capture.Made;
         const bool opening = capture.Columns == ReportTableColumns::OpeningBalance;
-        const int view = opening ? 4 : ClampYearView(page.Year);
+        const int view = opening ? 4 : request->YearView();
         const ExportTable table = MakeExportTable(report, opening, view);
-        ExportWidths widths = ExportWidthsFor(report.LargeNumbers, opening);
-        // A year's twelve months and its total are narrowed to the landscape page.
-        if (table.Columns > 1 && widths.Table(table.Columns) > width) {
-            widths.Label = std::min(widths.Label, 2160L);
-            widths.Value = std::max(600L, (width - widths.Label) / (table.Columns - 1));
-        }
+        // Each column as wide as its widest text in the table's font: no figure or label wraps.
+        const std::vector<long> widths = FittedColumnWidths(table, measure, ExportWidths{0, 0});
+        long total = 0;
+        for (const long w : widths) total += w;
+        // A table wider than the page's text stands centred on it, reaching into the margins as
+        // far as the printed report's quarter inch from the paper's edge.
+        const long left = total > width ? std::max(-kReportMarginReach, (width - total) / 2) : 0;
         // "Profit & Loss Statement (Year 1)": the view's name after a blank.
         std::string title = capture.Title.toStdString();
         if (!opening) title = TitleWithViewSuffix(title.find('(') == std::string::npos ? title + ' ' : title, view);
         const QString period = FormatDateRange(view, report.StartMonth, report.StartYear, opening);
-        return WriteReportTableRtf(table, widths, title, period.toStdString(), 0);
+        return WriteReportTableRtf(table, widths, title, period.toStdString(), left);
     };
 }
 

@@ -12,18 +12,19 @@
 namespace cindral {
 
 // The table of an Appendix report page: a complete RTF document whose body is one table (the
-// report table writer's), fitted to `width` twips where it can be.
+// report table writer's), its page's text `width` twips wide.
 using AppendixTableMaker = std::function<std::string(const binder::AppendixPage& page, long width)>;
 
 // The bound plan as a word processor takes it: the bound document, every page after the front
 // pages under the header the printed pages carry (the company name, and the page number counted
 // from the first body page), and each Appendix report page holding its report's own table,
-// landscape where the printed report is. The front pages carry no header. What the document
+// landscape where the printed report is, with half-inch side margins. The front pages carry no header. What the document
 // shows for the preview in place of the reports is left out.
 QByteArray PlanExportRtf(const BoundPlan& plan, const AppendixTableMaker& tableOf);
 
 // The program's Appendix tables: the report of the page built as the report window builds it,
-// in the page's year view.
+// in the page's year view, each column as wide as its widest text in the table's font; a table
+// wider than the page's text stands centred, reaching into the side margins.
 AppendixTableMaker AppendixTablesFor(const WindowContext& context);
 
 // The permission bits of the plan file, which its PDF and RTF take (as its backup does);

@@ -61,32 +61,25 @@ void PaintTextPage(QPainter& painter, const BoundPlan& plan, int page) {
 
 namespace {
 
-// The report of an Appendix report page and how its page is printed.
-struct ReportPage {
-    int Kind = 0;
-    ReportChoice Choice;
-    ReportOutputMode Mode;
-};
-
-ReportPage ReportPageOf(const binder::PageFacts& facts, int page, bool preview, bool hidden) {
+// The request of an Appendix report page: its report, in its year, printed as that page.
+PlanReportRequest ReportPageOf(const binder::PageFacts& facts, int page, bool preview, bool hidden) {
     const binder::AppendixPage* entry = facts.ReportOnPage(page);
-    const std::optional<ReportChoice> choice = entry != nullptr ? ReportForAppendixKind(entry->Kind) : std::nullopt;
-    if (!choice) throw BoundPlanError("Page " + std::to_string(page) + " of the bound plan holds no report.");
-    ReportOutputMode mode =
-        ReportOutputMode::PlanPrint(entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount), preview);
-    mode.HiddenReportMode = hidden;
-    mode.HiddenReportNumber = hidden ? entry->Kind : 0;
-    mode.ReportVariant = choice->ReportVariant;
-    return {entry->Kind, *choice, mode};
+    const std::optional<PlanReportRequest> request =
+        entry != nullptr ? PlanReportRequest::AppendixPage(entry->Kind, entry->Year,
+                                                           binder::ReportFooterPageNumber(page, facts.FrontPageCount),
+                                                           preview, hidden)
+                         : std::nullopt;
+    if (!request) throw BoundPlanError("Page " + std::to_string(page) + " of the bound plan holds no report.");
+    return *request;
 }
 
 }  // namespace
 
 void ReportOfPage(const WindowContext& context, const binder::PageFacts& facts, int page, bool preview, bool hidden,
                   PlanReportPrinter::PagePrinter printPage, DialogRunner runPreview) {
-    const ReportPage report = ReportPageOf(facts, page, preview, hidden);
+    const PlanReportRequest request = ReportPageOf(facts, page, preview, hidden);
     PlanReportPrinter output(context, std::move(runPreview), nullptr, std::move(printPage));
-    ShowStatement(report.Choice.Window, context, report.Mode, &output);
+    BuildPlanReport(request, context, output);
 }
 
 void PrintPlanPages(const WindowContext& context, const BoundPlan& plan, int fromPage, int toPage, int copies,
@@ -151,10 +144,10 @@ void PublishPages(const WindowContext& context, PdfPublishService& pdf, const Bo
         std::map<int, std::unique_ptr<ReportWindow>> built;  // by appendix report kind
         PlanReportPrinter output(onPdf, ExecDialog(), nullptr, intoJob);
         for (int page = std::max(first, plan.Facts.FirstReportPage); page <= last; ++page) {
-            const ReportPage report = ReportPageOf(plan.Facts, page, false, true);
-            std::unique_ptr<ReportWindow>& window = built[report.Kind];
-            if (!window) window = MakePlanReportWindow(report.Choice, onPdf);
-            output.PrintReportBatch(*window, report.Mode);
+            const PlanReportRequest report = ReportPageOf(plan.Facts, page, false, true);
+            std::unique_ptr<ReportWindow>& window = built[report.Mode().HiddenReportNumber];
+            if (!window) window = MakePlanReportWindow(report.Choice(), onPdf);
+            output.PrintReportBatch(*window, report.Mode());
             pdf.SetOrientation(PageOrientation::Portrait);
             count();
             QCoreApplication::processEvents();

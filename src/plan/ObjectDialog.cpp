@@ -203,7 +203,9 @@ void ObjectDialog::SetUpKind() {
 
 void ObjectDialog::SetUpPicture() {
     ObjectDescriptor& current = links_.Current;
-    current.PicturePath = ResolvePicturePath(current.PicturePath, links_.ProgramFolder.toStdString());
+    // As the binder finds it: in the program folder, else beside the sample plans.
+    current.PicturePath = ResolvePicturePath(ResolvePicturePath(current.PicturePath, links_.ProgramFolder.toStdString()),
+                                             links_.SampleFolder.toStdString());
     current.Item = std::min(current.Item, kPictureScaleSteps - 1);
     label2_->move(label2_->x(), combo1_->y());
     command4_->move(command4_->x(), combo1_->y());

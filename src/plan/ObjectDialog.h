@@ -36,6 +36,7 @@ struct ObjectDialogLinks {
     FileDialogService& FileDialogs;
     MessageService& Messages;
     HelpOpener Help;
+    QString SampleFolder;  // a picture not found elsewhere is looked for beside the sample plans
 };
 
 // "FrmObjectAdd": the modal dialog that chooses what an inserted object shows (a report or a

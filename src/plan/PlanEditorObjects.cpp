@@ -77,7 +77,8 @@ void PlanEditor::InsertObject(ObjectKind kind) {
     context_.State.Window.SkipEditorLostFocus = true;
     ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
                                           context_.State.Env.ProgramFolder, context_.Svc.FileDialogs, context_.Svc.Messages,
-                                          [this](int id) { context_.Main.ShowHelp(id); }},
+                                          [this](int id) { context_.Main.ShowHelp(id); },
+                                          context_.State.Env.SampleFolder},
                         this);
     if (ShowObjectDialog(dialog) && dialog.ObjectAccepted()) InsertObjectField(dialog.RowHeaderText());
     editor_->FocusText();
@@ -153,7 +154,8 @@ void PlanEditor::EditObject() {
     if (text.TableAtCaret() > 0 && !editor_->IsReadOnly()) {
         ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
                                               context_.State.Env.ProgramFolder, context_.Svc.FileDialogs,
-                                              context_.Svc.Messages, [this](int id) { context_.Main.ShowHelp(id); }},
+                                              context_.Svc.Messages, [this](int id) { context_.Main.ShowHelp(id); },
+                                          context_.State.Env.SampleFolder},
                             this);
         ShowObjectDialog(dialog);
         ForgetUndoSteps();

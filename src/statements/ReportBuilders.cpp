@@ -153,6 +153,10 @@ bool ShowStatement(ReportWindowId window, const WindowContext& context, const Re
     return false;
 }
 
+void BuildPlanReport(const PlanReportRequest& request, const WindowContext& context, PlanReportOutput& output) {
+    ShowStatement(request.Choice().Window, context, request.Mode(), &output);
+}
+
 void ApplyReportYearView(MainFrame& main, bool redraw, ReportWindow& target) {
     const int view = ClampYearView(main.YearView());
     target.ApplyYearView(view, redraw);

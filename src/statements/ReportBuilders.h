@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statements/logic/PlanReportRequest.h"
 #include "statements/logic/ReportOutputMode.h"
 #include "statements/logic/ReportWindows.h"
 
@@ -58,6 +59,10 @@ std::unique_ptr<ReportWindow> MakePlanReportWindow(const ReportChoice& choice, c
 // False for a window whose statement is not built here.
 bool ShowStatement(ReportWindowId window, const WindowContext& context, const ReportOutputMode& mode = {},
                    PlanReportOutput* output = nullptr);
+
+// Builds a report the plan document asks for, as ShowStatement builds it with the request's mode:
+// the request alone says which report, which projection side and which year view.
+void BuildPlanReport(const PlanReportRequest& request, const WindowContext& context, PlanReportOutput& output);
 
 // Applies the pressed year button's view (Year 1 when none is pressed) to the report window
 // given.

@@ -4,9 +4,26 @@
 #include "platform/forms/WindowUtilities.h"
 #include "statements/logic/ReportTableRtf.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace cindral {
+
+TableTextWidth ReportTableTextWidths() {
+    // Measured at ten times the type's size in pixels (8 points are 160 twips), so that the
+    // advances are the font's design widths in tenths of a twip.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(1600);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return [metrics = QFontMetricsF(font)](std::string_view utf8) {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        return static_cast<long>(std::ceil(metrics.horizontalAdvance(text) / 10.0));
+    };
+}
 
 ReportTableExport::ReportTableExport(const AppState& state, LeftEdge leftEdge, PlanReportOutput* printer)
     : state_(state), leftEdge_(std::move(leftEdge)), printer_(printer) {}

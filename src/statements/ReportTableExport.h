@@ -1,13 +1,19 @@
 #pragma once
 
 #include "statements/ReportBuilders.h"
+#include "statements/logic/ReportTableRtf.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace cindral {
 
 struct AppState;
+
+// The widths in twips of texts in a report table's font (Arial, 8 point), from the font's own
+// advances, unhinted, as a word processor lays the texts out.
+TableTextWidth ReportTableTextWidths();
 
 // The export half of a plan-document build: makes a report's rich-text table, kept here for the
 // binder to insert at the object's place.

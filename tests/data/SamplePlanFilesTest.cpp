@@ -8,8 +8,10 @@
 #include "SamplePlan.h"
 #include "SampleWorkspace.h"
 
+#include "model/ObjectDescriptor.h"
 #include "model/PlanFile.h"
 #include "model/TempFolder.h"
+#include "platform/richtext/rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,42 @@ TEST(SamplePlanFiles, TheBuildMadeEverySample) {
         const SamplePlan expected = BuildSample(name);
         ExpectReadsBackAs(built / (expected.FileName + ".bp1"), expected);
     }
+}
+
+// A shipped plan names no folder of the machine that built it: its pictures go by their file
+// names alone, and each of them is found where the program looks (beside the sample plans); no
+// byte of the file names the source or build folder.
+TEST(SamplePlanFiles, ShippedPlansHoldNoAbsolutePath) {
+    const std::filesystem::path built = CINDRAL_SAMPLES_DIR;
+    int pictures = 0;
+    for (const auto& name : kSampleDescriptions) {
+        const SamplePlan expected = BuildSample(name);
+        const std::filesystem::path file = built / (expected.FileName + ".bp1");
+        SCOPED_TRACE(file.string());
+        const std::string bytes = ReadBytes(file);
+        for (const std::string& folder : {std::string(CINDRAL_SOURCE_ROOT), built.parent_path().string()}) {
+            EXPECT_EQ(bytes.find(folder), std::string::npos) << folder;
+        }
+        auto state = MakePlanState();
+        samples::SampleWorkspace workspace;
+        TempFolder temp;
+        PlanFiles files(*state, workspace, temp);
+        state->CurrentPlanFile = file.string();
+        ASSERT_TRUE(files.ReadPlanFile("", PlanFileLock::Shared).Ok);
+        const auto outline = files.ReadOutlineBlock();
+        ASSERT_TRUE(outline.has_value());
+        for (const TopicText& topic : outline->Topics) {
+            for (const rtf::Field& field : rtf::ReadRtf(topic.Rtf).fields) {
+                const ObjectDescriptor object = DecodeObjectDescriptor(field.data);
+                if (object.Kind != PictureObject || !IsRenderableObject(object)) continue;
+                ++pictures;
+                SCOPED_TRACE(topic.Key + ": " + object.PicturePath);
+                EXPECT_EQ(object.PicturePath.find_first_of("/\\:"), std::string::npos);
+                EXPECT_TRUE(std::filesystem::is_regular_file(ResolvePicturePath(object.PicturePath, built.string())));
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0) << "the bakery cafe's plan shows a picture";
 }
 
 }  // namespace

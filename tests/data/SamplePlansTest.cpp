@@ -187,7 +187,11 @@ void ExpectObjectField(const rtf::Document& document, const rtf::Field& field) {
     EXPECT_LE(object.Alignment, 2);
     if (object.Kind == 2) {
         EXPECT_EQ(object.Period, 1);
-        EXPECT_TRUE(std::filesystem::is_regular_file(object.PicturePath)) << object.PicturePath;
+        // The file's name alone, found among the descriptions' files.
+        EXPECT_EQ(std::filesystem::path(object.PicturePath).filename().string(), object.PicturePath);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CINDRAL_SOURCE_ROOT) / "data" / "samples" /
+                                                     "src" / object.PicturePath))
+            << object.PicturePath;
     } else {
         EXPECT_EQ(field.data.size(), 24u);
         EXPECT_LT(object.Item, object.Kind == 0 ? 7 : 9);

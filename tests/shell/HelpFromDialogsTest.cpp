@@ -82,7 +82,7 @@ TEST_F(HelpFromDialogs, F1InEveryDialogWithAHelpTopicOpensIt) {
         {"object",
          [&] {
              auto dialog = std::make_unique<ObjectDialog>(ObjectDialogLinks{
-                 text, current, numbering, 0, lock, QString(), fakes.FileDialogs, fakes.Messages, Opener()});
+                 text, current, numbering, 0, lock, QString(), fakes.FileDialogs, fakes.Messages, Opener(), QString()});
              dialog->Load();
              return dialog;
          },

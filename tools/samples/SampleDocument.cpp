@@ -140,7 +140,10 @@ void SampleDocument::ReadObject(const IniEntry& entry) {
         if (extension != ".bmp" && extension != ".wmf") Fail(entry.Line, "a picture is a .bmp or a .wmf file");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) Fail(entry.Line, "the picture \"" + f[2] + "\" does not exist");
-        object.PicturePath = std::filesystem::absolute(file, ec).lexically_normal().string();
+        // The plan keeps the file's name alone: the program finds it in its own folders (the
+        // sample plans' folder among them) on every install, where a full path would name the
+        // folder the plans were built in.
+        object.PicturePath = file.filename().string();
         const std::vector<std::string> scales = {"10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"};
         object.Item = IndexIn(scales, f[3]);
         if (object.Item < 0) Fail(entry.Line, "a picture's scale is 10% to 100% in steps of 10%");

@@ -27,8 +27,13 @@ std::string WithPointAndGroups(std::string digits, int decimals, bool grouped, c
     return out;
 }
 
+// A negative figure that rounds to zero shows no sign: "0.00", never "-0.00".
+bool ShowsNonZero(const std::string& text) {
+    return text.find_first_of("123456789") != std::string::npos;
+}
+
 std::string Signed(bool negative, std::string text) {
-    return negative ? "-" + text : text;
+    return negative && ShowsNonZero(text) ? "-" + text : text;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ struct ReportLocale;
 
 // Numbers written through the reports' display patterns. Every one rounds half away from zero
 // at its last digit; "grouped" puts the locale's thousands separator between groups of three
-// digits. The sign is left to the caller (the magnitude is formatted).
+// digits. The sign is left to the caller (the magnitude is formatted). The forms with a minus
+// sign show none for a negative figure that rounds to zero: "0.00", "0.00%", never "-0.00".
 
 // |value| with `decimals` decimals (0 to 4), exactly from the amount.
 std::string FormatMagnitude(Currency value, int decimals, bool grouped, const ReportLocale& locale);

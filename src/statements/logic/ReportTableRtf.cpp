@@ -14,6 +14,9 @@ constexpr std::string_view kHeader =
     "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red245\\green245\\blue245;"
     "\\red240\\green240\\blue240;}\\plain\\f0\\fs16\\li60\\ri30\\sl-240";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+// The cells' left indent, and the width of a blank in the table's type (Arial 8 point).
+constexpr long kCellIndent = 60;
+constexpr long kBlankWidth = 45;
 
 std::string MarkerOf(const ReportCell& cell) {
     switch (cell.BorderType()) {
@@ -61,6 +64,9 @@ ExportTable MakeExportTable(const Report& report, bool openingBalanceMode, int y
         for (std::size_t j = 0; j < columns.size(); ++j) {
             const ReportCell& cell = t.Cell(columns[j], row);
             ExportCell out{MarkerOf(cell), cell.Text};
+            // A value cell is aligned right: the blanks that pad its text at the left show
+            // nothing, and a word processor would break "n/a" after them rather than keep them.
+            if (j > 0) out.Text.erase(0, std::min(out.Text.find_first_not_of(' '), out.Text.size()));
             if (j > 0 && !out.Text.empty() && out.Text.back() == ' ') {
                 out.Text.pop_back();
                 out.Text += kNoBreakSpace;
@@ -94,10 +100,32 @@ std::string WriteReportTableRtf(const Report& report, std::string_view title, st
                                ExportWidthsFor(report.LargeNumbers, openingBalanceMode), title, periodLine, leftEdge);
 }
 
+std::vector<long> FittedColumnWidths(const ExportTable& table, const TableTextWidth& textWidth,
+                                     const ExportWidths& minimum) {
+    std::vector<long> widths;
+    for (int j = 0; j < table.Columns; ++j) widths.push_back(j == 0 ? minimum.Label : minimum.Value);
+    for (const std::vector<ExportCell>& row : table.Rows) {
+        for (std::size_t j = 0; j < widths.size() && j < row.size(); ++j) {
+            if (row[j].Text.empty()) continue;
+            widths[j] = std::max(widths[j], textWidth(row[j].Text) + kCellTextMargin);
+        }
+    }
+    return widths;
+}
+
 std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& widths, std::string_view title,
                                 std::string_view periodLine, long leftEdge) {
-    const int columns = table.Columns;
-    const long right = leftEdge + widths.Table(columns);
+    std::vector<long> columnWidths;
+    for (int j = 0; j < table.Columns; ++j) columnWidths.push_back(j == 0 ? widths.Label : widths.Value);
+    return WriteReportTableRtf(table, columnWidths, title, periodLine, leftEdge);
+}
+
+std::string WriteReportTableRtf(const ExportTable& table, const std::vector<long>& columnWidths, std::string_view title,
+                                std::string_view periodLine, long leftEdge) {
+    const int columns = std::min(table.Columns, static_cast<int>(columnWidths.size()));
+    std::vector<long> edges;  // each column's right edge
+    long right = leftEdge;
+    for (int j = 0; j < columns; ++j) edges.push_back(right += columnWidths[static_cast<std::size_t>(j)]);
     std::string out(kHeader);
     out.reserve(out.size() + 256 + table.Rows.size() * static_cast<std::size_t>(columns) * 48);
 
@@ -122,7 +150,7 @@ std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& wi
             if (j == 0) out += "\\clbrdrl ";
             if (j == columns - 1) out += "\\clbrdrr ";
             out += "\\cellx";
-            out += std::to_string(leftEdge + widths.Label + static_cast<long>(j) * widths.Value);
+            out += std::to_string(edges[static_cast<std::size_t>(j)]);
             out += ' ';
         }
         // The spare row is a hairline: it closes the frame without a band of its own.
@@ -131,8 +159,19 @@ std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& wi
                            });
         if (spare) out += "\\fs2\\sl-20";
         for (int j = 0; j < columns; ++j) {
-            out += j == 0 ? "\\ql " : "\\qr ";
-            out += rtf::EscapeRtfText(row[static_cast<std::size_t>(j)].Text);
+            std::string_view text = row[static_cast<std::size_t>(j)].Text;
+            if (j == 0) {
+                // A caption's leading blanks indent it: as an indent, a word processor keeps the
+                // caption on one line in the width it is measured for.
+                const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+                text.remove_prefix(blanks);
+                out += "\\ql\\li";
+                out += std::to_string(kCellIndent + static_cast<long>(blanks) * kBlankWidth);
+                out += ' ';
+            } else {
+                out += j == 1 ? "\\qr\\li" + std::to_string(kCellIndent) + ' ' : std::string("\\qr ");
+            }
+            out += rtf::EscapeRtfText(text);
             out += "\\cell ";
         }
         out += "\\row";

@@ -2,6 +2,7 @@
 
 #include "statements/logic/Report.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ struct ExportCell {
 };
 
 // The cells of every visible row and column of the export view, in order, and one spare empty
-// row that closes the frame. A value cell (any column after the first) whose text ends in a
-// blank ends in a no-break space instead, so that the blank survives in the table.
+// row that closes the frame. A value cell (any column after the first) loses the blanks that
+// pad its text at the left (it is aligned right), and one whose text ends in a blank ends in a
+// no-break space instead, so that the blank survives in the table.
 struct ExportTable {
     int Columns = 0;
     std::vector<std::vector<ExportCell>> Rows;
@@ -45,6 +47,16 @@ ExportWidths ExportWidthsFor(bool largeNumbers, bool openingBalanceMode);
 // The width of the report's table in twips.
 long ReportTableWidth(const Report& report, bool openingBalanceMode);
 
+// The widths in twips of a table's columns laid out as a word processor does: each column as
+// wide as the widest text it holds (textWidth gives a text's width in twips in the table's
+// font, Arial 8 point) and the cell's margins, never narrower than `minimum` gives its columns.
+using TableTextWidth = std::function<long(std::string_view utf8)>;
+std::vector<long> FittedColumnWidths(const ExportTable& table, const TableTextWidth& textWidth,
+                                     const ExportWidths& minimum);
+// What a cell adds to the width of its text: the row's cell gap on both sides, the paragraph's
+// indents and a margin for a word processor's rounding.
+inline constexpr long kCellTextMargin = 2 * 70 + 60 + 30 + 60;
+
 // The file's bytes: one line of RTF (code page 1252, \uc0) ending in "}" and CR LF, the table
 // starting leftEdge twips from the margin (negative when it is wider than the page). The
 // title, period line (UTF-8) and cell texts are escaped ("\", "{", "}" and characters beyond
@@ -52,6 +64,9 @@ long ReportTableWidth(const Report& report, bool openingBalanceMode);
 std::string WriteReportTableRtf(const Report& report, std::string_view title, std::string_view periodLine,
                                 long leftEdge, bool openingBalanceMode);
 std::string WriteReportTableRtf(const ExportTable& table, const ExportWidths& widths, std::string_view title,
+                                std::string_view periodLine, long leftEdge);
+// The same with each column's own width.
+std::string WriteReportTableRtf(const ExportTable& table, const std::vector<long>& columnWidths, std::string_view title,
                                 std::string_view periodLine, long leftEdge);
 
 }  // namespace cindral

@@ -13,6 +13,7 @@
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/SpreadsheetGrid.h"
+#include "platform/richtext/rtf/RtfReader.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellFixture.h"
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -395,10 +398,16 @@ TEST_F(SamplePlanBind, TheReportPagesAreFoundHoweverTheLastTextPageEnds) {
 }
 
 // The exported plan holds the real Appendix reports, with the figures the report windows show,
-// and the printed pages' header; another program reads it, and it stays under a megabyte.
+// and the printed pages' header; another program reads it, and it stays under a megabyte. The
+// Appendix holds every report kind in every year, both sides of the projection among them.
 TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
     PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
     ASSERT_NE(editor, nullptr);
+    for (int kind = 1; kind <= binder::kAppendixReportKinds; ++kind) {
+        for (int year = 1; year <= 3; ++year) shell->State().Plan().Plan.AppendixReports[(kind - 1) * 3 + year] = 1;
+    }
+    // The window state shows the other side of the projection: the export asks for its own.
+    shell->State().Window.ReportVariant = 1;
     AppObjectBuilders builders(Context());
     PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
     ASSERT_TRUE(binder.BuildPlanDocument());
@@ -424,6 +433,7 @@ TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
         QRegularExpression(QStringLiteral("\\\\row(?:\\\\(?!par\\b)[a-z]+-?\\d*|\\s)*\\\\sect\\b"))));
     EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
 
+    ASSERT_EQ(binder.Facts().AppendixPageTable.size(), 18u);
     const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", exported.toStdString()});
     ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
     const QString plain = QString::fromStdString(unrtf.Output);
@@ -467,6 +477,67 @@ TEST_F(SamplePlanBind, TheExportHoldsTheAppendixReportsAndThePageHeader) {
         }
     }
     EXPECT_GE(figures, 500);
+}
+
+// The exported Appendix tables are laid out for a word processor as the printed report pages
+// are: every cell's text fits on one line between the cell's gaps and indents, measured with the
+// metrics of the font the table names (Arial, 8 point); every report page is landscape; the file
+// holds no byte above 127.
+TEST_F(SamplePlanBind, EveryExportedAppendixTextFitsItsColumn) {
+    PlanEditorLink* editor = shell->Work().LoadedPlanEditor();
+    ASSERT_NE(editor, nullptr);
+    for (int kind = 1; kind <= binder::kAppendixReportKinds; ++kind) {
+        for (int year = 1; year <= 3; ++year) shell->State().Plan().Plan.AppendixReports[(kind - 1) * 3 + year] = 1;
+    }
+    AppObjectBuilders builders(Context());
+    PlanBinder binder(PlanBindInputFor(Context(), editor), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const QByteArray rtf = PlanExportRtf(BoundPlanOf(Context(), binder), AppendixTablesFor(Context()));
+    EXPECT_EQ(std::count_if(rtf.begin(), rtf.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }), 0);
+    EXPECT_EQ(rtf.count("\\lndscpsxn"), 18);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const double twipsPerPixel = 1440.0 / metrics.fontDpi();
+    const rtf::Document document = rtf::ReadRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
+    int tables = 0;
+    int cells = 0;
+    for (const rtf::Block& block : document.blocks) {
+        const auto* table = std::get_if<rtf::Table>(&block);
+        if (table == nullptr || table->rows.empty() || table->rows[0].cells.empty()) continue;
+        std::string title;
+        for (const rtf::Paragraph& p : table->rows[0].cells[0].paragraphs) {
+            for (const rtf::Inline& piece : p.content) {
+                if (const auto* text = std::get_if<std::string>(&piece.content)) title += *text;
+            }
+        }
+        if (title.find("(Year ") == std::string::npos) continue;
+        ++tables;
+        SCOPED_TRACE(title);
+        for (std::size_t r = 1; r < table->rows.size(); ++r) {
+            const rtf::Row& row = table->rows[r];
+            for (std::size_t c = 0; c < row.cells.size(); ++c) {
+                const rtf::Cell& cell = row.cells[c];
+                for (const rtf::Paragraph& p : cell.paragraphs) {
+                    QString text;
+                    for (const rtf::Inline& piece : p.content) {
+                        if (const auto* run = std::get_if<std::string>(&piece.content)) text += QString::fromStdString(*run);
+                    }
+                    if (text.isEmpty()) continue;
+                    ++cells;
+                    const double room =
+                        cell.width - 2.0 * table->cellGap - p.format.leftIndent - p.format.rightIndent;
+                    const double needed = metrics.horizontalAdvance(text) * twipsPerPixel;
+                    EXPECT_GE(room, needed) << "row " << r << " column " << c + 1 << ": \"" << text.toStdString()
+                                            << "\" in a cell " << cell.width << " twips wide";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tables, 18);
+    EXPECT_GE(cells, 18 * 100);
 }
 
 }  // namespace

@@ -363,6 +363,28 @@ TEST_F(PlanObjects, EditingAPictureWhoseFileMovedIntoTheProgramFolderStoresThatP
     EXPECT_EQ(Caption(11), "shop.bmp");
 }
 
+// A picture found nowhere else is found beside the sample plans, as the binder finds it there.
+TEST_F(PlanObjects, EditingAPictureFoundBesideTheSamplePlansStoresThatPath) {
+    State().Env.SampleFolder = Folder(QStringLiteral("samples"));
+    QDir().mkpath(State().Env.SampleFolder);
+    const QString bmp = Picture(QStringLiteral("storefront.bmp"));
+    OnDialog([&](ObjectDialog& dialog) {
+        fakes.FileDialogs.ScriptPath(bmp);
+        dialog.BrowseButton()->click();
+        dialog.OkButton()->click();
+    });
+    Editor().InsertPic();
+    const QString moved = QDir(State().Env.SampleFolder).filePath(QStringLiteral("storefront.bmp"));
+    ASSERT_TRUE(QFile::rename(bmp, moved));
+    Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 2);
+    OnDialog([&](ObjectDialog& dialog) {
+        EXPECT_EQ(dialog.Label2()->text(), moved);
+        dialog.OkButton()->click();
+    });
+    Editor().EditObject();
+    EXPECT_EQ(QString::fromStdString(DecodeObjectDescriptor(Descriptor(11).toStdString()).PicturePath), moved);
+}
+
 }  // namespace
 }  // namespace cindral::testing
 

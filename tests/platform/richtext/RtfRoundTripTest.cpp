@@ -102,8 +102,8 @@ TEST(RtfRoundTrip, PictureFieldPageBreakAndCharacters) {
     EXPECT_EQ(characters.Text(), QStringLiteral("Caf\u00E9 cr\u00E8me br\u00FBl\u00E9e \u20AC 5, \u201Cquoted\u201D "
                                                 "\u0416\u0430\u0440, \u3042\u3044, \U0001F600 and \\ {braces}."));
     const QByteArray saved = characters.ToRtf();
-    EXPECT_TRUE(saved.contains("Caf\\'e9 cr\\'e8me"));
-    EXPECT_TRUE(saved.contains("\\'80 5, \\'93quoted\\'94 \\u1046\\'3f\\u1072\\'3f\\u1088\\'3f"));
+    EXPECT_TRUE(saved.contains("Caf\\u233\\'e9 cr\\u232\\'e8me"));
+    EXPECT_TRUE(saved.contains("\\u8364\\'80 5, \\u8220\\'93quoted\\u8221\\'94 \\u1046\\'3f\\u1072\\'3f\\u1088\\'3f"));
     EXPECT_TRUE(saved.contains("\\u-10179\\'3f\\u-8704\\'3f"));
     EXPECT_TRUE(saved.contains("\\\\ \\{braces\\}"));
 }

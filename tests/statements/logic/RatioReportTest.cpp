@@ -130,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{17, kNa}}},
         GuardCase{"InterestBelowOneCent", [](RatioPeriod& p) { p.Interest = Money("0.0099"); },
                   {{26, "0 "}, {27, kNa}}},
+        // Current liabilities 40 above the current assets: -40 / 10000 rounds to zero and
+        // shows without a sign.
+        GuardCase{"WorkingCapitalJustBelowZero", [](RatioPeriod& p) { p.CurrentLiabilities = Money("24040"); },
+                  {{12, "0.00 "}, {10, "1.00 "}}},
+        GuardCase{"OperatingLossBelowAHundredthOfAPercent",
+                  [](RatioPeriod& p) {
+                      p.CostOfSales = Money("6999.9");
+                      p.Expenses = Money("3000.5");
+                      p.Taxes = Currency();
+                      p.Interest = Currency();
+                  },
+                  // O = -0.4: -0.004 % of the sales; P the same.
+                  {{4, "0.00%"}, {5, "0.00%"}}},
         GuardCase{"NegativeInterest", [](RatioPeriod& p) { p.Interest = Money("-5"); }, {{26, "(5)"}, {27, kNa}}},
         GuardCase{"NegativeOperatingIncome",
                   [](RatioPeriod& p) {

@@ -127,8 +127,9 @@ TEST(ReportTableRtf, OneLineWithTheFixedHeaderAndClosingLineEnd) {
     EXPECT_EQ(bytes.compare(0, header.size(), header), 0);
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "}\r\n");
     EXPECT_EQ(bytes.find('\n'), bytes.size() - 1);
-    // The division sign of the interest caption is its code-page byte.
-    EXPECT_NE(bytes.find("    Interest expense    (\xF7)\\cell "), std::string::npos);
+    // The division sign of the interest caption is its code-page byte; its four leading blanks
+    // are an indent of four blanks' width.
+    EXPECT_NE(bytes.find("\\ql\\li240 Interest expense    (\xF7)\\cell "), std::string::npos);
 }
 
 TEST(ReportTableRtf, CellTableTakesVisibleCellsMarkersAndNoBreakSpaces) {
@@ -162,13 +163,13 @@ TEST(ReportTableRtf, CellTableTakesVisibleCellsMarkersAndNoBreakSpaces) {
     const std::string bytes = WriteReportTableRtf(table, ExportWidthsFor(false, false), "T", "P", 0);
     // Row 1: bottom border on every cell, the frame's left and right.
     EXPECT_NE(bytes.find("\\trowd\\trgaph70\\trleft0 \\clbrdrb \\clbrdrl \\cellx2500 \\clbrdrb \\cellx3580 "
-                         "\\clbrdrb \\clbrdrr \\cellx4660 \\ql Caption \\cell \\qr 12\xA0\\cell \\qr \\cell \\row"),
+                         "\\clbrdrb \\clbrdrr \\cellx4660 \\ql\\li60 Caption \\cell \\qr\\li60 12\xA0\\cell \\qr \\cell \\row"),
               std::string::npos);
     EXPECT_NE(bytes.find("\\clbrdrt \\clbrdrb \\clbrdrl \\cellx2500 "), std::string::npos);
-    EXPECT_NE(bytes.find("\\ql ^Top\\cell "), std::string::npos);
+    EXPECT_NE(bytes.find("\\ql\\li60 ^Top\\cell "), std::string::npos);
     // The spare row closes the frame as a hairline.
     EXPECT_NE(bytes.find("\\clbrdrb \\clbrdrl \\cellx2500 \\clbrdrb \\cellx3580 \\clbrdrb \\clbrdrr \\cellx4660 "
-                         "\\fs2\\sl-20\\ql \\cell \\qr \\cell \\qr \\cell \\row}\r\n"),
+                         "\\fs2\\sl-20\\ql\\li60 \\cell \\qr\\li60 \\cell \\qr \\cell \\row}\r\n"),
               std::string::npos);
 }
 
@@ -179,7 +180,7 @@ TEST(ReportTableRtf, OnlyTheLabelColumnGivesOneFramedCellPerRow) {
     report.Table.SetText(1, 1, "Only ");
     const std::string bytes = WriteReportTableRtf(report, "T", "P", 70, false);
     EXPECT_NE(bytes.find("\\clbrdrt \\clbrdrl \\clbrdrr \\cellx2570 "), std::string::npos);
-    EXPECT_NE(bytes.find("\\clbrdrb \\clbrdrl \\clbrdrr \\cellx2570 \\ql Only \\cell \\row"), std::string::npos);
+    EXPECT_NE(bytes.find("\\clbrdrb \\clbrdrl \\clbrdrr \\cellx2570 \\ql\\li60 Only \\cell \\row"), std::string::npos);
 }
 
 // An expense category with RTF's special characters and characters beyond the code page.
@@ -215,7 +216,8 @@ TEST(ReportTableRtf, EscapedTextsReadBackAsTyped) {
     EXPECT_NE(bytes.find("\\u937  period"), std::string::npos);  // the control word's blank, then the text's
     const rtf::Document document = rtf::ReadRtf(bytes);
     const std::string texts = CellTexts(document);
-    EXPECT_NE(texts.find("   {Gift}\\Cards \xC3\xA9|"), std::string::npos) << texts;
+    // The caption's three leading blanks are its indent.
+    EXPECT_NE(texts.find("|{Gift}\\Cards \xC3\xA9|"), std::string::npos) << texts;
     EXPECT_NE(texts.find("Profit & Loss {2027}"), std::string::npos);
     EXPECT_NE(texts.find("\xCE\xA9 period"), std::string::npos);
 }

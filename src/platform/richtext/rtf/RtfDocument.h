@@ -148,11 +148,33 @@ struct PageSetup {
     bool operator==(const PageSetup&) const = default;
 };
 
+// The running header of a section's pages: its text in italics at the left margin, the page
+// number at the right margin, a rule below, in the document's default font.
+struct PageHeader {
+    std::string text;
+    int fontSize = 24;  // half points
+    bool operator==(const PageHeader&) const = default;
+};
+
+// A section of a written document: the blocks from firstBlock to the next section's first
+// block, on pages of its own. A section after the first begins a new page. Sections are
+// written only: the reader makes none.
+struct Section {
+    std::size_t firstBlock = 0;
+    PageSetup page;          // its paper (width and height as they stand) and margins
+    bool landscape = false;  // the paper turned: page.width is the longer side
+    bool restartPageNumbers = false;  // its pages are numbered from 1; else on from the section before
+    std::optional<PageHeader> header;
+    bool operator==(const Section&) const = default;
+};
+
 struct Document {
     std::vector<Block> blocks;
     std::vector<Field> fields;
     std::optional<PageSetup> page;
     std::string defaultFontName;  // the font a run without a font name uses
+    // In ascending firstBlock; none: one section on the document's page.
+    std::vector<Section> sections;
     bool operator==(const Document&) const = default;
 };
 

@@ -62,7 +62,10 @@ private:
     void AddColor(const std::optional<Color>& color);
 
     void WriteHeader();
-    void WriteParagraphFormat(const ParagraphFormat& format, bool inTable);
+    void WriteSectionStart(const Section& section);
+    bool EndsWithSectionBreak(std::size_t block) const;
+    bool StartsSection(std::size_t block) const;
+    void WriteParagraphFormat(const ParagraphFormat& format, bool inTable, bool startsPage = false);
     void WriteBorders(const Borders& borders, std::string_view prefix);
     void WriteInlines(const std::vector<Inline>& content);
     void WriteRun(const std::string& text, const CharFormat& format);
@@ -97,30 +100,31 @@ void Writer::CodePoint(char32_t cp, TextMode mode) {
     } else if (cp < 0x7F) {
         Literal(static_cast<char>(cp));
         return;
-    } else {
-        const int byte = CodePointToWindows1252(cp);
-        if (byte >= 0) {
-            static constexpr std::string_view kHex = "0123456789abcdef";
-            std::string escape = "\\'";
-            escape += kHex[static_cast<std::size_t>(byte) / 16];
-            escape += kHex[static_cast<std::size_t>(byte) % 16];
-            Raw(escape);
-            return;
-        }
     }
-    auto unicode = [&](char32_t unit) {
+    // Every other character is written as \uN, its fallback for readers that do not know \u as
+    // a hex byte: the character's own byte of the code page where it has one, else "?". A
+    // reader that skips the fallback as one character then cannot take the digits that follow
+    // for part of the control word, and no byte above 127 stands in the file.
+    auto unicode = [&](char32_t unit, int fallback) {
         const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
         Word("u", value);
-        // The fallback as a hex byte: a reader that skips it as a character then cannot take
-        // the digits that follow for part of the control word.
-        Raw("\\'3f");
+        static constexpr std::string_view kHex = "0123456789abcdef";
+        std::string escape = "\\'";
+        escape += kHex[static_cast<std::size_t>(fallback) / 16];
+        escape += kHex[static_cast<std::size_t>(fallback) % 16];
+        Raw(escape);
     };
+    const int byte = cp >= 0x7F ? CodePointToWindows1252(cp) : -1;
+    if (byte >= 0) {
+        unicode(cp, byte);
+        return;
+    }
     if (cp > 0xFFFF) {
         const char32_t offset = cp - 0x10000;
-        unicode(0xD800 + (offset >> 10));
-        unicode(0xDC00 + (offset & 0x3FF));
+        unicode(0xD800 + (offset >> 10), '?');
+        unicode(0xDC00 + (offset & 0x3FF), '?');
     } else {
-        unicode(cp);
+        unicode(cp, '?');
     }
 }
 
@@ -225,12 +229,80 @@ void Writer::WriteHeader() {
     }
 }
 
-void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable) {
+void Writer::WriteSectionStart(const Section& section) {
+    const PageSetup& page = section.page;
+    Word("sectd");
+    // Each section begins a page of its own: a word processor that runs sections of one paper
+    // size on would otherwise start a section under the one before.
+    Word("sbkpage");
+    if (section.landscape) Word("lndscpsxn");
+    Word("pgwsxn", std::clamp(page.width, 0, kMaxTwips));
+    Word("pghsxn", std::clamp(page.height, 0, kMaxTwips));
+    Word("marglsxn", std::clamp(page.marginLeft, 0, kMaxTwips));
+    Word("margrsxn", std::clamp(page.marginRight, 0, kMaxTwips));
+    Word("margtsxn", std::clamp(page.marginTop, 0, kMaxTwips));
+    Word("margbsxn", std::clamp(page.marginBottom, 0, kMaxTwips));
+    Word("headery", 720);
+    if (section.restartPageNumbers) {
+        Word("pgnrestart");
+        Word("pgnstarts", 1);
+    } else {
+        Word("pgncont");
+    }
+    if (section.header) {
+        const int textWidth = std::clamp(page.width - page.marginLeft - page.marginRight, 0, kMaxTwips);
+        Raw("{");
+        Word("header");
+        Word("pard");
+        Word("plain");
+        Word("tqr");
+        Word("tx", textWidth);
+        Word("brdrb");
+        Word("brdrs");
+        Word("brdrw", 3);
+        Word("brsp", 60);
+        Word("fs", std::clamp(section.header->fontSize, 2, kMaxFontSize));
+        Raw(" {");
+        Word("i");
+        Raw(" ");
+        Text(section.header->text, TextMode::Document);
+        Raw("}");
+        Word("tab");
+        Raw(" {");
+        Word("field");
+        Raw("{\\*");
+        Word("fldinst");
+        Raw(" PAGE }{");
+        Word("fldrslt");
+        Raw(" 1}}");
+        Word("par");
+        Raw("}");
+    }
+    LineEnd();
+}
+
+bool Writer::StartsSection(std::size_t block) const {
+    if (block == 0) return false;
+    return std::any_of(document_.sections.begin(), document_.sections.end(),
+                       [block](const Section& section) { return section.firstBlock == block; });
+}
+
+// The paragraph at `block` ends its section with \sect in place of \par. The empty paragraph
+// right after a table does not: a word processor drops a section break that stands there and
+// runs the two sections on one page, so the break follows that paragraph.
+bool Writer::EndsWithSectionBreak(std::size_t block) const {
+    if (!StartsSection(block + 1) || !std::holds_alternative<Paragraph>(document_.blocks[block])) return false;
+    const bool empty = std::get<Paragraph>(document_.blocks[block]).content.empty();
+    return !(empty && block > 0 && std::holds_alternative<Table>(document_.blocks[block - 1]));
+}
+
+void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, bool startsPage) {
     Word("pard");
     Word("plain");
     if (inTable) Word("intbl");
     // A page break is the paragraph's own: word processors drop a \page that follows a table.
-    if (format.pageBreakBefore) Word("pagebb");
+    // A paragraph that starts a section is on a new page already.
+    if (format.pageBreakBefore && !startsPage) Word("pagebb");
     switch (format.alignment) {
         case Alignment::Left: break;
         case Alignment::Right: Word("qr"); break;
@@ -445,14 +517,37 @@ void Writer::WriteTable(const Table& table) {
 std::string Writer::Write() {
     CollectFontsAndColors();
     WriteHeader();
-    for (const Block& block : document_.blocks) {
-        if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
-            WriteParagraphFormat(paragraph->format, false);
+    const std::vector<Block>& blocks = document_.blocks;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        // The section that begins here: the last of those that name this block.
+        const Section* section = nullptr;
+        for (const Section& each : document_.sections) {
+            if (each.firstBlock == i) section = &each;
+        }
+        if (section != nullptr) {
+            if (i > 0 && !EndsWithSectionBreak(i - 1)) {
+                // After a table, or after the empty paragraph that follows one.
+                if (std::holds_alternative<Table>(blocks[i - 1])) {
+                    Word("pard");
+                    Word("plain");
+                    Word("par");
+                    LineEnd();
+                }
+                Word("sect");
+            }
+            WriteSectionStart(*section);
+        }
+        if (const auto* paragraph = std::get_if<Paragraph>(&blocks[i])) {
+            WriteParagraphFormat(paragraph->format, false, section != nullptr && i > 0);
             WriteInlines(paragraph->content);
-            Word("par");
-            LineEnd();
+            if (EndsWithSectionBreak(i)) {
+                Word("sect");  // the next section's properties follow at once
+            } else {
+                Word("par");
+                LineEnd();
+            }
         } else {
-            WriteTable(std::get<Table>(block));
+            WriteTable(std::get<Table>(blocks[i]));
         }
     }
     Raw("}");

@@ -9,6 +9,7 @@ namespace cindral::rtf {
 namespace {
 
 using testing::ParagraphAt;
+using testing::TableAt;
 using testing::TextOf;
 
 Inline Text(std::string text, CharFormat format = {}, int field = 0) {
@@ -106,7 +107,9 @@ TEST(RtfWriter, EscapesAndEncodesText) {
     Document document;
     document.blocks.emplace_back(Para({Text("a\\b{c}d caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x98\x80 -5")}));
     const std::string written = WriteRtf(document);
-    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\'e9 \\'80 \\u1046\\'3f \\u-10179\\'3f\\u-8704\\'3f -5"), std::string::npos)
+    // Each character outside ASCII as \uN, its code page byte the fallback where it has one.
+    EXPECT_NE(written.find("a\\\\b\\{c\\}d caf\\u233\\'e9 \\u8364\\'80 \\u1046\\'3f \\u-10179\\'3f\\u-8704\\'3f -5"),
+              std::string::npos)
         << written;
     // Everything written is 7-bit.
     for (const char c : written) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
@@ -129,6 +132,57 @@ TEST(RtfWriter, SmallDocumentInFull) {
               "\\pard\\plain Hello {\\field{\\*\\fldinst CINDRALFIELD 1 data}{\\fldrslt{\\b world}}}\\par\r\n"
               "\\pard\\plain\\pagebb Page 2\\par\r\n"
               "}\r\n");
+}
+
+// Sections: the first's properties before its first paragraph; a later one ends the paragraph
+// before it with \sect (a table with an empty paragraph of its own first, so that a word
+// processor keeps the break), begins a page, carries its paper, numbering and running header,
+// and its first paragraph writes no page break of its own.
+TEST(RtfWriter, SectionsBeginPagesWithTheirOwnPaperAndHeader) {
+    Document document;
+    document.defaultFontName = "Arial";
+    document.blocks.emplace_back(Para({Text("Front")}));
+    ParagraphFormat newPage;
+    newPage.pageBreakBefore = true;
+    document.blocks.emplace_back(Para({Text("Body")}, newPage));
+    Table table;
+    table.rows.push_back(Row{{Cell{1000, {}, std::nullopt, {Para({Text("cell")})}}}});
+    document.blocks.emplace_back(table);
+    document.blocks.emplace_back(Para({Text("After")}, newPage));
+    const PageSetup letter{12240, 15840, 1440, 1440, 1440, 1440};
+    const PageSetup turned{15840, 12240, 720, 720, 1440, 1440};
+    document.sections = {Section{0, letter, false, false, std::nullopt},
+                         Section{1, letter, false, true, PageHeader{"Caf\xC3\xA9 {Co}", 24}},
+                         Section{3, turned, true, false, PageHeader{"Caf\xC3\xA9 {Co}", 24}}};
+    const std::string written = WriteRtf(document);
+    const std::string front = "\\sectd\\sbkpage\\pgwsxn12240\\pghsxn15840\\marglsxn1440\\margrsxn1440\\margtsxn1440"
+                              "\\margbsxn1440\\headery720\\pgncont\r\n\\pard\\plain Front\\sect\\sectd\\sbkpage";
+    EXPECT_NE(written.find(front), std::string::npos) << written;
+    EXPECT_NE(written.find("\\pgnrestart\\pgnstarts1{\\header\\pard\\plain\\tqr\\tx9360\\brdrb\\brdrs\\brdrw3\\brsp60\\fs24 "
+                           "{\\i Caf\\u233\\'e9 \\{Co\\}}\\tab {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}\r\n"
+                           "\\pard\\plain Body\\par"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("\\row\r\n\\pard\\plain\\par\r\n\\sect\\sectd\\sbkpage\\lndscpsxn\\pgwsxn15840\\pghsxn12240"
+                           "\\marglsxn720\\margrsxn720"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("\\tx14400"), std::string::npos);
+    EXPECT_EQ(written.find("\\pagebb"), std::string::npos);
+    // A reader takes the blocks in their order.
+    const Document back = ReadRtf(written);
+    ASSERT_GE(back.blocks.size(), 4u);
+    EXPECT_EQ(TextOf(ParagraphAt(back, 0)), "Front");
+    EXPECT_EQ(TextOf(ParagraphAt(back, 1)), "Body");
+    EXPECT_EQ(TableAt(back, 2).rows.size(), 1u);
+    EXPECT_EQ(TextOf(ParagraphAt(back, back.blocks.size() - 1)), "After");
+
+    // The empty paragraph that follows a table keeps its \par: the break stands after it.
+    Document closed = document;
+    closed.blocks.insert(closed.blocks.begin() + 3, Para({}));
+    closed.sections[2].firstBlock = 4;
+    const std::string closedWritten = WriteRtf(closed);
+    EXPECT_NE(closedWritten.find("\\row\r\n\\pard\\plain\\par\r\n\\sect\\sectd"), std::string::npos) << closedWritten;
 }
 
 TEST(RtfWriter, FieldsSplitAtParagraphsAreContinued) {
