@@ -47,10 +47,12 @@ ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogSer
 }
 
 std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, ProcessorFactory factory,
-                                             std::function<void()> sessionOpened) {
+                                             std::function<void()> sessionOpened,
+                                             std::function<void(const std::string&)> adoptCountry) {
     auto links =
         std::make_shared<ImportLinks>(context.State, context.Svc.Messages, context.Svc.Today, std::move(factory));
     links->SessionOpened = std::move(sessionOpened);
+    links->AdoptCountry = std::move(adoptCountry);
     return links;
 }
 

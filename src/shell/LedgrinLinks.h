@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace cindral {
 
@@ -27,9 +28,11 @@ QString CompanyFileOption(const SettingsStore& store);
 ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogService& dialogs, QString folder);
 
 // The frame of the import commands: sessions over processors made by `factory`;
-// `sessionOpened` runs after every opening that succeeded.
+// `sessionOpened` runs after every opening that succeeded, `adoptCountry` when an import is
+// about to write, with the country of the company file.
 std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, ProcessorFactory factory,
-                                             std::function<void()> sessionOpened);
+                                             std::function<void()> sessionOpened,
+                                             std::function<void(const std::string&)> adoptCountry);
 
 // Gives the company page ("General") and the interview page ("Launch") the imports behind
 // their links, each time one is loaded.
