@@ -95,6 +95,8 @@ TEST(CountryAnswers, APlanIsCarriedAndTheUserToldWhatNeedsANewChoice) {
     asset(plan.ItemsPurchased[1], "Equipment", 12);
     asset(plan.ItemsPurchased[2], "Damaged", 30);  // no entry of any list
     asset(plan.ItemsPurchasedDuringOp[3], "", 3);
+    // The summary line of the other assets transferred in keeps its class in every country.
+    asset(plan.ItemsTransferredIn[2], "OTHER", 14);
 
     const CarriedAnswers carried = CarryAnswersToCountry(plan, "", "UK");
     EXPECT_TRUE(carried.Changed);
@@ -102,6 +104,7 @@ TEST(CountryAnswers, APlanIsCarriedAndTheUserToldWhatNeedsANewChoice) {
     EXPECT_EQ(UkName(plan.ItemsPurchased[1].Category), "Other Equipment");
     EXPECT_EQ(plan.ItemsPurchased[2].Category, 0);
     EXPECT_EQ(UkName(plan.ItemsPurchasedDuringOp[3].Category), "Freehold Property");
+    EXPECT_EQ(plan.ItemsTransferredIn[2].Category, 14);
     EXPECT_EQ(CompanyTypeList()[static_cast<std::size_t>(plan.BusinessType)], "Sole Trader");
     // A sole trader pays income tax in the UK: the usual rate, and the user is asked to check it.
     EXPECT_EQ(plan.TaxRate, Currency::FromRaw(2200));

@@ -3,6 +3,7 @@
 #include "interview/company/CompanyRules.h"
 #include "model/AssetCategories.h"
 #include "model/Codepage.h"
+#include "model/PlanDefaults.h"
 
 #include <array>
 #include <iomanip>
@@ -109,7 +110,8 @@ CarriedAnswers CarryAnswersToCountry(PlanRecord& plan, std::string_view from, st
     if (fromUk == toUk) return carried;
 
     const auto carryLine = [&](AssetLine& line, const char* list, int number) {
-        if (line.Category == 0) return;
+        // The summary lines of the balances transferred in keep their own classes.
+        if (line.Category == 0 || IsTransferredInSummaryLine(line)) return;
         const int category = CarriedAssetCategory(line.Category, fromUk, toUk);
         if (category == line.Category) return;
         carried.Changed = true;

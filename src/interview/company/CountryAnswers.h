@@ -28,7 +28,8 @@ struct CarriedAnswers {
 };
 
 // Carries every answer of the plan that indexes a country's list (the categories of the assets
-// transferred in, bought at the start and bought during the projection; the company type) from
+// transferred in, bought at the start and bought during the projection, but for the summary
+// lines "FIXED" and "OTHER" of the balances transferred in; the company type) from
 // the lists of country `from` to those of `to` ("UK", "CA" or empty). An answer without a
 // counterpart becomes "(none)" or "<Other/None>". When the carried company type now pays income
 // tax where it did not before, the tax rate becomes that type's usual rate.
