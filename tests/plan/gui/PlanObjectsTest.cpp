@@ -494,3 +494,50 @@ TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
 
 }  // namespace
 }  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// The paragraph typed after an object looks like the topic's text before it, not like the
+// object's red caption.
+TEST_F(PlanObjects, TextTypedAfterAnObjectTakesTheTopicsBodyFormat) {
+    QWidget* keys = Editor().Editor()->focusProxy();
+    QTest::keyClicks(keys, QStringLiteral("Our words."));
+    // The topic's text is set in a serif face, larger than the editor's own.
+    Text().Select(0, 10);
+    Text().SetFontName(QStringLiteral("Times New Roman"));
+    Text().SetFontSize(12);
+    Text().Select(0, 3);
+    const QString bodyFont = Text().FontName();
+    const double bodySize = Text().FontSize();
+    const QColor bodyColor = Text().TextColor();
+    Text().SetSelectionStart(-1);
+    InsertReport();
+    const int table = Text().Tables().last();
+    const int caption = Text().FieldStart(FieldOf(table)) + 2;
+    QTest::keyClicks(keys, QStringLiteral("After."));
+    const int after = static_cast<int>(Text().Text().indexOf(QStringLiteral("After.")));
+    ASSERT_GT(after, caption);
+    Text().Select(caption, 4);
+    EXPECT_EQ(Text().TextColor(), QColor(255, 0, 0));
+    Text().Select(after, 6);
+    EXPECT_EQ(Text().FontName(), bodyFont);
+    EXPECT_EQ(Text().FontSize(), bodySize);
+    EXPECT_EQ(Text().TextColor(), bodyColor);
+    EXPECT_FALSE(Text().Bold());
+
+    // And it is bound so.
+    const WindowContext context{shell->State(), Main(), shell->Svc()};
+    AppObjectBuilders builders(context);
+    PlanBinder binder(PlanBindInputFor(context, &Editor()), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    RichTextDocument& bound = binder.Document();
+    const int boundAfter = static_cast<int>(bound.Text().indexOf(QStringLiteral("After.")));
+    ASSERT_GE(boundAfter, 0);
+    bound.Select(boundAfter, 6);
+    EXPECT_EQ(bound.FontName(), bodyFont);
+    EXPECT_EQ(bound.FontSize(), bodySize);
+}
+
+}  // namespace
+}  // namespace cindral::testing
