@@ -220,6 +220,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         EXPECT_EQ(dialog.Combo2()->currentText(), "100%");
         EXPECT_FALSE(dialog.Combo2()->isEnabled());
         EXPECT_FALSE(dialog.RemoveButton()->isEnabled());
+        EXPECT_TRUE(dialog.Label4()->isHidden()) << "no file chosen yet: nothing is missing";
         // Another extension is refused and the file dialog opens again.
         fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("notes.txt")));
         fakes.FileDialogs.ScriptPath(bmp);
@@ -235,7 +236,11 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         EXPECT_TRUE(dialog.Label4()->isHidden());
         EXPECT_EQ(dialog.Image1()->size(), QSize(40, 20)) << "smaller than the box: natural size";
         checked = true;
-        dialog.OkButton()->click();
+        // Enter, with the focus where the chooser left it, is OK's.
+        dialog.show();
+        QTest::keyClick(dialog.BrowseButton(), Qt::Key_Return);
+        EXPECT_EQ(fakes.FileDialogs.Count(), 2);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
     Editor().InsertPic();
     ASSERT_TRUE(checked);
