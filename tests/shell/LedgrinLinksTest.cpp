@@ -331,6 +331,29 @@ TEST_F(LedgrinLinks, AnInterviewImportFromAnotherCountryCarriesTheCompanyType) {
         << fakes.Messages.Last().Text.toStdString();
 }
 
+// A company file chosen for an import that is then declined is not stored: the options stay
+// as they were. The run keeps it for the next import, which stores it once it writes.
+TEST_F(LedgrinLinks, ACompanyFileChosenForADeclinedImportIsStoredOnlyWhenAnImportWrites) {
+    const QString books = CompanyFile();
+    StartWithCompanyFile(QString());
+    CompanyPage* page = Show<CompanyPage>(2, "General");
+    ASSERT_NE(page, nullptr);
+    const std::map<QString, QByteArray> options = SettingsFiles();
+    fakes.FileDialogs.ScriptPath(books);
+    fakes.Messages.Script({MessageAnswer::No});
+    ClickLink(*page);
+    EXPECT_EQ(fakes.Messages.Last().Title, "Import from Ledgrin?");
+    EXPECT_EQ(SettingsFiles(), options);
+    EXPECT_EQ(CompanyFileOption(Store()), "");
+
+    const int dialogs = fakes.FileDialogs.Count();
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    EXPECT_EQ(fakes.FileDialogs.Count(), dialogs) << "the file chosen before serves";
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    EXPECT_EQ(CompanyFileOption(Store()), books);
+}
+
 TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {
     const QString books = CompanyFile();
     StartWithCompanyFile(books);
