@@ -17,7 +17,7 @@ std::string UsName(int category) { return AssetCategoryEntries(false).at(static_
 
 // Every entry of each list has a counterpart that means the same thing; what is written off in
 // one country is written off in the other.
-TEST(CountryAnswers, EveryAssetCategoryHasACounterpartOfTheSameKind) {
+TEST(CountryAnswers, EveryAssetCategoryHasACounterpartThatIsStillWrittenOff) {
     const std::map<std::string, std::string> usToUk{
         {"Land", "Land"},
         {"Land - Improvements", "Freehold Property"},
