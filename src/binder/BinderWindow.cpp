@@ -388,6 +388,13 @@ void BinderWindow::ToggleZoom() {
 bool BinderWindow::HandlePageKey(int key) {
     if (!binder_ || buildInProgress_ || publishMode_) return false;
     QScrollBar* bar = area_->verticalScrollBar();
+    // Home and End: the first and the last page, from its top.
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        const int target = key == Qt::Key_Home ? 1 : PageCount();
+        if (target != currentPage_) StepPage(target - currentPage_);
+        bar->setValue(0);
+        return true;
+    }
     if (wholePageView_) {
         // The whole page is in view: Page Up and Down and the arrows move through the pages.
         const bool back = key == Qt::Key_PageUp || key == Qt::Key_Up || key == Qt::Key_Left;

@@ -51,7 +51,8 @@ PageRangeDialog::PageRangeDialog(const PrinterDescription& printer, int pageCoun
     auto* printerForm = new QFormLayout(printerFrame);
     auto* name = new QLabel(printer.DeviceName, printerFrame);
     name->setObjectName(QStringLiteral("PrinterName"));
-    auto* port = new QLabel(printer.Port, printerFrame);
+    // The PDF file printer's port is no place a user knows: it prints to the file named next.
+    auto* port = new QLabel(printer.IsPdfFile() ? printer.DeviceName : printer.Port, printerFrame);
     port->setObjectName(QStringLiteral("PrinterPort"));
     printerForm->addRow(QStringLiteral("Name:"), name);
     printerForm->addRow(QStringLiteral("Where:"), port);

@@ -58,14 +58,21 @@ bool ImportLinks::WithSession(const std::function<bool(LedgrinSession&)>& work) 
     if (!session.Opened()) {
         ReportFailure(session.Errors(), "answer");
     } else {
-        // The country of the company file open in the package replaces the one the run began
-        // with; a session that could not be opened found none.
-        if (state_.Engine.CountryCode() != facts_.CountryCode) state_.Engine.SetCountryCode(facts_.CountryCode);
+        // The country the session found is taken only when an import writes (AdoptSessionCountry):
+        // an import declined or failed leaves the plan and its country as they were.
         if (SessionOpened) SessionOpened();
         done = work(session);
     }
     session.Close();
     return done;
+}
+
+void ImportLinks::AdoptSessionCountry() {
+    if (AdoptCountry) {
+        AdoptCountry(facts_.CountryCode);
+    } else if (state_.Engine.CountryCode() != facts_.CountryCode) {
+        state_.Engine.SetCountryCode(facts_.CountryCode);
+    }
 }
 
 bool ImportLinks::RunLink(const char* confirmation, const std::function<bool(LedgrinSession&)>& import) {
@@ -97,7 +104,10 @@ bool ImportLinks::ImportCompanyInformation() {
                 if (!errorShown) ReportFailure(session.Errors(), "company information");
                 return false;
             }
+            // The company answers are set back in the plan's own lists first, and then carried
+            // with the rest of the plan to the company file's country.
             ApplyCompanyInformation(state_.Plan(), info, state_.Engine.CountryCode());
+            AdoptSessionCountry();
             return true;
         });
 }
@@ -118,6 +128,7 @@ std::unique_ptr<AccountRowTable> ImportLinks::ImportAccountInformation() {
                 }
                 return false;
             }
+            AdoptSessionCountry();
             rows = std::move(table);
             return true;
         });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace cindral {
 
@@ -15,8 +16,8 @@ struct ImportErrorState;
 // What a click on an import link does around its import: opens a session with the accounting
 // package (hourglass meanwhile), reports a session that could not be opened, asks the user to
 // confirm, runs the import and always closes the session and clears the error state. The
-// session's facts (the company file, the product name, the country) are kept for the run and
-// put into the application state after every opening.
+// session's facts (the company file, the product name) are kept for the run and put into the
+// application state after every opening; the country it found only when an import writes.
 class ImportLinks {
 public:
     ImportLinks(AppState& state, MessageService& messages, const Clock& clock, ProcessorFactory factory);
@@ -30,7 +31,15 @@ public:
     std::unique_ptr<AccountRowTable> ImportAccountInformation();
 
     // Called after each opening that succeeded, once the facts are in the application state.
+    // The country the session found is not taken yet.
     std::function<void()> SessionOpened;
+    // Called when an import is about to write into the plan, with the country of the company
+    // file: the plan is carried to it and the country is remembered. Without it, the engine
+    // just takes the country.
+    std::function<void(const std::string& country)> AdoptCountry;
+    // Takes the country of the open session's company file for the plan (AdoptCountry); an
+    // import calls it once it holds what it will write and before it writes.
+    void AdoptSessionCountry();
 
     // The frame without the confirmation, for any import command: opens a session (hourglass
     // meanwhile), reports one that cannot be opened, runs `work` on an open one, and always

@@ -29,7 +29,10 @@ void ProjectionWizard::FetchHistory(HistorySide side, int startMonth) {
         const bool done = side == HistorySide::Income
                               ? ImportIncomeHistory(session, startMonth, lists_, rows, failure)
                               : ImportExpenseHistory(session, startMonth, lists_, rows, failure);
-        if (done) return true;
+        if (done) {
+            links_->AdoptSessionCountry();
+            return true;
+        }
         if (!failure.empty()) {
             messages_.Show(QString::fromStdString(failure), MessageIcon::Warning, state_.Env.ProductName, true);
         } else {

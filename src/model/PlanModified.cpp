@@ -17,4 +17,14 @@ void SetPlanTabOpensIntroduction(PlanState& state, bool introduction) {
     SetPlanIntroductionShown(state.Snapshot, introduction);
 }
 
+void SetCompanyResumePoint(PlanState& state, int question) {
+    state.Plan.LastCompanyQuestion = static_cast<Integer>(question);
+    state.Snapshot.LastCompanyQuestion = static_cast<Integer>(question);
+}
+
+void SetInterviewResumePoint(PlanState& state, int page) {
+    state.Plan.LastInterviewPage = static_cast<Integer>(page);
+    state.Snapshot.LastInterviewPage = static_cast<Integer>(page);
+}
+
 }  // namespace cindral

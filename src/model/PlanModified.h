@@ -16,4 +16,10 @@ bool IsPlanModified(PlanState& state);
 // never makes the save question ask. The value is saved with the plan as before.
 void SetPlanTabOpensIntroduction(PlanState& state, bool introduction);
 
+// The question of the company section and the page of the interview that the user stands on,
+// where each section resumes. Like the page the plan tab opens, they are saved with the plan but
+// are no edit of it: the snapshot takes the same value.
+void SetCompanyResumePoint(PlanState& state, int question);
+void SetInterviewResumePoint(PlanState& state, int page);
+
 }  // namespace cindral

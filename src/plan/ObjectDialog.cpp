@@ -65,6 +65,8 @@ void ObjectDialog::BuildControls() {
     command4_ = new QPushButton(QStringLiteral("..."), this);
     command4_->setObjectName(QStringLiteral("Command4"));
     command4_->setGeometry(px(3840), px(4080), px(375), px(315));
+    // Enter once a file is chosen is OK's, not a second chooser's.
+    command4_->setAutoDefault(false);
     connect(command4_, &QPushButton::clicked, this, &ObjectDialog::BrowseClicked);
 
     frame2_ = OptionFrame(this, QStringLiteral("Alignment"), {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
@@ -221,6 +223,8 @@ void ObjectDialog::ThumbNail() {
     image1_->hide();
     const QString path = label2_->text();
     const bool metafile = plan::IsMetafileName(path.toStdString());
+    // No file chosen yet: an empty preview, not "File not found".
+    const bool chosen = !path.isEmpty();
     label5_->setEnabled(metafile);
     combo2_->setEnabled(metafile);
     if (!metafile) combo2_->setCurrentIndex(combo2_->count() - 1);
@@ -228,7 +232,7 @@ void ObjectDialog::ThumbNail() {
     pictureReadable_ = !picture.isNull();
     if (!pictureReadable_) {
         label4_->move(picture1_->width() / 2 - label4_->width() / 2, picture1_->height() / 2 - label4_->height() / 2);
-        label4_->show();
+        label4_->setVisible(chosen);
         UpdateOkButton();
         return;
     }
@@ -263,6 +267,7 @@ void ObjectDialog::BrowseClicked() {
     if (chosen.isEmpty()) return;
     label2_->setText(chosen);
     ThumbNail();
+    if (command1_->isEnabled()) command1_->setFocus(Qt::OtherFocusReason);
 }
 
 void ObjectDialog::OkClicked() {

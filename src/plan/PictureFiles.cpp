@@ -27,7 +27,8 @@ QString ChoosePictureFile(FileDialogService& dialogs, MessageService& messages, 
         request.Mode = FileDialogMode::Open;
         request.Title = kDialogTitle;
         request.Filters = FileFilter::ParseList(
-            QStringLiteral("Bitmap files(*.bmp)|*.bmp|Windows metafiles(*.wmf)|*.wmf|"
+            QStringLiteral("All pictures(*.bmp;*.wmf;*.png;*.jpg;*.jpeg)|*.bmp;*.wmf;*.png;*.jpg;*.jpeg|"
+                           "Bitmap files(*.bmp)|*.bmp|Windows metafiles(*.wmf)|*.wmf|"
                            "PNG and JPEG pictures(*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All Files(*.*)|*.*"));
         request.FilterIndex = 1;
         request.DefaultExtension = QStringLiteral("bmp");
@@ -37,7 +38,7 @@ QString ChoosePictureFile(FileDialogService& dialogs, MessageService& messages, 
             request.FileName = start;
             if (plan::IsMetafileName(start.toStdString())) {
                 request.DefaultExtension = QStringLiteral("wmf");
-                request.FilterIndex = 2;
+                request.FilterIndex = 3;
             }
         }
         const FileDialogResult result = dialogs.Run(request);

@@ -61,6 +61,33 @@ bool PlanEditor::CanEdit() const {
 
 // ---- Inserting
 
+namespace {
+
+// The character format of what is typed next at the caret.
+struct TypingFormat {
+    QString FontName;
+    double FontSize = 0;
+    QColor Color;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+};
+
+TypingFormat TypingFormatAtCaret(const RichTextDocument& text) {
+    return TypingFormat{text.FontName(), text.FontSize(), text.TextColor(), text.Bold(), text.Italic(), text.Underline()};
+}
+
+void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
+    text.SetFontName(format.FontName);
+    text.SetFontSize(format.FontSize);
+    text.SetTextColor(format.Color);
+    text.SetBold(format.Bold);
+    text.SetItalic(format.Italic);
+    text.SetUnderline(format.Underline);
+}
+
+}  // namespace
+
 void PlanEditor::InsertReport() { InsertObject(ReportObject); }
 void PlanEditor::InsertChart() { InsertObject(GraphObject); }
 void PlanEditor::InsertPic() { InsertObject(PictureObject); }
@@ -98,6 +125,7 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     const UpdateLock lock(*editor_);
     const bool suspended = std::exchange(caretFixSuspended_, true);
     lastEditorKey_ = 0;
+    const TypingFormat body = TypingFormatAtCaret(text);
     const int caret = text.SelectionStart();
     if (caret >= 2) {
         text.SetSelectionStart(caret - 1);
@@ -138,8 +166,10 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     const int field = text.MakeField(QString::fromStdString(EncodeObjectDescriptor(currentObject_)));
     text.SetFieldEditable(field, false);
     objects_.SetField(table, field);
-    // What the user types next is body text: the caret goes to the paragraph after the object.
+    // What the user types next is body text: the caret goes to the paragraph after the object,
+    // with the format of the topic's text where the object went in, not the caption's.
     text.SetSelectionStart(AfterObjectTable(table));
+    ApplyTypingFormat(text, body);
     caretFixSuspended_ = suspended;
     ForgetUndoSteps();
     editor_->FocusText();

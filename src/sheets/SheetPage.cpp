@@ -3,6 +3,7 @@
 // The grid before the plan record: its cell kinds share a name with the record's Integer.
 #include "platform/grid/SpreadsheetGrid.h"
 
+#include "model/PlanModified.h"
 #include "model/PlanState.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
@@ -219,7 +220,7 @@ void SheetPage::Previous() {
 }
 
 void SheetPage::Next() {
-    if (info_.NextRestartsInterview) Host().Plan().Plan.LastInterviewPage = 1;
+    if (info_.NextRestartsInterview) SetInterviewResumePoint(Host().Plan(), 1);
     const auto tab = static_cast<SectionTab>(info_.NextTab);
     QTimer::singleShot(0, this, [this, tab] { Host().SelectSection(tab); });
 }

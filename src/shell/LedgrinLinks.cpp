@@ -23,9 +23,11 @@ QString CompanyFileOption(const SettingsStore& store) {
     return path;
 }
 
-ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogService& dialogs, QString folder) {
-    return [&store, &dialogs, folder = std::move(folder)]() -> std::unique_ptr<IRequestProcessor> {
+ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogService& dialogs, QString folder,
+                                       std::shared_ptr<CompanyFileChoice> choice) {
+    return [&store, &dialogs, folder = std::move(folder), choice]() -> std::unique_ptr<IRequestProcessor> {
         QString path = CompanyFileOption(store);
+        if ((path.isEmpty() || !QFileInfo(path).isFile()) && QFileInfo(choice->Pending).isFile()) path = choice->Pending;
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             FileDialogRequest request;
             request.Mode = FileDialogMode::Open;
@@ -38,19 +40,27 @@ ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogSer
             const FileDialogResult chosen = dialogs.Run(request);
             if (chosen.Accepted) {
                 path = chosen.Path;
-                const auto settings = store.Open();
-                settings->setValue(SettingsStore::kOptionsSection + QStringLiteral("/CompanyFile"), path);
+                choice->Pending = path;
             }
         }
         return LocalProcessorFactory(path.toStdString())();
     };
 }
 
+void StoreCompanyFileChoice(const SettingsStore& store, CompanyFileChoice& choice) {
+    if (choice.Pending.isEmpty()) return;
+    const auto settings = store.Open();
+    settings->setValue(SettingsStore::kOptionsSection + QStringLiteral("/CompanyFile"), choice.Pending);
+    choice.Pending.clear();
+}
+
 std::shared_ptr<ImportLinks> MakeImportLinks(const WindowContext& context, ProcessorFactory factory,
-                                             std::function<void()> sessionOpened) {
+                                             std::function<void()> sessionOpened,
+                                             std::function<void(const std::string&)> adoptCountry) {
     auto links =
         std::make_shared<ImportLinks>(context.State, context.Svc.Messages, context.Svc.Today, std::move(factory));
     links->SessionOpened = std::move(sessionOpened);
+    links->AdoptCountry = std::move(adoptCountry);
     return links;
 }
 

@@ -330,8 +330,9 @@ void MenuCommands::FilePrint() {
         PrintBrowserPage();
     } else if (main_.ShowPrintPlan) {
         // The plan is printed through the binder's print dialog; without it there is nothing
-        // to print yet.
-        PlanPrintLoop(true);
+        // to print yet. Only the plan editor gets its View menu back afterwards: a page keeps
+        // its own.
+        PlanPrintLoop(tag == FormTags::Plan);
     }
 }
 

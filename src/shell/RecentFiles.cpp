@@ -28,6 +28,11 @@ QString RecentFileCaption(int n, const QString& path, const QString& planFolder)
     return u'&' + QString::number(n) + u' ' + shown;
 }
 
+QString RecentFileMenuCaption(int n, const QString& path) {
+    const QString name = QFileInfo(path.left(path.size() - 4)).fileName();
+    return u'&' + QString::number(n) + u' ' + name + u' ';
+}
+
 QString RecentFileCaptionPath(const QString& caption, const QString& planFolder) {
     QString name = caption.mid(3);
     if (name.endsWith(u' ')) name = planFolder + name;
@@ -59,7 +64,7 @@ void AddRecentFile(const SettingsStore& store, const MainMenus& menus, const QSt
     settings->setValue(key(1), path);
 }
 
-void BuildRecentFilesMenu(const SettingsStore& store, MainMenus& menus, const QString& planFolder) {
+void BuildRecentFilesMenu(const SettingsStore& store, MainMenus& menus, const QString& /*planFolder*/) {
     const auto settings = store.Open();
     settings->beginGroup(SettingsStore::kRecentFilesSection);
     if (settings->value(QStringLiteral("RecentFile1")).toString().isEmpty()) return;
@@ -73,7 +78,9 @@ void BuildRecentFilesMenu(const SettingsStore& store, MainMenus& menus, const QS
         if (!value.contains(QLatin1String(".bp1"), Qt::CaseInsensitive)) continue;
         ++j;
         QAction* item = menus.Item(QStringLiteral("File_Recent%1").arg(j));
-        item->setText(RecentFileCaption(j, value, planFolder));
+        item->setText(RecentFileMenuCaption(j, value));
+        item->setToolTip(QDir::toNativeSeparators(value));
+        item->setStatusTip(item->toolTip());
         item->setData(value);
         item->setVisible(true);
     }

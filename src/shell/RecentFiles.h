@@ -26,6 +26,10 @@ QString RecentItemPath(const QAction& item, const QString& planFolder);
 // path not in the list pushes the oldest entry out. Nothing happens for an empty path or for
 // the path that already is the newest.
 void AddRecentFile(const SettingsStore& store, const MainMenus& menus, const QString& planFolder, const QString& path);
+// The caption the menu shows, one form for every plan wherever it lies: "&n", a blank and the
+// plan's name (the file's name without its extension) followed by one blank. The item's tip
+// gives the full path.
+QString RecentFileMenuCaption(int n, const QString& path);
 // Rebuilds the items from the stored list; nothing changes while "RecentFile1" is empty.
 void BuildRecentFilesMenu(const SettingsStore& store, MainMenus& menus, const QString& planFolder);
 // The file a plan path stands for on disk: the path itself when it exists, else a file of the

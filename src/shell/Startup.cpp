@@ -3,6 +3,7 @@
 #include "binder/BinderSession.h"
 #include "charts/ChartDrawing.h"
 #include "import/LedgrinSession.h"
+#include "interview/company/CountryAnswers.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanFile.h"
 #include "model/PrivateFolders.h"
@@ -222,20 +223,26 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     // The plan editor reads the outline block of the plan file open when it loads.
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
-    // A session shows the way back to the package and brings the country's currency sign,
-    // spelling words and tab pictures; the open plan now follows that country and records it,
-    // and the country is remembered for the next start.
+    // A session shows the way back to the package. An import that writes stores the company
+    // file chosen for it and brings the company file's country: the plan's list answers are carried to that country's lists (the user is
+    // told of any that need a new choice), the plan follows the country's currency sign,
+    // spelling words and tab pictures and records it, and the country is remembered for the
+    // next start.
     const SettingsStore& settings = *shell->settings_;
-    auto imports =
-        MakeImportLinks(WindowContext{s, main, svc},
-                        CompanyFileProcessors(settings, svc.FileDialogs, env.DocumentsFolder), [&s, &main, &settings] {
-                            main.SetLedgrinReturnVisible(true);
-                            const QString found = QString::fromStdString(s.Engine.CountryCode());
-                            RememberCountry(settings, found);
-                            UseCountry(s, found);
-                            s.Plan().Plan.SpareFlag1 = CountryRecordByte(s.Engine.CountryCode());
-                            main.UpdateTabImageSet();
-                        });
+    auto companyFile = std::make_shared<CompanyFileChoice>();
+    auto imports = MakeImportLinks(
+        WindowContext{s, main, svc}, CompanyFileProcessors(settings, svc.FileDialogs, env.DocumentsFolder, companyFile),
+        [&main] { main.SetLedgrinReturnVisible(true); },
+        [&s, &main, &settings, svc, companyFile](const std::string& found) {
+            StoreCompanyFileChoice(settings, *companyFile);
+            const CarriedAnswers carried = CarryAnswersToCountry(s.Plan().Plan, s.Engine.CountryCode(), found);
+            const std::string told = CarriedAnswersMessage(carried, found);
+            if (!told.empty()) svc.Messages.Show(QString::fromStdString(told), MessageIcon::Information);
+            RememberCountry(settings, QString::fromStdString(found));
+            UseCountry(s, QString::fromStdString(found));
+            s.Plan().Plan.SpareFlag1 = CountryRecordByte(found);
+            main.UpdateTabImageSet();
+        });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);
     ConnectImportLinks(main.Windows(), imports);
     ConnectReportCommands(main, WindowContext{s, main, svc});

@@ -215,7 +215,7 @@ void PrintOptionsDialog::Confirm() {
         }
     }
     // Into a PDF file: its name first; cancelling that keeps the dialog open.
-    if (!ChoosePrintFile(state, context_.Svc.FileDialogs, printer, context_.Svc.Messages)) return;
+    if (!ChoosePrintFile(state, context_.Svc.FileDialogs, printer, context_.Svc.Messages, documentTitle_)) return;
     RememberCurrentPrinter(state, printer);
 
     state.Opts.PrintOrientation = combo1_->currentIndex();
@@ -240,6 +240,9 @@ std::optional<PrintJobOptions> RunPrintOptions(const WindowContext& context, con
                                                const DialogRunner& run) {
     PrintOptionsDialog dialog(context, context.Main.Widget());
     dialog.setWindowTitle(caption);
+    // "Print - " and what is printed: a file's name names the plan and that.
+    static const QString prefix = QStringLiteral("Print - ");
+    dialog.SetDocumentTitle(caption.startsWith(prefix) ? caption.mid(prefix.size()) : QString());
     run(dialog);
     return dialog.Chosen();
 }

@@ -46,6 +46,8 @@ public:
     int HelpContextId() const { return helpContextId_; }
     // The printout's options once "Print" was clicked; empty before and after a cancel.
     const std::optional<PrintJobOptions>& Chosen() const { return chosen_; }
+    // The title of what is printed; a PDF file's name proposed names the plan and it.
+    void SetDocumentTitle(const QString& title) { documentTitle_ = title; }
 
     void reject() override;
 
@@ -71,11 +73,13 @@ private:
     QPushButton* print_ = nullptr;
     QPushButton* cancel_ = nullptr;
     int helpContextId_ = 0;
+    QString documentTitle_;
     std::optional<PrintJobOptions> chosen_;
 };
 
-// Shows the dialog modal with its caption ("Print - " and the window's heading); the options
-// chosen, or none when it was cancelled.
+// Shows the dialog modal with its caption ("Print - " and the window's heading, which a PDF
+// file's name proposed takes after the plan's); the options chosen, or none when it was
+// cancelled.
 std::optional<PrintJobOptions> RunPrintOptions(const WindowContext& context, const QString& caption,
                                                const DialogRunner& run = ExecDialog());
 

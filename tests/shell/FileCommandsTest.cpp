@@ -314,7 +314,10 @@ TEST_F(FileMenu, TheRecentListMovesTheOpenedPlanToTheTop) {
     EXPECT_EQ(StoredRecent(), (QStringList{Doc("B.bp1"), Doc("D.bp1"), Doc("C.bp1"), Doc("A.bp1")}));
     QDir().mkpath(Folder("Elsewhere"));
     SaveAs(Folder("Elsewhere/E"));
-    EXPECT_EQ(RecentCaptions(), (QStringList{"&1 " + Folder("Elsewhere/E"), "&2 B ", "&3 D ", "&4 C "}));
+    // Wherever a plan lies, the menu shows it by its name; the tip gives the whole path.
+    EXPECT_EQ(RecentCaptions(), (QStringList{"&1 E ", "&2 B ", "&3 D ", "&4 C "}));
+    EXPECT_EQ(Main().Menus().Item(QStringLiteral("File_Recent1"))->toolTip(), Folder("Elsewhere/E.bp1"));
+    EXPECT_EQ(Main().Menus().Item(QStringLiteral("File_Recent2"))->toolTip(), Doc("B.bp1"));
 
     // A path that differs only in letter case is the same entry.
     File().AddRecentFile(Doc("C.BP1"));

@@ -153,8 +153,11 @@ TEST(RecentFiles, PathsAreComparedExactlyButTheExtensionWithoutCase) {
     add("/home/owner/Documents/A.bp1");
     EXPECT_EQ(paths(), (QStringList{"/home/owner/Documents/A.bp1", "/home/owner/documents/A.bp1", "/X/c.bp1",
                                     "/x/C.bp1"}));
+    // Both are shown by their name; their tips tell them apart.
     EXPECT_EQ(menus.Item("File_Recent1")->text(), "&1 A ");
-    EXPECT_EQ(menus.Item("File_Recent2")->text(), "&2 /home/owner/documents/A");
+    EXPECT_EQ(menus.Item("File_Recent2")->text(), "&2 A ");
+    EXPECT_EQ(menus.Item("File_Recent1")->toolTip(), "/home/owner/Documents/A.bp1");
+    EXPECT_EQ(menus.Item("File_Recent2")->toolTip(), "/home/owner/documents/A.bp1");
 }
 
 }  // namespace

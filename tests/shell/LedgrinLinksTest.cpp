@@ -2,13 +2,17 @@
 
 #include "interview/company/CompanyPage.h"
 #include "interview/launch/InterviewPage.h"
+#include "model/AssetCategories.h"
 #include "model/PlanDefaults.h"
 #include "model/PlanModified.h"
 #include "shell/LedgrinLinks.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <map>
 
 namespace cindral::testing {
 namespace {
@@ -52,6 +56,53 @@ protected:
             "<CompanyFile asOf=\"2025-12-31\" versions=\"2.0 UK2.0\"><Company><CompanyName>Tea &amp; Cake Ltd"
             "</CompanyName></Company></CompanyFile>");
         return books;
+    }
+    // The shipped company file as its UK edition would hold it.
+    QString UkCompanyFile() {
+        const QString books = CompanyFile();
+        QByteArray bytes = Bytes(books);
+        bytes.replace("versions=\"2.0\"", "versions=\"UK2.0\"");
+        QFile file(books);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return books;
+    }
+    // A US sole proprietorship from January 2027: sales of 5,000 and rent of 1,500 a month,
+    // 10,000 invested, a bank loan of 8,000, and a press of 12,000 written off over five years
+    // ("Equipment - Other", category 12).
+    void MakeUsPlan() {
+        PlanRecord& p = Plan().Plan;
+        p.CompanyName = "Harbor Print Shop";
+        p.BusinessType = 6;
+        p.StartMonth = 1;
+        p.StartYear = 2027;
+        p.CashInvestment = Currency::FromWhole(10000);
+        p.SalesCategories[1].Description = "Printing";
+        p.SalesCategories[1].UnitPrice = Currency::FromWhole(1);
+        p.ExpenseCategories[1].Description = "Rent";
+        for (int month = 1; month <= 36; ++month) {
+            p.SalesCategories[1].Amount[month] = 5000;
+            p.ExpenseCategories[1].Amount[month] = 1500;
+        }
+        p.HasItemsPurchased = 1;
+        p.ItemsPurchased[1].Description = "Press";
+        p.ItemsPurchased[1].Cost = Currency::FromWhole(12000);
+        p.ItemsPurchased[1].Category = 12;
+        p.AdditionalFinancing[1].Description = "Bank loan";
+        p.AdditionalFinancing[1].Amount = Currency::FromWhole(8000);
+        p.AdditionalFinancing[1].Term = 36;
+        p.AdditionalFinancing[1].Rate = Currency::FromWhole(8);
+        p.AdditionalFinancing[1].Payment = Currency::FromDouble(250.69);
+    }
+    // Every file of the settings folder with its bytes.
+    std::map<QString, QByteArray> SettingsFiles() {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(Folder(QStringLiteral("settings")), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files[path] = Bytes(path);
+        }
+        return files;
     }
     // The company page's import of the UK books, confirmed.
     CompanyPage* ImportUkCompany() {
@@ -163,6 +214,144 @@ TEST_F(LedgrinLinks, AUkPlanReopensInTheNextRunWithTheSameAnswersAndFigures) {
     EXPECT_EQ(Plan().Plan.ItemsPurchased[2].Category, 6);
     EXPECT_EQ(ForecastFigures(State()), made);
     EXPECT_FALSE(IsPlanModified(Plan())) << "the country changed nothing in the plan read";
+}
+
+// Thinking better of an import of a UK company file into a US plan: the plan, its country, its
+// figures and the options stay as they were, and there is nothing to save.
+TEST_F(LedgrinLinks, DecliningAnImportLeavesThePlanItsCountryAndTheOptionsAsTheyWere) {
+    StartWithCompanyFile(UkCompanyFile());
+    MakeUsPlan();
+    SaveAs(Doc("Harbor"));
+    const QByteArray saved = Bytes(Doc("Harbor.bp1"));
+    const std::vector<long long> figures = ForecastFigures(State());
+    ASSERT_EQ(figures[0], Currency::FromWhole(2400).Raw());
+    struct Link {
+        int Tab;
+        const char* Window;
+    };
+    for (const Link link : {Link{2, "General"}, Link{5, "Launch"}}) {
+        SCOPED_TRACE(link.Window);
+        QuestionPage* page = link.Tab == 2 ? static_cast<QuestionPage*>(Show<CompanyPage>(link.Tab, link.Window))
+                                           : static_cast<QuestionPage*>(Show<InterviewPage>(link.Tab, link.Window));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->QuestionNumber(), 1);
+        const PlanRecord before = Plan().Plan;
+        const std::map<QString, QByteArray> options = SettingsFiles();
+        ASSERT_FALSE(options.empty());
+        fakes.Messages.Script({MessageAnswer::No});
+        ClickLink(*page);
+        EXPECT_EQ(fakes.Messages.Last().Title, "Import from Ledgrin?");
+        EXPECT_EQ(page->QuestionNumber(), 1);
+        EXPECT_EQ(State().Engine.CountryCode(), "");
+        EXPECT_EQ(State().Env.CurrencySign, "$");
+        EXPECT_EQ(Main().TabImageSet(), 4);
+        EXPECT_TRUE(Plan().Plan == before);
+        EXPECT_EQ(Plan().Plan.ItemsPurchased[1].Category, 12);
+        EXPECT_EQ(Plan().Plan.BusinessType, 6);
+        EXPECT_EQ(ForecastFigures(State()), figures);
+        EXPECT_FALSE(IsPlanModified(Plan()));
+        EXPECT_EQ(SettingsFiles(), options);
+        EXPECT_EQ(Bytes(Doc("Harbor.bp1")), saved);
+    }
+}
+
+// Going ahead with it: the plan becomes a UK plan, and every asset category is carried to the
+// UK entry that means the same thing, so every asset is still written off.
+TEST_F(LedgrinLinks, AnImportFromAnotherCountryCarriesEveryAssetToItsCounterpart) {
+    StartWithCompanyFile(UkCompanyFile());
+    MakeUsPlan();
+    PlanRecord& p = Plan().Plan;
+    // One line of each category of the general list, 1,200 each.
+    for (int c = 1; c <= 17; ++c) {
+        p.ItemsPurchased[c].Description = "Item " + std::to_string(c);
+        p.ItemsPurchased[c].Cost = Currency::FromWhole(1200);
+        p.ItemsPurchased[c].Category = static_cast<Byte>(c);
+    }
+    p.ItemsPurchased[12].Cost = Currency::FromWhole(12000);
+    const std::vector<long long> usFigures = ForecastFigures(State());
+    ASSERT_GT(usFigures[0], 0);
+
+    ASSERT_NE(ImportUkCompany(), nullptr);
+    EXPECT_EQ(State().Engine.CountryCode(), "UK");
+    EXPECT_EQ(Main().TabImageSet(), 5);
+    EXPECT_EQ(Store().Open()->value(QStringLiteral("Options/Country")).toString(), "UK");
+    EXPECT_EQ(p.SpareFlag1, CountryRecordByte("UK"));
+    const std::vector<std::string> expected{"",
+                                            "Land",
+                                            "Freehold Property",
+                                            "Freehold Property",
+                                            "Freehold Property",
+                                            "Freehold Property",
+                                            "Fixtures, Fittings & Equipment",
+                                            "Motor Vehicles",
+                                            "Plant & Machinery",
+                                            "Fixtures, Fittings & Equipment",
+                                            "Fixtures, Fittings & Equipment",
+                                            "Fixtures, Fittings & Equipment",
+                                            "Other Equipment",
+                                            "Other Assets",
+                                            "Other Assets",
+                                            "Other Assets",
+                                            "Other Assets",
+                                            "Other Assets"};
+    for (int c = 1; c <= 17; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(AssetCategoryEntries(true).at(p.ItemsPurchased[c].Category), expected[static_cast<std::size_t>(c)]);
+    }
+    // Every category had a counterpart: no message but the confirmation.
+    EXPECT_EQ(fakes.Messages.Last().Title, "Import from Ledgrin?");
+    EXPECT_EQ(p.BusinessType, 4);
+    const std::vector<long long> ukFigures = ForecastFigures(State());
+    EXPECT_GT(ukFigures[0], 0);
+    EXPECT_GT(ukFigures[1], 0);
+    EXPECT_GT(ukFigures[2], 0);
+    EXPECT_TRUE(IsPlanModified(Plan()));
+
+    // The reproduction's plan alone: the press is written off at 200 a month.
+    for (int c = 1; c <= 17; ++c) {
+        if (c != 12) p.ItemsPurchased[c] = AssetLine{};
+    }
+    EXPECT_EQ(ForecastFigures(State())[0], Currency::FromWhole(2400).Raw());
+}
+
+// An interview import keeps the company type: a sole proprietor becomes a sole trader, who pays
+// income tax in the UK, and the user is told to check the rate.
+TEST_F(LedgrinLinks, AnInterviewImportFromAnotherCountryCarriesTheCompanyType) {
+    StartWithCompanyFile(UkCompanyFile());
+    MakeUsPlan();
+    InterviewPage* page = Show<InterviewPage>(5, "Launch");
+    ASSERT_NE(page, nullptr);
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    EXPECT_EQ(State().Engine.CountryCode(), "UK");
+    EXPECT_EQ(Plan().Plan.BusinessType, 2);
+    EXPECT_EQ(Plan().Plan.TaxRate, Currency::FromRaw(2200));
+    EXPECT_NE(fakes.Messages.Last().Text.indexOf("Income tax rate: a Sole Trader pays income tax here"), -1)
+        << fakes.Messages.Last().Text.toStdString();
+}
+
+// A company file chosen for an import that is then declined is not stored: the options stay
+// as they were. The run keeps it for the next import, which stores it once it writes.
+TEST_F(LedgrinLinks, ACompanyFileChosenForADeclinedImportIsStoredOnlyWhenAnImportWrites) {
+    const QString books = CompanyFile();
+    StartWithCompanyFile(QString());
+    CompanyPage* page = Show<CompanyPage>(2, "General");
+    ASSERT_NE(page, nullptr);
+    const std::map<QString, QByteArray> options = SettingsFiles();
+    fakes.FileDialogs.ScriptPath(books);
+    fakes.Messages.Script({MessageAnswer::No});
+    ClickLink(*page);
+    EXPECT_EQ(fakes.Messages.Last().Title, "Import from Ledgrin?");
+    EXPECT_EQ(SettingsFiles(), options);
+    EXPECT_EQ(CompanyFileOption(Store()), "");
+
+    const int dialogs = fakes.FileDialogs.Count();
+    fakes.Messages.Script({MessageAnswer::Yes});
+    ClickLink(*page);
+    EXPECT_EQ(fakes.FileDialogs.Count(), dialogs) << "the file chosen before serves";
+    ASSERT_EQ(page->QuestionNumber(), 2);
+    EXPECT_EQ(CompanyFileOption(Store()), books);
 }
 
 TEST_F(LedgrinLinks, AGoneCompanyFileIsReportedAndNothingChanges) {

@@ -527,6 +527,22 @@ TEST_F(Menus, ThePlanPrintLoopRunsUntilThePrintDialogIsClosed) {
     EXPECT_EQ(binds, 2);
     EXPECT_EQ(editor.Editor->textCursor().anchor(), 2);
     EXPECT_EQ(editor.Editor->textCursor().position(), 9);
+    // A page keeps its own View menu: the editor's outline commands are not offered there.
+    EXPECT_FALSE(Main().Menus().Menu("Menu_View3")->menuAction()->isVisible());
+    EXPECT_TRUE(Main().Menus().Menu("Menu_View2")->menuAction()->isVisible());
+    // From the welcome page too.
+    Main().SelectSectionTab(1);
+    Settle();
+    dialogs = 2;
+    Commands().FilePrint();
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_FALSE(Main().Menus().Menu("Menu_View3")->menuAction()->isVisible());
+    // From the plan editor, the editor's View menu is shown again.
+    Main().SelectSectionTab(6);
+    Settle();
+    ASSERT_EQ(Windows().ActiveWindow()->FormTag(), FormTags::Plan);
+    dialogs = 2;
+    Commands().FilePrint();
     EXPECT_TRUE(Main().Menus().Menu("Menu_View3")->menuAction()->isVisible());
     EXPECT_FALSE(Main().Menus().Menu("Menu_View2")->menuAction()->isVisible());
 

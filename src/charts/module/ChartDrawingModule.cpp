@@ -9,10 +9,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -114,10 +115,74 @@ void DrawBars(const DrawnChart& drawn, QChart& chart, const QFont& font) {
     AddValueAxis(chart, drawn, font, series, axis);
 }
 
+// The legend of a pie, drawn here rather than by Qt Charts, whose swatches are half a line of
+// text tall: too small on paper for a hatch to match its slice. Here a swatch is as tall as a
+// line of its text. It stands at the chart's right edge, centred, in room kept free by the
+// chart's right margin.
+class PieLegend final : public QGraphicsObject {
+public:
+    struct Entry {
+        QString Label;
+        QBrush Fill;
+    };
+    static constexpr int kType = UserType + 17;
+
+    PieLegend(QChart& chart, std::vector<Entry> entries, const QFont& font)
+        : QGraphicsObject(&chart), entries_(std::move(entries)), font_(font) {
+        const QFontMetricsF metrics(font_);
+        swatch_ = std::ceil(metrics.height());
+        line_ = std::ceil(metrics.height() * 1.35);
+        gap_ = std::ceil(metrics.averageCharWidth());
+        double text = 0.0;
+        for (const Entry& entry : entries_) text = std::max(text, metrics.horizontalAdvance(entry.Label));
+        size_ = QSizeF(swatch_ + gap_ + std::ceil(text), line_ * static_cast<double>(entries_.size()));
+        setZValue(10);
+        Place(chart);
+        connect(&chart, &QGraphicsWidget::geometryChanged, this, [this, &chart] { Place(chart); });
+    }
+    // The width the legend takes at the chart's right, its gap from the pie included.
+    double Room() const { return size_.width() + 2 * gap_ + kEdge; }
+
+    int type() const override { return kType; }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), size_); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->save();
+        painter->setFont(font_);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const double top = line_ * static_cast<double>(i);
+            const QRectF box(0, top + (line_ - swatch_) / 2, swatch_, swatch_);
+            // A hatch is drawn over white, as in the slice.
+            painter->fillRect(box, Qt::white);
+            painter->fillRect(box, entries_[i].Fill);
+            painter->setPen(QPen(Qt::black, 0));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(box);
+            painter->drawText(QRectF(swatch_ + gap_, top, size_.width() - swatch_ - gap_, line_),
+                              Qt::AlignLeft | Qt::AlignVCenter, entries_[i].Label);
+        }
+        painter->restore();
+    }
+
+private:
+    void Place(const QChart& chart) {
+        const QSizeF area = chart.size();
+        setPos(area.width() - size_.width() - gap_ - kEdge, std::max(0.0, (area.height() - size_.height()) / 2));
+    }
+
+    static constexpr double kEdge = 4;  // the chart's own margin
+
+    std::vector<Entry> entries_;
+    QFont font_;
+    double swatch_ = 0;
+    double line_ = 0;
+    double gap_ = 0;
+    QSizeF size_;
+};
+
 void DrawPie(const DrawnChart& drawn, QChart& chart, const QFont& font) {
     auto* series = new QPieSeries;
     series->setPieSize(0.62);
-    bool inLegend = false;
+    std::vector<PieLegend::Entry> legend;
     for (const DrawnChart::Slice& s : drawn.Slices) {
         auto* slice = series->append(s.Label, s.Value);
         slice->setColor(s.Color);
@@ -128,20 +193,22 @@ void DrawPie(const DrawnChart& drawn, QChart& chart, const QFont& font) {
         slice->setLabelArmLengthFactor(0.12);
         slice->setLabelVisible(s.LabelBeside);
         slice->setLabelPosition(drawn.NoData ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
-        inLegend = inLegend || !s.LabelBeside;
+        if (!s.LabelBeside) legend.push_back({s.Label, slice->brush()});
     }
     chart.addSeries(series);
-    chart.legend()->setVisible(inLegend);
-    if (!inLegend) return;
-    chart.legend()->setAlignment(Qt::AlignRight);
-    const QList<QLegendMarker*> markers = chart.legend()->markers(series);
-    for (qsizetype i = 0; i < markers.size() && static_cast<std::size_t>(i) < drawn.Slices.size(); ++i) {
-        markers[i]->setVisible(!drawn.Slices[static_cast<std::size_t>(i)].LabelBeside);
-    }
+    chart.legend()->setVisible(false);
+    if (legend.empty()) return;
+    const auto* drawnLegend = new PieLegend(chart, std::move(legend), font);
+    const QMargins margins = chart.margins();
+    chart.setMargins(QMargins(margins.left(), margins.top(),
+                              margins.right() + static_cast<int>(std::ceil(drawnLegend->Room())), margins.bottom()));
 }
 
 void DrawOnChart(const DrawnChart& drawn, QChart& chart) {
     chart.removeAllSeries();
+    for (QGraphicsItem* item : chart.childItems()) {
+        if (item->type() == PieLegend::kType) delete item;
+    }
     for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
         delete axis;

@@ -2,6 +2,7 @@
 
 #include "interview/shell/QuestionEngine.h"
 #include "model/Codepage.h"
+#include "model/PlanModified.h"
 #include "platform/help/HelpIds.h"
 
 #include <cstdio>
@@ -249,7 +250,7 @@ void SaveCompanyAnswer(int questionNumber, const CompanyAnswer& answer, PlanStat
                        const CompanyContext& context) {
     PlanRecord& plan = state.Plan;
     const bool uk = context.IsUk();
-    plan.LastCompanyQuestion = static_cast<Integer>(questionNumber);
+    SetCompanyResumePoint(state, questionNumber);
     switch (questionNumber) {
         case 2: {
             std::string name = Utf8ToWindows1252(TrimBlanks(answer.Text));

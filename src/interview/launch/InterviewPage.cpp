@@ -387,7 +387,7 @@ LaunchAnswer InterviewPage::ShownAnswer() {
 void InterviewPage::SaveAnswer(int questionNumber) {
     // A page that was passed over or is not set up yet stores nothing but the resume point.
     if (!view_) {
-        Host().Plan().Plan.LastInterviewPage = static_cast<Integer>(questionNumber);
+        SetInterviewResumePoint(Host().Plan(), questionNumber);
         return;
     }
     SaveLaunchPage(questionNumber, ShownAnswer(), Host().Plan(), session_);

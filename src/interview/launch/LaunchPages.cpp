@@ -4,6 +4,7 @@
 #include "model/Error.h"
 #include "model/InterviewAnswers.h"
 #include "model/LocalWording.h"
+#include "model/PlanModified.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,6 +93,9 @@ Currency PayablesTotal(const PlanState& state) {
 // type without a balance are zeroed.
 void RebuildItemsTransferredIn(PlanState& state) {
     PlanRecord& plan = state.Plan;
+    // The two lines follow the account balances, whose edits mark the plan changed themselves:
+    // rebuilding them from the same balances is no edit.
+    const bool unedited = plan.ItemsTransferredIn == state.Snapshot.ItemsTransferredIn;
     ClearAssetList(plan.ItemsTransferredIn);
     AssetLine& fixed = plan.ItemsTransferredIn[1];
     fixed.Description = "FIXED";
@@ -103,6 +107,7 @@ void RebuildItemsTransferredIn(PlanState& state) {
     other.Category = 14;
     if (!HasBalanceOfType(state.Accounts, AccountOtherAsset)) ZeroYears(plan.AnnualAmortization);
     if (!HasBalanceOfType(state.Accounts, AccountFixedAsset)) ZeroYears(plan.AnnualDepreciation);
+    if (unedited) state.Snapshot.ItemsTransferredIn = plan.ItemsTransferredIn;
 }
 
 void SaveLiabilityBalances(const LaunchAnswer& answer, PlanState& state) {
@@ -262,7 +267,7 @@ std::optional<LaunchPageView> ShowLaunchPage(int page, PlanState& state, const L
 
 void SaveLaunchPage(int page, const LaunchAnswer& answer, PlanState& state, const LaunchSession& session) {
     PlanRecord& plan = state.Plan;
-    plan.LastInterviewPage = static_cast<Integer>(page);
+    SetInterviewResumePoint(state, page);
     switch (page) {
         case 2:
             if (SaveAccountBalances(state.Accounts, answer.Balances)) state.PlanChanged = true;

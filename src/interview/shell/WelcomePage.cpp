@@ -1,6 +1,7 @@
 #include "interview/shell/WelcomePage.h"
 
 #include "interview/shell/WelcomeText.h"
+#include "model/PlanModified.h"
 #include "model/PlanState.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/Services.h"
@@ -41,7 +42,7 @@ void WelcomePage::LoadWelcomeText() {
 }
 
 void WelcomePage::Next() {
-    Host().Plan().Plan.LastCompanyQuestion = 1;
+    SetCompanyResumePoint(Host().Plan(), 1);
     QTimer::singleShot(0, this, [this] { Host().SelectSection(SectionTab::General); });
 }
 

@@ -93,7 +93,7 @@ void PlanReviewDialog::BuildReview() {
 }
 
 bool PlanReviewDialog::PrintReview() {
-    if (!ChoosePrintFile(state_, fileDialogs_, printing_, messages_)) return false;
+    if (!ChoosePrintFile(state_, fileDialogs_, printing_, messages_, QStringLiteral("Plan Review"))) return false;
     QPainter painter;
     const RichTextDocument& document = text_->Document();
     const int pages = document.PageCount();

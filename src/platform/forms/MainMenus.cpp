@@ -23,6 +23,8 @@ MainMenus::MainMenus(QMenuBar* bar) {
     Add(file, QStringLiteral("File_Restore"), QStringLiteral("&Restore..."));
     Add(file, QStringLiteral("File_Clear"), QStringLiteral("C&lear..."));
     // The recent-files list: a separator and five items, shown only while files are listed.
+    // Each item's tip gives the whole path of the plan it names.
+    file->setToolTipsVisible(true);
     Separator(file, QStringLiteral("File_Recent0"))->setVisible(false);
     for (int i = 1; i <= 5; ++i) {
         Add(file, QStringLiteral("File_Recent%1").arg(i), QStringLiteral("&%1").arg(i))->setVisible(false);

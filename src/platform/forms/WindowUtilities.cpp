@@ -123,13 +123,20 @@ QString OutputRefusal(const AppState& state, const QString& path) {
 }
 
 bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer,
-                     MessageService& messages) {
+                     MessageService& messages, const QString& title) {
     if (!printer.PrintsToFile()) return true;
     FileDialogRequest request;
     request.Mode = FileDialogMode::Save;
     request.Title = PrinterDescription::PdfFile().DeviceName;
-    const QString proposed = PlanOutputPath(QString::fromStdString(state.Plan().CurrentPlanFile), state.Env.PlanFolder,
-                                            QStringLiteral(".pdf"));
+    QString proposed = PlanOutputPath(QString::fromStdString(state.Plan().CurrentPlanFile), state.Env.PlanFolder,
+                                      QStringLiteral(".pdf"));
+    if (QString part = title.trimmed(); !part.isEmpty()) {
+        // Characters a file name cannot hold become blanks.
+        for (QChar& c : part) {
+            if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = u' ';
+        }
+        proposed.insert(proposed.size() - 4, QStringLiteral(" - ") + part.simplified());
+    }
     request.InitialFolder = QFileInfo(proposed).absolutePath();
     request.FileName = proposed;
     request.DefaultExtension = QStringLiteral("pdf");

@@ -43,6 +43,12 @@ TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
     EXPECT_EQ(binder->CurrentPage(), 1);
     Key(binder->Viewer(), Qt::Key_PageUp);  // nothing before page 1
     EXPECT_EQ(binder->CurrentPage(), 1);
+    // End and Home: the last page and the first.
+    Key(binder->Viewer(), Qt::Key_End);
+    EXPECT_EQ(binder->CurrentPage(), count);
+    EXPECT_FALSE(binder->NextButton()->isEnabled());
+    Key(binder->Viewer(), Qt::Key_Home);
+    EXPECT_EQ(binder->CurrentPage(), 1);
 
     // 100 %: Page Down first goes to the bottom of the page, then on to the next page's top.
     binder->ZoomButton()->click();

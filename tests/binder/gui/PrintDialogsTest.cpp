@@ -50,6 +50,13 @@ TEST(PrtRangeTest, ARangePastThePagesIsRefusedAndCopiesFallBackToOne) {
     EXPECT_EQ(range.CopiesBox()->text(), QStringLiteral("999"));
 }
 
+TEST(PrtRangeTest, WhereNamesThePrintersPlaceOrPrintToFile) {
+    const PageRangeDialog office({QStringLiteral("Office"), QStringLiteral("LPT1:"), QStringLiteral("PS")}, 2, nullptr);
+    EXPECT_EQ(office.findChild<QLabel*>(QStringLiteral("PrinterPort"))->text(), QStringLiteral("LPT1:"));
+    const PageRangeDialog file(PrinterDescription::PdfFile(), 2, nullptr);
+    EXPECT_EQ(file.findChild<QLabel*>(QStringLiteral("PrinterPort"))->text(), QStringLiteral("Print to File (PDF)"));
+}
+
 TEST(PrtRangeTest, AOnePagePlanOffersNoRange) {
     PageRangeDialog range({}, 1, nullptr);
     EXPECT_FALSE(range.PagesOption()->isEnabled());

@@ -4,6 +4,7 @@
 #include "ChartFixture.h"
 
 #include "charts/ChartBuilders.h"
+#include "charts/ChartDrawing.h"
 #include "charts/ChartWindow.h"
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
@@ -12,7 +13,10 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -306,6 +310,52 @@ TEST_F(ChartWindows, APlanTooLargeForTheMoneyTypeGetsAMessageAndNoWindow) {
     EXPECT_FALSE(Main().Windows().IsLoaded("ChtBrk1"));
     ASSERT_EQ(fakes.Messages.Count(), 1);
     EXPECT_EQ(fakes.Messages.Last().Title, "Cindral");
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// The rows of the picture's right part that hold the colour: the height of what is drawn in
+// it there.
+int HeightOfColourAtRight(const QImage& image, QColor colour, double fromShare) {
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = static_cast<int>(image.width() * fromShare); x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != colour) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+// A slice named in the pie's legend shows there a swatch as tall as a line of its text, so
+// that its hatch can be matched with the slice on paper.
+TEST(PieLegend, ASwatchIsAsTallAsALineOfText) {
+    DrawnChart pie;
+    pie.Kind = ChartKind::Pie;
+    pie.FontPixels = 12;
+    pie.Slices = {{QStringLiteral("Rent"), 90.0, QColor(128, 128, 128), true, Qt::SolidPattern},
+                  {QStringLiteral("Small one"), 3.0, QColor(255, 0, 0), false, Qt::CrossPattern},
+                  {QStringLiteral("Other small"), 3.0, QColor(0, 0, 255), false, Qt::BDiagPattern}};
+    QImage image(800, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TheChartDrawing().Render(pie, QSizeF(800, 500), painter, QRectF(0, 0, 800, 500));
+    }
+    const int line = QFontMetrics([] {
+                         QFont font;
+                         font.setPixelSize(12);
+                         return font;
+                     }())
+                         .height();
+    EXPECT_GE(HeightOfColourAtRight(image, QColor(255, 0, 0), 0.8), line - 2);
+    EXPECT_GE(HeightOfColourAtRight(image, QColor(0, 0, 255), 0.8), line - 2);
 }
 
 }  // namespace

@@ -37,14 +37,18 @@ TEST(PictureFiles, TheChooserOpensOnAMetafileWithTheMetafileType) {
     dialogs.ScriptPath(chosen);
     EXPECT_EQ(ChoosePictureFile(dialogs, messages, QString()), chosen);
     EXPECT_EQ(dialogs.Last().Title, "Insert Picture");
+    // It opens on every picture the program reads.
     EXPECT_EQ(dialogs.Last().FilterIndex, 1);
+    ASSERT_FALSE(dialogs.Last().Filters.isEmpty());
+    EXPECT_EQ(dialogs.Last().Filters.front().Patterns,
+              (QStringList{"*.bmp", "*.wmf", "*.png", "*.jpg", "*.jpeg"}));
     EXPECT_EQ(dialogs.Last().DefaultExtension, "bmp");
     EXPECT_TRUE(dialogs.Last().FileName.isEmpty());
     // The next call with that path opens on it, with the metafile filter.
     dialogs.ScriptCancel();
     EXPECT_EQ(ChoosePictureFile(dialogs, messages, chosen), "");
     EXPECT_EQ(dialogs.Last().FileName, chosen);
-    EXPECT_EQ(dialogs.Last().FilterIndex, 2);
+    EXPECT_EQ(dialogs.Last().FilterIndex, 3);
     EXPECT_EQ(dialogs.Last().DefaultExtension, "wmf");
     // A path whose file is gone opens on nothing; a chosen file that does not exist gives "".
     dialogs.ScriptPath(folder.filePath(QStringLiteral("gone.bmp")));

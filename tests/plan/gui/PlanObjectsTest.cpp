@@ -220,6 +220,7 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         EXPECT_EQ(dialog.Combo2()->currentText(), "100%");
         EXPECT_FALSE(dialog.Combo2()->isEnabled());
         EXPECT_FALSE(dialog.RemoveButton()->isEnabled());
+        EXPECT_TRUE(dialog.Label4()->isHidden()) << "no file chosen yet: nothing is missing";
         // Another extension is refused and the file dialog opens again.
         fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("notes.txt")));
         fakes.FileDialogs.ScriptPath(bmp);
@@ -235,7 +236,11 @@ TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
         EXPECT_TRUE(dialog.Label4()->isHidden());
         EXPECT_EQ(dialog.Image1()->size(), QSize(40, 20)) << "smaller than the box: natural size";
         checked = true;
-        dialog.OkButton()->click();
+        // Enter, with the focus where the chooser left it, is OK's.
+        dialog.show();
+        QTest::keyClick(dialog.BrowseButton(), Qt::Key_Return);
+        EXPECT_EQ(fakes.FileDialogs.Count(), 2);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
     Editor().InsertPic();
     ASSERT_TRUE(checked);
@@ -512,6 +517,53 @@ TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
     ASSERT_TRUE(binder.BuildPlanDocument());
     const QString bound = binder.Document().Text();
     for (const QString& sentence : typed) EXPECT_TRUE(bound.contains(sentence)) << sentence.toStdString();
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// The paragraph typed after an object looks like the topic's text before it, not like the
+// object's red caption.
+TEST_F(PlanObjects, TextTypedAfterAnObjectTakesTheTopicsBodyFormat) {
+    QWidget* keys = Editor().Editor()->focusProxy();
+    QTest::keyClicks(keys, QStringLiteral("Our words."));
+    // The topic's text is set in a serif face, larger than the editor's own.
+    Text().Select(0, 10);
+    Text().SetFontName(QStringLiteral("Times New Roman"));
+    Text().SetFontSize(12);
+    Text().Select(0, 3);
+    const QString bodyFont = Text().FontName();
+    const double bodySize = Text().FontSize();
+    const QColor bodyColor = Text().TextColor();
+    Text().SetSelectionStart(-1);
+    InsertReport();
+    const int table = Text().Tables().last();
+    const int caption = Text().FieldStart(FieldOf(table)) + 2;
+    QTest::keyClicks(keys, QStringLiteral("After."));
+    const int after = static_cast<int>(Text().Text().indexOf(QStringLiteral("After.")));
+    ASSERT_GT(after, caption);
+    Text().Select(caption, 4);
+    EXPECT_EQ(Text().TextColor(), QColor(255, 0, 0));
+    Text().Select(after, 6);
+    EXPECT_EQ(Text().FontName(), bodyFont);
+    EXPECT_EQ(Text().FontSize(), bodySize);
+    EXPECT_EQ(Text().TextColor(), bodyColor);
+    EXPECT_FALSE(Text().Bold());
+
+    // And it is bound so.
+    const WindowContext context{shell->State(), Main(), shell->Svc()};
+    AppObjectBuilders builders(context);
+    PlanBinder binder(PlanBindInputFor(context, &Editor()), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    RichTextDocument& bound = binder.Document();
+    const int boundAfter = static_cast<int>(bound.Text().indexOf(QStringLiteral("After.")));
+    ASSERT_GE(boundAfter, 0);
+    bound.Select(boundAfter, 6);
+    EXPECT_EQ(bound.FontName(), bodyFont);
+    EXPECT_EQ(bound.FontSize(), bodySize);
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
         return dialog.result();
     });
     ASSERT_EQ(fakes.FileDialogs.Count(), 1);
-    EXPECT_EQ(fakes.FileDialogs.Last().FileName, out.filePath(QStringLiteral("Ridgeview.pdf")));
+    // The name names the plan and the report: the plan's own "Ridgeview.pdf" is what Publish
+    // writes.
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName, out.filePath(QStringLiteral("Ridgeview - Cash Plan.pdf")));
     EXPECT_EQ(fakes.FileDialogs.Last().DefaultExtension, "pdf");
 
     fakes.FileDialogs.ScriptPath(chosen);
@@ -117,6 +119,7 @@ TEST_F(PrintToFile, TheFourViewsOfAChartGoIntoOneFileToo) {
     const std::optional<PrintJobOptions> options =
         RunPrintOptions(context, QStringLiteral("Print - Profit & Loss"), ChooseAndPrint("Print to File (PDF)", 2));
     ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName, out.filePath(QStringLiteral("Ridgeview - Profit & Loss.pdf")));
     RunChartPrinting(context, *options);
     Settle();
     EXPECT_EQ(fakes.Messages.Count(), 0);
