@@ -21,7 +21,7 @@ void ApplyCompanyInformation(PlanState& state, const CompanyInfo& info, std::str
 
     plan.TaxRate = Currency::FromRaw(1500);
     // The plan now answers from the lists of the company file's country, and records it.
-    plan.SpareFlag1 = CountryRecordByte(countryCode);
+    plan.RecordedCountry = CountryRecordByte(countryCode);
     plan.HasEmployees = 0;
     plan.PayrollTaxRate = Currency();
     plan.CreditSalesShare = Currency();

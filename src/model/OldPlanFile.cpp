@@ -137,7 +137,7 @@ void MapOldPlanRecord(const OldPlanRecord& old, PlanRecord& p, AccountRowTable& 
     p.SavedYearButton = old.SavedYearButton;
     p.TaxRate = old.TaxRate;
     // The converted answers index the lists of the country converted for; the plan records it.
-    p.SpareFlag1 = CountryRecordByte(rules.CountryCode);
+    p.RecordedCountry = CountryRecordByte(rules.CountryCode);
     p.SupplierTerms = old.SupplierTerms;
     p.MaintainInventory = old.MaintainInventory;
     p.InventoryInDays = old.InventoryInDays;

@@ -25,7 +25,7 @@ void ResetPlanToDefaults(PlanState& state, std::string_view countryCode, const C
     p.SavedChartVariant = 0;
     p.SavedYearButton = 1;
     p.TaxRate = Currency::FromRaw(1500);
-    p.SpareFlag1 = CountryRecordByte(countryCode);
+    p.RecordedCountry = CountryRecordByte(countryCode);
     p.SpareFlag2 = 0;
     p.HasEmployees = 0;
     p.PayrollTaxRate = Currency();
@@ -75,7 +75,7 @@ Byte CountryRecordByte(std::string_view countryCode) {
 }
 
 std::optional<std::string> RecordedCountry(const PlanRecord& plan) {
-    switch (plan.SpareFlag1) {
+    switch (plan.RecordedCountry) {
         case 1:
             return std::string();
         case 2:

@@ -24,7 +24,7 @@ void ResetAccountRows(PlanState& state);
 // their own classes. Any other country code leaves the record untouched.
 void ApplyUkLimits(PlanRecord& plan, std::string_view countryCode);
 
-// The country a plan was made for, kept in the plan record's SpareFlag1 so that its answers
+// The country a plan was made for, kept in the plan record's RecordedCountry byte (offset 282) so that its answers
 // index the same lists on every desktop: 0 records none (every file written before the byte
 // was used), 1 the general rules, 2 the United Kingdom, 3 Canada.
 inline constexpr Byte kNoRecordedCountry = 0;

@@ -109,7 +109,7 @@ struct PlanRecord {
     Integer SavedChartVariant = 0;
     Integer SavedYearButton = 0;
     Currency TaxRate;
-    Byte SpareFlag1 = 0;
+    Byte RecordedCountry = 0;  // the country the plan was made for (CountryRecordByte, PlanDefaults.h)
     Integer SupplierTerms = 0;
     Byte MaintainInventory = 0;
     Byte InventoryInDays = 0;
@@ -156,7 +156,7 @@ struct PlanRecord {
         v(PlanMark); v(InterviewImportDone); v(SalesWizardDone); v(ExpenseWizardDone);
         v(LinkedCompanyName); v(LinkedCompanyFile); v(LastCompanyQuestion); v(LastInterviewPage);
         v(SavedSectionForm); v(SavedReportForm); v(SavedReportVariant); v(SavedChartVariant); v(SavedYearButton);
-        v(TaxRate); v(SpareFlag1); v(SupplierTerms); v(MaintainInventory); v(InventoryInDays);
+        v(TaxRate); v(RecordedCountry); v(SupplierTerms); v(MaintainInventory); v(InventoryInDays);
         v(InventoryAmount); v(InventoryDays); v(HasEmployees); v(PayrollTaxRate); v(CompanyName);
         v(BusinessType); v(StartYear); v(StartMonth); v(CreditSalesShare); v(UncollectibleShare);
         v(CreditTerms); v(SpareFlag2); v(InventoryPayables); v(CreditLineRate); v(CreditLineLimit);

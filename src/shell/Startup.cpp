@@ -240,7 +240,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
             if (!told.empty()) svc.Messages.Show(QString::fromStdString(told), MessageIcon::Information);
             RememberCountry(settings, QString::fromStdString(found));
             UseCountry(s, QString::fromStdString(found));
-            s.Plan().Plan.SpareFlag1 = CountryRecordByte(found);
+            s.Plan().Plan.RecordedCountry = CountryRecordByte(found);
             main.UpdateTabImageSet();
         });
     RegisterSubsystemWindows(main.Windows(), WindowContext{s, main, svc}, planSources, imports);

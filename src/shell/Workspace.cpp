@@ -111,7 +111,7 @@ void MainWindow::UpdatePlanFormInfo() {
     }
     if (yearGroup_->checkedAction() != nullptr) plan.SavedYearButton = static_cast<Integer>(YearView());
     // The country whose lists the plan's answers index, so that it opens the same elsewhere.
-    plan.SpareFlag1 = CountryRecordByte(state_.Engine.CountryCode());
+    plan.RecordedCountry = CountryRecordByte(state_.Engine.CountryCode());
 }
 
 void MainWindow::DisableWorkSpace() {

@@ -145,7 +145,7 @@ TEST(OldPlanMapping, BusinessTypesAreRecoded) {
         Mapped mapped(*old, c.country);
         EXPECT_EQ(mapped.Plan().BusinessType, c.expected) << c.country << " " << c.old;
         // The converted plan records the country whose lists it was converted for.
-        EXPECT_EQ(mapped.Plan().SpareFlag1, CountryRecordByte(c.country)) << c.country;
+        EXPECT_EQ(mapped.Plan().RecordedCountry, CountryRecordByte(c.country)) << c.country;
     }
 }
 

@@ -226,7 +226,7 @@ TEST(PlanFile, APlanIsReadUnderTheCountryItRecordsElseTheRunsWithThatCountrysLim
         TempFolder folder;
         auto plan = testing::MakeRichPlan();
         plan->Plan.BusinessType = 6;
-        plan->Plan.SpareFlag1 = c.recorded;
+        plan->Plan.RecordedCountry = c.recorded;
         const fs::path file = folder.Path() / "Plan.bp1";
         testing::WriteBytes(file, EncodePlanBlocks(plan->Accounts, plan->Plan));
         PlanFileSession session;
@@ -234,7 +234,7 @@ TEST(PlanFile, APlanIsReadUnderTheCountryItRecordsElseTheRunsWithThatCountrysLim
         ASSERT_TRUE(session.Files.ReadPlanFile(c.run).Ok);
         EXPECT_EQ(session.Work.Countries, std::vector<std::string>{c.opened});
         EXPECT_EQ(session.State->Plan.BusinessType, c.businessType);
-        EXPECT_EQ(session.State->Plan.SpareFlag1, c.recorded) << "the plan read is left as it was";
+        EXPECT_EQ(session.State->Plan.RecordedCountry, c.recorded) << "the plan read is left as it was";
         EXPECT_EQ(session.State->Snapshot, session.State->Plan);
     }
 }

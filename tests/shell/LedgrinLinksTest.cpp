@@ -187,7 +187,7 @@ TEST_F(LedgrinLinks, AUkCompanyFileSetsTheCountryForTheRestOfTheRun) {
     EXPECT_EQ(State().Env.CurrencySign, QString(QChar(0x00A3)));
     EXPECT_EQ(Store().Open()->value(QStringLiteral("Options/Country")).toString(), "UK");
     // The open plan now answers from the UK lists and records it; the tabs show the pound.
-    EXPECT_EQ(Plan().Plan.SpareFlag1, CountryRecordByte("UK"));
+    EXPECT_EQ(Plan().Plan.RecordedCountry, CountryRecordByte("UK"));
     EXPECT_EQ(Main().TabImageSet(), 5);
 }
 
@@ -275,7 +275,7 @@ TEST_F(LedgrinLinks, AnImportFromAnotherCountryCarriesEveryAssetToItsCounterpart
     EXPECT_EQ(State().Engine.CountryCode(), "UK");
     EXPECT_EQ(Main().TabImageSet(), 5);
     EXPECT_EQ(Store().Open()->value(QStringLiteral("Options/Country")).toString(), "UK");
-    EXPECT_EQ(p.SpareFlag1, CountryRecordByte("UK"));
+    EXPECT_EQ(p.RecordedCountry, CountryRecordByte("UK"));
     const std::vector<std::string> expected{"",
                                             "Land",
                                             "Freehold Property",

@@ -35,7 +35,7 @@ protected:
     static Byte RecordedByte(const QString& path) {
         const QByteArray bytes = Bytes(path);
         return DecodePlanFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-            .Plan->SpareFlag1;
+            .Plan->RecordedCountry;
     }
     // Writes the plan record as it stands, country byte included, as a plan file.
     void WritePlanFile(const QString& path, const PlanRecord& plan) {
@@ -80,7 +80,7 @@ TEST_F(PlanCountry, AUkPlanOpensWithItsAnswersAndFiguresOnAUsDesktop) {
     EXPECT_TRUE(State().Env.MainLexicon.endsWith(QLatin1String("en_US")));
     EXPECT_EQ(Main().TabImageSet(), 4);
     EXPECT_EQ(Plan().Plan.BusinessType, 7);
-    EXPECT_EQ(Plan().Plan.SpareFlag1, CountryRecordByte(""));
+    EXPECT_EQ(Plan().Plan.RecordedCountry, CountryRecordByte(""));
 }
 
 TEST_F(PlanCountry, APlanThatRecordsNoCountryOpensUnderTheRunsAndRecordsItWhenSaved) {
@@ -98,14 +98,14 @@ TEST_F(PlanCountry, APlanThatRecordsNoCountryOpensUnderTheRunsAndRecordsItWhenSa
         StartIn(c.desktop);
         MakeCompanyPlan();
         PlanRecord older = Plan().Plan;
-        older.SpareFlag1 = kNoRecordedCountry;
+        older.RecordedCountry = kNoRecordedCountry;
         older.BusinessType = 6;
         const QString path = Doc(QStringLiteral("Older.bp1"));
         WritePlanFile(path, older);
         ASSERT_TRUE(File().OpenPlanFile(path));
         EXPECT_EQ(State().Engine.CountryCode(), c.country);
         EXPECT_EQ(Plan().Plan.BusinessType, c.businessType);
-        EXPECT_EQ(Plan().Plan.SpareFlag1, kNoRecordedCountry);
+        EXPECT_EQ(Plan().Plan.RecordedCountry, kNoRecordedCountry);
         EXPECT_FALSE(IsPlanModified(Plan()));
         File().FileSave();
         EXPECT_EQ(RecordedByte(path), CountryRecordByte(c.country));
@@ -120,7 +120,7 @@ TEST_F(PlanCountry, APlanOpenedAfterAnotherCountrysPlanFollowsItsOwn) {
     SaveAs(Doc("Shop"));
     ASSERT_EQ(RecordedByte(Doc("Shop.bp1")), CountryRecordByte(""));
     PlanRecord uk = Plan().Plan;
-    uk.SpareFlag1 = CountryRecordByte("UK");
+    uk.RecordedCountry = CountryRecordByte("UK");
     WritePlanFile(Doc("Thames.bp1"), uk);
 
     ASSERT_TRUE(File().OpenPlanFile(Doc("Thames.bp1")));
