@@ -98,7 +98,9 @@ private:
 // The file is written, not opened.
 class NoOpener final : public cindral::DocumentOpener {
 public:
-    bool Open(const QString& /*pathOrAddress*/) override { return true; }
+    void Open(const QString& /*pathOrAddress*/, Done done) override {
+        if (done) done(true);
+    }
 };
 
 // The windows of this run are seen by no one: the screen's word that a window is shown and a

@@ -24,11 +24,13 @@ void PressEnter() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// Every Alt+N of these tests moves on to another question.
 void PressAltN(CompanyPage& page) {
+    const int question = page.Engine().QuestionNumber();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     // The button's mnemonic clicks it a moment later.
-    ASSERT_TRUE(testing::WaitUntil([&] { return !page.Engine().NavigationBusy(); }));
-    QTest::qWait(250);
+    ASSERT_TRUE(testing::WaitUntil(
+        [&] { return page.Engine().QuestionNumber() != question && !page.Engine().NavigationBusy(); }));
 }
 
 void TypeInto(QWidget* box, const QString& text) {

@@ -66,7 +66,8 @@ TEST(IntroPage, EnterPressesNextAndF1OpensItsHelp) {
     testing::ShowActive(page);
     page.Explanation()->TextControl()->setFocus();
     QTest::keyClick(page.Explanation()->TextControl(), Qt::Key_Return);
-    QTest::qWait(300);  // the default button's animated click
+    // The default button's animated click comes a moment later.
+    ASSERT_TRUE(testing::WaitUntil([&] { return !host.sections.empty(); }));
     testing::RunPendingEvents();
     EXPECT_EQ(host.sections, std::vector<SectionTab>{SectionTab::General});
 }

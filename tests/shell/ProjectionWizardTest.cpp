@@ -120,8 +120,9 @@ TEST_F(SheetWizard, APlanWhoseWizardNeverRanStartsItOnceOnTheSheetsFirstActivati
     Main().SelectSectionTab(3);
     Settle();
     WhenTheWizardShows([](ProjectionWizardDialog& w) { w.FinishWizard(); });
+    // The sheet's activation would have run the wizard before the sheet is shown.
     ASSERT_NE(ShowExpenseSheet(), nullptr);
-    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(shown, 1);
 }
 

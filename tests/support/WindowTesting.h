@@ -29,9 +29,11 @@ inline void ShowActive(QWidget& page, QSize size = QSize(900, 620)) {
 
 // Lets events run until the condition holds; false when it still does not after the timeout.
 // Check it as ASSERT_TRUE(WaitUntil(...)): QtTest's waiting checks report nothing inside a
-// GoogleTest test (the build refuses them, see cmake/RefuseQtTestChecks.h).
+// GoogleTest test (the build refuses them, see cmake/RefuseQtTestChecks.h). The timeout only
+// bounds a failing test: a busy machine may take many times longer than an idle one, so it is
+// generous, and a test never waits a fixed time for something to happen.
 template <typename Condition>
-[[nodiscard]] bool WaitUntil(Condition condition, int timeoutMs = 1000) {
+[[nodiscard]] bool WaitUntil(Condition condition, int timeoutMs = 30000) {
     return QTest::qWaitFor(condition, timeoutMs);
 }
 

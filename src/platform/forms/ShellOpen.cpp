@@ -8,9 +8,12 @@
 #include <QFileInfo>
 
 namespace cindral {
+namespace {
 
-bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document) {
-    if (opener.Open(document)) return true;
+// Which program could not be started; for a file the program wrote, where it is, and the way to
+// its folder.
+void SayNotOpened(DocumentOpener& opener, MessageService& messages, const QString& productName,
+                  const QString& document) {
     QString text;
     if (document.contains(QLatin1String(".pdf"))) {
         text = QStringLiteral("Unable to launch PDF viewer.\nA PDF viewer from the system's packages opens the file.");
@@ -21,21 +24,32 @@ bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& 
     }
     const QFileInfo file(document);
     if (document.contains(QLatin1String("://")) || !file.isAbsolute()) {
-        messages.Show(text, MessageIcon::None, state.Env.ProductName);
-        return false;
+        messages.Show(text, MessageIcon::None, productName);
+        return;
     }
-    // A file the program wrote: where it is, and the way to its folder.
     MessageRequest request;
-    request.Title = state.Env.ProductName;
+    request.Title = productName;
     request.Text = text + QStringLiteral("\n\nThe plan was saved as\n") +
                    QDir::toNativeSeparators(file.absoluteFilePath()) +
                    QStringLiteral("\n\nOpen the folder that holds it?");
     request.Buttons = MessageButtons::YesNo;
     request.DefaultButton = MessageAnswer::Yes;
-    if (messages.Ask(request) == MessageAnswer::Yes && !opener.Open(file.absolutePath())) {
-        messages.Show(QStringLiteral("Unable to launch File Manager."), MessageIcon::None, state.Env.ProductName);
-    }
-    return false;
+    if (messages.Ask(request) != MessageAnswer::Yes) return;
+    opener.Open(file.absolutePath(), [&messages, productName](bool opened) {
+        if (!opened) messages.Show(QStringLiteral("Unable to launch File Manager."), MessageIcon::None, productName);
+    });
+}
+
+}  // namespace
+
+void ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document,
+                       std::function<void(bool opened)> done) {
+    // The opener and the message service are the program's own and outlive the opener's answer.
+    opener.Open(document, [&opener, &messages, productName = state.Env.ProductName, document,
+                           done = std::move(done)](bool opened) {
+        if (!opened) SayNotOpened(opener, messages, productName, document);
+        if (done) done(opened);
+    });
 }
 
 }  // namespace cindral

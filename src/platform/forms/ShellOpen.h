@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace cindral {
 
 struct AppState;
@@ -13,8 +15,10 @@ class MessageService;
 // (exactly so, in small letters), with a line saying that a PDF viewer from the system's
 // packages opens it, "Unable to launch Word Processor." for ".rtf", else "Unable to launch
 // Web Browser.". For a file (an absolute path)
-// the message goes on with where the file was saved and offers to open its folder. Returns
-// whether the document opened.
-bool ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document);
+// the message goes on with where the file was saved and offers to open its folder. It returns at
+// once; the message comes when the opener has answered, and `done` then learns whether the
+// document opened.
+void ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document,
+                       std::function<void(bool opened)> done = {});
 
 }  // namespace cindral

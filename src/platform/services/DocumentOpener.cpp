@@ -1,14 +1,13 @@
 #include "platform/services/DocumentOpener.h"
 
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <vector>
+#include <utility>
 
 namespace cindral {
 
@@ -41,57 +40,74 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
     return QUrl::fromLocalFile(info.absoluteFilePath());
 }
 
-namespace {
+QtDocumentOpener::QtDocumentOpener(int timeLimitMilliseconds)
+    : timeLimit_(timeLimitMilliseconds), processes_(std::make_unique<QObject>()) {}
 
-// The openers still running when their answer was no longer awaited.
-std::vector<QProcess*>& OpenersStillRunning() {
-    static auto* const running = new std::vector<QProcess*>;
-    return *running;
+QtDocumentOpener::~QtDocumentOpener() {
+    // Only the shells that wait on the openers are ended; no answer is given any more.
+    for (QProcess* process : processes_->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect();
+        if (process->state() == QProcess::NotRunning) continue;
+        process->kill();
+        process->waitForFinished(1000);
+    }
 }
 
-}  // namespace
+std::size_t QtDocumentOpener::Running() const {
+    std::size_t running = 0;
+    for (const QProcess* process : processes_->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        if (process->state() != QProcess::NotRunning) ++running;
+    }
+    return running;
+}
 
-bool QtDocumentOpener::Open(const QString& pathOrAddress) {
+void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
     std::optional<QUrl> url = DocumentUrl(pathOrAddress);
     const QFileInfo folder(pathOrAddress.trimmed());
     if (!url && !pathOrAddress.trimmed().isEmpty() && folder.isAbsolute() && folder.isDir()) {
         url = QUrl::fromLocalFile(folder.absoluteFilePath());
     }
-    if (!url) return false;
+    if (!url) {
+        if (done) done(false);
+        return;
+    }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) return QDesktopServices::openUrl(*url);
-    auto* process = new QProcess;
-    process->setProgram(opener);
-    process->setArguments({url->isLocalFile() ? url->toLocalFile() : url->toString(QUrl::FullyEncoded)});
+    if (opener.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(*url);
+        if (done) done(opened);
+        return;
+    }
+    // The shell starts the opener, waits on it and ends with its status; ending the shell leaves
+    // the opener running.
+    auto* process = new QProcess(processes_.get());
+    process->setProgram(QStringLiteral("/bin/sh"));
+    process->setArguments({QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & wait $!"), opener,
+                           url->isLocalFile() ? url->toLocalFile() : url->toString(QUrl::FullyEncoded)});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start();
-    if (!process->waitForStarted(timeLimit_)) {
-        delete process;
-        return false;
-    }
-    // The windows go on painting while the opener answers; what the user types or clicks
-    // meanwhile waits until it has.
-    QEventLoop answered;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &answered, &QEventLoop::quit);
-    QObject::connect(process, &QProcess::finished, &answered, &QEventLoop::quit);
-    limit.start(timeLimit_);
-    if (process->state() != QProcess::NotRunning) answered.exec(QEventLoop::ExcludeUserInputEvents);
-    if (process->state() == QProcess::NotRunning) {
-        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-        delete process;
-        return opened;
-    }
-    // It is kept, reachable, until it ends; when Cindral ends first it is left running, so that
-    // the program it opened the document in stays open.
-    OpenersStillRunning().push_back(process);
-    QObject::connect(process, &QProcess::finished, process, [process] {
-        std::erase(OpenersStillRunning(), process);
+    // The first of: the opener's end, its failure to start, the time limit. The answer is given
+    // from the event loop, never from inside the process's own signals.
+    QObject* const owner = processes_.get();
+    auto pending = std::make_shared<Done>(std::move(done));
+    auto answer = [owner, pending](bool opened) {
+        if (!*pending) return;
+        QMetaObject::invokeMethod(owner, [call = std::exchange(*pending, nullptr), opened] { call(opened); },
+                                  Qt::QueuedConnection);
+    };
+    // A pending answer that is never needed (no `done` given) is dropped at once.
+    if (!*pending) *pending = [](bool) {};
+    QObject::connect(process, &QProcess::finished, process, [process, answer](int code, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && code == 0);
         process->deleteLater();
     });
-    return true;
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        answer(false);
+        process->deleteLater();
+    });
+    // Still running at the limit: it waits on the program it started, so the document is open.
+    QTimer::singleShot(timeLimit_, process, [answer] { answer(true); });
+    process->start();
 }
 
 }  // namespace cindral

@@ -3,7 +3,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QObject;
 
 namespace cindral {
 
@@ -11,9 +16,15 @@ namespace cindral {
 // the user's browser.
 class DocumentOpener {
 public:
+    // Told once whether the document opened: false when nothing could open it (or it is not
+    // something this program opens).
+    using Done = std::function<void(bool opened)>;
+
     virtual ~DocumentOpener() = default;
-    // False when nothing could open it (or it is not something this program opens).
-    virtual bool Open(const QString& pathOrAddress) = 0;
+    // Asks for the document to be opened and returns at once. `done` is called once, from the
+    // event loop when the answer takes time (before Open returns when it is known at once), and
+    // never after the opener is gone.
+    virtual void Open(const QString& pathOrAddress, Done done) = 0;
 };
 
 // What Open hands to the desktop: web (http, https) and mail addresses as they are, and
@@ -27,13 +38,23 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress);
 // the document is open, and the opener is left to end with that program. An existing local
 // folder opens too (in the file manager). Where xdg-open is not on the PATH, QDesktopServices
 // is asked, which may reach the desktop another way.
+// The openers it started belong to it until they end. When it goes first (the program ends),
+// those still running are left to run: each is started by a small shell that waits on it, and
+// only that shell is ended, so that the program the document opened in stays open.
 class QtDocumentOpener final : public DocumentOpener {
 public:
-    explicit QtDocumentOpener(int timeLimitMilliseconds = 5000) : timeLimit_(timeLimitMilliseconds) {}
-    bool Open(const QString& pathOrAddress) override;
+    explicit QtDocumentOpener(int timeLimitMilliseconds = 5000);
+    ~QtDocumentOpener() override;
+    QtDocumentOpener(const QtDocumentOpener&) = delete;
+    QtDocumentOpener& operator=(const QtDocumentOpener&) = delete;
+
+    void Open(const QString& pathOrAddress, Done done) override;
+    // The openers started and not yet ended, answered or not.
+    std::size_t Running() const;
 
 private:
     int timeLimit_;
+    std::unique_ptr<QObject> processes_;
 };
 
 }  // namespace cindral

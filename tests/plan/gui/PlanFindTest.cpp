@@ -67,8 +67,8 @@ protected:
     // Selects a topic in the outline and waits for the editor to show it, as a click does.
     void Click(const char* key) {
         Editor().SelectNode(QLatin1String(key));
-        for (int i = 0; i < 100 && Editor().CurrentTopicKey() != QLatin1String(key); ++i) QTest::qWait(10);
-        ASSERT_EQ(Editor().CurrentTopicKey(), QLatin1String(key));
+        ASSERT_TRUE(testing::WaitUntil([&] { return Editor().CurrentTopicKey() == QLatin1String(key); }))
+            << key << " is not shown but " << Editor().CurrentTopicKey().toStdString();
     }
     // Types `word` at the end of the topic's text.
     void Append(const char* key, const QString& word) {

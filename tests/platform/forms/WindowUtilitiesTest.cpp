@@ -7,6 +7,8 @@
 #include "platform/services/fakes/FakeTempFolder.h"
 #include "support/WindowTesting.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace cindral {
@@ -106,7 +108,10 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
             FakeMessageService messages;
             opener.Script({false});
             messages.Script({answer});
-            EXPECT_FALSE(ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document)));
+            std::optional<bool> opened;
+            ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document),
+                              [&opened](bool result) { opened = result; });
+            EXPECT_EQ(opened, false);
             ASSERT_EQ(messages.Count(), 1);
             EXPECT_EQ(messages.Last().Text, c.message);
             EXPECT_EQ(messages.Last().Title, "Cindral");
@@ -124,7 +129,10 @@ TEST(ShellOpenDocument, OpensWithoutAWord) {
     AppState state;
     FakeDocumentOpener opener;
     FakeMessageService messages;
-    EXPECT_TRUE(ShellOpenDocument(state, opener, messages, QStringLiteral("/home/u/Plan.pdf")));
+    std::optional<bool> opened;
+    ShellOpenDocument(state, opener, messages, QStringLiteral("/home/u/Plan.pdf"),
+                      [&opened](bool result) { opened = result; });
+    EXPECT_EQ(opened, true);
     EXPECT_EQ(messages.Count(), 0);
     EXPECT_EQ(opener.Opened(), QStringList{"/home/u/Plan.pdf"});
 }

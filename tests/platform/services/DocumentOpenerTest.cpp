@@ -1,8 +1,13 @@
 #include "platform/services/DocumentOpener.h"
 
+#include "support/WindowTesting.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,10 @@ TEST(DocumentUrl, ExistingLocalFilesOpenByAbsolutePath) {
 // waits on the program it started).
 class DesktopOpenerStandIn {
 public:
+    // Keeps running until Release(), then writes down that it ended.
+    static constexpr const char* kRunsUntilReleased =
+        "until [ -e \"${0%/*}/release\" ]; do sleep 0.02; done\necho ended >> \"${0%/*}/ended\"";
+
     explicit DesktopOpenerStandIn(const QString& then) : path_(qgetenv("PATH")) {
         const QString script = folder_.filePath(QStringLiteral("xdg-open"));
         QFile file(script);
@@ -54,22 +63,40 @@ public:
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(folder_.path()) + ":" + path_);
     }
-    ~DesktopOpenerStandIn() { qputenv("PATH", path_); }
+    ~DesktopOpenerStandIn() {
+        Release();
+        qputenv("PATH", path_);
+    }
     DesktopOpenerStandIn(const DesktopOpenerStandIn&) = delete;
     DesktopOpenerStandIn& operator=(const DesktopOpenerStandIn&) = delete;
 
-    QStringList Given() const {
-        QFile file(Log());
+    QStringList Given() const { return Lines(Log()); }
+    void Release() const {
+        QFile release(folder_.filePath(QStringLiteral("release")));
+        EXPECT_TRUE(release.open(QIODevice::WriteOnly));
+    }
+    // How many of the stand-ins that ran until released have ended.
+    qsizetype Ended() const { return Lines(folder_.filePath(QStringLiteral("ended"))).size(); }
+
+private:
+    QString Log() const { return folder_.filePath(QStringLiteral("given")); }
+    static QStringList Lines(const QString& path) {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-private:
-    QString Log() const { return folder_.filePath(QStringLiteral("given")); }
-
     QTemporaryDir folder_;
     QByteArray path_;
 };
+
+// Opens the document and waits for the answer: empty when none came.
+std::optional<bool> OpenAndWait(DocumentOpener& documents, const QString& document) {
+    auto answer = std::make_shared<std::optional<bool>>();
+    documents.Open(document, [answer](bool opened) { *answer = opened; });
+    EXPECT_TRUE(testing::WaitUntil([&] { return answer->has_value(); }, 60000)) << document.toStdString();
+    return *answer;
+}
 
 TEST(QtDocumentOpener, KnowsFromTheOpenersAnswerWhetherTheDocumentOpened) {
     QTemporaryDir dir;
@@ -83,24 +110,59 @@ TEST(QtDocumentOpener, KnowsFromTheOpenersAnswerWhetherTheDocumentOpened) {
         {"exit 3", false},
         {"exit 4", false},
         {"kill -9 $$", false},
-        // Still running at the time limit: it waits on the viewer it started.
-        {"exec sleep 2", true},
     };
     for (const auto& c : cases) {
         const DesktopOpenerStandIn opener(QString::fromLatin1(c.then));
-        QtDocumentOpener documents(300);
-        EXPECT_EQ(documents.Open(pdf), c.opened) << c.then;
+        // The answer comes when the opener ends, long before the limit.
+        QtDocumentOpener documents(60000);
+        EXPECT_EQ(OpenAndWait(documents, pdf), c.opened) << c.then;
         EXPECT_EQ(opener.Given(), QStringList{pdf}) << c.then;
+        EXPECT_EQ(documents.Running(), 0U) << c.then;
     }
+}
+
+TEST(QtDocumentOpener, AnOpenerStillRunningAtTheLimitOpenedTheDocumentAndIsKeptUntilItEnds) {
+    QTemporaryDir dir;
+    const QString pdf = EmptyPdf(dir);
+    const DesktopOpenerStandIn opener(QString::fromLatin1(DesktopOpenerStandIn::kRunsUntilReleased));
+    QtDocumentOpener documents(100);
+    // It waits on the viewer it started, which the test has not let go.
+    EXPECT_EQ(OpenAndWait(documents, pdf), true);
+    EXPECT_EQ(documents.Running(), 1U);
+    ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }, 60000));
+    opener.Release();
+    ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; }, 60000));
+    EXPECT_EQ(opener.Ended(), 1);
+}
+
+TEST(QtDocumentOpener, WhenTheOpenerGoesFirstItsOpenersRunOnAndNoAnswerComes) {
+    QTemporaryDir dir;
+    const QString pdf = EmptyPdf(dir);
+    const DesktopOpenerStandIn opener(QString::fromLatin1(DesktopOpenerStandIn::kRunsUntilReleased));
+    int answers = 0;
+    {
+        QtDocumentOpener documents(60000);
+        documents.Open(pdf, [&answers](bool) { ++answers; });
+        ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }, 60000));
+    }
+    // The stand-in outlived the opener: released now, it ends by itself.
+    opener.Release();
+    ASSERT_TRUE(testing::WaitUntil([&] { return opener.Ended() == 1; }, 60000));
+    testing::RunPendingEvents();
+    EXPECT_EQ(answers, 0);
 }
 
 TEST(QtDocumentOpener, OpensAFolderButNoMissingFile) {
     QTemporaryDir dir;
     const DesktopOpenerStandIn opener(QStringLiteral("exit 0"));
-    QtDocumentOpener documents(300);
-    EXPECT_TRUE(documents.Open(dir.path()));
-    EXPECT_FALSE(documents.Open(dir.filePath(QStringLiteral("missing.pdf"))));
-    EXPECT_FALSE(documents.Open(QStringLiteral("javascript:alert(1)")));
+    QtDocumentOpener documents(60000);
+    EXPECT_EQ(OpenAndWait(documents, dir.path()), true);
+    // Refused at once, without the desktop's opener.
+    for (const QString& refused : {dir.filePath(QStringLiteral("missing.pdf")), QStringLiteral("javascript:alert(1)")}) {
+        std::optional<bool> answer;
+        documents.Open(refused, [&answer](bool opened) { answer = opened; });
+        EXPECT_EQ(answer, false) << refused.toStdString();
+    }
     EXPECT_EQ(opener.Given(), QStringList{dir.path()});
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace cindral {
@@ -49,8 +51,11 @@ TEST(FakeFileDialogs, CompleteScriptedPathsAndCancelWhenUnscripted) {
 TEST(FakeDocuments, RecordsAndFailsOnRequest) {
     FakeServices fakes;
     fakes.Documents.Script({false});
-    EXPECT_FALSE(fakes.View().Documents.Open(QStringLiteral("/tmp/Plan.pdf")));
-    EXPECT_TRUE(fakes.View().Documents.Open(QStringLiteral("https://example.com")));
+    std::vector<bool> answers;
+    for (const char* document : {"/tmp/Plan.pdf", "https://example.com"}) {
+        fakes.View().Documents.Open(QString::fromLatin1(document), [&answers](bool opened) { answers.push_back(opened); });
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(fakes.Documents.Opened(),
               (QStringList{QStringLiteral("/tmp/Plan.pdf"), QStringLiteral("https://example.com")}));
 }

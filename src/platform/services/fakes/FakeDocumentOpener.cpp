@@ -2,12 +2,14 @@
 
 namespace cindral {
 
-bool FakeDocumentOpener::Open(const QString& pathOrAddress) {
+void FakeDocumentOpener::Open(const QString& pathOrAddress, Done done) {
     opened_.append(pathOrAddress);
-    if (script_.empty()) return true;
-    const bool result = script_.front();
-    script_.pop_front();
-    return result;
+    bool result = true;
+    if (!script_.empty()) {
+        result = script_.front();
+        script_.pop_front();
+    }
+    if (done) done(result);
 }
 
 void FakeDocumentOpener::Script(std::initializer_list<bool> results) {

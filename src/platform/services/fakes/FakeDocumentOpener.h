@@ -8,10 +8,10 @@
 
 namespace cindral {
 
-// Records every document or address opened; answers success unless told otherwise.
+// Records every document or address opened; answers at once, success unless told otherwise.
 class FakeDocumentOpener final : public DocumentOpener {
 public:
-    bool Open(const QString& pathOrAddress) override;
+    void Open(const QString& pathOrAddress, Done done) override;
 
     // The next opens succeed or fail in this order; afterwards they succeed.
     void Script(std::initializer_list<bool> results);
