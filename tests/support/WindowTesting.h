@@ -12,13 +12,18 @@
 
 namespace cindral::testing {
 
+// The longest a test waits for something that it expects to happen. It only bounds a failing
+// test: a busy machine may take many times longer than an idle one, so it is generous, and a
+// test never waits a fixed time for something to happen.
+inline constexpr int kWaitLimitMs = 30000;
+
 // Shows a window offscreen and makes it the active one, so that focus changes happen as they
 // do on a desktop; false when it never became active.
 [[nodiscard]] inline bool ActivateWindow(QWidget& window) {
     window.show();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, kWaitLimitMs);
 }
 
 // Shows a page as the active window, at the size of a main window's client area.
@@ -29,11 +34,9 @@ inline void ShowActive(QWidget& page, QSize size = QSize(900, 620)) {
 
 // Lets events run until the condition holds; false when it still does not after the timeout.
 // Check it as ASSERT_TRUE(WaitUntil(...)): QtTest's waiting checks report nothing inside a
-// GoogleTest test (the build refuses them, see cmake/RefuseQtTestChecks.h). The timeout only
-// bounds a failing test: a busy machine may take many times longer than an idle one, so it is
-// generous, and a test never waits a fixed time for something to happen.
+// GoogleTest test (the build refuses them, see cmake/RefuseQtTestChecks.h).
 template <typename Condition>
-[[nodiscard]] bool WaitUntil(Condition condition, int timeoutMs = 30000) {
+[[nodiscard]] bool WaitUntil(Condition condition, int timeoutMs = kWaitLimitMs) {
     return QTest::qWaitFor(condition, timeoutMs);
 }
 

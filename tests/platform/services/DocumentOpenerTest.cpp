@@ -94,7 +94,7 @@ private:
 std::optional<bool> OpenAndWait(DocumentOpener& documents, const QString& document) {
     auto answer = std::make_shared<std::optional<bool>>();
     documents.Open(document, [answer](bool opened) { *answer = opened; });
-    EXPECT_TRUE(testing::WaitUntil([&] { return answer->has_value(); }, 60000)) << document.toStdString();
+    EXPECT_TRUE(testing::WaitUntil([&] { return answer->has_value(); })) << document.toStdString();
     return *answer;
 }
 
@@ -129,9 +129,9 @@ TEST(QtDocumentOpener, AnOpenerStillRunningAtTheLimitOpenedTheDocumentAndIsKeptU
     // It waits on the viewer it started, which the test has not let go.
     EXPECT_EQ(OpenAndWait(documents, pdf), true);
     EXPECT_EQ(documents.Running(), 1U);
-    ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }, 60000));
+    ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }));
     opener.Release();
-    ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; }, 60000));
+    ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; }));
     EXPECT_EQ(opener.Ended(), 1);
 }
 
@@ -143,11 +143,11 @@ TEST(QtDocumentOpener, WhenTheOpenerGoesFirstItsOpenersRunOnAndNoAnswerComes) {
     {
         QtDocumentOpener documents(60000);
         documents.Open(pdf, [&answers](bool) { ++answers; });
-        ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }, 60000));
+        ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }));
     }
     // The stand-in outlived the opener: released now, it ends by itself.
     opener.Release();
-    ASSERT_TRUE(testing::WaitUntil([&] { return opener.Ended() == 1; }, 60000));
+    ASSERT_TRUE(testing::WaitUntil([&] { return opener.Ended() == 1; }));
     testing::RunPendingEvents();
     EXPECT_EQ(answers, 0);
 }
