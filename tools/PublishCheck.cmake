@@ -1,12 +1,19 @@
 # Publishes the bakery cafe sample with cindral_publish_pdf in a temporary folder and checks the
 # PDF with pdfinfo, then gives it a file that is no plan, which it must refuse; the folder is
-# removed afterwards.
+# removed afterwards. A run that succeeds prints nothing on its standard error: what the tool
+# prints there is its own messages only. (The run has a runtime folder of its own, as a desktop
+# session gives it, so that Qt has nothing to say about a missing one.)
 #   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishCheck.cmake
 #   cmake -DINSTALL_FROM=<build folder> -P PublishCheck.cmake
 #       installs the build into the temporary folder first and runs the installed tool on the
 #       installed sample.
 execute_process(COMMAND mktemp -d --tmpdir cindral-publish-XXXXXX OUTPUT_VARIABLE folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+set(runtime "${folder}/runtime")
+file(MAKE_DIRECTORY "${runtime}")
+file(CHMOD "${runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${runtime}")
 
 function(check)
   if(INSTALL_FROM)
@@ -37,6 +44,10 @@ function(check)
     set(problem "cindral_publish_pdf failed (${failed}): ${messages}" PARENT_SCOPE)
     return()
   endif()
+  if(NOT messages STREQUAL "")
+    set(problem "cindral_publish_pdf printed what is not its own to say: ${messages}" PARENT_SCOPE)
+    return()
+  endif()
   execute_process(COMMAND pdfinfo "${folder}/Bakery Cafe.pdf" WORKING_DIRECTORY ${folder} RESULT_VARIABLE failed
                   OUTPUT_VARIABLE info ERROR_VARIABLE messages)
   if(failed OR NOT info MATCHES "Pages: +([0-9]+)")
@@ -51,8 +62,8 @@ function(check)
   # Given an RTF file, the tool writes what Export writes: unrtf reads the Appendix's reports in it.
   execute_process(COMMAND ${TOOL} "${folder}/Bakery Cafe.bp1" "${folder}/Bakery Cafe.rtf" WORKING_DIRECTORY ${folder}
                   RESULT_VARIABLE failed ERROR_VARIABLE messages)
-  if(failed)
-    set(problem "cindral_publish_pdf failed on an RTF output (${failed}): ${messages}" PARENT_SCOPE)
+  if(failed OR NOT messages STREQUAL "")
+    set(problem "cindral_publish_pdf failed or printed on an RTF output (${failed}): ${messages}" PARENT_SCOPE)
     return()
   endif()
   execute_process(COMMAND unrtf --text "${folder}/Bakery Cafe.rtf" WORKING_DIRECTORY ${folder} RESULT_VARIABLE failed

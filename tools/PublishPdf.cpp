@@ -114,9 +114,20 @@ protected:
     }
 };
 
+// The offscreen platform's word that it keeps no window size hints, given whenever a layout
+// sets a shown window's least size: no window of this run is seen, so it is not this tool's to
+// say. Every other message goes on as before.
+QtMessageHandler qtMessages = nullptr;
+
+void DropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (qtMessages != nullptr) qtMessages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    qtMessages = qInstallMessageHandler(DropOffscreenSizeHintNotice);
     cindral::KeepRunningAtFileSizeLimit();
     cindral::tools::KeepHeapForTheRun();
     cindral::BeginReadingFontConfiguration();
