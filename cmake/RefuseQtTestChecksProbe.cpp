@@ -1,5 +1,6 @@
 // Must not compile: the test build refuses QtTest's checking macros inside GoogleTest tests
-// (RefuseQtTestChecks.h). Built only by the test test_build_refuses_qtest_checks.
+// (RefuseQtTestChecks.h). Compiled when the build is configured, for the test
+// test_build_refuses_qtest_checks.
 #include <gtest/gtest.h>
 
 TEST(RefusedCheck, QtTestCheckInsideGoogleTest) {
