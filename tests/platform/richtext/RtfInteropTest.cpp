@@ -4,11 +4,13 @@
 #include "RichTextTestSupport.h"
 #include "support/ExternalReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +90,24 @@ TEST(RtfInterop, UnrtfReadsEveryWordInOrder) {
     EXPECT_GT(WordsInOrder(html.toPlainText(), QString::fromUtf8(kWords)), 0);
 }
 
+// A word processor's profile in the folder, made before its first start: a profile its headless
+// runs make lacks the word that its first start is done, so that every start would run its
+// graphics checks again (seconds each). The last version started is one no release reaches.
+bool PrepareWordProcessorProfile(const QString& folder) {
+    const QString user = folder + QStringLiteral("/user");
+    if (!QDir().mkpath(user)) return false;
+    QFile file(user + QStringLiteral("/registrymodifications.xcu"));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>99.9</value></prop></item>
+</oor:items>
+)");
+    return file.flush();
+}
+
 // Where a word processor is installed: our RTF converted to PDF has its pages and table text.
+// One start of the word processor converts every case.
 TEST(RtfInterop, WordProcessorKeepsTablesAndPageBreaks) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) GTEST_SKIP() << "no word processor (soffice) installed";
@@ -104,17 +123,22 @@ TEST(RtfInterop, WordProcessorKeepsTablesAndPageBreaks) {
         {"interop", InteropDocument(), "Before Kilo Lima Mike November Second page"},
         {"unset", issue.ToRtf(), "Kilo Lima First page. Second page."},
     };
+    const QString profile = folder.filePath(QStringLiteral("profile"));
+    ASSERT_TRUE(PrepareWordProcessorProfile(profile));
+    QStringList arguments{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), folder.path()};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         const QString rtfPath = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
         QFile file(rtfPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.rtf);
         file.close();
-        const QString profile =
-            QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile"));
-        RunProgram(soffice, {profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                             QStringLiteral("pdf"), QStringLiteral("--outdir"), folder.path(), rtfPath});
+        arguments.append(rtfPath);
+    }
+    RunProgram(soffice, arguments);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const QString pdf = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         const QString info = QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {pdf}));
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
