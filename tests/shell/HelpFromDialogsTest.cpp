@@ -119,8 +119,12 @@ TEST_F(HelpFromDialogs, F1InEveryDialogWithAHelpTopicOpensIt) {
         SCOPED_TRACE(c.Name);
         if (Help() != nullptr) Help()->Browser()->setSource(QUrl());
         const std::unique_ptr<QDialog> dialog = c.Make();
-        // The spelling dialog closes itself at once when the topic has nothing to check.
-        static_cast<void>(ActivateWindow(*dialog));
+        // The spelling dialog closes itself at once when the topic has nothing to check: it is
+        // waited for until it is active or gone.
+        dialog->show();
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(WaitUntil([&] { return dialog->isActiveWindow() || !dialog->isVisible(); }));
         QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog.get();
         QTest::keyClick(target, Qt::Key_F1);
         RunPendingEvents();

@@ -8,11 +8,13 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <optional>
 
 #include <QCryptographicHash>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace cindral::testing {
@@ -47,8 +49,42 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The sample as published by this test: a copy of its PDF and its build's page facts, kept for
+    // the tests of this suite that only read what the publishing wrote.
+    void ShareThePublishedSample() {
+        if (shared_) return;
+        auto published = std::make_unique<SharedPublish>();
+        published->Pdf = published->Folder.filePath(QStringLiteral("Acme.pdf"));
+        ASSERT_TRUE(QFile::copy(Beside(QStringLiteral(".pdf")), published->Pdf));
+        published->Facts = facts;
+        published->PageCount = pageCount;
+        shared_ = std::move(published);
+    }
+    // The published sample's PDF: the one an earlier test of the suite published, else one
+    // published now. facts and pageCount are its build's.
+    QString PublishedSample() {
+        if (!shared_) {
+            if (!Publish()) return {};
+            ShareThePublishedSample();
+            if (!shared_) return {};
+        }
+        facts = shared_->Facts;
+        pageCount = shared_->PageCount;
+        return shared_->Pdf;
+    }
+    static void TearDownTestSuite() { shared_.reset(); }
+
     binder::PageFacts facts;
     int pageCount = 0;
+
+private:
+    struct SharedPublish {
+        QTemporaryDir Folder;
+        QString Pdf;
+        binder::PageFacts Facts;
+        int PageCount = 0;
+    };
+    static inline std::unique_ptr<SharedPublish> shared_;
 };
 
 TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
@@ -58,6 +94,7 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     const QString pdf = Beside(QStringLiteral(".pdf"));
     ASSERT_TRUE(QFileInfo(pdf).isFile());
     EXPECT_EQ(fakes.Documents.Opened(), QStringList{pdf});
+    ShareThePublishedSample();
 
     const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
@@ -110,8 +147,9 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
 // pages' tables, shrunk to fit, and their page numbers too, with the right margin as wide as
 // the left one.
 TEST_F(PublishTest, EveryWordOfEveryPageLiesInsideTheMargins) {
-    ASSERT_TRUE(Publish());
-    const std::vector<PdfPageBoxes> pages = PdfWordBoxes(Beside(QStringLiteral(".pdf")));
+    const QString pdf = PublishedSample();
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::vector<PdfPageBoxes> pages = PdfWordBoxes(pdf);
     ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
     constexpr double kMargin = 17;  // points: a quarter inch, less the padding of a cell
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -139,8 +177,9 @@ TEST_F(PublishTest, EveryWordOfEveryPageLiesInsideTheMargins) {
 // tests/binder/golden/bakery-published-pages.txt records, one line a page (its word count, a
 // digest of its words and its first and last words).
 TEST_F(PublishTest, ThePublishedSampleKeepsItsPagesWordForWord) {
-    ASSERT_TRUE(Publish());
-    const QStringList pages = PdfPages(Beside(QStringLiteral(".pdf")));
+    const QString pdf = PublishedSample();
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = PdfPages(pdf);
     ASSERT_EQ(pages.size(), pageCount);
     std::string record;
     for (qsizetype page = 0; page < pages.size(); ++page) {
@@ -175,8 +214,11 @@ TEST_F(PublishTest, CancelDuringTheBuildKeepsTheEarlierPdfAndLeavesNothingBeside
 // that the write reports EFBIG): no success, the reason shown, the earlier PDF untouched and no
 // temporary left beside it. Files the earlier versions left when killed are cleared away.
 TEST_F(PublishTest, AFailedWriteKeepsTheEarlierPdfAndSaysWhy) {
-    ASSERT_TRUE(Publish());
+    // The sample's PDF beside the plan, as an earlier publishing left it.
+    const QString sample = PublishedSample();
+    ASSERT_FALSE(sample.isEmpty());
     const QString pdf = Beside(QStringLiteral(".pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf) || QFile::copy(sample, pdf));
     const QByteArray earlier = ReadFile(pdf);
     ASSERT_GT(earlier.size(), 40000);
     const QString leftOver =
