@@ -94,7 +94,7 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
         QMetaObject::invokeMethod(owner, [call = std::exchange(*pending, nullptr), opened] { call(opened); },
                                   Qt::QueuedConnection);
     };
-    // A pending answer that is never needed (no `done` given) is dropped at once.
+    // Without `done` the answer is still given once, to no one.
     if (!*pending) *pending = [](bool) {};
     QObject::connect(process, &QProcess::finished, process, [process, answer](int code, QProcess::ExitStatus status) {
         answer(status == QProcess::NormalExit && code == 0);
