@@ -10,6 +10,7 @@
 #include "support/OldPlanFixtures.h"
 #include "support/PlanFileSession.h"
 #include "support/PlanFixtures.h"
+#include "support/WindowTesting.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -635,16 +636,12 @@ TEST_F(SamplePlans, ASampleWhoseNameIsTakenIsSavedThroughSaveAs) {
 // does not always give the activation back), and the menu's shortcuts only work in the active
 // main window: the file commands give it back.
 TEST_F(SamplePlans, CtrlSSavesRightAfterSaveAsFromASample) {
-    Main().show();
-    Main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    ASSERT_TRUE(ActivateWindow(Main()));
     OpenSample();
     {
         // What the dialog leaves behind: the activation went to a window that is gone.
         QWidget dialog;
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(ActivateWindow(dialog));
     }
     Settle();
     ASSERT_NE(QApplication::activeWindow(), &Main());
@@ -663,9 +660,7 @@ TEST_F(SamplePlans, CtrlSSavesRightAfterSaveAsFromASample) {
 
 // Ctrl+S on a changed sample asks for a name of the user's own; the shipped file stays as it was.
 TEST_F(SamplePlans, CtrlSOnAChangedSampleGoesToSaveAs) {
-    Main().show();
-    Main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    ASSERT_TRUE(ActivateWindow(Main()));
     const QByteArray shipped = Bytes(Folder("samples/Bakery Cafe Sample.bp1"));
     OpenSample();
     Settle();

@@ -20,14 +20,16 @@ protected:
         Settle();
         return qobject_cast<Page*>(Main().Windows().Find(QLatin1String(name)));
     }
-    // Alt+N on the page, as often as asked; the button's mnemonic clicks it a moment later.
+    // Alt+N on the page, as often as asked; the button's mnemonic clicks it a moment later, and
+    // each press waits until the page has moved on.
     static void PressAltN(QuestionPage& page, int times) {
         for (int i = 0; i < times; ++i) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
+            const int before = page.QuestionNumber();
             QTest::keyClick(focus, Qt::Key_N, Qt::AltModifier);
-            ASSERT_TRUE(WaitUntil([&page] { return !page.Engine().NavigationBusy(); }));
-            QTest::qWait(250);
+            ASSERT_TRUE(WaitUntil(
+                [&page, before] { return page.QuestionNumber() != before && !page.Engine().NavigationBusy(); }));
         }
     }
 };
