@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace cindral {
 
 PageLayout BinderPageLayout(int pageWidth, int pageHeight) {
@@ -121,10 +123,109 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     }
     atDocumentStart_ = false;
     SetSectionHeadingStyle();
-    caret_.Insert(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)) + QLatin1Char('\n'));
+    sectionHeadings_.push_back(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)));
+    caret_.Insert(sectionHeadings_.back() + QLatin1Char('\n'));
     underSectionHeading_ = true;
     topicNumber_ = -1;
     contents_.AddSection(sectionNumber_, title, document_.CaretPage());
+}
+
+// ---- Pages of the finished body
+
+namespace {
+
+// Where each text stands as a paragraph of its own, looked for in order after the one before;
+// -1 for one not found.
+std::vector<int> ParagraphsOf(const QString& text, const std::vector<QString>& paragraphs) {
+    std::vector<int> found;
+    qsizetype from = 0;
+    const auto endsParagraph = [&text](qsizetype at) {
+        return at >= text.size() || text[at] == QLatin1Char('\n') || text[at] == QLatin1Char('\f');
+    };
+    for (const QString& paragraph : paragraphs) {
+        qsizetype at = text.indexOf(paragraph, from);
+        while (at >= 0 && !((at == 0 || endsParagraph(at - 1)) && endsParagraph(at + paragraph.size()))) {
+            at = text.indexOf(paragraph, at + 1);
+        }
+        found.push_back(static_cast<int>(at));
+        if (at >= 0) from = at + paragraph.size();
+    }
+    return found;
+}
+
+}  // namespace
+
+// The steps of the build ask where lines stand as they go, on the layout of the moment; the
+// paragraph marks then drop their formats (so that the plan paginates as its file reads), and a
+// later break can move the lines before it. So the body is looked over once more as it will be
+// laid out.
+void PlanBinder::SettleBodyPages() {
+    document_.ClearParagraphMarkFormats();
+    std::vector<int> sections = SettleBodyBreaks();
+    // Sections whose headings were not all found keep the pages they were written on.
+    if (std::find(sections.begin(), sections.end(), -1) != sections.end()) return;
+    for (int& position : sections) position = document_.PageOfPosition(position);
+    contents_.SetSectionPages(sections);
+}
+
+// A topic heading that ends a page begins the next one. A block (report, graph or picture) that
+// begins on one page and ends on another, though it would fit on one, begins the next page
+// whole: with the topic heading it follows within 50 characters, else after the line before
+// it. Gives where the section headings stand then.
+std::vector<int> PlanBinder::SettleBodyBreaks() {
+    const QString text = document_.Text();
+    std::vector<int> headings = ParagraphsOf(text, topicHeadings_);
+    std::vector<int> sections = ParagraphsOf(text, sectionHeadings_);
+    const PageLayout page = document_.Layout();
+    const int bodyHeight = page.height - page.marginTop - page.marginBottom;
+    std::size_t nextHeading = 0;
+    const auto keepHeading = [&](std::size_t index) {
+        const int at = headings[index];
+        int next = at + static_cast<int>(topicHeadings_[index].size());
+        while (next < document_.Length() &&
+               (document_.Character(next).isSpace() || document_.Character(next) == QChar::ObjectReplacementCharacter)) {
+            ++next;
+        }
+        if (next >= document_.Length() || document_.PageOfPosition(at) == document_.PageOfPosition(next)) return;
+        document_.SetSelectionStart(at);
+        document_.SetPageBreakBefore();
+    };
+    for (const int table : document_.Tables()) {
+        const int first = document_.CellStart(table, 1, 1);
+        // The headings before the block first.
+        for (; nextHeading < headings.size() && headings[nextHeading] < first; ++nextHeading) {
+            if (headings[nextHeading] >= 0) keepHeading(nextHeading);
+        }
+        const PageSpan span = document_.TableSpan(table);
+        if (span.firstPage == span.lastPage) continue;
+        const int height = (span.lastPage - span.firstPage) * bodyHeight + span.bottom - span.top;
+        if (height > bodyHeight) continue;  // it cannot stand on one page
+        // The topic heading it follows closely goes with it.
+        const std::size_t before = nextHeading;
+        if (before > 0 && headings[before - 1] >= 0 && first - headings[before - 1] < 50) {
+            document_.SetSelectionStart(headings[before - 1]);
+            document_.SetPageBreakBefore();
+            continue;
+        }
+        const int lineEnd = first - 2;
+        if (lineEnd < 0 || document_.TableAt(lineEnd) != 0 || document_.Character(lineEnd) != QLatin1Char('\n')) {
+            continue;
+        }
+        document_.SetSelectionStart(lineEnd);
+        document_.ReplaceSelection(QStringLiteral("\f"));
+        // What follows moved on by the form feed.
+        const auto moveOn = [lineEnd](int& position) {
+            if (position >= lineEnd) ++position;
+        };
+        std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
+        std::for_each(sections.begin(), sections.end(), moveOn);
+        moveOn(firstReportPosition_);
+    }
+    for (; nextHeading < headings.size(); ++nextHeading) {
+        if (headings[nextHeading] >= 0) keepHeading(nextHeading);
+    }
+    document_.SetSelectionStart(document_.Length());
+    return sections;
 }
 
 // ---- The build
@@ -246,6 +347,7 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     if (cancelled) return false;
     if (input_.Appendix) AppendAppendix();
     caret_.DeleteBlankLines();
+    SettleBodyPages();
 
     InsertTableOfContents();
     InsertTitlePage();
@@ -257,7 +359,7 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
     // file reads; then it is laid out whole, once.
-    document_.ClearParagraphMarkFormats();
+    document_.ClearParagraphMarkFormats(0, bodyStart);
     // It is drawn page by page (preview, printing, publishing) after this layout.
     document_.KeepShapedText();
     const int totalPages = document_.PageCount();

@@ -143,8 +143,9 @@ public:
     // ---- Paragraph marks: a paragraph mark can carry a character format of its own (the
     // format of an empty paragraph's line), which a saved file does not keep: read back, every
     // mark has none and an empty paragraph stands in the default font. This drops those formats,
-    // so that the document paginates as its saved file reads.
-    void ClearParagraphMarkFormats();
+    // so that the document paginates as its saved file reads. Only the paragraphs that begin
+    // from `from` up to `to` (-1: the end) when given.
+    void ClearParagraphMarkFormats(int from = 0, int to = -1);
 
     // ---- Shaped text: a document that is laid out once and then drawn page by page keeps the
     // glyphs its paragraphs outside tables are shaped into from their next layout on, so that
@@ -212,6 +213,8 @@ public:
     void SetLayout(const PageLayout& layout);
     int PageCount() const;
     int PageOfPosition(int position) const;  // from 1
+    // Where a table (by its id) stands, frame and borders included; all 0 for no such table.
+    PageSpan TableSpan(int table) const;
     // Draws one page (from 1) with its top left corner at the painter's origin, at zoom percent of
     // its true size on the painter's device; the margins stay blank.
     void DrawPage(QPainter& painter, int page, double zoomPercent = 100) const;

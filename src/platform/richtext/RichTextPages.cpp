@@ -193,6 +193,25 @@ int RichTextDocument::PageOfPosition(int position) const {
     return PageOf(paged, LocateLine(paged, std::clamp(position, 0, Length())).top);
 }
 
+PageSpan RichTextDocument::TableSpan(int table) const {
+    const QTextTable* own = FindTable(table);
+    if (own == nullptr) return {};
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    const QTextFrame* frame = paged.frameAt(own->firstPosition());
+    while (frame != nullptr && qobject_cast<const QTextTable*>(frame) == nullptr) frame = frame->parentFrame();
+    if (frame == nullptr) return {};
+    const QRectF rect = paged.documentLayout()->frameBoundingRect(const_cast<QTextFrame*>(frame));
+    const double pageHeight = paged.pageSize().height();
+    PageSpan span;
+    span.firstPage = PageOf(paged, rect.top());
+    span.top = UnitsToTwips(rect.top() - (span.firstPage - 1) * pageHeight);
+    // The bottom edge belongs to the page it closes.
+    span.lastPage = std::max(span.firstPage, PageOf(paged, rect.bottom() - 0.01));
+    span.bottom = UnitsToTwips(rect.bottom() - (span.lastPage - 1) * pageHeight);
+    return span;
+}
+
 int RichTextDocument::CaretPage() const {
     return PageOfPosition(Cursor().position());
 }
