@@ -127,18 +127,19 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     caret_.Insert(sectionHeadings_.back() + QLatin1Char('\n'));
     underSectionHeading_ = true;
     topicNumber_ = -1;
-    contents_.AddSection(sectionNumber_, title, document_.CaretPage());
+    sectionPages_.push_back(document_.CaretPage());
+    contents_.AddSection(sectionNumber_, title, sectionPages_.back());
 }
 
 // ---- Pages of the finished body
 
 namespace {
 
-// Where each text stands as a paragraph of its own, looked for in order after the one before;
-// -1 for one not found.
-std::vector<int> ParagraphsOf(const QString& text, const std::vector<QString>& paragraphs) {
+// Where each text stands as a paragraph of its own, looked for in order from start, each after
+// the one before; -1 for one not found.
+std::vector<int> ParagraphsOf(const QString& text, int start, const std::vector<QString>& paragraphs) {
     std::vector<int> found;
-    qsizetype from = 0;
+    qsizetype from = start;
     const auto endsParagraph = [&text](qsizetype at) {
         return at >= text.size() || text[at] == QLatin1Char('\n') || text[at] == QLatin1Char('\f');
     };
@@ -157,25 +158,43 @@ std::vector<int> ParagraphsOf(const QString& text, const std::vector<QString>& p
 
 // The steps of the build ask where lines stand as they go, on the layout of the moment; the
 // paragraph marks then drop their formats (so that the plan paginates as its file reads), and a
-// later break can move the lines before it. So the body is looked over once more as it will be
-// laid out.
-void PlanBinder::SettleBodyPages() {
-    document_.ClearParagraphMarkFormats();
-    std::vector<int> sections = SettleBodyBreaks();
+// later break can move the lines before it. So the body is looked over once more on the finished
+// layout, and a contents line whose section moved to another page is given that page.
+void PlanBinder::SettleBodyPages(int& bodyStart) {
+    const std::vector<int> sections = SettleBodyBreaks(bodyStart);
     // Sections whose headings were not all found keep the pages they were written on.
     if (std::find(sections.begin(), sections.end(), -1) != sections.end()) return;
-    for (int& position : sections) position = document_.PageOfPosition(position);
-    contents_.SetSectionPages(sections);
+    const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;
+    std::vector<int> pages;
+    for (const int position : sections) pages.push_back(document_.PageOfPosition(position) - frontPages);
+    if (pages == sectionPages_) return;
+    // The contents page's lines take the new numbers where they stand (no line grows a line).
+    int from = 0;
+    for (std::size_t i = 0; i < pages.size() && i < sectionPages_.size() && bodyStart > 0; ++i) {
+        const QString line = sectionHeadings_[i] + QStringLiteral("\t ");
+        const QString old = line + QString::number(sectionPages_[i]);
+        const int at = document_.Find(old, from, FindOptions{true, true});
+        if (at < 0 || at >= bodyStart) continue;
+        from = at + static_cast<int>(line.size());
+        if (pages[i] == sectionPages_[i]) continue;
+        document_.Select(from, static_cast<int>(old.size() - line.size()));
+        document_.ReplaceSelection(QString::number(pages[i]));
+        const int grown = static_cast<int>(QString::number(pages[i]).size() - (old.size() - line.size()));
+        bodyStart += grown;
+    }
+    contents_.SetSectionPages(pages);
+    sectionPages_ = pages;
+    document_.SetSelectionStart(0);
 }
 
 // A topic heading that ends a page begins the next one. A block (report, graph or picture) that
 // begins on one page and ends on another, though it would fit on one, begins the next page
 // whole: with the topic heading it follows within 50 characters, else after the line before
 // it. Gives where the section headings stand then.
-std::vector<int> PlanBinder::SettleBodyBreaks() {
+std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
     const QString text = document_.Text();
-    std::vector<int> headings = ParagraphsOf(text, topicHeadings_);
-    std::vector<int> sections = ParagraphsOf(text, sectionHeadings_);
+    std::vector<int> headings = ParagraphsOf(text, bodyStart, topicHeadings_);
+    std::vector<int> sections = ParagraphsOf(text, bodyStart, sectionHeadings_);
     const PageLayout page = document_.Layout();
     const int bodyHeight = page.height - page.marginTop - page.marginBottom;
     std::size_t nextHeading = 0;
@@ -208,7 +227,7 @@ std::vector<int> PlanBinder::SettleBodyBreaks() {
             continue;
         }
         const int lineEnd = first - 2;
-        if (lineEnd < 0 || document_.TableAt(lineEnd) != 0 || document_.Character(lineEnd) != QLatin1Char('\n')) {
+        if (lineEnd < bodyStart || document_.TableAt(lineEnd) != 0 || document_.Character(lineEnd) != QLatin1Char('\n')) {
             continue;
         }
         document_.SetSelectionStart(lineEnd);
@@ -219,12 +238,11 @@ std::vector<int> PlanBinder::SettleBodyBreaks() {
         };
         std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
         std::for_each(sections.begin(), sections.end(), moveOn);
-        moveOn(firstReportPosition_);
+        if (firstReportPosition_ >= 0 && bodyStart + firstReportPosition_ >= lineEnd) ++firstReportPosition_;
     }
     for (; nextHeading < headings.size(); ++nextHeading) {
         if (headings[nextHeading] >= 0) keepHeading(nextHeading);
     }
-    document_.SetSelectionStart(document_.Length());
     return sections;
 }
 
@@ -347,21 +365,21 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     if (cancelled) return false;
     if (input_.Appendix) AppendAppendix();
     caret_.DeleteBlankLines();
-    SettleBodyPages();
 
     InsertTableOfContents();
     InsertTitlePage();
     InsertNonDisclosurePage();
     const int bodyLength = document_.Length();
     PutFrontPagesInFront();
-    const int bodyStart = document_.Length() - bodyLength;
+    int bodyStart = document_.Length() - bodyLength;
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
     // file reads; then it is laid out whole, once.
-    document_.ClearParagraphMarkFormats(0, bodyStart);
+    document_.ClearParagraphMarkFormats();
     // It is drawn page by page (preview, printing, publishing) after this layout.
     document_.KeepShapedText();
+    SettleBodyPages(bodyStart);
     const int totalPages = document_.PageCount();
     if (progress && !progress(100, totalPages)) return false;
     const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;

@@ -184,6 +184,20 @@ std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings) {
             faults.push_back("\"" + heading.toStdString() + "\" ends page " + std::to_string(document.PageOfPosition(at)));
         }
     }
+    // Each section line of the contents names the page its heading stands on.
+    from = 0;
+    for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
+        if (!binder::IsContentsSectionLine(line)) continue;
+        const QString entry = binder::Utf8(line);
+        const QString heading = entry.left(entry.indexOf(QLatin1Char('\t')));
+        const int at = static_cast<int>(text.indexOf(QLatin1Char('\f') + heading + QLatin1Char('\n'), from));
+        if (at < 0) continue;  // the first section may open the text
+        from = at + 1;
+        const int stands = document.PageOfPosition(at + 1) - binder.Facts().FrontPageCount;
+        if (stands != entry.mid(entry.indexOf(QLatin1Char('\t')) + 2).toInt()) {
+            faults.push_back("the contents give \"" + line + "\", the heading stands on page " + std::to_string(stands));
+        }
+    }
     if (headings < minimumHeadings) faults.push_back("only " + std::to_string(headings) + " headings found");
     const int bodyHeight = page.height - page.marginTop - page.marginBottom;
     for (const int table : document.Tables()) {

@@ -143,9 +143,8 @@ public:
     // ---- Paragraph marks: a paragraph mark can carry a character format of its own (the
     // format of an empty paragraph's line), which a saved file does not keep: read back, every
     // mark has none and an empty paragraph stands in the default font. This drops those formats,
-    // so that the document paginates as its saved file reads. Only the paragraphs that begin
-    // from `from` up to `to` (-1: the end) when given.
-    void ClearParagraphMarkFormats(int from = 0, int to = -1);
+    // so that the document paginates as its saved file reads.
+    void ClearParagraphMarkFormats();
 
     // ---- Shaped text: a document that is laid out once and then drawn page by page keeps the
     // glyphs its paragraphs outside tables are shaped into from their next layout on, so that

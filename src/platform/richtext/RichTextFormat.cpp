@@ -268,12 +268,10 @@ void RichTextDocument::SetFrame(const ParagraphFrame& frame) {
 
 // ---- Paragraph marks
 
-void RichTextDocument::ClearParagraphMarkFormats(int from, int to) {
+void RichTextDocument::ClearParagraphMarkFormats() {
     const ChangeNote note(*this);
     QTextCursor cursor(document_.get());
-    const int end = to < 0 ? document_->characterCount() : to;
-    for (QTextBlock block = document_->findBlock(std::max(from, 0)); block.isValid() && block.position() < end;
-         block = block.next()) {
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat mark = block.charFormat();
         // The mark that opens a table cell, or ends a table, holds the table's own format.
         if (mark.objectIndex() >= 0 || mark.objectType() != QTextFormat::NoObject || mark.properties().isEmpty()) continue;
