@@ -3,7 +3,7 @@
 // see what dominates. Larger plans are built from the sample's description here (they are not
 // shipped): each topic's text and objects four times, a topic of one 250,000-letter word (and
 // one of a million letters, which once held the program for minutes), a topic holding a table of
-// 20,000 rows. The text pages alone are written into a PDF after one bind, to give what a page
+// 20,000 rows, a topic of 50,000 short paragraphs. The text pages alone are written into a PDF after one bind, to give what a page
 // costs at 1x and 4x, and one page of a long document is drawn at two lengths of the document.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
@@ -52,7 +52,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }
 
 // The plans built from the bakery cafe sample's description.
-enum class Variant { Sample, FourTimes, LongWord, MillionLetterWord, LongTable };
+enum class Variant { Sample, FourTimes, LongWord, MillionLetterWord, LongTable, ManyParagraphs };
 
 // The description with every topic's text (written into the folder given) and every object
 // line taken `times` times.
@@ -103,6 +103,12 @@ QString WriteVariantPlan(Variant variant, const QString& folder) {
     const std::filesystem::path out = folder.toStdString();
     std::string description = ReadWhole(sources / "bakery-cafe.ini");
     if (variant == Variant::FourTimes) description = Multiplied(description, sources, out, 4);
+    if (variant == Variant::ManyParagraphs) {
+        std::ofstream paragraphs(out / "Paragraphs.txt", std::ios::binary);
+        for (int i = 1; i <= 50000; ++i) paragraphs << "Paragraph " << i << ".\n";
+        paragraphs.close();
+        description = WithFirstTopic(description, out / "Paragraphs.txt");
+    }
     if (variant == Variant::LongWord || variant == Variant::MillionLetterWord) {
         std::string word;
         const int letters = variant == Variant::LongWord ? 250000 : 1000000;
@@ -188,6 +194,10 @@ void PublishLongTableTopic(benchmark::State& state) {
     PublishPlan(state, Variant::LongTable);
 }
 BENCHMARK(PublishLongTableTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
+void PublishManyParagraphsTopic(benchmark::State& state) {
+    PublishPlan(state, Variant::ManyParagraphs);
+}
+BENCHMARK(PublishManyParagraphsTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The binder window opened to its first page shown: what a user waits for in Preview.
 void PreviewBakeryPlan(benchmark::State& state) {

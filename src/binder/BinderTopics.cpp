@@ -67,7 +67,8 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         caret_.MarkCaretPage();
         headingPosition_ = caret_.MarkedPosition();
         SetTopicHeadingStyle();
-        caret_.Insert(binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title)));
+        topicHeadings_.push_back(binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title)));
+        caret_.Insert(topicHeadings_.back());
         caret_.SetPlainStyle();
         if (input_.DoubleSpace) caret_.SetLineSpacing(150);
         caret_.Insert(QStringLiteral("\n"));

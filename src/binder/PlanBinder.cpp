@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace cindral {
 
 PageLayout BinderPageLayout(int pageWidth, int pageHeight) {
@@ -121,10 +123,127 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     }
     atDocumentStart_ = false;
     SetSectionHeadingStyle();
-    caret_.Insert(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)) + QLatin1Char('\n'));
+    sectionHeadings_.push_back(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)));
+    caret_.Insert(sectionHeadings_.back() + QLatin1Char('\n'));
     underSectionHeading_ = true;
     topicNumber_ = -1;
-    contents_.AddSection(sectionNumber_, title, document_.CaretPage());
+    sectionPages_.push_back(document_.CaretPage());
+    contents_.AddSection(sectionNumber_, title, sectionPages_.back());
+}
+
+// ---- Pages of the finished body
+
+namespace {
+
+// Where each text stands as a paragraph of its own, looked for in order from start, each after
+// the one before; -1 for one not found.
+std::vector<int> ParagraphsOf(const QString& text, int start, const std::vector<QString>& paragraphs) {
+    std::vector<int> found;
+    qsizetype from = start;
+    const auto endsParagraph = [&text](qsizetype at) {
+        return at >= text.size() || text[at] == QLatin1Char('\n') || text[at] == QLatin1Char('\f');
+    };
+    for (const QString& paragraph : paragraphs) {
+        qsizetype at = text.indexOf(paragraph, from);
+        while (at >= 0 && !((at == 0 || endsParagraph(at - 1)) && endsParagraph(at + paragraph.size()))) {
+            at = text.indexOf(paragraph, at + 1);
+        }
+        found.push_back(static_cast<int>(at));
+        if (at >= 0) from = at + paragraph.size();
+    }
+    return found;
+}
+
+}  // namespace
+
+// The steps of the build ask where lines stand as they go, on the layout of the moment; the
+// paragraph marks then drop their formats (so that the plan paginates as its file reads), and a
+// later break can move the lines before it. So the body is looked over once more on the finished
+// layout, and a contents line whose section moved to another page is given that page.
+void PlanBinder::SettleBodyPages(int& bodyStart) {
+    const std::vector<int> sections = SettleBodyBreaks(bodyStart);
+    // Sections whose headings were not all found keep the pages they were written on.
+    if (std::find(sections.begin(), sections.end(), -1) != sections.end()) return;
+    const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;
+    std::vector<int> pages;
+    for (const int position : sections) pages.push_back(document_.PageOfPosition(position) - frontPages);
+    if (pages == sectionPages_) return;
+    // The contents page's lines take the new numbers where they stand (no line grows a line).
+    int from = 0;
+    for (std::size_t i = 0; i < pages.size() && i < sectionPages_.size() && bodyStart > 0; ++i) {
+        const QString line = sectionHeadings_[i] + QStringLiteral("\t ");
+        const QString old = line + QString::number(sectionPages_[i]);
+        const int at = document_.Find(old, from, FindOptions{true, true});
+        if (at < 0 || at >= bodyStart) continue;
+        from = at + static_cast<int>(line.size());
+        if (pages[i] == sectionPages_[i]) continue;
+        document_.Select(from, static_cast<int>(old.size() - line.size()));
+        document_.ReplaceSelection(QString::number(pages[i]));
+        const int grown = static_cast<int>(QString::number(pages[i]).size() - (old.size() - line.size()));
+        bodyStart += grown;
+    }
+    contents_.SetSectionPages(pages);
+    sectionPages_ = pages;
+    document_.SetSelectionStart(0);
+}
+
+// A topic heading that ends a page begins the next one. A block (report, graph or picture) that
+// begins on one page and ends on another, though it would fit on one, begins the next page
+// whole: with the topic heading it follows within 50 characters, else after the line before
+// it. Gives where the section headings stand then.
+std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
+    const QString text = document_.Text();
+    std::vector<int> headings = ParagraphsOf(text, bodyStart, topicHeadings_);
+    std::vector<int> sections = ParagraphsOf(text, bodyStart, sectionHeadings_);
+    const PageLayout page = document_.Layout();
+    const int bodyHeight = page.height - page.marginTop - page.marginBottom;
+    std::size_t nextHeading = 0;
+    const auto keepHeading = [&](std::size_t index) {
+        const int at = headings[index];
+        int next = at + static_cast<int>(topicHeadings_[index].size());
+        while (next < document_.Length() &&
+               (document_.Character(next).isSpace() || document_.Character(next) == QChar::ObjectReplacementCharacter)) {
+            ++next;
+        }
+        if (next >= document_.Length() || document_.PageOfPosition(at) == document_.PageOfPosition(next)) return;
+        document_.SetSelectionStart(at);
+        document_.SetPageBreakBefore();
+    };
+    for (const int table : document_.Tables()) {
+        const int first = document_.CellStart(table, 1, 1);
+        // The headings before the block first.
+        for (; nextHeading < headings.size() && headings[nextHeading] < first; ++nextHeading) {
+            if (headings[nextHeading] >= 0) keepHeading(nextHeading);
+        }
+        const PageSpan span = document_.TableSpan(table);
+        if (span.firstPage == span.lastPage) continue;
+        const int height = (span.lastPage - span.firstPage) * bodyHeight + span.bottom - span.top;
+        if (height > bodyHeight) continue;  // it cannot stand on one page
+        // The topic heading it follows closely goes with it.
+        const std::size_t before = nextHeading;
+        if (before > 0 && headings[before - 1] >= 0 && first - headings[before - 1] < 50) {
+            document_.SetSelectionStart(headings[before - 1]);
+            document_.SetPageBreakBefore();
+            continue;
+        }
+        const int lineEnd = first - 2;
+        if (lineEnd < bodyStart || document_.TableAt(lineEnd) != 0 || document_.Character(lineEnd) != QLatin1Char('\n')) {
+            continue;
+        }
+        document_.SetSelectionStart(lineEnd);
+        document_.ReplaceSelection(QStringLiteral("\f"));
+        // What follows moved on by the form feed.
+        const auto moveOn = [lineEnd](int& position) {
+            if (position >= lineEnd) ++position;
+        };
+        std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
+        std::for_each(sections.begin(), sections.end(), moveOn);
+        if (firstReportPosition_ >= 0 && bodyStart + firstReportPosition_ >= lineEnd) ++firstReportPosition_;
+    }
+    for (; nextHeading < headings.size(); ++nextHeading) {
+        if (headings[nextHeading] >= 0) keepHeading(nextHeading);
+    }
+    return sections;
 }
 
 // ---- The build
@@ -252,7 +371,7 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     InsertNonDisclosurePage();
     const int bodyLength = document_.Length();
     PutFrontPagesInFront();
-    const int bodyStart = document_.Length() - bodyLength;
+    int bodyStart = document_.Length() - bodyLength;
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
@@ -260,6 +379,7 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     document_.ClearParagraphMarkFormats();
     // It is drawn page by page (preview, printing, publishing) after this layout.
     document_.KeepShapedText();
+    SettleBodyPages(bodyStart);
     const int totalPages = document_.PageCount();
     if (progress && !progress(100, totalPages)) return false;
     const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;

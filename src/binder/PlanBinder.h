@@ -73,6 +73,11 @@ private:
     // line feed before it); asked once, after the heading went in, with the next layout the
     // topic needs. Gives the characters put in before the caret.
     int KeepHeadingWithNextLine();
+    // The body (from bodyStart) as it is laid out once bound: no heading ends a page, and no
+    // block that fits on a page goes on over the next. The section lines of the contents take
+    // the pages the sections end up on (bodyStart follows when a number grows a digit).
+    void SettleBodyPages(int& bodyStart);
+    std::vector<int> SettleBodyBreaks(int bodyStart);
     void OnTableCreated(int* id);
     void RenderObject(int tableId);
     bool RenderBlock(const ObjectDescriptor& object);
@@ -113,6 +118,10 @@ private:
     bool loadingTopicFile_ = false;
     // The caret right after the last topic heading, until it is kept with the line after it.
     int headingEnd_ = -1;
+    // The texts of the topic headings and of the section headings written, in their order.
+    std::vector<QString> topicHeadings_;
+    std::vector<QString> sectionHeadings_;
+    std::vector<int> sectionPages_;  // the body pages the contents name for them
     // Where the first Appendix report page begins in the body; -1 when there is none.
     int firstReportPosition_ = -1;
 };

@@ -1,11 +1,15 @@
 #include "BinderFixture.h"
 
+#include "binder/BinderText.h"
 #include "model/FileNames.h"
 #include "platform/richtext/rtf/RtfEscape.h"
 #include "platform/richtext/rtf/RtfFieldCode.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 
 namespace cindral::testing {
 
@@ -26,6 +30,22 @@ std::string TableBlock(std::int32_t left, int rows, const std::string& title) {
     }
     rtf += "}";
     return rtf;
+}
+
+// A chart block as the chart builders make it: a framed cell holding the title and the picture.
+std::string PictureBlock(std::int32_t left, int width, int height, const std::string& title) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const std::string border = "\\brdrs\\brdrw15";
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\trgaph0\\trleft" + std::to_string(left) +
+           "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border + "\\cellx" +
+           std::to_string(left + width) + "\\pard\\intbl\\qc\\plain\\f0\\fs20 " + title +
+           "\\par {\\pict\\pngblip\\picw40\\pich20\\picwgoal" + std::to_string(width - 200) + "\\pichgoal" +
+           std::to_string(height) + " " + png.toHex().toStdString() + "}\\cell\\row\\pard\\par}";
 }
 
 }  // namespace
@@ -67,6 +87,12 @@ PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alig
     Calls.push_back(call);
     if (ChartMode == Mode::Throw) throw std::runtime_error("no chart");
     if (ChartMode == Mode::WriteNothing) return {};
+    if (ChartPictureHeight > 0) {
+        return {QByteArray::fromStdString(PictureBlock(leftEdge(alignment, 5760), 5760, ChartPictureHeight,
+                                                       std::string("Chart ") + std::to_string(chartCode))),
+                {},
+                {}};
+    }
     return {QByteArray::fromStdString(
                 TableBlock(leftEdge(alignment, 3580), 1, std::string("Chart ") + std::to_string(chartCode))),
             {},
@@ -117,6 +143,85 @@ std::string Words(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += i == 0 ? "word" : " word";
     return text;
+}
+
+std::vector<QString> HeadingsOf(const PlanBinder& binder) {
+    std::vector<QString> headings;
+    int section = 0;
+    int topic = 0;
+    for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
+        const QString entry = binder::Utf8(line);
+        if (binder::IsContentsSectionLine(line)) {
+            section = entry.left(entry.indexOf(QLatin1Char('.'))).toInt();
+            topic = 0;
+            headings.push_back(entry.left(entry.indexOf(QLatin1Char('\t'))));
+        } else if (binder::HoldsMoreThanBlanks(line)) {
+            headings.push_back(QStringLiteral("%1.%2 %3").arg(section).arg(++topic).arg(entry.trimmed()));
+        }
+    }
+    return headings;
+}
+
+std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings) {
+    const RichTextDocument& document = binder.Document();
+    const QString text = document.Text();
+    const PageLayout page = document.Layout();
+    std::vector<std::string> faults;
+    int from = 0;
+    int headings = 0;
+    for (const QString& heading : HeadingsOf(binder)) {
+        const QRegularExpression paragraph(QStringLiteral("(^|[\n\f])") + QRegularExpression::escape(heading) +
+                                           QStringLiteral("[\n\f]"));
+        const QRegularExpressionMatch match = paragraph.match(text, from);
+        if (!match.hasMatch()) continue;  // an Appendix item: no heading of its own
+        const int at = static_cast<int>(match.capturedStart()) + (match.capturedLength(1) > 0 ? 1 : 0);
+        from = at + static_cast<int>(heading.size());
+        int next = from;
+        while (next < text.size() && (text[next].isSpace() || text[next] == QChar::ObjectReplacementCharacter)) ++next;
+        if (next >= text.size()) continue;
+        ++headings;
+        if (document.PageOfPosition(at) != document.PageOfPosition(next)) {
+            faults.push_back("\"" + heading.toStdString() + "\" ends page " + std::to_string(document.PageOfPosition(at)));
+        }
+    }
+    // Each section line of the contents names the page its heading stands on.
+    from = 0;
+    for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
+        if (!binder::IsContentsSectionLine(line)) continue;
+        const QString entry = binder::Utf8(line);
+        const QString heading = entry.left(entry.indexOf(QLatin1Char('\t')));
+        const int at = static_cast<int>(text.indexOf(QLatin1Char('\f') + heading + QLatin1Char('\n'), from));
+        if (at < 0) continue;  // the first section may open the text
+        from = at + 1;
+        const int stands = document.PageOfPosition(at + 1) - binder.Facts().FrontPageCount;
+        if (stands != entry.mid(entry.indexOf(QLatin1Char('\t')) + 2).toInt()) {
+            faults.push_back("the contents give \"" + line + "\", the heading stands on page " + std::to_string(stands));
+        }
+    }
+    if (headings < minimumHeadings) faults.push_back("only " + std::to_string(headings) + " headings found");
+    const int bodyHeight = page.height - page.marginTop - page.marginBottom;
+    for (const int table : document.Tables()) {
+        const int first = document.CellStart(table, 1, 1);
+        const PageSpan span = document.TableSpan(table);
+        const std::string name = "the block on page " + std::to_string(span.firstPage) + " (\"" +
+                                 text.mid(first, 30).simplified().toStdString() + "\")";
+        if (span.top < page.marginTop) faults.push_back(name + " begins above the body");
+        if (span.bottom > page.height - page.marginBottom) faults.push_back(name + " ends below the body");
+        if (span.firstPage != span.lastPage) {
+            // Only a table taller than a page's body may go on over the next page.
+            const int height = (span.lastPage - span.firstPage) * bodyHeight + span.bottom - span.top;
+            if (height <= bodyHeight || document.TableColumns(table) == 1) {
+                faults.push_back(name + " goes on to page " + std::to_string(span.lastPage));
+            }
+        }
+    }
+    return faults;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
 }
 
 void NoFrontPagesNoAppendix(PlanBindInput& input) {

@@ -39,6 +39,8 @@ public:
     Mode ChartMode = Mode::Write;
     std::vector<std::string> Calls;  // "report 5", "chart 2/4/1"
     int TableRows = 3;
+    // A chart block as a framed cell with its title and a picture this tall (twips), when not 0.
+    int ChartPictureHeight = 0;
 };
 
 // A temporary folder with topic files and templates, and the input of a build over it.
@@ -65,6 +67,17 @@ private:
 
 // A paragraph of n words, for filling pages.
 std::string Words(int count);
+// What is wrong with the pages of a bound plan: a topic or section heading that stands on
+// another page than the first line after it (fewer headings found than the minimum given is a
+// fault too), a table that begins on one page and ends on another although it would fit on one
+// (a one-cell block always), a table reaching above the body of its page (into the band of the
+// page header) or below it.
+std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings);
+// The headings of the bound plan as its contents list them ("2.3 Title"; a section's first
+// topic has none).
+std::vector<QString> HeadingsOf(const PlanBinder& binder);
+std::string JoinedLines(const std::vector<std::string>& lines);
+
 // The default front and appendix options off, so a test switches on what it looks at.
 void NoFrontPagesNoAppendix(PlanBindInput& input);
 

@@ -265,6 +265,38 @@ TEST(BinderObjectsTest, CheckPageAnchor2KeepsABlockWithAHeadingWithin50Character
     }
 }
 
+// A topic that ends in a graph, or in a picture, after as many lines as put it at each place of
+// a page, and a topic after it: the block stands whole on one page within the body, and the
+// next topic's heading on the page of its first line.
+TEST(BinderObjectsTest, ABlockEndingATopicAtEachPlaceOfAPage) {
+    for (const int kind : {GraphObject, PictureObject}) {
+        for (const bool doubleSpace : {false, true}) {
+            int blockPages = 0;
+            for (int lines = 0; lines < (doubleSpace ? 34 : 50); ++lines) {
+                ObjectFixture fixture;
+                fixture.Input.DoubleSpace = doubleSpace;
+                fixture.Builders.ChartPictureHeight = 3600;
+                const QString picture = WritePicture(fixture, QStringLiteral("Shop.png"), QSize(320, 200));
+                std::vector<TopicPart> first;
+                for (int i = 0; i < lines; ++i) first.push_back(Text("Line " + std::to_string(i)));
+                first.push_back(kind == GraphObject ? Object(GraphObject, 0, 2, 1, "Income Projection")
+                                                    : Object(PictureObject, 9, 0, 1, "Shop.png", picture.toStdString()));
+                fixture.AddSection("Section", true,
+                                   {{"First", TopicRtf(first)}, {"Second", TopicRtf({Text(Words(40))})}});
+                const auto binder = fixture.Bind();
+                const std::vector<std::string> faults = PageFaults(*binder, 1);
+                EXPECT_TRUE(faults.empty()) << (kind == GraphObject ? "graph" : "picture") << " after " << lines
+                                            << " lines" << (doubleSpace ? ", 1.5 spacing" : "") << ":\n"
+                                            << JoinedLines(faults);
+                const QList<int> tables = binder->Document().Tables();
+                ASSERT_EQ(tables.size(), 1);
+                blockPages = std::max(blockPages, binder->Document().TableSpan(tables.first()).firstPage);
+            }
+            EXPECT_EQ(blockPages, 2);  // the lines filled the first page
+        }
+    }
+}
+
 TEST(BinderPicturesTest, AMetafileBelowFullSizeIsRedrawnAtItsScaleOthersNever) {
     struct Case {
         const char* name;

@@ -49,8 +49,9 @@ TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
     EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
 }
 
-// A topic heading whose next line went on to the next page gets a line feed before it, once as
-// the text before it grows line by line; it never stands on a later page than its text.
+// A topic heading whose next line went on to the next page goes there too (a line feed before it,
+// or a new page where one more line is not enough) as the text before it grows line by line; it
+// always stands on the page of its text.
 TEST(PlanBinderTest, ATopicHeadingIsKeptWithTheLineAfterIt) {
     int moved = 0;
     for (int filler = 30; filler < 60; ++filler) {
@@ -59,11 +60,13 @@ TEST(PlanBinderTest, ATopicHeadingIsKeptWithTheLineAfterIt) {
         const std::vector<TopicPart> lines(static_cast<std::size_t>(filler), TopicPart{"filler line", std::nullopt});
         fixture.AddSection("Section", true, {{"First", TopicRtf(lines)}, {"Next", Para("next text")}});
         const auto binder = fixture.Bind();
-        EXPECT_LE(PageOfText(*binder, QStringLiteral("1.1 Next")), PageOfText(*binder, QStringLiteral("next text")))
+        EXPECT_EQ(PageOfText(*binder, QStringLiteral("1.1 Next")), PageOfText(*binder, QStringLiteral("next text")))
             << filler;
-        if (binder->Document().Text().contains(QStringLiteral("\n\n\n1.1 Next"))) ++moved;
+        const QString text = binder->Document().Text();
+        if (text.contains(QStringLiteral("\n\n\n1.1 Next")) || text.contains(QStringLiteral("\f1.1 Next"))) ++moved;
     }
-    EXPECT_EQ(moved, 1);
+    EXPECT_GE(moved, 1);
+    EXPECT_LE(moved, 2);
 }
 
 TEST(PlanBinderTest, SectionNotPrintedLeavesNoTraceAndLoneTopicsGetTheSpacer) {

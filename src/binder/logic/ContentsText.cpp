@@ -22,6 +22,20 @@ void ContentsText::AddLoneTopicSpacer() { text_ += std::string(11, ' ') + kLineB
 
 void ContentsText::AddSectionEnd() { text_ += std::string(" ") + kLineBreak; }
 
+void ContentsText::SetSectionPages(const std::vector<int>& pages) {
+    std::string text;
+    std::size_t section = 0;
+    for (const std::string& line : ContentsLines(text_)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos && section < pages.size()) {
+            text += line.substr(0, tab) + "\t " + std::to_string(pages[section++]) + kLineBreak;
+        } else {
+            text += line + kLineBreak;
+        }
+    }
+    text_ = std::move(text);
+}
+
 std::vector<std::string> ContentsLines(std::string_view contents) {
     std::vector<std::string> lines;
     std::size_t start = 0;

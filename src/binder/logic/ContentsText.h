@@ -27,6 +27,9 @@ public:
     void AddTopic(std::string_view title);
     void AddLoneTopicSpacer();
     void AddSectionEnd();
+    // Gives the section lines, in their order, the pages given (as many as there are; a section
+    // line beyond them keeps its page).
+    void SetSectionPages(const std::vector<int>& pages);
 
     const std::string& Text() const { return text_; }
     bool Empty() const { return text_.empty(); }

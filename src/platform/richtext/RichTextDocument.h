@@ -212,6 +212,8 @@ public:
     void SetLayout(const PageLayout& layout);
     int PageCount() const;
     int PageOfPosition(int position) const;  // from 1
+    // Where a table (by its id) stands, frame and borders included; all 0 for no such table.
+    PageSpan TableSpan(int table) const;
     // Draws one page (from 1) with its top left corner at the painter's origin, at zoom percent of
     // its true size on the painter's device; the margins stay blank.
     void DrawPage(QPainter& painter, int page, double zoomPercent = 100) const;

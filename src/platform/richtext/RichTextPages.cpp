@@ -150,10 +150,10 @@ void DrawBlockFrames(QPainter& painter, const QTextDocument& document, const QRe
     }
 }
 
-// Where the first row of the table starts that may reach down to the height given: the last
-// row whose first paragraph starts at or above it, or an earlier row one of its cells spans
-// down from. Rows stand down the pages in their order, so that row is found by halving.
-int FirstRowReachingDown(const QTextDocument& document, const QTextTable& table, double top) {
+// The first row of the table that may reach down to the height given: the last row whose
+// first paragraph starts at or above it, or an earlier row one of its cells spans down from.
+// Rows stand down the pages in their order, so that row is found by halving.
+int RowReachingDown(const QTextDocument& document, const QTextTable& table, double top) {
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
     auto rowTop = [&](int row) {
         return layout.blockBoundingRect(document.findBlock(table.cellAt(row, 0).firstPosition())).top();
@@ -177,7 +177,76 @@ int FirstRowReachingDown(const QTextDocument& document, const QTextTable& table,
             }
         }
     }
-    return table.cellAt(low, 0).firstPosition();
+    return low;
+}
+
+// Where the first row of the table starts that may reach down to the height given.
+int FirstRowReachingDown(const QTextDocument& document, const QTextTable& table, double top) {
+    return table.cellAt(RowReachingDown(document, table, top), 0).firstPosition();
+}
+
+// A table of more rows than this, without borders or cell backgrounds, is drawn here from the
+// rows on the page: the layout's own drawing looks each cell it draws up in the whole table, at
+// a cost that grows with the table.
+constexpr int kLongTableRows = 200;
+
+bool DrawnFromItsRows(const QTextTable& table) {
+    const QTextTableFormat format = table.format();
+    return table.rows() > kLongTableRows && format.border() <= 0 && !format.borderCollapse() &&
+           format.background().style() == Qt::NoBrush;
+}
+
+// The long tables reaching onto the page that can be drawn from their rows, in text order.
+std::vector<const QTextTable*> LongTablesOn(const QTextDocument& document, const QRectF& page) {
+    std::vector<const QTextTable*> tables;
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    for (QTextFrame* child : document.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<const QTextTable*>(child);
+        if (table == nullptr || table->rows() <= kLongTableRows) continue;
+        const QRectF rect = layout.frameBoundingRect(child);
+        if (rect.bottom() <= page.top()) continue;
+        if (rect.top() >= page.bottom()) break;
+        if (!DrawnFromItsRows(*table)) return {};  // the layout draws the page
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+// The cells of the table's rows on the page; none when a cell there has a background (the
+// layout draws the page then).
+std::vector<QTextTableCell> CellsOnPage(const QTextDocument& document, const QTextTable& table, const QRectF& page) {
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    std::vector<QTextTableCell> cells;
+    std::set<int> seen;  // a cell spanning rows is drawn once
+    for (int row = RowReachingDown(document, table, page.top()); row < table.rows(); ++row) {
+        if (layout.blockBoundingRect(document.findBlock(table.cellAt(row, 0).firstPosition())).top() >= page.bottom()) {
+            break;
+        }
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (!cell.isValid() || !seen.insert(cell.firstPosition()).second) continue;
+            if (cell.format().background().style() != Qt::NoBrush) return {};
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+// Each cell's paragraphs where the layout put them.
+void DrawCells(QPainter& painter, const QTextDocument& document, const std::vector<QTextTableCell>& cells,
+               const QRectF& page) {
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const QTextTableCell& cell : cells) {
+        for (QTextBlock block = document.findBlock(cell.firstPosition());
+             block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+            const QRectF rect = layout.blockBoundingRect(block);
+            if (!rect.intersects(page) || block.layout() == nullptr) continue;
+            block.layout()->draw(&painter, rect.topLeft() - block.layout()->position(), {}, page);
+        }
+    }
+    painter.restore();
 }
 
 }  // namespace
@@ -191,6 +260,25 @@ int RichTextDocument::PageOfPosition(int position) const {
     std::unique_ptr<QTextDocument> copy;
     const QTextDocument& paged = Paged(copy);
     return PageOf(paged, LocateLine(paged, std::clamp(position, 0, Length())).top);
+}
+
+PageSpan RichTextDocument::TableSpan(int table) const {
+    const QTextTable* own = FindTable(table);
+    if (own == nullptr) return {};
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    const QTextFrame* frame = paged.frameAt(own->firstPosition());
+    while (frame != nullptr && qobject_cast<const QTextTable*>(frame) == nullptr) frame = frame->parentFrame();
+    if (frame == nullptr) return {};
+    const QRectF rect = paged.documentLayout()->frameBoundingRect(const_cast<QTextFrame*>(frame));
+    const double pageHeight = paged.pageSize().height();
+    PageSpan span;
+    span.firstPage = PageOf(paged, rect.top());
+    span.top = UnitsToTwips(rect.top() - (span.firstPage - 1) * pageHeight);
+    // The bottom edge belongs to the page it closes.
+    span.lastPage = std::max(span.firstPage, PageOf(paged, rect.bottom() - 0.01));
+    span.bottom = UnitsToTwips(rect.bottom() - (span.lastPage - 1) * pageHeight);
+    return span;
 }
 
 int RichTextDocument::CaretPage() const {
@@ -258,7 +346,28 @@ void RichTextDocument::DrawPage(QPainter& painter, int page, double zoomPercent)
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = pageRect;
     context.palette.setColor(QPalette::Text, Qt::black);
-    paged.documentLayout()->draw(&painter, context);
+    // A long table's rows on the page are drawn from those rows; the layout draws what stands
+    // above, between and below such tables.
+    std::vector<QRectF> bands{pageRect};
+    std::vector<std::vector<QTextTableCell>> tableCells;
+    for (const QTextTable* table : LongTablesOn(paged, pageRect)) {
+        tableCells.push_back(CellsOnPage(paged, *table, pageRect));
+        if (tableCells.back().empty()) {
+            tableCells.clear();
+            bands = {pageRect};
+            break;
+        }
+        const QRectF rect = paged.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table));
+        const QRectF rest = bands.back();
+        bands.back() = QRectF(rest.left(), rest.top(), rest.width(), std::max(0.0, rect.top() - rest.top()));
+        bands.emplace_back(rest.left(), rect.bottom(), rest.width(), std::max(0.0, rest.bottom() - rect.bottom()));
+    }
+    for (const std::vector<QTextTableCell>& cells : tableCells) DrawCells(painter, paged, cells, pageRect);
+    for (const QRectF& band : bands) {
+        if (band.height() <= 0) continue;
+        context.clip = band;
+        paged.documentLayout()->draw(&painter, context);
+    }
     DrawParagraphFrames(painter, paged, pageRect);
     DrawBlockFrames(painter, paged, pageRect);
     painter.restore();

@@ -45,6 +45,15 @@ struct CaretLocation {
     int column = 0;  // characters from the start of the line
 };
 
+// Where something taller than a line stands on the laid-out pages: the page (from 1) of its top
+// edge and that edge's twips from the page's top, and the same of its bottom edge.
+struct PageSpan {
+    int firstPage = 0;
+    int top = 0;
+    int lastPage = 0;
+    int bottom = 0;
+};
+
 struct FindOptions {
     bool matchCase = false;
     bool probe = false;  // report the position only; the selection stays as it is

@@ -7,6 +7,8 @@
 #include "binder/PlanExport.h"
 #include "binder/logic/Appendix.h"
 
+#include "binder/BinderFixture.h"
+
 #include "model/FileNames.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
@@ -312,50 +314,13 @@ TEST_F(SamplePlanBind, EveryChartStandsInAClosedFrame) {
     EXPECT_GE(frames, charts);
 }
 
-// The topic headings of the bound plan as the contents list them: "2.3 Title" for the third
-// topic of section 2 (the first topic of a section stands under the section's heading), and
-// the section headings.
-std::vector<QString> Headings(const PlanBinder& binder) {
-    std::vector<QString> headings;
-    int section = 0;
-    int topic = 0;
-    for (const std::string& line : binder::ContentsLines(binder.ContentsText())) {
-        const QString entry = binder::Utf8(line);
-        if (binder::IsContentsSectionLine(line)) {
-            section = entry.left(entry.indexOf(QLatin1Char('.'))).toInt();
-            topic = 0;
-            headings.push_back(entry.left(entry.indexOf(QLatin1Char('\t'))));
-        } else if (binder::HoldsMoreThanBlanks(line)) {
-            headings.push_back(QStringLiteral("%1.%2 %3").arg(section).arg(++topic).arg(entry.trimmed()));
-        }
-    }
-    return headings;
-}
-
 // On Letter and on A4 paper every section and topic heading stands on the page of the line
-// that follows it: no page ends with a heading.
+// that follows it (no page ends with a heading), and every block stands whole within the body of
+// one page. (PageBreaksTest takes the other samples and the format options.)
 TEST_F(SamplePlanBind, EveryHeadingStandsOnThePageOfItsFirstLine) {
     OnLetterAndA4([](PlanBinder& binder, const char* paper) {
-        const RichTextDocument& document = binder.Document();
-        const QString text = document.Text();
-        int checked = 0;
-        int from = 0;
-        for (const QString& heading : Headings(binder)) {
-            // The heading as a paragraph of its own, after the one before it.
-            const QRegularExpression paragraph(QStringLiteral("(^|[\n\f])") + QRegularExpression::escape(heading) +
-                                               QStringLiteral("[\n\f]"));
-            const QRegularExpressionMatch match = paragraph.match(text, from);
-            if (!match.hasMatch()) continue;  // an Appendix item: no heading of its own
-            const int at = static_cast<int>(match.capturedStart()) + (match.capturedLength(1) > 0 ? 1 : 0);
-            from = at + static_cast<int>(heading.size());
-            int next = from;
-            while (next < text.size() && text[next].isSpace()) ++next;
-            if (next >= text.size()) continue;
-            ++checked;
-            EXPECT_EQ(document.PageOfPosition(at), document.PageOfPosition(next))
-                << paper << ": \"" << heading.toStdString() << "\" ends page " << document.PageOfPosition(at);
-        }
-        EXPECT_GE(checked, 20) << paper;
+        const std::vector<std::string> faults = PageFaults(binder, 20);
+        EXPECT_TRUE(faults.empty()) << paper << ":\n" << JoinedLines(faults);
     });
 }
 

@@ -29,6 +29,12 @@ TEST(ContentsTextTest, LinesOfEachKind) {
     EXPECT_FALSE(HoldsMoreThanBlanks(lines[2]));
     EXPECT_FALSE(HoldsMoreThanBlanks(lines[4]));
     EXPECT_EQ(lines[4], std::string(11, ' '));
+
+    // The section lines take the pages the sections end up on, in order; the other lines stay.
+    contents.SetSectionPages({2, 4});
+    EXPECT_EQ(contents.Text(), "1. Summary\t 2\n       Objectives\n \n2. Company\t 4\n           \n \n");
+    contents.SetSectionPages({1});
+    EXPECT_EQ(contents.Text(), "1. Summary\t 1\n       Objectives\n \n2. Company\t 4\n           \n \n");
 }
 
 TEST(ContentsTextTest, LinesOfATextWithoutFinalBreak) {

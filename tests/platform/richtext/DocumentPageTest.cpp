@@ -335,4 +335,45 @@ TEST(DocumentPage, KeptGlyphsDrawTheSamePages) {
 }
 
 }  // namespace
+// The pages of a long table without borders (drawn from the rows on each page) look the same
+// as when the layout draws them all (a white cell background makes it do so): the text before,
+// in and after the table, on every page, the page it ends on included.
+TEST(DocumentPage, ALongTableDrawsItsPagesFromTheirRowsAsTheLayoutWould) {
+    // White cells: the same table, drawn by the layout.
+    const auto tableRtf = [](bool white) {
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl;\\red255\\green255\\blue255;}"
+                         "\\f0\\fs24 Before the table.\\par\n";
+        for (int row = 1; row <= 210; ++row) {
+            rtf += QByteArray("\\trowd") + (white ? "\\clcbpat1" : "") + "\\cellx2400\\cellx4800\\cellx7200\\intbl Row " +
+                   QByteArray::number(row) + "\\cell\\intbl " + QByteArray::number(row * 7) +
+                   (row % 50 == 0 ? "\\line second line" : "") + "\\cell\\intbl " + QByteArray::number(row * 13) +
+                   "\\cell\\row\n";
+        }
+        return rtf + "\\pard After the table.\\par}";
+    };
+    RichTextDocument fromRows;
+    RichTextDocument byLayout;
+    fromRows.SetRtf(tableRtf(false));
+    byLayout.SetRtf(tableRtf(true));
+    for (RichTextDocument* document : {&fromRows, &byLayout}) {
+        document->SetLayout(PageLayout{12240, 15840, 1440, 1440, 1440, 1440});
+    }
+    ASSERT_EQ(fromRows.PageCount(), byLayout.PageCount());
+    ASSERT_GE(fromRows.PageCount(), 5);
+    const auto inked = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    };
+    for (int page = 1; page <= fromRows.PageCount(); ++page) {
+        const QImage drawn = fromRows.PageImage(page, 96);
+        if (page == 1 || page == fromRows.PageCount()) {
+            EXPECT_GT(inked(drawn), 100) << "page " << page;
+        }
+        EXPECT_EQ(drawn, byLayout.PageImage(page, 96)) << "page " << page;
+    }
+}
+
 }  // namespace cindral
