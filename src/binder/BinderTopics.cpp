@@ -75,13 +75,13 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         // Whether the heading keeps to the page of the line after it is asked with the next
         // layout the topic needs, not with one of its own.
         headingEnd_ = document_.SelectionStart();
-        SetBodyStyle();
+        SetBodyStyle(BodyIndent::UnderTopicHeading);
         contents_.AddTopic(title);
     } else if (input_.DoubleSpace) {
         caret_.SetPlainStyle();
         caret_.SetLineSpacing(50);
         caret_.Insert(QStringLiteral("\n"));
-        SetBodyStyle();
+        SetBodyStyle(BodyIndent::UnderSectionHeading);
     }
 
     const int start = document_.SelectionStart();
@@ -113,7 +113,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     }
     caret_.SetPlainStyle();
     document_.Select(start, end - start);
-    SetBodyStyle();
+    SetBodyStyle(TopicBodyIndent());
     document_.SetSelectionStart(end);
     caret_.Insert(kSyncMarker);
 
@@ -121,7 +121,8 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     const int shift = lastRenderedTableId_ < lastTableId_ ? KeepHeadingWithNextLine() : 0;
     while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1);
 
-    if (document_.Find(kSyncMarker, start + shift, FindOptions{true, false}) >= 0) document_.ReplaceSelection(QString());
+    if (document_.Find(kSyncMarker, start + shift, FindOptions{true, false}) >= 0)
+        document_.ReplaceSelection(QString());
     caret_.Insert(QStringLiteral("\n"));
     // The paragraph after the topic is the binder's: the space around the topic's last
     // paragraph stays with that paragraph.
@@ -191,8 +192,8 @@ void PlanBinder::RenderObject(int tableId) {
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));
     }
     caret_.SetPlainStyle();
-    SetBodyStyle();
-    if (!typed.isEmpty()) InsertStyled(typed + QLatin1Char('\n'), [this] { SetBodyStyle(); });
+    SetBodyStyle(TopicBodyIndent());
+    if (!typed.isEmpty()) InsertStyled(typed + QLatin1Char('\n'), [this] { SetBodyStyle(TopicBodyIndent()); });
 }
 
 // Runs the object's builder and loads its block at the caret; false when the builder failed

@@ -1,4 +1,4 @@
-// The build of the bound plan: sections and topics, the Appendix, the page facts, the save.
+// The build of the bound plan: sections and topics, the Appendix and the page facts.
 #include "binder/PlanBinder.h"
 
 #include "binder/BinderText.h"
@@ -55,11 +55,11 @@ void PlanBinder::SetTopicHeadingStyle() {
     ApplyHeadingStyle(12, 360);
 }
 
-void PlanBinder::SetBodyStyle() {
+void PlanBinder::SetBodyStyle(BodyIndent indentFrom) {
     // A selection (a whole topic, tables and all) takes the font, and then the paragraph format,
     // in one change each.
     document_.SetFont(input_.FontName, 12 + input_.FontSizing);
-    const int indent = underSectionHeading_ ? 360 : 720;
+    const int indent = indentFrom == BodyIndent::UnderSectionHeading ? 360 : 720;
     const int spacing = input_.DoubleSpace ? 150 : 100;
     if (document_.SelectionLength() > 0) {
         document_.SetLeftIndentAndLineSpacing(indent, spacing);
@@ -68,6 +68,10 @@ void PlanBinder::SetBodyStyle() {
         caret_.SetLineSpacing(spacing);
     }
     bodyIndent_ = document_.LeftIndent();
+}
+
+PlanBinder::BodyIndent PlanBinder::TopicBodyIndent() const {
+    return underSectionHeading_ ? BodyIndent::UnderSectionHeading : BodyIndent::UnderTopicHeading;
 }
 
 // Remembers the caret, inserts, applies the style to what was inserted with single spacing and
@@ -201,8 +205,8 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
     const auto keepHeading = [&](std::size_t index) {
         const int at = headings[index];
         int next = at + static_cast<int>(topicHeadings_[index].size());
-        while (next < document_.Length() &&
-               (document_.Character(next).isSpace() || document_.Character(next) == QChar::ObjectReplacementCharacter)) {
+        while (next < document_.Length() && (document_.Character(next).isSpace() ||
+                                             document_.Character(next) == QChar::ObjectReplacementCharacter)) {
             ++next;
         }
         if (next >= document_.Length() || document_.PageOfPosition(at) == document_.PageOfPosition(next)) return;
@@ -227,7 +231,8 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
             continue;
         }
         const int lineEnd = first - 2;
-        if (lineEnd < bodyStart || document_.TableAt(lineEnd) != 0 || document_.Character(lineEnd) != QLatin1Char('\n')) {
+        if (lineEnd < bodyStart || document_.TableAt(lineEnd) != 0 ||
+            document_.Character(lineEnd) != QLatin1Char('\n')) {
             continue;
         }
         document_.SetSelectionStart(lineEnd);
@@ -298,15 +303,12 @@ void PlanBinder::AppendAppendix() {
         contents_.AddTopic(item);
         bullets += binder::Utf8(binder::kBullet) + binder::Utf8(item) + QLatin1Char('\n');
     }
-    const auto body = [this] { SetBodyStyle(); };
+    const auto underSection = [this] { SetBodyStyle(BodyIndent::UnderSectionHeading); };
     if (!items.empty()) {
-        underSectionHeading_ = true;
-        InsertStyled(binder::Utf8(binder::AppendixIntroduction(!pages.empty())) + QStringLiteral("\n\n"), body);
-        underSectionHeading_ = false;
-        InsertStyled(bullets, body);
+        InsertStyled(binder::Utf8(binder::AppendixIntroduction(!pages.empty())) + QStringLiteral("\n\n"), underSection);
+        InsertStyled(bullets, [this] { SetBodyStyle(BodyIndent::UnderTopicHeading); });
     } else {
-        underSectionHeading_ = true;
-        InsertStyled(binder::Utf8(binder::kNoItemsText) + QLatin1Char('\n'), body);
+        InsertStyled(binder::Utf8(binder::kNoItemsText) + QLatin1Char('\n'), underSection);
     }
     caret_.DeleteBlankLines();
     facts_.FirstReportPage = 0;
@@ -329,8 +331,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
         // The placeholder is decoration: the page keeps its title and its text without it.
     }
     ApplyStyleTo(start, [this] {
-        underSectionHeading_ = true;
-        SetBodyStyle();
+        SetBodyStyle(BodyIndent::UnderSectionHeading);
         document_.SetBold(true);
         document_.SetAlignment(TextAlignment::Center);
         caret_.SetLeftIndent(0);
@@ -338,8 +339,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
     InsertStyled(QStringLiteral("\n\n\n") + binder::Utf8(binder::kViewReportText) + QStringLiteral("\n\n") +
                      binder::Utf8(binder::kActualReportText) + QLatin1Char('\n'),
                  [this] {
-                     underSectionHeading_ = true;
-                     SetBodyStyle();
+                     SetBodyStyle(BodyIndent::UnderSectionHeading);
                      document_.SetBold(false);
                  });
     if (facts_.FirstReportPage == 0) {

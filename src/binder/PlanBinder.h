@@ -54,7 +54,12 @@ private:
     void AppendTopic(const std::string& title, const QString& topicFile);
     void SetSectionHeadingStyle();
     void SetTopicHeadingStyle();
-    void SetBodyStyle();
+    // How far body text stands in: 360 twips right under a section heading (the first topic of
+    // a section, the Appendix's own text), 720 under a topic heading.
+    enum class BodyIndent { UnderSectionHeading, UnderTopicHeading };
+    void SetBodyStyle(BodyIndent indent);
+    // The indent of the topic being bound.
+    BodyIndent TopicBodyIndent() const;
     void InsertTableOfContents();
     void InsertTitlePage();
     void InsertNonDisclosurePage();
@@ -105,7 +110,7 @@ private:
     // Build state.
     int sectionNumber_ = 0;
     int topicNumber_ = 0;
-    bool underSectionHeading_ = false;
+    bool underSectionHeading_ = false;  // the topic being bound has no heading of its own
     bool lastTopicInSection_ = false;
     bool atDocumentStart_ = true;
     int bodyIndent_ = 0;
