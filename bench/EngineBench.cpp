@@ -11,7 +11,9 @@
 namespace {
 
 // A rich plan: 20 sales rows, 20 expense rows, every asset and loan list full, imported balances.
-cindral::testing::EngineFixture RichPlan() { return cindral::testing::EngineFixture(cindral::testing::MakeReconcilingPlan()); }
+cindral::testing::EngineFixture RichPlan() {
+    return cindral::testing::EngineFixture(cindral::testing::MakeReconcilingPlan());
+}
 
 // One full forecast as a compute-only reader runs it: opening balances, cash plan, balance sheet.
 void FullForecast(benchmark::State& state) {

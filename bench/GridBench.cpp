@@ -56,7 +56,8 @@ void ApplyYearViews(benchmark::State& state) {
     for (auto _ : state) {
         const cindral::GridRedrawLock lock(grid);
         const int first = 2 + 12 * (view % 3);
-        for (int col = 2; col <= 40; ++col) grid.SetColumnHidden(col, !(col >= first && col < first + 12) && col != 38 + view % 3);
+        for (int col = 2; col <= 40; ++col)
+            grid.SetColumnHidden(col, !(col >= first && col < first + 12) && col != 38 + view % 3);
         grid.SetFrozenColumns(first - 1);
         grid.SetLeftColumn(first);
         ++view;
@@ -106,7 +107,8 @@ void PrintReportToPdf(benchmark::State& state) {
     cindral::GridPrintOptions options;
     options.SmartPrint = true;
     options.MarginTop = 540;
-    options.Header = cindral::PageHeaderText::FromCodes(QStringLiteral("/fn\"Arial\"/c/fz\"14\"")).Text(QStringLiteral("Company"));
+    options.Header =
+        cindral::PageHeaderText::FromCodes(QStringLiteral("/fn\"Arial\"/c/fz\"14\"")).Text(QStringLiteral("Company"));
     grid.SetPrintOptions(options);
     for (auto _ : state) benchmark::DoNotOptimize(grid.Print(pdf.Printer()));
 }

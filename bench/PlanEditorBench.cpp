@@ -76,12 +76,15 @@ BENCHMARK(TopicSwitch)->Unit(benchmark::kMillisecond);
 QByteArray TopicWith120Objects(const QString& dataFolder) {
     QFile placeholder(QDir(dataFolder).filePath(QStringLiteral("InpRPT.WBM")));
     const QByteArray png = placeholder.open(QIODevice::ReadOnly) ? placeholder.readAll() : QByteArray();
-    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n";
+    std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl "
+        ";\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n";
     for (int i = 0; i < 120; ++i) {
         ObjectDescriptor object = plan::NewObject(i % 2 == 0 ? ReportObject : GraphObject);
         object.Item = i % 7;
         rtf += "\\pard\\plain\\f0\\fs24 Paragraph " + std::to_string(i) + " of the topic.\\par\n";
-        rtf += plan::ObjectTableRtf(object, plan::ReportOrGraphCaption(object), std::string_view(png.constData(), static_cast<std::size_t>(png.size())), 1440, 960);
+        rtf += plan::ObjectTableRtf(object, plan::ReportOrGraphCaption(object),
+                                    std::string_view(png.constData(), static_cast<std::size_t>(png.size())), 1440, 960);
     }
     rtf += "}";
     return QByteArray::fromStdString(rtf);

@@ -3,8 +3,8 @@
 // see what dominates. Larger plans are built from the sample's description here (they are not
 // shipped): each topic's text and objects four times, a topic of one 250,000-letter word (and
 // one of a million letters, which once held the program for minutes), a topic holding a table of
-// 20,000 rows, a topic of 50,000 short paragraphs. The text pages alone are written into a PDF after one bind, to give what a page
-// costs at 1x and 4x, and one page of a long document is drawn at two lengths of the document.
+// 20,000 rows, a topic of 50,000 short paragraphs. The text pages alone are written into a PDF after one bind, to give
+// what a page costs at 1x and 4x, and one page of a long document is drawn at two lengths of the document.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
 
@@ -13,11 +13,11 @@
 #include "binder/BinderWindow.h"
 #include "binder/PlanBinder.h"
 #include "binder/PlanPrinting.h"
-#include "platform/richtext/RichTextDocument.h"
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/richtext/RichTextDocument.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "shell/FileCommands.h"
 #include "shell/MainWindow.h"
@@ -30,8 +30,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
-#include <QPicture>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -278,8 +278,8 @@ void PaintTextPages(benchmark::State& state, Variant variant) {
         }
     }
     state.counters["pages"] = last;
-    state.counters["per_page"] = benchmark::Counter(last, benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(last, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 void PaintBakeryTextPages(benchmark::State& state) {
     PaintTextPages(state, Variant::Sample);
@@ -297,8 +297,8 @@ std::string RepeatedBlocksRtf(int copies) {
     const std::string border = "\\brdrs\\brdrw20";
     for (int i = 0; i < copies; ++i) {
         rtf += "\\pard A paragraph long enough to take a line or two on the page, number " + std::to_string(i) +
-               ".\\par\n\\trowd\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border +
-               "\\cellx8000\\intbl Inside the block\\par\\intbl second line\\cell\\row\n";
+               ".\\par\n\\trowd\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" +
+               border + "\\cellx8000\\intbl Inside the block\\par\\intbl second line\\cell\\row\n";
         for (int row = 0; row < 5; ++row) {
             rtf += "\\trowd\\cellx2400\\cellx4800\\cellx7200\\intbl a\\cell\\intbl b\\cell\\intbl c\\cell\\row\n";
         }

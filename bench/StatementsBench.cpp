@@ -92,7 +92,8 @@ void RatioModelOnly(benchmark::State& state) {
     const EngineContext context = fixture.Context();
     const cindral::RatioSource source = cindral::ComputeRatioSource(context);
     for (auto _ : state)
-        benchmark::DoNotOptimize(cindral::BuildRatioReport(source, context.Plan.StartMonth, context.Plan.StartYear, false));
+        benchmark::DoNotOptimize(
+            cindral::BuildRatioReport(source, context.Plan.StartMonth, context.Plan.StartYear, false));
 }
 BENCHMARK(RatioModelOnly)->Unit(benchmark::kMicrosecond);
 
@@ -108,9 +109,8 @@ void ReportTableExport(benchmark::State& state) {
     const auto fixture = RichPlan();
     const cindral::Report report = cindral::BuildProfitLossReport(fixture.Context());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cindral::WriteReportTableRtf(report, report.DocumentTitle,
-                                                              "For years ending December - 2027, 2028, 2029", 70,
-                                                              false));
+        benchmark::DoNotOptimize(cindral::WriteReportTableRtf(
+            report, report.DocumentTitle, "For years ending December - 2027, 2028, 2029", 70, false));
     }
 }
 BENCHMARK(ReportTableExport)->Unit(benchmark::kMicrosecond);

@@ -25,11 +25,16 @@ public:
     bool Done() const { return pos_ >= size_; }
     std::uint8_t U8() { return pos_ < size_ ? data_[pos_++] : 0; }
     std::int16_t I16() { return static_cast<std::int16_t>(U8() | (U8() << 8)); }
-    std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(I16() & 0xFFFF) | (static_cast<std::uint32_t>(I16()) << 16)); }
+    std::int32_t I32() {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(I16() & 0xFFFF) |
+                                         (static_cast<std::uint32_t>(I16()) << 16));
+    }
     // Money of every size: mostly ordinary amounts, sometimes extreme raw values.
     Currency Money() {
         const std::uint8_t kind = U8();
-        if (kind % 8 == 0) return Currency::FromRaw(static_cast<std::int64_t>(static_cast<std::uint64_t>(I32()) << 32 | static_cast<std::uint32_t>(I32())));
+        if (kind % 8 == 0)
+            return Currency::FromRaw(
+                static_cast<std::int64_t>(static_cast<std::uint64_t>(I32()) << 32 | static_cast<std::uint32_t>(I32())));
         return Currency::FromRaw(static_cast<std::int64_t>(I32()) * (kind % 3 == 0 ? 10000 : 1));
     }
 
@@ -74,17 +79,32 @@ void EditPlan(PlanState& state, Input& in) {
     while (!in.Done()) {
         const int line = 1 + in.U8() % 20;
         switch (in.U8() % 10) {
-            case 0: p.ItemsTransferredIn[line].Cost = in.Money(); p.ItemsTransferredIn[line].Category = in.U8(); break;
-            case 1: p.ItemsPurchased[line].Cost = in.Money(); p.ItemsPurchased[line].Category = in.U8(); break;
+            case 0:
+                p.ItemsTransferredIn[line].Cost = in.Money();
+                p.ItemsTransferredIn[line].Category = in.U8();
+                break;
+            case 1:
+                p.ItemsPurchased[line].Cost = in.Money();
+                p.ItemsPurchased[line].Category = in.U8();
+                break;
             case 2:
                 p.ItemsPurchasedDuringOp[line].Cost = in.Money();
                 p.ItemsPurchasedDuringOp[line].Category = in.U8();
                 p.ItemsPurchasedDuringOp[line].Month = in.U8();
                 break;
-            case 3: EditLoan(p.LoansTransferredIn[line], in); break;
-            case 4: EditLoan(p.VendorFinancing[line], in); break;
-            case 5: EditLoan(p.AdditionalFinancing[line], in); break;
-            case 6: EditLoan(p.FinancingDuringOp[line], in); p.FinancingDuringOp[line].Month = in.U8(); break;
+            case 3:
+                EditLoan(p.LoansTransferredIn[line], in);
+                break;
+            case 4:
+                EditLoan(p.VendorFinancing[line], in);
+                break;
+            case 5:
+                EditLoan(p.AdditionalFinancing[line], in);
+                break;
+            case 6:
+                EditLoan(p.FinancingDuringOp[line], in);
+                p.FinancingDuringOp[line].Month = in.U8();
+                break;
             case 7: {
                 SalesCategory& s = p.SalesCategories[line];
                 s.UnitPrice = in.Money();
@@ -154,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NetFixedAssetsAtMonth(context, to);
         NetOtherAssetsAtMonth(context, from);
     });
-    for (Integer code = -1; code <= 5; ++code) Guarded([&] { ValidateLoans(state->Plan, static_cast<LoanListCode>(code)); });
+    for (Integer code = -1; code <= 5; ++code)
+        Guarded([&] { ValidateLoans(state->Plan, static_cast<LoanListCode>(code)); });
     Guarded([&] { SolveLoanBalance(a, b, c); });
     Guarded([&] { SolveLoanRate(a, b, c); });
     Guarded([&] { SolveLoanPayment(a, b, c); });

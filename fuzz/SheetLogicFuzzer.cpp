@@ -18,7 +18,9 @@ void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-int Small(std::uint8_t b, int lo, int hi) { return lo + b % (hi - lo + 1); }
+int Small(std::uint8_t b, int lo, int hi) {
+    return lo + b % (hi - lo + 1);
+}
 
 }  // namespace
 
@@ -40,10 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 6;
     for (int r = 1; r <= SheetRowCount && at + 4 <= size; ++r) {
         for (int c = 1; c <= ForecastMonths && at + 4 <= size; ++c, at += 4) {
-            const auto raw = static_cast<std::int32_t>(static_cast<std::uint32_t>(data[at]) |
-                                                       static_cast<std::uint32_t>(data[at + 1]) << 8 |
-                                                       static_cast<std::uint32_t>(data[at + 2]) << 16 |
-                                                       static_cast<std::uint32_t>(data[at + 3]) << 24);
+            const auto raw = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(data[at]) | static_cast<std::uint32_t>(data[at + 1]) << 8 |
+                static_cast<std::uint32_t>(data[at + 2]) << 16 | static_cast<std::uint32_t>(data[at + 3]) << 24);
             if (raw % 7 == 0) continue;  // some cells empty
             values.At(r, c) = raw % (SheetCellMax + 1);
         }
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             Small(data[3], -1, 38)};
     const int percent = Small(data[4], -999, 999) * (data[5] % 2 == 0 ? 1 : -1) / 3;
     const SheetValues before = values;
-    const BlockOpResult result = (data[5] & 2) != 0 ? SheetGrowthFill(values, block, percent)
-                                                    : SheetPercentChange(values, block, percent);
+    const BlockOpResult result =
+        (data[5] & 2) != 0 ? SheetGrowthFill(values, block, percent) : SheetPercentChange(values, block, percent);
     if (result.Refused) Check(values == before);
     for (int r = 1; r <= SheetRowCount; ++r) {
         for (int c = 1; c <= ForecastMonths; ++c) {

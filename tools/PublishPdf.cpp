@@ -11,12 +11,12 @@
 #include "ThrowAwayProfile.h"
 
 #include "binder/BinderSession.h"
+#include "binder/PdfOutput.h"
 #include "model/Clock.h"
 #include "model/PrivateFolders.h"
 #include "platform/services/DocumentOpener.h"
 #include "platform/services/FileDialogService.h"
 #include "platform/services/MessageService.h"
-#include "binder/PdfOutput.h"
 #include "platform/services/PrintService.h"
 #include "platform/services/TempFolderService.h"
 #include "shell/Country.h"
@@ -44,14 +44,14 @@ public:
     cindral::MessageAnswer Ask(const cindral::MessageRequest& request) override {
         std::fprintf(stderr, "%s: %s\n", qPrintable(request.Title), qPrintable(request.Text));
         switch (request.Buttons) {
-        case cindral::MessageButtons::YesNo:
-        case cindral::MessageButtons::YesNoCancel:
-            return request.DefaultButton.value_or(cindral::MessageAnswer::No);
-        case cindral::MessageButtons::OkCancel:
-        case cindral::MessageButtons::RetryCancel:
-            return request.DefaultButton.value_or(cindral::MessageAnswer::Cancel);
-        default:
-            return request.DefaultButton.value_or(cindral::MessageAnswer::Ok);
+            case cindral::MessageButtons::YesNo:
+            case cindral::MessageButtons::YesNoCancel:
+                return request.DefaultButton.value_or(cindral::MessageAnswer::No);
+            case cindral::MessageButtons::OkCancel:
+            case cindral::MessageButtons::RetryCancel:
+                return request.DefaultButton.value_or(cindral::MessageAnswer::Cancel);
+            default:
+                return request.DefaultButton.value_or(cindral::MessageAnswer::Ok);
         }
     }
 };

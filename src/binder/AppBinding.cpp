@@ -39,8 +39,7 @@ PlanBlock AppObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& lef
     return block;
 }
 
-PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment,
-                                            const AlignedLeftEdge& leftEdge) {
+PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
     const ChartBlock chart =
         cindral::MakeChartBlock(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
                                 [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });

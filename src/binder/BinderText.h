@@ -7,6 +7,8 @@
 namespace cindral::binder {
 
 // UTF-8 text of the binder's logic as the document's text.
-inline QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace cindral::binder

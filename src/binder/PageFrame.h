@@ -11,10 +11,10 @@ namespace cindral {
 
 // The page header of the bound plan as preview, printing and publishing draw it over a page.
 struct PageFrameText {
-    QString Company;       // without outer blanks
-    int PageNumber = 0;    // 0: a front page, no header
+    QString Company;     // without outer blanks
+    int PageNumber = 0;  // 0: a front page, no header
     QString FontName;
-    double Points = 12;    // 12 + FontSizing
+    double Points = 12;  // 12 + FontSizing
 };
 
 // The header of a page of the bound plan: none on the front pages; from the first body page the

@@ -178,7 +178,8 @@ QByteArray PlanExportRtf(const BoundPlan& plan, const AppendixTableMaker& tableO
     if (found != static_cast<int>(reports.size()) + (bodyStart > 0 ? 1 : 0)) {
         throw Error("The plan could not be exported: a page of it was not found.");
     }
-    if (bodyStart <= 0) sections.insert(sections.begin(), rtf::Section{0, SectionPaper(page, false), false, true, header});
+    if (bodyStart <= 0)
+        sections.insert(sections.begin(), rtf::Section{0, SectionPaper(page, false), false, true, header});
     document.blocks = std::move(blocks);
     document.sections = std::move(sections);
     return QByteArray::fromStdString(rtf::WriteRtf(document));

@@ -18,8 +18,8 @@ using AppendixTableMaker = std::function<std::string(const binder::AppendixPage&
 // The bound plan as a word processor takes it: the bound document, every page after the front
 // pages under the header the printed pages carry (the company name, and the page number counted
 // from the first body page), and each Appendix report page holding its report's own table,
-// landscape where the printed report is, with half-inch side margins. The front pages carry no header. What the document
-// shows for the preview in place of the reports is left out.
+// landscape where the printed report is, with half-inch side margins. The front pages carry no header. What the
+// document shows for the preview in place of the reports is left out.
 QByteArray PlanExportRtf(const BoundPlan& plan, const AppendixTableMaker& tableOf);
 
 // The program's Appendix tables: the report of the page built as the report window builds it,

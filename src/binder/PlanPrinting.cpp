@@ -65,10 +65,10 @@ namespace {
 PlanReportRequest ReportPageOf(const binder::PageFacts& facts, int page, bool preview, bool hidden) {
     const binder::AppendixPage* entry = facts.ReportOnPage(page);
     const std::optional<PlanReportRequest> request =
-        entry != nullptr ? PlanReportRequest::AppendixPage(entry->Kind, entry->Year,
-                                                           binder::ReportFooterPageNumber(page, facts.FrontPageCount),
-                                                           preview, hidden)
-                         : std::nullopt;
+        entry != nullptr
+            ? PlanReportRequest::AppendixPage(
+                  entry->Kind, entry->Year, binder::ReportFooterPageNumber(page, facts.FrontPageCount), preview, hidden)
+            : std::nullopt;
     if (!request) throw BoundPlanError("Page " + std::to_string(page) + " of the bound plan holds no report.");
     return *request;
 }

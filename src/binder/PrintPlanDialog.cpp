@@ -7,8 +7,8 @@
 #include "model/Workspace.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
-#include "platform/forms/MainFrame.h"
 #include "platform/forms/DialogRunner.h"
+#include "platform/forms/MainFrame.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
@@ -25,9 +25,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -86,9 +86,13 @@ QStringList AvailablePlanFonts() {
     return fonts;
 }
 
-PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session, QWidget* parent)
+PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* editor, BinderSession& session,
+                                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context), editor_(editor), session_(session), selection_(std::make_unique<binder::PlanSelection>()) {
+      context_(context),
+      editor_(editor),
+      session_(session),
+      selection_(std::make_unique<binder::PlanSelection>()) {
     setObjectName(PrintPlanDialog::kWindowName);
     setWindowTitle(QStringLiteral("Print Business Plan"));
     auto* layout = new QVBoxLayout(this);
@@ -257,7 +261,8 @@ void PrintPlanDialog::BuildFormatPage(QWidget* page) {
         }
         SetPrinter();
     });
-    connect(fonts_, qOverload<int>(&QComboBox::activated), this, [this](int index) { ChooseFont(fonts_->itemText(index)); });
+    connect(fonts_, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { ChooseFont(fonts_->itemText(index)); });
 }
 
 void PrintPlanDialog::LoadTable() {
@@ -334,7 +339,9 @@ void PrintPlanDialog::SetPrinter() {
     sample_->setFont(font);
 }
 
-QStringList PrintPlanDialog::OfferedFonts() const { return AvailablePlanFonts(); }
+QStringList PrintPlanDialog::OfferedFonts() const {
+    return AvailablePlanFonts();
+}
 
 bool PrintPlanDialog::ChooseFont(const QString& family) {
     QFont font(family);
@@ -344,8 +351,9 @@ bool PrintPlanDialog::ChooseFont(const QString& family) {
     const bool scalable = QFontDatabase::isScalable(QFontInfo(font).family());
     if (!scalable && pages_->currentIndex() == 1) {
         MessageRequest request;
-        request.Text = QStringLiteral("The selected font, %1, cannot be scaled properly and should not be used to print "
-                                      "a business plan.  Please select another font.")
+        request.Text = QStringLiteral(
+                           "The selected font, %1, cannot be scaled properly and should not be used to print "
+                           "a business plan.  Please select another font.")
                            .arg(family);
         request.Beep = true;
         context_.Svc.Messages.Ask(request);

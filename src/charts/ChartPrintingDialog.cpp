@@ -115,7 +115,8 @@ void ChartPrintingDialog::PrintChartPages() {
     if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;
 }
 
-bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber, PrintoutJobs& jobs) {
+bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingView, int pageNumber,
+                                    PrintoutJobs& jobs) {
     AppState& state = context_.State;
     PrintService& printer = context_.Svc.Printing;
     const int graph = view - 1;

@@ -14,8 +14,8 @@ class QRectF;
 
 namespace cindral {
 
-// Draws the chart model with Qt Charts (through the chart drawing module, ChartDrawing.h): a line chart (one series a set over the point labels),
-// a bar chart (one bar set a set) or a pie (one slice a point), with the sets' legends, the
+// Draws the chart model with Qt Charts (through the chart drawing module, ChartDrawing.h): a line chart (one series a
+// set over the point labels), a bar chart (one bar set a set) or a pie (one slice a point), with the sets' legends, the
 // slots' colours (grey shades with DrawStyle 0), the value format's currency sign on the value
 // axis and text sized by TextScale for the chart's width (or by TextSize for a picture).
 struct ChartTextMetrics {

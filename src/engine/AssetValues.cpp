@@ -53,7 +53,8 @@ void AssetWriteOff::AddLine(const EngineContext& context, const AssetLine& line,
         return;
     }
     for (std::size_t year = 0; year < 3; ++year) {
-        entry.Charge[year] = DecliningBalanceForMonth(line.Cost, static_cast<long long>(12 * year + 1), cls.MonthlyRate);
+        entry.Charge[year] =
+            DecliningBalanceForMonth(line.Cost, static_cast<long long>(12 * year + 1), cls.MonthlyRate);
     }
 }
 
@@ -95,7 +96,9 @@ std::array<AssetWriteOff::Month, 37> AssetWriteOff::AllMonths() const {
     return months;
 }
 
-AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) { return assets.AllMonths(); }
+AssetMovements AssetMovementsByMonth(const AssetWriteOff& assets) {
+    return assets.AllMonths();
+}
 
 NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets) {
     return NetAssetValuesByMonth(assets, AssetMovementsByMonth(assets));
@@ -119,7 +122,9 @@ NetAssetValues NetAssetValuesByMonth(const AssetWriteOff& assets, const AssetMov
 
 namespace {
 
-std::size_t HorizonMonth(int month) { return static_cast<std::size_t>(std::clamp(month, 0, kForecastMonths)); }
+std::size_t HorizonMonth(int month) {
+    return static_cast<std::size_t>(std::clamp(month, 0, kForecastMonths));
+}
 
 }  // namespace
 

@@ -16,8 +16,12 @@ Currency DecliningBalanceForMonth(Currency cost, long long monthsHeld, double ye
 
 // Money by balance-sheet line (AssetBucket order: Other, Land, Fixed).
 using AmountsByBucket = std::array<Currency, 3>;
-inline Currency& At(AmountsByBucket& amounts, AssetBucket bucket) { return amounts[static_cast<std::size_t>(bucket)]; }
-inline Currency At(const AmountsByBucket& amounts, AssetBucket bucket) { return amounts[static_cast<std::size_t>(bucket)]; }
+inline Currency& At(AmountsByBucket& amounts, AssetBucket bucket) {
+    return amounts[static_cast<std::size_t>(bucket)];
+}
+inline Currency At(const AmountsByBucket& amounts, AssetBucket bucket) {
+    return amounts[static_cast<std::size_t>(bucket)];
+}
 
 // The plan's three asset lists prepared for the month-by-month write-off, by the class table
 // and the UK rule of the context. The net asset values and the depreciation and amortization
@@ -48,8 +52,8 @@ private:
     struct Line {
         AssetBucket Bucket = AssetBucket::Other;
         Currency Cost;
-        int FirstMonth = 1;        // forecast month of the first write-off
-        bool Purchase = false;     // bought during the projection: added in FirstMonth
+        int FirstMonth = 1;                // forecast month of the first write-off
+        bool Purchase = false;             // bought during the projection: added in FirstMonth
         std::array<Currency, 3> Charge{};  // monthly write-off in the first, second and third year held
     };
     void AddLine(const EngineContext& context, const AssetLine& line, int firstMonth, bool purchase);

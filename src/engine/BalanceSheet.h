@@ -10,14 +10,14 @@ namespace cindral {
 // lays them out.
 struct BalanceSheetLines {
     MonthlyAmounts Cash;
-    MonthlyAmounts Receivables;              // accounts receivable (net)
+    MonthlyAmounts Receivables;  // accounts receivable (net)
     MonthlyAmounts Inventory;
     MonthlyAmounts OtherCurrentAssets;
     MonthlyAmounts TotalCurrentAssets;
-    MonthlyAmounts Land;                     // part of FixedAssetsNet
-    MonthlyAmounts FixedAssets;              // fixed assets without land
-    MonthlyAmounts FixedAssetsNet;           // the report's "Fixed assets (net)": fixed assets and land
-    MonthlyAmounts OtherAssets;              // other assets (net)
+    MonthlyAmounts Land;            // part of FixedAssetsNet
+    MonthlyAmounts FixedAssets;     // fixed assets without land
+    MonthlyAmounts FixedAssetsNet;  // the report's "Fixed assets (net)": fixed assets and land
+    MonthlyAmounts OtherAssets;     // other assets (net)
     MonthlyAmounts TotalAssets;
     MonthlyAmounts AccountsPayable;
     MonthlyAmounts LineOfCredit;
@@ -25,9 +25,9 @@ struct BalanceSheetLines {
     MonthlyAmounts CurrentMaturities;
     MonthlyAmounts AccruedLiabilities;
     MonthlyAmounts TotalCurrentLiabilities;
-    MonthlyAmounts LongTermLiabilities;      // long-term liabilities (net)
+    MonthlyAmounts LongTermLiabilities;  // long-term liabilities (net)
     MonthlyAmounts TotalLiabilities;
-    MonthlyAmounts Equity;                   // total assets less total liabilities
+    MonthlyAmounts Equity;  // total assets less total liabilities
     MonthlyAmounts TotalLiabilitiesAndEquity;
 };
 

@@ -24,8 +24,8 @@ struct SheetFigures {
     Schedule CashCostOfSales{};  // cost of sales paid in the month of the sale
     Schedule ExpensePayments{};
     std::array<Currency, 38> Material{};  // material cost of months 1 to 37; month 37 repeats month 36
-    MonthlyAmounts CostOfSales;  // as CostOfSalesForMonth
-    MonthlyAmounts Expenses;     // as ExpensesForMonth
+    MonthlyAmounts CostOfSales;           // as CostOfSalesForMonth
+    MonthlyAmounts Expenses;              // as ExpensesForMonth
 };
 
 SheetFigures SheetFiguresOf(const ForecastInputs& in) {
@@ -113,7 +113,8 @@ Schedule InventoryPaymentsSchedule(const ForecastInputs& in, const Schedule& req
 
 // The interest of a month on the line of credit: balance x yearly rate / 12, rounded once.
 Currency LineOfCreditInterest(Currency balance, Currency yearlyRate) {
-    return Currency::FromRaw(DivideRoundHalfEven(static_cast<Int128>(balance.Raw()) * yearlyRate.Raw(), Currency::Scale * 12));
+    return Currency::FromRaw(
+        DivideRoundHalfEven(static_cast<Int128>(balance.Raw()) * yearlyRate.Raw(), Currency::Scale * 12));
 }
 
 // Tax of one month at the rate, after the loss credit carried from earlier months.

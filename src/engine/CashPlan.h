@@ -13,21 +13,21 @@ struct ForecastInputs;
 // (amounts paid out are positive here; the report shows principal, interest and
 // distributions as 0 less the amount).
 struct CashPlanLines {
-    MonthlyAmounts Receipts;              // cash receipts
-    MonthlyAmounts InventoryPayments;     // inventory paid for
-    MonthlyAmounts CashCostOfSales;       // cost of sales paid in the month of the sale
-    MonthlyAmounts ExpensePayments;       // expenses paid
-    MonthlyAmounts EstimatedTaxes;        // income tax after the loss credit
-    MonthlyAmounts OperatingCashOut;      // the four above
-    MonthlyAmounts CashFromOperations;    // receipts less operating cash out
-    MonthlyAmounts CapitalSpending;       // purchases during the projection, 0 or negative
-    MonthlyAmounts NewDebt;               // proceeds of loans during the projection
-    MonthlyAmounts Principal;             // loan principal paid
-    MonthlyAmounts Interest;              // interest paid: line of credit and loans
-    MonthlyAmounts DebtFlow;              // new debt less principal and interest
-    MonthlyAmounts NetFlow;               // capital spending + cash from operations + debt flow
-    MonthlyAmounts Distribution;          // owner distribution paid
-    MonthlyAmounts Change;                // net flow less the distribution
+    MonthlyAmounts Receipts;            // cash receipts
+    MonthlyAmounts InventoryPayments;   // inventory paid for
+    MonthlyAmounts CashCostOfSales;     // cost of sales paid in the month of the sale
+    MonthlyAmounts ExpensePayments;     // expenses paid
+    MonthlyAmounts EstimatedTaxes;      // income tax after the loss credit
+    MonthlyAmounts OperatingCashOut;    // the four above
+    MonthlyAmounts CashFromOperations;  // receipts less operating cash out
+    MonthlyAmounts CapitalSpending;     // purchases during the projection, 0 or negative
+    MonthlyAmounts NewDebt;             // proceeds of loans during the projection
+    MonthlyAmounts Principal;           // loan principal paid
+    MonthlyAmounts Interest;            // interest paid: line of credit and loans
+    MonthlyAmounts DebtFlow;            // new debt less principal and interest
+    MonthlyAmounts NetFlow;             // capital spending + cash from operations + debt flow
+    MonthlyAmounts Distribution;        // owner distribution paid
+    MonthlyAmounts Change;              // net flow less the distribution
     MonthlyAmounts BeginningCash;
     MonthlyAmounts CashBeforeBorrowing;   // beginning cash + change
     MonthlyAmounts LineOfCreditActivity;  // borrowing less repayment
@@ -42,10 +42,10 @@ struct CashPlan {
     CashPlanResults Results;
     CashPlanLines Lines;
 
-    Currency MonthlyDistribution;  // the owner distribution of every month (0 for most business types)
-    bool PaysIncomeTax = false;    // the business type pays income tax
-    bool KeepsInventory = false;   // inventory is kept (purchases run through inventory)
-    int ExceededMonth = 0;         // first month whose line-of-credit balance exceeds the limit; 0 if none
+    Currency MonthlyDistribution;    // the owner distribution of every month (0 for most business types)
+    bool PaysIncomeTax = false;      // the business type pays income tax
+    bool KeepsInventory = false;     // inventory is kept (purchases run through inventory)
+    int ExceededMonth = 0;           // first month whose line-of-credit balance exceeds the limit; 0 if none
     bool ExceededAtStartUp = false;  // the opening line-of-credit balance already exceeds the limit
 };
 

@@ -2,7 +2,9 @@
 
 namespace cindral {
 
-EngineEnvironment::EngineEnvironment(std::string_view countryCode) { SetCountryCode(countryCode); }
+EngineEnvironment::EngineEnvironment(std::string_view countryCode) {
+    SetCountryCode(countryCode);
+}
 
 void EngineEnvironment::SetCountryCode(std::string_view countryCode) {
     countryCode_ = std::string(countryCode);

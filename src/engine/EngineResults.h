@@ -34,17 +34,17 @@ struct OpeningBalances {
     Currency OpeningLineOfCredit;         // draw to reach the minimum cash plus imported credit balances
     Currency OpeningAdditionalFinancing;  // additional start-up loans
     Currency OpeningTotalLiabilities;
-    Currency ContributedCash;             // owner's cash investment plus imported bank balances
-    Currency AssetsTransferredIn;         // cost of the items transferred in
-    Currency LessDebtTransferredIn;       // minus the loans transferred in
-    Currency OpeningEquity;               // total assets minus total liabilities
+    Currency ContributedCash;        // owner's cash investment plus imported bank balances
+    Currency AssetsTransferredIn;    // cost of the items transferred in
+    Currency LessDebtTransferredIn;  // minus the loans transferred in
+    Currency OpeningEquity;          // total assets minus total liabilities
     Currency OpeningLiabilitiesAndEquity;
-    Currency OpeningDebtToEquity;         // debt-to-equity ratio at the start
-    Currency OpeningNotesPayable;         // start-up loans due within 12 months
-    Currency OpeningCurrentMaturities;    // principal of longer standard loans due in the next 12 months
-    Currency OpeningLongTermDebt;         // start-up loan principal due after 12 months
-    Currency OpeningAccrued;              // imported payables and other current liabilities
-    Currency StartupCashNeed;             // cash the investment and additional financing must supply, plus credit balances
+    Currency OpeningDebtToEquity;       // debt-to-equity ratio at the start
+    Currency OpeningNotesPayable;       // start-up loans due within 12 months
+    Currency OpeningCurrentMaturities;  // principal of longer standard loans due in the next 12 months
+    Currency OpeningLongTermDebt;       // start-up loan principal due after 12 months
+    Currency OpeningAccrued;            // imported payables and other current liabilities
+    Currency StartupCashNeed;  // cash the investment and additional financing must supply, plus credit balances
 
     bool operator==(const OpeningBalances&) const = default;
 };

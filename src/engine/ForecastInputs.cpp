@@ -42,7 +42,8 @@ ForecastInputs::ForecastInputs(const EngineContext& context)
     for (std::size_t i = 0; i < LoanCount; ++i) {
         const Loan& loan = Loans[i];
         const int first = std::max(loan.StartMonth, 1);
-        const int last = static_cast<int>(std::min<long long>(kForecastMonths, loan.StartMonth + loan.Line->Term - 1LL));
+        const int last =
+            static_cast<int>(std::min<long long>(kForecastMonths, loan.StartMonth + loan.Line->Term - 1LL));
         if (last < first) continue;  // not running: nothing paid
         const std::span months(paid.data(), static_cast<std::size_t>(last - first + 1));
         LoanPaymentsForMonths(*loan.Line, loan.MonthlyRate, first - loan.StartMonth + 1, months);

@@ -26,8 +26,8 @@ struct ForecastInputs {
     struct Loan {
         const LoanLine* Line = nullptr;
         LoanList List = LoanList::TransferredIn;
-        int StartMonth = 1;  // forecast month of the first payment
-        double MonthlyRate = 0.0;  // LoanMonthlyRate of the line's Rate
+        int StartMonth = 1;                             // forecast month of the first payment
+        double MonthlyRate = 0.0;                       // LoanMonthlyRate of the line's Rate
         const LoanBalanceSchedule* Balances = nullptr;  // standard loans only
     };
     std::array<Loan, 80> Loans{};

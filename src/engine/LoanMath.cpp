@@ -19,10 +19,14 @@ Currency NextBalance(Currency balance, Currency payment, double monthlyRate) {
     return TryRoundMoney(b - (payment.ToDouble() - b * monthlyRate)).value_or(balance);
 }
 
-Currency Floored(Currency balance) { return balance < Currency() ? Currency() : balance; }
+Currency Floored(Currency balance) {
+    return balance < Currency() ? Currency() : balance;
+}
 
 // The interest on an amount owed.
-Currency InterestOnOwed(double monthlyRate, double owed) { return TryRoundMoney(owed * monthlyRate).value_or(Currency()); }
+Currency InterestOnOwed(double monthlyRate, double owed) {
+    return TryRoundMoney(owed * monthlyRate).value_or(Currency());
+}
 
 // The interest on the present value of the `left` payments still due.
 Currency InterestOnPaymentsLeft(double monthlyRate, long long left, Currency payment) {
@@ -32,7 +36,9 @@ Currency InterestOnPaymentsLeft(double monthlyRate, long long left, Currency pay
 
 }  // namespace
 
-double LoanMonthlyRate(Currency annualPercent) { return annualPercent.ToDouble() / 12.0 / 100.0; }
+double LoanMonthlyRate(Currency annualPercent) {
+    return annualPercent.ToDouble() / 12.0 / 100.0;
+}
 
 double TypedMonthlyRate(Currency annualPercent) {
     const double rate = LoanMonthlyRate(annualPercent);
@@ -66,7 +72,9 @@ Currency LoanInterestForMonth(Currency rate, long long term, Currency payment, l
     return InterestOnPaymentsLeft(LoanMonthlyRate(rate), term - month + 1, payment);
 }
 
-Currency OnePayInterest(const LoanLine& loan) { return TimesRate(loan.Amount, LoanMonthlyRate(loan.Rate)); }
+Currency OnePayInterest(const LoanLine& loan) {
+    return TimesRate(loan.Amount, LoanMonthlyRate(loan.Rate));
+}
 
 LoanPayment LoanPaymentForMonth(const LoanLine& loan, long long loanMonth) {
     return LoanPaymentForMonth(loan, LoanMonthlyRate(loan.Rate), loanMonth);
@@ -115,7 +123,8 @@ void LoanPaymentsForMonths(const LoanLine& loan, double monthlyRate, long long f
     for (long long begin = from; begin < to; begin += kBlock) {
         const auto n = static_cast<std::size_t>(std::min(kBlock, to - begin));
         const long long left = mostLeft - (begin - from);
-        for (std::size_t i = 0; i < n; ++i) values[i] = powers.Power(static_cast<unsigned>(left - static_cast<long long>(i)));
+        for (std::size_t i = 0; i < n; ++i)
+            values[i] = powers.Power(static_cast<unsigned>(left - static_cast<long long>(i)));
         for (std::size_t i = 0; i < n; ++i) {
             const double owed = AnnuityPresentValueOfDiscount(monthlyRate, 1.0 / values[i], payment);
             values[i] = InTenThousandths(owed * monthlyRate);
@@ -194,7 +203,8 @@ void AddLoanPartsByMonth(LoanPartsByMonth& partsByMonth, const LoanLine& loan, c
     const Currency amount = loan.Amount;
     const int first = std::max(startMonth, 1);
     // A standard loan until its last payment is made, a one-pay loan until the month before.
-    const auto last = static_cast<int>(std::min<long long>(kForecastMonths, startMonth - 1LL + term - (onePay ? 1 : 0)));
+    const auto last =
+        static_cast<int>(std::min<long long>(kForecastMonths, startMonth - 1LL + term - (onePay ? 1 : 0)));
     if (onePay) {
         for (int m = first; m <= last; ++m) {
             const long long monthsLeft = term - (m - startMonth + 1);

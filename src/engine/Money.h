@@ -10,7 +10,9 @@ namespace cindral {
 
 // A double stored into money: rounded to four decimals, halves to even. Throws cindral::Error
 // when the value is not finite or too large.
-inline Currency RoundMoney(double value) { return Currency::FromDouble(value); }
+inline Currency RoundMoney(double value) {
+    return Currency::FromDouble(value);
+}
 
 // A count of ten-thousandths held in a double, rounded to the nearest whole count with halves
 // to even (as RoundMoney rounds); nothing when it is not finite or too large.
@@ -26,7 +28,9 @@ inline std::optional<std::int64_t> TryRoundRaw(double tenThousandths) {
 }
 
 // A double amount as a count of ten-thousandths, not rounded.
-inline double InTenThousandths(double value) { return value * static_cast<double>(Currency::Scale); }
+inline double InTenThousandths(double value) {
+    return value * static_cast<double>(Currency::Scale);
+}
 
 // A double stored into money without throwing: nothing when the value is not finite or too
 // large for money.
@@ -37,9 +41,13 @@ inline std::optional<Currency> TryRoundMoney(double value) {
 }
 
 // An amount times a floating-point rate, formed in double precision and rounded once.
-inline Currency TimesRate(Currency amount, double rate) { return RoundMoney(amount.ToDouble() * rate); }
+inline Currency TimesRate(Currency amount, double rate) {
+    return RoundMoney(amount.ToDouble() * rate);
+}
 
 // A whole-unit amount of the sheets or the account rows as money.
-inline Currency WholeMoney(long long units) { return Currency::FromWhole(units); }
+inline Currency WholeMoney(long long units) {
+    return Currency::FromWhole(units);
+}
 
 }  // namespace cindral

@@ -28,7 +28,9 @@ Currency SalesRowsTimes(const PlanRecord& plan, int month, Currency SalesCategor
 
 }  // namespace
 
-Currency SalesForMonth(const PlanRecord& plan, int month) { return SalesRowsTimes(plan, month, &SalesCategory::UnitPrice); }
+Currency SalesForMonth(const PlanRecord& plan, int month) {
+    return SalesRowsTimes(plan, month, &SalesCategory::UnitPrice);
+}
 
 Currency CostOfSalesForMonth(const PlanRecord& plan, Currency payrollBurden, int month) {
     Currency total;

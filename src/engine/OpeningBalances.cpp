@@ -27,7 +27,9 @@ StartInventory OpeningInventory(const PlanRecord& plan, Currency onHand) {
 
 }  // namespace
 
-OpeningBalances ComputeOpeningBalances(const EngineContext& context) { return ComputeOpeningBalances(ForecastInputs(context)); }
+OpeningBalances ComputeOpeningBalances(const EngineContext& context) {
+    return ComputeOpeningBalances(ForecastInputs(context));
+}
 
 OpeningBalances ComputeOpeningBalances(const ForecastInputs& inputs) {
     const PlanRecord& plan = inputs.Plan;

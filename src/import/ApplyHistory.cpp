@@ -50,8 +50,8 @@ bool Apply(IndexedArray<Category, 1, 50>& categories, AccountRowTable& table, in
         Category& category = categories[maxRows];
         for (int j = 1; j <= 12; ++j) {
             const std::int64_t sum = overflow[static_cast<std::size_t>(j - 1)];
-            const std::int64_t kept = std::clamp<std::int64_t>(sum, std::numeric_limits<Long>::min(),
-                                                               std::numeric_limits<Long>::max());
+            const std::int64_t kept =
+                std::clamp<std::int64_t>(sum, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max());
             held = held || kept != sum;
             category.Amount[j] = static_cast<Long>(kept);
         }
@@ -67,8 +67,8 @@ bool ApplyIncomeImport(PlanRecord& plan, AccountRowTable& table, Currency costRa
 }
 
 bool ApplyExpenseImport(PlanRecord& plan, AccountRowTable& table, bool useAverage, int maxRows) {
-    return Apply(plan.ExpenseCategories, table, AccountRowTable::FirstExpenseRow, useAverage, maxRows,
-                 "Other Expenses", nullptr);
+    return Apply(plan.ExpenseCategories, table, AccountRowTable::FirstExpenseRow, useAverage, maxRows, "Other Expenses",
+                 nullptr);
 }
 
 }  // namespace cindral

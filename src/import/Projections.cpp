@@ -97,8 +97,8 @@ bool BuildWizardRows(PlanRecord& plan, AccountRowTable& table, HistorySide side,
     for (int r = 1; r <= kWizardRows; ++r) {
         MonthAmounts& amount = income ? plan.SalesCategories[r].Amount : plan.ExpenseCategories[r].Amount;
         MonthBlanks& blank = income ? plan.SalesCategories[r].Blank : plan.ExpenseCategories[r].Blank;
-        const bool rowHeld = useAverage ? ProjectFromAverage(amount, blank, percent)
-                                        : ProjectFromHistory(amount, blank, percent);
+        const bool rowHeld =
+            useAverage ? ProjectFromAverage(amount, blank, percent) : ProjectFromHistory(amount, blank, percent);
         held = held || rowHeld;
     }
     return held;

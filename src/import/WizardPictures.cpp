@@ -49,8 +49,8 @@ QPixmap WizardFinishPicture(int size) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
     p.setPen(QPen(Qt::white, size / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(size * 0.27, size * 0.52), QPointF(size * 0.44, size * 0.69),
-                              QPointF(size * 0.74, size * 0.34)}));
+    p.drawPolyline(QPolygonF(
+        {QPointF(size * 0.27, size * 0.52), QPointF(size * 0.44, size * 0.69), QPointF(size * 0.74, size * 0.34)}));
     return picture;
 }
 

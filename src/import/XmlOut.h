@@ -66,9 +66,7 @@ private:
         tagOpen_ = false;
     }
     // One test a byte: the scan of long texts (names, amounts) is the writer's main work.
-    static bool NeedsEscape(char c) {
-        return c == '&' || c == '<' || c == '>' || c == '"';
-    }
+    static bool NeedsEscape(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
     void Escape(std::string_view text) {
         while (!text.empty()) {
             std::size_t special = 0;

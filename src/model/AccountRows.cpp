@@ -107,9 +107,15 @@ Integer AccountTypeFromPackageName(std::string_view name) {
     return 0;
 }
 
-void ClearBalanceRows(AccountRowTable& t) { ClearRows(t, AccountRowTable::FirstBalanceRow, AccountRowTable::LastBalanceRow); }
-void ClearIncomeRows(AccountRowTable& t) { ClearRows(t, AccountRowTable::FirstIncomeRow, AccountRowTable::LastIncomeRow); }
-void ClearExpenseRows(AccountRowTable& t) { ClearRows(t, AccountRowTable::FirstExpenseRow, AccountRowTable::LastExpenseRow); }
+void ClearBalanceRows(AccountRowTable& t) {
+    ClearRows(t, AccountRowTable::FirstBalanceRow, AccountRowTable::LastBalanceRow);
+}
+void ClearIncomeRows(AccountRowTable& t) {
+    ClearRows(t, AccountRowTable::FirstIncomeRow, AccountRowTable::LastIncomeRow);
+}
+void ClearExpenseRows(AccountRowTable& t) {
+    ClearRows(t, AccountRowTable::FirstExpenseRow, AccountRowTable::LastExpenseRow);
+}
 
 void ResetAccountRowTable(AccountRowTable& table) {
     ClearBalanceRows(table);
@@ -184,8 +190,9 @@ std::int64_t SumCreditBalances(const AccountRowTable& table) {
     for (int r = AccountRowTable::FirstBalanceRow; r <= AccountRowTable::LastBalanceRow; ++r) {
         const AccountRow& row = table.Rows[r];
         const bool card = row.AccountType == AccountCreditCard;
-        const bool line = (row.AccountType == AccountOtherCurrentLiability || row.AccountType == AccountLongTermLiability) &&
-                          row.IsCreditLine == 1;
+        const bool line =
+            (row.AccountType == AccountOtherCurrentLiability || row.AccountType == AccountLongTermLiability) &&
+            row.IsCreditLine == 1;
         if (card || line) sum += row.Amount[1];
     }
     return sum;

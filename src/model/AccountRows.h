@@ -21,10 +21,21 @@ struct AccountRow {
     Byte Excluded = 0;
     Integer SheetRow = 0;
 
-    template <class V> void Fields(V& v) {
-        v(Name); v(AccountType); v(Amount); v(IsInventory); v(IsCreditLine); v(Reserved); v(Excluded); v(SheetRow);
+    template <class V>
+    void Fields(V& v) {
+        v(Name);
+        v(AccountType);
+        v(Amount);
+        v(IsInventory);
+        v(IsCreditLine);
+        v(Reserved);
+        v(Excluded);
+        v(SheetRow);
     }
-    template <class V> void Fields(V& v) const { const_cast<AccountRow*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<AccountRow*>(this)->Fields(v);
+    }
     bool operator==(const AccountRow&) const = default;
     static constexpr std::size_t FileSize = 161;
 };
@@ -32,8 +43,14 @@ struct AccountRow {
 struct AccountRowTable {
     IndexedArray<AccountRow, 1, 300> Rows;
 
-    template <class V> void Fields(V& v) { v(Rows); }
-    template <class V> void Fields(V& v) const { const_cast<AccountRowTable*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) {
+        v(Rows);
+    }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<AccountRowTable*>(this)->Fields(v);
+    }
     bool operator==(const AccountRowTable&) const = default;
     static constexpr std::size_t FileSize = 48300;
 

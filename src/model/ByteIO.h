@@ -76,7 +76,8 @@ private:
         Need(static_cast<std::size_t>(width));
         std::uint64_t v = 0;
         for (int i = 0; i < width; ++i) {
-            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_[pos_ + static_cast<std::size_t>(i)])) << (8 * i);
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_[pos_ + static_cast<std::size_t>(i)]))
+                 << (8 * i);
         }
         pos_ += static_cast<std::size_t>(width);
         return v;

@@ -12,7 +12,9 @@ namespace {
 constexpr Int128 kMax = std::numeric_limits<std::int64_t>::max();
 constexpr Int128 kMin = std::numeric_limits<std::int64_t>::min();
 
-[[noreturn]] void Overflow() { throw Error("The amount is too large to calculate with."); }
+[[noreturn]] void Overflow() {
+    throw Error("The amount is too large to calculate with.");
+}
 
 std::int64_t Checked(Int128 value) {
     if (value > kMax || value < kMin) Overflow();
@@ -36,7 +38,8 @@ std::int64_t DivideRoundHalfEven(Int128 numerator, Int128 denominator) {
         const std::int64_t r = n % d;
         if (r != 0) {
             const std::uint64_t twice = 2 * (r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r));
-            const bool up = twice > static_cast<std::uint64_t>(d) || (twice == static_cast<std::uint64_t>(d) && (q % 2 != 0));
+            const bool up =
+                twice > static_cast<std::uint64_t>(d) || (twice == static_cast<std::uint64_t>(d) && (q % 2 != 0));
             if (up) q += (n < 0) ? -1 : 1;
         }
         return q;
@@ -57,7 +60,6 @@ std::int64_t RoundDoubleToWhole(double value) {
     if (rounded >= 9.2233720368547758e18 || rounded < -9.2233720368547758e18) Overflow();
     return static_cast<std::int64_t>(rounded);
 }
-
 
 Currency Currency::FromDouble(double value) {
     if (!std::isfinite(value)) throw Error("The calculation did not give a valid number.");
@@ -94,7 +96,9 @@ Currency Currency::Parse(const std::string& text) {
     return Currency(Checked(negative ? -raw : raw));
 }
 
-std::int64_t Currency::RoundToWhole() const { return DivideRoundHalfEven(raw_, Scale); }
+std::int64_t Currency::RoundToWhole() const {
+    return DivideRoundHalfEven(raw_, Scale);
+}
 
 std::string Currency::ToString() const {
     const Int128 v = raw_;
@@ -111,8 +115,12 @@ std::string Currency::ToString() const {
     return out;
 }
 
-Currency Currency::operator-() const { return Currency(Checked(-static_cast<Int128>(raw_))); }
-void Currency::ThrowOverflow() { Overflow(); }
+Currency Currency::operator-() const {
+    return Currency(Checked(-static_cast<Int128>(raw_)));
+}
+void Currency::ThrowOverflow() {
+    Overflow();
+}
 Currency Currency::WideProduct(Currency o) const {
     return Currency(DivideRoundHalfEven(static_cast<Int128>(raw_) * o.raw_, Scale));
 }

@@ -35,7 +35,8 @@ public:
 private:
     // The check is all that is inlined into every access; the message is built out of line.
     static std::size_t Slot(long long i) {
-        if (!InRange(i)) [[unlikely]] ThrowOutOfRange(i);
+        if (!InRange(i)) [[unlikely]]
+            ThrowOutOfRange(i);
         return static_cast<std::size_t>(i - Lo);
     }
     [[noreturn]] __attribute__((noinline, cold)) static void ThrowOutOfRange(long long i) {

@@ -26,12 +26,13 @@ OutlineBlock ParseOutlineBlock(std::string_view block);
 std::string EncodeOutlineBlock(const OutlineBlock& outline);
 
 // The topic files of the temporary folder, by key in sorted order, each read whole in pieces of
-// 4,096 bytes, or copied from memory while it is the file StoreTopicFiles wrote. A file that cannot be read completely throws cindral::Error: a save never
-// writes a topic whose length and bytes disagree.
+// 4,096 bytes, or copied from memory while it is the file StoreTopicFiles wrote. A file that cannot be read completely
+// throws cindral::Error: a save never writes a topic whose length and bytes disagree.
 std::vector<TopicText> ReadTopicFiles(const TempFolder& temp);
 
 // Writes every topic text of the outline into its topic file (what the plan editor does when
-// it builds its outline from a plan file) and remembers each in the folder's topic cache. Throws cindral::Error when a file cannot be written.
+// it builds its outline from a plan file) and remembers each in the folder's topic cache. Throws cindral::Error when a
+// file cannot be written.
 void StoreTopicFiles(const OutlineBlock& outline, const TempFolder& temp);
 
 // Block 3 as the plan save writes it: lets the editor store the text it shows, then encodes the

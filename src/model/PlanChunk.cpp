@@ -17,7 +17,9 @@ namespace {
 
 // A stored flag is -1 when set; any other value but 0 (a 1 written by hand, say) reads as set
 // too, so that the tag and the save agree on it.
-char FlagDigit(Integer flag) { return flag != 0 ? '1' : '0'; }
+char FlagDigit(Integer flag) {
+    return flag != 0 ? '1' : '0';
+}
 
 Integer FlagOf(std::string_view tag, std::size_t place) {
     if (tag.size() <= place) return 0;
@@ -67,11 +69,17 @@ void ParseSectionTag(std::string_view tag, PlanChunk& header) {
     header.SpellFlag = FlagOf(tag, 1);
 }
 
-std::string DefaultSectionTag() { return "10000"; }
+std::string DefaultSectionTag() {
+    return "10000";
+}
 
-bool IsSectionPrinted(std::string_view tag) { return !tag.empty() && tag[0] == '1'; }
+bool IsSectionPrinted(std::string_view tag) {
+    return !tag.empty() && tag[0] == '1';
+}
 
-bool IsSpellCheckPending(std::string_view tag) { return tag.size() > 1 && tag[1] == '1'; }
+bool IsSpellCheckPending(std::string_view tag) {
+    return tag.size() > 1 && tag[1] == '1';
+}
 
 std::string BuildSectionTag(const PlanChunk& header) {
     std::string tag = "00000";

@@ -34,8 +34,8 @@ FileResult PlanFiles::ReadPlanFile(std::string_view countryCode, PlanFileLock lo
     } catch (const Error& e) {
         return FileResult::Failure(e.what());
     } catch (const std::bad_alloc&) {
-        return FileResult::Failure("There is not enough memory to read the plan file \"" +
-                                   path.filename().string() + "\".");
+        return FileResult::Failure("There is not enough memory to read the plan file \"" + path.filename().string() +
+                                   "\".");
     }
     RemoveStaleTemporaries(path);
 
@@ -92,8 +92,8 @@ FileResult PlanFiles::SavePlanFile() {
     } catch (const Error& e) {
         return FileResult::Failure(e.what());
     } catch (const std::bad_alloc&) {
-        return FileResult::Failure("There is not enough memory to save the plan file \"" +
-                                   target.filename().string() + "\".");
+        return FileResult::Failure("There is not enough memory to save the plan file \"" + target.filename().string() +
+                                   "\".");
     }
 
     state_.PlanChanged = false;

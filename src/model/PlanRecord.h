@@ -10,8 +10,8 @@
 namespace cindral {
 
 // Value types of the records, with their widths in the file.
-using Byte = std::uint8_t;      // yes/no answers are 1 and 0
-using Integer = std::int16_t;   // flags held in an Integer are -1 and 0
+using Byte = std::uint8_t;     // yes/no answers are 1 and 0
+using Integer = std::int16_t;  // flags held in an Integer are -1 and 0
 using Long = std::int32_t;
 
 // Each record lists its fields once, in file order, through Fields(visitor); the file codec
@@ -23,8 +23,17 @@ struct AssetLine {
     Byte Category = 0;  // index into the depreciation-class table
     Byte Spare = 0;
 
-    template <class V> void Fields(V& v) { v(Description); v(Cost); v(Category); v(Spare); }
-    template <class V> void Fields(V& v) const { const_cast<AssetLine*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) {
+        v(Description);
+        v(Cost);
+        v(Category);
+        v(Spare);
+    }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<AssetLine*>(this)->Fields(v);
+    }
     bool operator==(const AssetLine&) const = default;
     static constexpr std::size_t FileSize = 40;
 };
@@ -32,8 +41,15 @@ struct AssetLine {
 struct ProjectionAssetLine : AssetLine {
     Byte Month = 0;  // purchase month 1 to 36
 
-    template <class V> void Fields(V& v) { AssetLine::Fields(v); v(Month); }
-    template <class V> void Fields(V& v) const { const_cast<ProjectionAssetLine*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) {
+        AssetLine::Fields(v);
+        v(Month);
+    }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<ProjectionAssetLine*>(this)->Fields(v);
+    }
     bool operator==(const ProjectionAssetLine&) const = default;
     static constexpr std::size_t FileSize = 41;
 };
@@ -43,11 +59,22 @@ struct LoanLine {
     Currency Amount;
     Currency Payment;
     Integer Term = 0;
-    Currency Rate;        // yearly rate in percent
-    Byte LoanType = 0;    // 0 standard, 1 one-pay
+    Currency Rate;      // yearly rate in percent
+    Byte LoanType = 0;  // 0 standard, 1 one-pay
 
-    template <class V> void Fields(V& v) { v(Description); v(Amount); v(Payment); v(Term); v(Rate); v(LoanType); }
-    template <class V> void Fields(V& v) const { const_cast<LoanLine*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) {
+        v(Description);
+        v(Amount);
+        v(Payment);
+        v(Term);
+        v(Rate);
+        v(LoanType);
+    }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<LoanLine*>(this)->Fields(v);
+    }
     bool operator==(const LoanLine&) const = default;
     static constexpr std::size_t FileSize = 57;
 };
@@ -55,8 +82,15 @@ struct LoanLine {
 struct ProjectionLoanLine : LoanLine {
     Byte Month = 0;  // month 1 to 36 in which the loan starts
 
-    template <class V> void Fields(V& v) { LoanLine::Fields(v); v(Month); }
-    template <class V> void Fields(V& v) const { const_cast<ProjectionLoanLine*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) {
+        LoanLine::Fields(v);
+        v(Month);
+    }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<ProjectionLoanLine*>(this)->Fields(v);
+    }
     bool operator==(const ProjectionLoanLine&) const = default;
     static constexpr std::size_t FileSize = 58;
 };
@@ -71,10 +105,21 @@ struct SalesCategory {
     IndexedArray<Long, 1, 36> Amount;
     IndexedArray<Integer, 1, 36> Blank;  // -1 when the month's cell is empty
 
-    template <class V> void Fields(V& v) {
-        v(Description); v(InDollars); v(UnitPrice); v(MaterialCost); v(LaborCost); v(OtherCost); v(Amount); v(Blank);
+    template <class V>
+    void Fields(V& v) {
+        v(Description);
+        v(InDollars);
+        v(UnitPrice);
+        v(MaterialCost);
+        v(LaborCost);
+        v(OtherCost);
+        v(Amount);
+        v(Blank);
     }
-    template <class V> void Fields(V& v) const { const_cast<SalesCategory*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<SalesCategory*>(this)->Fields(v);
+    }
     bool operator==(const SalesCategory&) const = default;
     static constexpr std::size_t FileSize = 275;
 };
@@ -85,8 +130,17 @@ struct ExpenseCategory {
     IndexedArray<Long, 1, 36> Amount;
     IndexedArray<Integer, 1, 36> Blank;
 
-    template <class V> void Fields(V& v) { v(Description); v(ExpenseType); v(Amount); v(Blank); }
-    template <class V> void Fields(V& v) const { const_cast<ExpenseCategory*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) {
+        v(Description);
+        v(ExpenseType);
+        v(Amount);
+        v(Blank);
+    }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<ExpenseCategory*>(this)->Fields(v);
+    }
     bool operator==(const ExpenseCategory&) const = default;
     static constexpr std::size_t FileSize = 242;
 };
@@ -152,22 +206,69 @@ struct PlanRecord {
     IndexedArray<Currency, 1, 50> PlanOptions;  // -1 true, 0 false
     IndexedArray<FixedText<50>, 1, 10> LegacyTexts;
 
-    template <class V> void Fields(V& v) {
-        v(PlanMark); v(InterviewImportDone); v(SalesWizardDone); v(ExpenseWizardDone);
-        v(LinkedCompanyName); v(LinkedCompanyFile); v(LastCompanyQuestion); v(LastInterviewPage);
-        v(SavedSectionForm); v(SavedReportForm); v(SavedReportVariant); v(SavedChartVariant); v(SavedYearButton);
-        v(TaxRate); v(RecordedCountry); v(SupplierTerms); v(MaintainInventory); v(InventoryInDays);
-        v(InventoryAmount); v(InventoryDays); v(HasEmployees); v(PayrollTaxRate); v(CompanyName);
-        v(BusinessType); v(StartYear); v(StartMonth); v(CreditSalesShare); v(UncollectibleShare);
-        v(CreditTerms); v(SpareFlag2); v(InventoryPayables); v(CreditLineRate); v(CreditLineLimit);
-        v(MinimumCash); v(OwnerDistribution); v(CashInvestment); v(HasItemsTransferredIn);
-        v(HasLoansTransferredIn); v(HasItemsPurchased); v(HasVendorFinancing); v(ItemsTransferredIn);
-        v(LoansTransferredIn); v(ItemsPurchased); v(VendorFinancing); v(AdditionalFinancing);
-        v(SalesCategories); v(ExpenseCategories); v(HasPurchasesDuringOp); v(HasLoansDuringOp);
-        v(ItemsPurchasedDuringOp); v(FinancingDuringOp); v(AnnualAmortization); v(AnnualDepreciation);
-        v(AppendixReports); v(PlanOptions); v(LegacyTexts);
+    template <class V>
+    void Fields(V& v) {
+        v(PlanMark);
+        v(InterviewImportDone);
+        v(SalesWizardDone);
+        v(ExpenseWizardDone);
+        v(LinkedCompanyName);
+        v(LinkedCompanyFile);
+        v(LastCompanyQuestion);
+        v(LastInterviewPage);
+        v(SavedSectionForm);
+        v(SavedReportForm);
+        v(SavedReportVariant);
+        v(SavedChartVariant);
+        v(SavedYearButton);
+        v(TaxRate);
+        v(RecordedCountry);
+        v(SupplierTerms);
+        v(MaintainInventory);
+        v(InventoryInDays);
+        v(InventoryAmount);
+        v(InventoryDays);
+        v(HasEmployees);
+        v(PayrollTaxRate);
+        v(CompanyName);
+        v(BusinessType);
+        v(StartYear);
+        v(StartMonth);
+        v(CreditSalesShare);
+        v(UncollectibleShare);
+        v(CreditTerms);
+        v(SpareFlag2);
+        v(InventoryPayables);
+        v(CreditLineRate);
+        v(CreditLineLimit);
+        v(MinimumCash);
+        v(OwnerDistribution);
+        v(CashInvestment);
+        v(HasItemsTransferredIn);
+        v(HasLoansTransferredIn);
+        v(HasItemsPurchased);
+        v(HasVendorFinancing);
+        v(ItemsTransferredIn);
+        v(LoansTransferredIn);
+        v(ItemsPurchased);
+        v(VendorFinancing);
+        v(AdditionalFinancing);
+        v(SalesCategories);
+        v(ExpenseCategories);
+        v(HasPurchasesDuringOp);
+        v(HasLoansDuringOp);
+        v(ItemsPurchasedDuringOp);
+        v(FinancingDuringOp);
+        v(AnnualAmortization);
+        v(AnnualDepreciation);
+        v(AppendixReports);
+        v(PlanOptions);
+        v(LegacyTexts);
     }
-    template <class V> void Fields(V& v) const { const_cast<PlanRecord*>(this)->Fields(v); }
+    template <class V>
+    void Fields(V& v) const {
+        const_cast<PlanRecord*>(this)->Fields(v);
+    }
     bool operator==(const PlanRecord&) const = default;
     static constexpr std::size_t FileSize = 34292;
     // Byte offset of the record in the plan file (block 2).

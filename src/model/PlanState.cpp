@@ -2,6 +2,8 @@
 
 namespace cindral {
 
-std::unique_ptr<PlanState> MakePlanState() { return std::make_unique<PlanState>(); }
+std::unique_ptr<PlanState> MakePlanState() {
+    return std::make_unique<PlanState>();
+}
 
 }  // namespace cindral

@@ -17,18 +17,23 @@ namespace cindral {
 
 namespace detail {
 
-
 struct RecordWriter {
     ByteWriter& out;
     void operator()(std::uint8_t v) { out.U8(v); }
     void operator()(std::int16_t v) { out.I16(v); }
     void operator()(std::int32_t v) { out.I32(v); }
     void operator()(Currency v) { out.Money(v); }
-    template <std::size_t N> void operator()(const FixedText<N>& t) { out.Text(t); }
-    template <class T, int Lo, int Hi> void operator()(const IndexedArray<T, Lo, Hi>& a) {
+    template <std::size_t N>
+    void operator()(const FixedText<N>& t) {
+        out.Text(t);
+    }
+    template <class T, int Lo, int Hi>
+    void operator()(const IndexedArray<T, Lo, Hi>& a) {
         for (const T& item : a) (*this)(item);
     }
-    template <class R> requires requires { R::FileSize; } void operator()(const R& record) { record.Fields(*this); }
+    template <class R>
+    requires requires { R::FileSize; }
+    void operator()(const R& record) { record.Fields(*this); }
 };
 
 struct RecordReader {
@@ -37,11 +42,17 @@ struct RecordReader {
     void operator()(std::int16_t& v) { v = in.I16(); }
     void operator()(std::int32_t& v) { v = in.I32(); }
     void operator()(Currency& v) { v = in.Money(); }
-    template <std::size_t N> void operator()(FixedText<N>& t) { in.Text(t); }
-    template <class T, int Lo, int Hi> void operator()(IndexedArray<T, Lo, Hi>& a) {
+    template <std::size_t N>
+    void operator()(FixedText<N>& t) {
+        in.Text(t);
+    }
+    template <class T, int Lo, int Hi>
+    void operator()(IndexedArray<T, Lo, Hi>& a) {
         for (T& item : a) (*this)(item);
     }
-    template <class R> requires requires { R::FileSize; } void operator()(R& record) { record.Fields(*this); }
+    template <class R>
+    requires requires { R::FileSize; }
+    void operator()(R& record) { record.Fields(*this); }
 };
 
 }  // namespace detail

@@ -126,9 +126,7 @@ public:
     QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
         return size.boundedTo(QSize(kSize, kSize));
     }
-    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return {QSize(kSize, kSize)};
-    }
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override { return {QSize(kSize, kSize)}; }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Picture().paint(painter, rect, Qt::AlignCenter, mode, state);
     }

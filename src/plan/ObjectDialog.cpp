@@ -19,9 +19,13 @@ namespace cindral {
 
 namespace {
 
-constexpr int px(int twips) { return DesignPixels(twips); }
+constexpr int px(int twips) {
+    return DesignPixels(twips);
+}
 
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // A frame with a title and option buttons side by side.
 QFrame* OptionFrame(QWidget* parent, const QString& title, const QStringList& options, QRadioButton** buttons, int left,
@@ -69,8 +73,9 @@ void ObjectDialog::BuildControls() {
     command4_->setAutoDefault(false);
     connect(command4_, &QPushButton::clicked, this, &ObjectDialog::BrowseClicked);
 
-    frame2_ = OptionFrame(this, QStringLiteral("Alignment"), {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
-                          align_, 120, 720, 4095);
+    frame2_ = OptionFrame(this, QStringLiteral("Alignment"),
+                          {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}, align_, 120, 720,
+                          4095);
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame3_ = OptionFrame(this, QStringLiteral("Period"),
                           {QStringLiteral("Year 1"), QStringLiteral("Year 2"), QStringLiteral("Year 3"),
@@ -135,7 +140,9 @@ void ObjectDialog::BuildControls() {
     connect(command3_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int ObjectDialog::FieldOfObject() const { return links_.Objects.FieldOf(objectTableId_); }
+int ObjectDialog::FieldOfObject() const {
+    return links_.Objects.FieldOf(objectTableId_);
+}
 
 bool ObjectDialog::Load() {
     restoreCaret_ = true;
@@ -192,8 +199,9 @@ void ObjectDialog::SetUpKind() {
         frame3_->setVisible(current.Kind == GraphObject);
         for (const std::string& name : plan::ObjectListNames(current.Kind)) combo1_->addItem(FromStd(name));
         combo1_->setCurrentIndex(current.Item);
-        for (QWidget* part : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(image1_),
-                              static_cast<QWidget*>(command4_), static_cast<QWidget*>(picture1_)}) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(image1_),
+              static_cast<QWidget*>(command4_), static_cast<QWidget*>(picture1_)}) {
             part->hide();
         }
         setFixedWidth(px(4440));
@@ -206,15 +214,16 @@ void ObjectDialog::SetUpKind() {
 void ObjectDialog::SetUpPicture() {
     ObjectDescriptor& current = links_.Current;
     // As the binder finds it: in the program folder, else beside the sample plans.
-    current.PicturePath = ResolvePicturePath(ResolvePicturePath(current.PicturePath, links_.ProgramFolder.toStdString()),
-                                             links_.SampleFolder.toStdString());
+    current.PicturePath = ResolvePicturePath(
+        ResolvePicturePath(current.PicturePath, links_.ProgramFolder.toStdString()), links_.SampleFolder.toStdString());
     current.Item = std::min(current.Item, kPictureScaleSteps - 1);
     label2_->move(label2_->x(), combo1_->y());
     command4_->move(command4_->x(), combo1_->y());
     sizeContainer_->move(sizeContainer_->x(), frame3_->y());
     sizeContainer_->show();
     label2_->setText(QString::fromStdString(current.PicturePath));
-    combo2_->setCurrentIndex(combo2_->findText(QString::number(plan::ScaleStepPercent(current.Item)) + QLatin1Char('%')));
+    combo2_->setCurrentIndex(
+        combo2_->findText(QString::number(plan::ScaleStepPercent(current.Item)) + QLatin1Char('%')));
     ThumbNail();
 }
 
@@ -248,8 +257,9 @@ void ObjectDialog::ThumbNail() {
         h = static_cast<int>(static_cast<double>(h) / w * boxW);
         w = boxW;
     }
-    image1_->setPixmap(QPixmap::fromImage(picture.size() == QSize(w, h) ? picture
-                                                                        : picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    image1_->setPixmap(QPixmap::fromImage(picture.size() == QSize(w, h)
+                                              ? picture
+                                              : picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     image1_->resize(w, h);
     image1_->move(picture1_->width() / 2 - w / 2, picture1_->height() / 2 - h / 2);
     image1_->show();

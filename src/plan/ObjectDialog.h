@@ -30,8 +30,8 @@ struct ObjectDialogLinks {
     RichTextDocument& Text;
     ObjectDescriptor& Current;  // CurrentObject
     const plan::ObjectNumbering& Objects;
-    int SavedCaret = 0;             // ObjectCaretPos
-    bool& SelectionLock;            // the editor leaves its caret alone while set
+    int SavedCaret = 0;   // ObjectCaretPos
+    bool& SelectionLock;  // the editor leaves its caret alone while set
     QString ProgramFolder;
     FileDialogService& FileDialogs;
     MessageService& Messages;

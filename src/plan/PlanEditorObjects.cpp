@@ -74,7 +74,8 @@ struct TypingFormat {
 };
 
 TypingFormat TypingFormatAtCaret(const RichTextDocument& text) {
-    return TypingFormat{text.FontName(), text.FontSize(), text.TextColor(), text.Bold(), text.Italic(), text.Underline()};
+    return TypingFormat{text.FontName(), text.FontSize(), text.TextColor(),
+                        text.Bold(),     text.Italic(),   text.Underline()};
 }
 
 void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
@@ -88,9 +89,15 @@ void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
 
 }  // namespace
 
-void PlanEditor::InsertReport() { InsertObject(ReportObject); }
-void PlanEditor::InsertChart() { InsertObject(GraphObject); }
-void PlanEditor::InsertPic() { InsertObject(PictureObject); }
+void PlanEditor::InsertReport() {
+    InsertObject(ReportObject);
+}
+void PlanEditor::InsertChart() {
+    InsertObject(GraphObject);
+}
+void PlanEditor::InsertPic() {
+    InsertObject(PictureObject);
+}
 
 void PlanEditor::InsertObject(ObjectKind kind) {
     RichTextDocument& text = editor_->Document();
@@ -102,11 +109,11 @@ void PlanEditor::InsertObject(ObjectKind kind) {
     }
     currentObject_ = plan::NewObject(kind);
     context_.State.Window.SkipEditorLostFocus = true;
-    ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
-                                          context_.State.Env.ProgramFolder, context_.Svc.FileDialogs, context_.Svc.Messages,
-                                          [this](int id) { context_.Main.ShowHelp(id); },
-                                          context_.State.Env.SampleFolder},
-                        this);
+    ObjectDialog dialog(
+        ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
+                          context_.State.Env.ProgramFolder, context_.Svc.FileDialogs, context_.Svc.Messages,
+                          [this](int id) { context_.Main.ShowHelp(id); }, context_.State.Env.SampleFolder},
+        this);
     if (ShowObjectDialog(dialog) && dialog.ObjectAccepted()) InsertObjectField(dialog.RowHeaderText());
     editor_->FocusText();
     context_.State.Window.EditorUndoBlocked = true;
@@ -151,7 +158,8 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     const int start = text.SelectionStart();
     const std::string_view placeholder = plan::PlaceholderPictureName(currentObject_.Kind);
     const QString picture =
-        QDir(context_.State.Env.DataFolder).filePath(QString::fromLatin1(placeholder.data(), static_cast<qsizetype>(placeholder.size())));
+        QDir(context_.State.Env.DataFolder)
+            .filePath(QString::fromLatin1(placeholder.data(), static_cast<qsizetype>(placeholder.size())));
     if (!placeholder.empty() && QFileInfo(picture).isFile()) {
         try {
             text.InsertPicture(picture, imageScaleX_, imageScaleY_);
@@ -182,16 +190,18 @@ void PlanEditor::EditObject() {
     context_.State.Window.SkipEditorLostFocus = true;
     RichTextDocument& text = editor_->Document();
     if (text.TableAtCaret() > 0 && !editor_->IsReadOnly()) {
-        ObjectDialog dialog(ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
-                                              context_.State.Env.ProgramFolder, context_.Svc.FileDialogs,
-                                              context_.Svc.Messages, [this](int id) { context_.Main.ShowHelp(id); },
-                                          context_.State.Env.SampleFolder},
-                            this);
+        ObjectDialog dialog(
+            ObjectDialogLinks{text, currentObject_, objects_, fieldHoverPosition_, caretFixSuspended_,
+                              context_.State.Env.ProgramFolder, context_.Svc.FileDialogs, context_.Svc.Messages,
+                              [this](int id) { context_.Main.ShowHelp(id); }, context_.State.Env.SampleFolder},
+            this);
         ShowObjectDialog(dialog);
         ForgetUndoSteps();
     }
-    if (editor_->isVisible()) editor_->FocusText();
-    else if (guide_->isVisible()) guide_->FocusText();
+    if (editor_->isVisible())
+        editor_->FocusText();
+    else if (guide_->isVisible())
+        guide_->FocusText();
     context_.State.Window.EditorUndoBlocked = true;
 }
 

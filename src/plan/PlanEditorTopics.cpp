@@ -19,15 +19,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace cindral {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The example texts are shown in dark red, the guide texts in black.
 const QColor kExampleColor(128, 0, 0);
@@ -193,7 +195,8 @@ void PlanEditor::FillGuidePane(const QString& key) {
     }
     // The pane's text colour: text coloured by the file (a guide's headings) keeps its colour.
     guide_->SetDefaultTextColor(guide ? QColor(Qt::black) : kExampleColor);
-    guide_->SetScrollBarMode(guide_->TextHeight() < guide_->ViewHeight() ? ScrollBarMode::None : ScrollBarMode::Vertical);
+    guide_->SetScrollBarMode(guide_->TextHeight() < guide_->ViewHeight() ? ScrollBarMode::None
+                                                                         : ScrollBarMode::Vertical);
 }
 
 void PlanEditor::GuideTabClicked(int index) {
@@ -219,8 +222,9 @@ void PlanEditor::CaptionPanelPressed(Qt::MouseButton button) {
                       : std::string();
     const std::optional<std::filesystem::path> file =
         name.empty() ? std::nullopt : plan::FindTextFile(context_.State.Env.TextFolder.toStdString(), name);
-    context_.Svc.Messages.Show(file ? QString::fromStdString(file->filename().string()) : QStringLiteral("File Not Found"),
-                               MessageIcon::Information, QStringLiteral("Text is from file..."));
+    context_.Svc.Messages.Show(
+        file ? QString::fromStdString(file->filename().string()) : QStringLiteral("File Not Found"),
+        MessageIcon::Information, QStringLiteral("Text is from file..."));
 }
 
 void PlanEditor::UpdatePaneCaption() {

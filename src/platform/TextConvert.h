@@ -22,6 +22,8 @@ template <std::size_t N>
 QString FromRecordTextTrimmed(const FixedText<N>& text) {
     return FromRecordText(text.Trimmed());
 }
-inline std::string ToRecordText(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }
+inline std::string ToRecordText(const QString& text) {
+    return Utf8ToWindows1252(text.toStdString());
+}
 
 }  // namespace cindral

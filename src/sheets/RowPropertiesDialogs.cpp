@@ -98,8 +98,8 @@ void RowPropertiesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 IncomeRowDialog::IncomeRowDialog(SalesCategory& row, int editRow, const QString& rowHeaderText,
-                               const QString& countryCode, MessageService& messages, HelpOpener help, QWidget* parent,
-                               const QString& currencySign)
+                                 const QString& countryCode, MessageService& messages, HelpOpener help, QWidget* parent,
+                                 const QString& currencySign)
     : RowPropertiesDialog(editRow, rowHeaderText, std::move(help), help::kIncomeRowProperties, parent),
       row_(row),
       messages_(messages),

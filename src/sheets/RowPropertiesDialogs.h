@@ -63,8 +63,8 @@ class IncomeRowDialog final : public RowPropertiesDialog {
 public:
     // Amounts show with the plan's currency sign.
     IncomeRowDialog(SalesCategory& row, int editRow, const QString& rowHeaderText, const QString& countryCode,
-                   MessageService& messages, HelpOpener help, QWidget* parent = nullptr,
-                   const QString& currencySign = QStringLiteral("$"));
+                    MessageService& messages, HelpOpener help, QWidget* parent = nullptr,
+                    const QString& currencySign = QStringLiteral("$"));
     ~IncomeRowDialog() override;
 
     QLineEdit* CostBox(int index) const { return costs_.at(static_cast<std::size_t>(index)); }

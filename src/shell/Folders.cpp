@@ -53,8 +53,8 @@ int ImportOtherEditionPlans(const SettingsStore& store, const QString& documents
 
 QString FindDataFolder(const QString& programFolder) {
     const QDir program(programFolder);
-    for (const QString& candidate : {program.filePath(QStringLiteral("data")),
-                                     program.filePath(QStringLiteral("../share/cindral"))}) {
+    for (const QString& candidate :
+         {program.filePath(QStringLiteral("data")), program.filePath(QStringLiteral("../share/cindral"))}) {
         if (QFileInfo(candidate).isDir()) return WithSlash(QDir::cleanPath(candidate));
     }
     return WithSlash(QStringLiteral(CINDRAL_DATA_DIR));
@@ -62,8 +62,8 @@ QString FindDataFolder(const QString& programFolder) {
 
 QString FindSampleFolder(const QString& programFolder) {
     const QDir program(programFolder);
-    for (const QString& candidate : {program.filePath(QStringLiteral("samples")),
-                                     program.filePath(QStringLiteral("../share/cindral/samples"))}) {
+    for (const QString& candidate :
+         {program.filePath(QStringLiteral("samples")), program.filePath(QStringLiteral("../share/cindral/samples"))}) {
         if (QFileInfo(candidate).isDir()) return WithSlash(QDir::cleanPath(candidate));
     }
     return WithSlash(QStringLiteral(CINDRAL_SAMPLES_DIR));

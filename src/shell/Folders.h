@@ -38,9 +38,9 @@ QString FindUserDataFolder(const QString& override = {});
 // The spelling lexicons by country code: "CA" Canadian, "UK" British, anything else American
 // English dictionaries of the system; the user's word lists in the user's data folder.
 struct SpellingLexicons {
-    QString Main;        // dictionary base path, without ".dic"/".aff"
-    QString User;        // the user's added words
-    QString Corrections; // the user's corrections
+    QString Main;         // dictionary base path, without ".dic"/".aff"
+    QString User;         // the user's added words
+    QString Corrections;  // the user's corrections
 };
 SpellingLexicons ChooseSpellingLexicons(const QString& countryCode, const QString& userDataFolder,
                                         const QString& dictionaryFolder = QStringLiteral("/usr/share/hunspell"));

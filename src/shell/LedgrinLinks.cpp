@@ -27,7 +27,8 @@ ProcessorFactory CompanyFileProcessors(const SettingsStore& store, FileDialogSer
                                        std::shared_ptr<CompanyFileChoice> choice) {
     return [&store, &dialogs, folder = std::move(folder), choice]() -> std::unique_ptr<IRequestProcessor> {
         QString path = CompanyFileOption(store);
-        if ((path.isEmpty() || !QFileInfo(path).isFile()) && QFileInfo(choice->Pending).isFile()) path = choice->Pending;
+        if ((path.isEmpty() || !QFileInfo(path).isFile()) && QFileInfo(choice->Pending).isFile())
+            path = choice->Pending;
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             FileDialogRequest request;
             request.Mode = FileDialogMode::Open;

@@ -43,9 +43,10 @@ QImage DrawSplash() {
 
 QByteArray Source(const QImage& picture) {
     QByteArray text;
-    text += "// Made by make_splash_picture while Cindral is built: the splash window's picture.\n"
-            "#include \"shell/SplashWindowPicture.h\"\n\n"
-            "namespace cindral {\n\nnamespace {\n\n";
+    text +=
+        "// Made by make_splash_picture while Cindral is built: the splash window's picture.\n"
+        "#include \"shell/SplashWindowPicture.h\"\n\n"
+        "namespace cindral {\n\nnamespace {\n\n";
     text += "constexpr int kWidth = " + QByteArray::number(picture.width()) + ";\n";
     text += "constexpr int kHeight = " + QByteArray::number(picture.height()) + ";\n";
     text += "// Rows top to bottom, 0xffRRGGBB.\nconst unsigned kPixels[] = {\n";
@@ -56,11 +57,12 @@ QByteArray Source(const QImage& picture) {
             text += "0x" + QByteArray::number(row[x], 16) + (++written % 12 == 0 ? ",\n" : ",");
         }
     }
-    text += "};\n\n}  // namespace\n\n"
-            "QImage SplashWindowPicture() {\n"
-            "    return QImage(reinterpret_cast<const uchar*>(kPixels), kWidth, kHeight, kWidth * 4,\n"
-            "                  QImage::Format_RGB32);\n"
-            "}\n\n}  // namespace cindral\n";
+    text +=
+        "};\n\n}  // namespace\n\n"
+        "QImage SplashWindowPicture() {\n"
+        "    return QImage(reinterpret_cast<const uchar*>(kPixels), kWidth, kHeight, kWidth * 4,\n"
+        "                  QImage::Format_RGB32);\n"
+        "}\n\n}  // namespace cindral\n";
     return text;
 }
 

@@ -95,4 +95,3 @@ void SaveOptions(const SettingsStore& store, const AppState& state) {
 }
 
 }  // namespace cindral
-

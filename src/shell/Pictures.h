@@ -7,14 +7,14 @@
 namespace cindral {
 
 // The shell's pictures, drawn at run time: nothing to ship or load.
-QPixmap BannerPicture(int index);   // 0, 1, 2: the banner's three pictures
+QPixmap BannerPicture(int index);       // 0, 1, 2: the banner's three pictures
 QPixmap LedgrinReturnPixmap(int size);  // the "Return to Ledgrin" arrow, size x size
-QPixmap LogoPicture();              // the maker's logo beside the banner
+QPixmap LogoPicture();                  // the maker's logo beside the banner
 // The splash window's ground with the product's name; the splash window shows it, with its
 // notice, as drawn while Cindral is built (MakeSplashPicture.cpp).
 QPixmap SplashPicture(const QString& productName);
 QIcon ProgramIcon();
-QPixmap TexturePicture();           // 200 x 200, tiled behind the question pages
+QPixmap TexturePicture();  // 200 x 200, tiled behind the question pages
 // The section tab's image: set 4 shows the dollar sign on the money tabs, set 5 (another
 // currency sign or the UK) the plan's currency sign, or a neutral coin when sign is empty or
 // "$"; a selected tab is drawn filled.

@@ -22,9 +22,9 @@ QString RecentFileCaptionPath(const QString& caption, const QString& planFolder)
 // The plan an item stands for: the stored path it was built from, else its caption's.
 QString RecentItemPath(const QAction& item, const QString& planFolder);
 // Makes the path the newest stored entry. Its place in the list is found among the items as
-// the menu shows them (paths compared exactly, the extension's letter case aside): the entries above it move down by one over it; a
-// path not in the list pushes the oldest entry out. Nothing happens for an empty path or for
-// the path that already is the newest.
+// the menu shows them (paths compared exactly, the extension's letter case aside): the entries above it move down by
+// one over it; a path not in the list pushes the oldest entry out. Nothing happens for an empty path or for the path
+// that already is the newest.
 void AddRecentFile(const SettingsStore& store, const MainMenus& menus, const QString& planFolder, const QString& path);
 // The caption the menu shows, one form for every plan wherever it lies: "&n", a blank and the
 // plan's name (the file's name without its extension) followed by one blank. The item's tip

@@ -41,6 +41,8 @@ bool ParseStoredInteger(const QString& text, int& value) {
     return true;
 }
 
-QString StoredBoolean(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString StoredBoolean(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 }  // namespace cindral

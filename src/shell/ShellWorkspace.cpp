@@ -6,15 +6,25 @@
 
 namespace cindral {
 
-void ShellWorkspace::CommitPendingEdits() { cindral::CommitPendingEdits(main_.Windows()); }
+void ShellWorkspace::CommitPendingEdits() {
+    cindral::CommitPendingEdits(main_.Windows());
+}
 
-void ShellWorkspace::UpdatePlanFormInfo() { main_.UpdatePlanFormInfo(); }
+void ShellWorkspace::UpdatePlanFormInfo() {
+    main_.UpdatePlanFormInfo();
+}
 
-void ShellWorkspace::CloseWorkSpace() { main_.CloseWorkSpace(); }
+void ShellWorkspace::CloseWorkSpace() {
+    main_.CloseWorkSpace();
+}
 
-void ShellWorkspace::BringItAllBack() { main_.BringItAllBack(); }
+void ShellWorkspace::BringItAllBack() {
+    main_.BringItAllBack();
+}
 
-void ShellWorkspace::DeleteTempFiles() { temp_.DeleteTempFiles(); }
+void ShellWorkspace::DeleteTempFiles() {
+    temp_.DeleteTempFiles();
+}
 
 void ShellWorkspace::ClearComputedResults() {
     if (OnClearComputedResults) OnClearComputedResults();

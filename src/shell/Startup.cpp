@@ -224,10 +224,9 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     Shell* owner = shell.get();
     PlanEditorSources planSources{[owner] { return owner->planFiles_->ReadOutlineBlock(); }, shell->planTemp_};
     // A session shows the way back to the package. An import that writes stores the company
-    // file chosen for it and brings the company file's country: the plan's list answers are carried to that country's lists (the user is
-    // told of any that need a new choice), the plan follows the country's currency sign,
-    // spelling words and tab pictures and records it, and the country is remembered for the
-    // next start.
+    // file chosen for it and brings the company file's country: the plan's list answers are carried to that country's
+    // lists (the user is told of any that need a new choice), the plan follows the country's currency sign, spelling
+    // words and tab pictures and records it, and the country is remembered for the next start.
     const SettingsStore& settings = *shell->settings_;
     auto companyFile = std::make_shared<CompanyFileChoice>();
     auto imports = MakeImportLinks(
@@ -270,7 +269,8 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     std::shared_ptr<StoredPlanOutline> storedOutline;
     if (options.Unseen) {
         main.MakeUnseen();
-        storedOutline = std::make_shared<StoredPlanOutline>(*shell->planFiles_, *shell->planTemp_, s.Plan(), svc.Messages);
+        storedOutline =
+            std::make_shared<StoredPlanOutline>(*shell->planFiles_, *shell->planTemp_, s.Plan(), svc.Messages);
     }
     auto* binder = new BinderSession(
         WindowContext{s, main, svc},

@@ -32,8 +32,8 @@ struct StartupOptions {
     QString DocumentsFolder;
     QString UserDataFolder;
     QString DataFolder;
-    QString ProgramFolder;        // empty: the folder of the program file
-    QString SampleFolder;         // empty: the shipped sample plans
+    QString ProgramFolder;  // empty: the folder of the program file
+    QString SampleFolder;   // empty: the shipped sample plans
     QLocale Locale = QLocale::system();
     bool ShowSplash = true;
     // The plan to start on; empty: the most recent plan, when it is still there.

@@ -46,9 +46,9 @@ void MainWindow::Activate() {
         if (OpenPlanFile) {
             opened = OpenPlanFile(path);
         } else {
-            context_.Svc.Messages.Show(QStringLiteral("The plan \"") + QFileInfo(path).fileName() +
-                                           QStringLiteral("\" could not be opened."),
-                                       MessageIcon::Warning, state_.Env.ProductName);
+            context_.Svc.Messages.Show(
+                QStringLiteral("The plan \"") + QFileInfo(path).fileName() + QStringLiteral("\" could not be opened."),
+                MessageIcon::Warning, state_.Env.ProductName);
         }
         // A start plan that cannot be opened leaves the new plan on its welcome page.
         if (!opened) BringItAllBack();

@@ -42,8 +42,8 @@ void FinishForPlanDocument(ReportWindowId id, const WindowContext& context, Repo
         return;
     }
     const QString title = QString::fromStdString(report.DocumentTitle);
-    output->ExportReportTable(report, title,
-                              id == ReportWindowId::BegBal ? ReportTableColumns::OpeningBalance : ReportTableColumns::Summary);
+    output->ExportReportTable(
+        report, title, id == ReportWindowId::BegBal ? ReportTableColumns::OpeningBalance : ReportTableColumns::Summary);
 }
 
 void FinishOnScreen(ReportWindowId id, const WindowContext& context, Report report, const ReportOutputMode& mode) {
@@ -106,7 +106,8 @@ Report BuildStatement(ReportWindowId id, const WindowContext& context, const Rep
     return build(engine, LocaleOf(context));
 }
 
-void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode, PlanReportOutput* output) {
+void RunBuilder(ReportWindowId id, const WindowContext& context, const ReportOutputMode& mode,
+                PlanReportOutput* output) {
     Report report = BuildStatement(id, context, mode);
     if (mode.PlanReportMode) {
         FinishForPlanDocument(id, context, std::move(report), mode, output);

@@ -31,7 +31,8 @@ constexpr int kHeight = 109;  // 1635 twips
 
 }  // namespace
 
-ReportPrintingDialog::ReportPrintingDialog(const WindowContext& context, const PrintJobOptions& options, QWidget* parent)
+ReportPrintingDialog::ReportPrintingDialog(const WindowContext& context, const PrintJobOptions& options,
+                                           QWidget* parent)
     : PrintingDialog(QStringLiteral("PrtReport"), QStringLiteral("Printing report..."), kHeight, parent),
       context_(context),
       options_(options) {

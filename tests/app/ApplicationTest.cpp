@@ -40,7 +40,9 @@ Application& App() {
 // frames are not exception-safe and leave what they held behind (the event's points, the weak
 // references of their guards, whose shared counts may be older than the click): the leak checker
 // looks away while a test that clicks so lives (LeakCheckerLooksAway), and only then.
-void FailingClick(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void FailingClick(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 // From its making to its end, what is allocated is not checked for leaks.
 struct LeakCheckerLooksAway {

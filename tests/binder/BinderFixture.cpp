@@ -5,8 +5,8 @@
 #include "platform/richtext/rtf/RtfEscape.h"
 #include "platform/richtext/rtf/RtfFieldCode.h"
 
-#include <QDir>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -24,9 +24,10 @@ void WriteFile(const QString& path, const std::string& bytes) {
 std::string TableBlock(std::int32_t left, int rows, const std::string& title) {
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl{\\f0 Arial;}}\\plain\\f0\\fs16\r\n";
     for (int row = 0; row < rows; ++row) {
-        rtf += "\\trowd\\trgaph0\\trleft" + std::to_string(left) + "\\cellx" + std::to_string(left + 2500) +
-               "\\cellx" + std::to_string(left + 3580) + "\\pard\\intbl " + (row == 0 ? title : std::string("Row ") + std::to_string(row)) +
-               "\\cell " + std::to_string(row * 100) + "\\cell\\row\r\n";
+        rtf += "\\trowd\\trgaph0\\trleft" + std::to_string(left) + "\\cellx" + std::to_string(left + 2500) + "\\cellx" +
+               std::to_string(left + 3580) + "\\pard\\intbl " +
+               (row == 0 ? title : std::string("Row ") + std::to_string(row)) + "\\cell " + std::to_string(row * 100) +
+               "\\cell\\row\r\n";
     }
     rtf += "}";
     return rtf;
@@ -41,8 +42,8 @@ std::string PictureBlock(std::int32_t left, int width, int height, const std::st
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     const std::string border = "\\brdrs\\brdrw15";
-    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\trgaph0\\trleft" + std::to_string(left) +
-           "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border + "\\cellx" +
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\trgaph0\\trleft" + std::to_string(left) + "\\clbrdrt" +
+           border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border + "\\cellx" +
            std::to_string(left + width) + "\\pard\\intbl\\qc\\plain\\f0\\fs20 " + title +
            "\\par {\\pict\\pngblip\\picw40\\pich20\\picwgoal" + std::to_string(width - 200) + "\\pichgoal" +
            std::to_string(height) + " " + png.toHex().toStdString() + "}\\cell\\row\\pard\\par}";
@@ -51,7 +52,8 @@ std::string PictureBlock(std::int32_t left, int width, int height, const std::st
 }  // namespace
 
 std::string TopicRtf(const std::vector<TopicPart>& parts) {
-    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n";
+    std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n";
     for (const TopicPart& part : parts) {
         if (!part.Object) {
             rtf += "\\pard\\plain\\f0\\fs24 " + rtf::EscapeRtfText(part.Text) + "\\par\n";
@@ -81,7 +83,8 @@ PlanBlock FakeObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& le
             {}};
 }
 
-PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
+PlanBlock FakeObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment,
+                                             const AlignedLeftEdge& leftEdge) {
     std::string call = "chart ";
     call += std::to_string(chartCode) + "/" + std::to_string(period) + "/" + std::to_string(alignment);
     Calls.push_back(call);
@@ -181,7 +184,8 @@ std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings) {
         if (next >= text.size()) continue;
         ++headings;
         if (document.PageOfPosition(at) != document.PageOfPosition(next)) {
-            faults.push_back("\"" + heading.toStdString() + "\" ends page " + std::to_string(document.PageOfPosition(at)));
+            faults.push_back("\"" + heading.toStdString() + "\" ends page " +
+                             std::to_string(document.PageOfPosition(at)));
         }
     }
     // Each section line of the contents names the page its heading stands on.
@@ -195,7 +199,8 @@ std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings) {
         from = at + 1;
         const int stands = document.PageOfPosition(at + 1) - binder.Facts().FrontPageCount;
         if (stands != entry.mid(entry.indexOf(QLatin1Char('\t')) + 2).toInt()) {
-            faults.push_back("the contents give \"" + line + "\", the heading stands on page " + std::to_string(stands));
+            faults.push_back("the contents give \"" + line + "\", the heading stands on page " +
+                             std::to_string(stands));
         }
     }
     if (headings < minimumHeadings) faults.push_back("only " + std::to_string(headings) + " headings found");

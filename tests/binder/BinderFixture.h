@@ -16,7 +16,7 @@ namespace cindral::testing {
 // One topic's text for a fixture: paragraphs of plain text and, between them, objects as the
 // editor keeps them (a one-cell table holding the caption field that carries the descriptor).
 struct TopicPart {
-    std::string Text;                       // a paragraph, when no object
+    std::string Text;                        // a paragraph, when no object
     std::optional<ObjectDescriptor> Object;  // an object table
     std::string Caption = "Object";
     std::string InCell = "";  // text in the object's cell after its caption field
@@ -51,7 +51,8 @@ public:
     BinderFixture();
 
     // A section with topics (keys R1.., I1..), each topic given its text (empty: no file).
-    void AddSection(const std::string& title, bool printed, const std::vector<std::pair<std::string, std::string>>& topics,
+    void AddSection(const std::string& title, bool printed,
+                    const std::vector<std::pair<std::string, std::string>>& topics,
                     const std::vector<bool>& topicPrinted = {});
     void WriteTemplate(const QString& name, const std::string& rtf);
     QString Folder() const { return dir_.path(); }

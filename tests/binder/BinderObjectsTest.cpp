@@ -279,8 +279,9 @@ TEST(BinderObjectsTest, ABlockEndingATopicAtEachPlaceOfAPage) {
                 const QString picture = WritePicture(fixture, QStringLiteral("Shop.png"), QSize(320, 200));
                 std::vector<TopicPart> first;
                 for (int i = 0; i < lines; ++i) first.push_back(Text("Line " + std::to_string(i)));
-                first.push_back(kind == GraphObject ? Object(GraphObject, 0, 2, 1, "Income Projection")
-                                                    : Object(PictureObject, 9, 0, 1, "Shop.png", picture.toStdString()));
+                first.push_back(kind == GraphObject
+                                    ? Object(GraphObject, 0, 2, 1, "Income Projection")
+                                    : Object(PictureObject, 9, 0, 1, "Shop.png", picture.toStdString()));
                 fixture.AddSection("Section", true,
                                    {{"First", TopicRtf(first)}, {"Second", TopicRtf({Text(Words(40))})}});
                 const auto binder = fixture.Bind();

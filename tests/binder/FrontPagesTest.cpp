@@ -13,7 +13,8 @@ namespace cindral::testing {
 namespace {
 
 std::string TitleTemplate() {
-    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\fs48 Business Plan\\par <COMPANYNAME>\\par ";
+    std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\fs48 Business Plan\\par <COMPANYNAME>\\par ";
     char placeholder[32];
     for (int n = 1; n <= 15; ++n) {
         std::snprintf(placeholder, sizeof placeholder, "<INFO%02d>\\par ", n);
@@ -44,7 +45,9 @@ TEST(FrontPagesTest, NonDisclosureTitleContentsThenTheBody) {
     const auto binder = fixture.Bind();
     RichTextDocument& document = binder->Document();
     const QString text = document.Text();
-    const auto page = [&](const QString& what) { return document.PageOfPosition(static_cast<int>(text.indexOf(what))); };
+    const auto page = [&](const QString& what) {
+        return document.PageOfPosition(static_cast<int>(text.indexOf(what)));
+    };
 
     EXPECT_EQ(page(QStringLiteral("Non-Disclosure Agreement")), 1);
     EXPECT_EQ(page(QStringLiteral("Business Plan")), 2);
@@ -154,17 +157,20 @@ TEST(FrontPagesTest, ASectionLineAtTheFootOfAContentsPageMovesToItsFirstEntry) {
         FrontFixture fixture;
         fixture.Input.NonDisclosurePage = fixture.Input.TitlePage = false;
         fixture.Input.Outline.clear();
-        for (int s = 0; s < sections; ++s) fixture.AddSection(QStringLiteral("S%1").arg(s).toStdString(), true, {{"A", ""}, {"B", ""}});
+        for (int s = 0; s < sections; ++s)
+            fixture.AddSection(QStringLiteral("S%1").arg(s).toStdString(), true, {{"A", ""}, {"B", ""}});
         const auto binder = fixture.Bind();
         RichTextDocument& document = binder->Document();
         const QString text = document.Text();
         for (int s = 0; s < sections; ++s) {
-            const QString line = QString::number(s + 1) + QStringLiteral(". S") + QString::number(s) + QLatin1Char('\t');
+            const QString line =
+                QString::number(s + 1) + QStringLiteral(". S") + QString::number(s) + QLatin1Char('\t');
             const int at = static_cast<int>(text.indexOf(line));
             const int entry = static_cast<int>(text.indexOf(QStringLiteral("       B"), at));
             ASSERT_GE(at, 0);
             // Never a section line alone at a page's foot.
-            EXPECT_EQ(document.PageOfPosition(at), document.PageOfPosition(entry)) << sections << " sections, line " << s;
+            EXPECT_EQ(document.PageOfPosition(at), document.PageOfPosition(entry))
+                << sections << " sections, line " << s;
             if (at > 0 && text[at - 1] == QLatin1Char('\n') && at > 1 && text[at - 2] == QLatin1Char('\n') &&
                 document.PageOfPosition(at) > 1 && document.PageOfPosition(at - 2) < document.PageOfPosition(at)) {
                 seen = true;  // the empty line put in pushed it over

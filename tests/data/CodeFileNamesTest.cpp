@@ -36,13 +36,14 @@ TEST(CodeFileNames, EveryShippedFileTheCodeNamesExistsUnderItsExactName) {
             // "A.UKF" is the ending a company text's name is built with, not a name.
             if (name.find('.') == 1) continue;
             named.insert(name);
-            EXPECT_TRUE(shipped.count(name)) << entry.path() << " names " << name << ", which is not shipped under that name";
+            EXPECT_TRUE(shipped.count(name))
+                << entry.path() << " names " << name << ", which is not shipped under that name";
         }
     }
     // The scan finds the names it is meant for: the welcome text, the sheets' texts, the
     // resource pages and the help window's start pages.
-    for (const char* name : {"INTRO.WTF", "INTRO.UKF", "SLS.WTF", "EXP.WTF", "RESOURCE.HTM", "SBALOANS.HTM", "index.html",
-                             "contents.html", "InpRPT.WBM", "InpCHART.WBM", "InpPic.WBM"}) {
+    for (const char* name : {"INTRO.WTF", "INTRO.UKF", "SLS.WTF", "EXP.WTF", "RESOURCE.HTM", "SBALOANS.HTM",
+                             "index.html", "contents.html", "InpRPT.WBM", "InpCHART.WBM", "InpPic.WBM"}) {
         EXPECT_TRUE(named.count(name)) << name << " was not found in the code";
     }
 }

@@ -110,7 +110,9 @@ std::string GuidanceText(const rtf::Document& document) {
     return text;
 }
 
-std::filesystem::path TextFolder() { return DataFolder() / "text"; }
+std::filesystem::path TextFolder() {
+    return DataFolder() / "text";
+}
 
 ReadText ReadGuidance(const std::string& name) {
     ReadText result;
@@ -137,8 +139,12 @@ std::vector<std::string> TopicFileNames(char prefix) {
 
 }  // namespace
 
-std::vector<std::string> GuideFileNames() { return TopicFileNames('I'); }
-std::vector<std::string> ExampleFileNames() { return TopicFileNames('E'); }
+std::vector<std::string> GuideFileNames() {
+    return TopicFileNames('I');
+}
+std::vector<std::string> ExampleFileNames() {
+    return TopicFileNames('E');
+}
 
 std::vector<std::string> PlanTextNames() {
     std::vector<std::string> names = GuideFileNames();

@@ -13,25 +13,29 @@ namespace {
 
 // How a page treats the text it loads.
 enum class Pane {
-    Welcome,    // no currency replacement; a link closes the page, so no links
-    Company,    // "$" becomes the currency sign; a link closes the page, so no links
-    Interview,  // "$" becomes the currency sign; links open the web page
-    Sheet,      // no currency replacement; links do nothing, so no links
-    TopicGuide, // the plan editor's guide pane: "$" becomes the currency sign; no links
-    Example,    // inserted into the plan as written: no currency replacement, no links
-    PlanIntro,  // the plan introduction: links are made, nothing else is replaced
-    Tips,       // the tips dialog: no replacement, no links
-    Template,   // the bound plan's front pages: only their own placeholders are filled
+    Welcome,     // no currency replacement; a link closes the page, so no links
+    Company,     // "$" becomes the currency sign; a link closes the page, so no links
+    Interview,   // "$" becomes the currency sign; links open the web page
+    Sheet,       // no currency replacement; links do nothing, so no links
+    TopicGuide,  // the plan editor's guide pane: "$" becomes the currency sign; no links
+    Example,     // inserted into the plan as written: no currency replacement, no links
+    PlanIntro,   // the plan introduction: links are made, nothing else is replaced
+    Tips,        // the tips dialog: no replacement, no links
+    Template,    // the bound plan's front pages: only their own placeholders are filled
 };
 
-bool MakesLinks(Pane pane) { return pane == Pane::Interview || pane == Pane::PlanIntro; }
-bool ReplacesCurrency(Pane pane) { return pane == Pane::Company || pane == Pane::Interview || pane == Pane::TopicGuide; }
+bool MakesLinks(Pane pane) {
+    return pane == Pane::Interview || pane == Pane::PlanIntro;
+}
+bool ReplacesCurrency(Pane pane) {
+    return pane == Pane::Company || pane == Pane::Interview || pane == Pane::TopicGuide;
+}
 
 struct GuidanceFile {
     Pane pane;
-    bool table = false;   // the page inserts the account table at "<TABLE>"
-    bool amount = false;  // the page puts an amount in place of "????"
-    bool dollarOnly = true;  // shown only with the dollar sign (may write "$" without replacement)
+    bool table = false;         // the page inserts the account table at "<TABLE>"
+    bool amount = false;        // the page puts an amount in place of "????"
+    bool dollarOnly = true;     // shown only with the dollar sign (may write "$" without replacement)
     std::size_t minText = 400;  // shorter than this, the text is a stub
 };
 
@@ -98,7 +102,8 @@ TEST(GuidanceFiles, EachIsPlainWindows1252Rtf) {
             }
             if (static_cast<unsigned char>(c) >= 0x80) ADD_FAILURE() << "raw 8-bit byte at " << i;
             if (c == '{') ++depth;
-            if (c == '}' && --depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos) closedEarly = true;
+            if (c == '}' && --depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos)
+                closedEarly = true;
         }
         EXPECT_EQ(depth, 0) << "unbalanced braces";
         EXPECT_FALSE(closedEarly) << "text after the closing brace";

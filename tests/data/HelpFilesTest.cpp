@@ -14,8 +14,12 @@
 namespace cindral::testing {
 namespace {
 
-std::filesystem::path HelpFolder() { return DataFolder() / "help"; }
-std::filesystem::path SourceFolder() { return DataFolder().parent_path() / "src"; }
+std::filesystem::path HelpFolder() {
+    return DataFolder() / "help";
+}
+std::filesystem::path SourceFolder() {
+    return DataFolder().parent_path() / "src";
+}
 const std::filesystem::path kHelpIdsHeader = std::filesystem::path("platform") / "help" / "HelpIds.h";
 
 // The named help ids, read from the one header that holds them: name -> id.
@@ -33,7 +37,8 @@ std::map<std::string, int> NamedHelpIds() {
 TEST(HelpFiles, EveryMappedPageExists) {
     const auto map = HelpMap();
     EXPECT_FALSE(map.empty());
-    for (const auto& [id, page] : map) EXPECT_TRUE(std::filesystem::is_regular_file(HelpFolder() / page)) << id << " -> " << page;
+    for (const auto& [id, page] : map)
+        EXPECT_TRUE(std::filesystem::is_regular_file(HelpFolder() / page)) << id << " -> " << page;
 }
 
 TEST(HelpFiles, EveryNamedIdHasAPageAndEveryMappedIdAName) {
@@ -46,7 +51,8 @@ TEST(HelpFiles, EveryNamedIdHasAPageAndEveryMappedIdAName) {
         EXPECT_TRUE(ids.insert(id).second) << "id " << id << " has two names (" << name << ")";
         EXPECT_TRUE(map.count(id)) << name << " (" << id << ") has no help page";
     }
-    for (const auto& [id, page] : map) EXPECT_TRUE(ids.count(id)) << "id " << id << " (" << page << ") has no name in HelpIds.h";
+    for (const auto& [id, page] : map)
+        EXPECT_TRUE(ids.count(id)) << "id " << id << " (" << page << ") has no name in HelpIds.h";
 }
 
 // The help ids written as numbers in a source text, where the code gives a help id: after a
@@ -56,7 +62,8 @@ TEST(HelpFiles, EveryNamedIdHasAPageAndEveryMappedIdAName) {
 std::vector<int> BareHelpIds(const std::string& source) {
     static const std::regex comment(R"(//[^\n]*|/\*[\s\S]*?\*/)");
     static const std::regex afterName(R"(help\w*\s*(?:=|\(|\{|:)\s*(\d+))", std::regex::ECMAScript | std::regex::icase);
-    static const std::regex table(R"(help\w*\s*(?:\[[^\]]*\]\s*)?=?\s*\{([^{}]*)\})", std::regex::ECMAScript | std::regex::icase);
+    static const std::regex table(R"(help\w*\s*(?:\[[^\]]*\]\s*)?=?\s*\{([^{}]*)\})",
+                                  std::regex::ECMAScript | std::regex::icase);
     static const std::regex number(R"((?:^|[^\w.])(\d+)(?![\w.]))");
     const std::string code = std::regex_replace(source, comment, " ");
     std::set<int> found;
@@ -104,8 +111,8 @@ TEST(HelpFiles, NoHelpIdIsWrittenAsANumberOutsideItsHeader) {
         if (entry.path() == SourceFolder() / kHelpIdsHeader) continue;
         ++files;
         for (int id : BareHelpIds(ReadBytes(entry.path()))) {
-            ADD_FAILURE() << "help id " << id << " written as a number in " << entry.path()
-                          << "; use its name from " << kHelpIdsHeader;
+            ADD_FAILURE() << "help id " << id << " written as a number in " << entry.path() << "; use its name from "
+                          << kHelpIdsHeader;
         }
     }
     EXPECT_GT(files, 0);
@@ -128,7 +135,8 @@ TEST(HelpFiles, TheContentsAndIndexReachEveryTopic) {
     const std::string contents = ReadBytes(HelpFolder() / "contents.html");
     const std::string index = ReadBytes(HelpFolder() / "index.html");
     for (const auto& name : FileNamesIn(HelpFolder())) {
-        if (std::filesystem::path(name).extension() != ".html" || name == "contents.html" || name == "index.html") continue;
+        if (std::filesystem::path(name).extension() != ".html" || name == "contents.html" || name == "index.html")
+            continue;
         const std::string link = "href=\"" + name + "\"";
         EXPECT_NE(contents.find(link), std::string::npos) << name << " is not in the contents";
         EXPECT_NE(index.find(link), std::string::npos) << name << " is not in the index";

@@ -22,7 +22,9 @@ std::string Marked(const char* open, const std::string& middle, const char* clos
     return text;
 }
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 std::size_t Words(const std::string& text) {
     std::istringstream in(text);
@@ -65,7 +67,8 @@ TEST(PlanTexts, TopicTextsHoldNoMarkTheEditorWouldTreatAsAMark) {
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
             const ReadText read = ReadGuidance(name);
-            for (const char* mark : {"#", "[", "????", "<COMPANYNAME>", "<INFO"}) EXPECT_EQ(CountOf(read.Text, mark), 0) << mark;
+            for (const char* mark : {"#", "[", "????", "<COMPANYNAME>", "<INFO"})
+                EXPECT_EQ(CountOf(read.Text, mark), 0) << mark;
         }
     }
     // An example goes into the plan as written: a "$" in it would stay a dollar in a plan of

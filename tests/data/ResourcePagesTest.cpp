@@ -9,7 +9,9 @@
 namespace cindral::testing {
 namespace {
 
-std::filesystem::path ResourceFolder() { return DataFolder() / "resources"; }
+std::filesystem::path ResourceFolder() {
+    return DataFolder() / "resources";
+}
 
 TEST(ResourcePages, TheMenuPagesExistUnderTheirExactNames) {
     const auto names = FileNamesIn(ResourceFolder());
@@ -36,7 +38,8 @@ TEST(ResourcePages, LinksLeadToPagesAndAnchorsThatExist) {
             }
             if (link.Anchor.empty()) continue;
             const auto anchors = AnchorsOf(ReadBytes(ResourceFolder() / file));
-            EXPECT_NE(std::find(anchors.begin(), anchors.end(), link.Anchor), anchors.end()) << "no anchor " << link.Anchor << " in " << file;
+            EXPECT_NE(std::find(anchors.begin(), anchors.end(), link.Anchor), anchors.end())
+                << "no anchor " << link.Anchor << " in " << file;
         }
     }
     EXPECT_GE(pages, 6);

@@ -85,7 +85,8 @@ std::optional<ShownText> ExpectedText(const std::string& name, const std::string
     ReplaceAll(text, "#", "");  // the marks around a link go, its words stay
     for (const char* placeholder : {"<TABLE>", "????"}) {
         const auto at = text.find(placeholder);
-        if (at != std::string::npos) return ShownText{Squeezed(text.substr(0, at)), Squeezed(text.substr(at + std::string(placeholder).size()))};
+        if (at != std::string::npos)
+            return ShownText{Squeezed(text.substr(0, at)), Squeezed(text.substr(at + std::string(placeholder).size()))};
     }
     return ShownText{Squeezed(text), {}};
 }
@@ -121,7 +122,8 @@ std::string ShownFile(const PageShell& page, const std::vector<std::string>& can
 }
 
 void ExpectHelpPage(const PageShell& page, const std::map<int, std::string>& help) {
-    EXPECT_TRUE(help.count(page.HelpContextId())) << "F1 opens context id " << page.HelpContextId() << ", which has no page";
+    EXPECT_TRUE(help.count(page.HelpContextId()))
+        << "F1 opens context id " << page.HelpContextId() << ", which has no page";
 }
 
 struct Country {
@@ -205,7 +207,8 @@ void SampleWalk::WalkEveryPage() {
     EXPECT_EQ(companyShown, companyExpected);
 
     // The income and expense sheets, which come between the company and the interview.
-    for (const auto& [side, expected] : {std::pair{SheetSide::Income, "SLS.WTF"}, std::pair{SheetSide::Expense, "EXP.WTF"}}) {
+    for (const auto& [side, expected] :
+         {std::pair{SheetSide::Income, "SLS.WTF"}, std::pair{SheetSide::Expense, "EXP.WTF"}}) {
         SCOPED_TRACE(expected);
         SheetUnderTest sheet(side, *host->state);
         EXPECT_EQ(ShownFile(*sheet.page, {expected}, false, sign), expected);

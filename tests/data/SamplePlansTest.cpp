@@ -92,7 +92,8 @@ TEST(SamplePlans, StartUpMoneyCoversPurchasesAndTheMinimumBalance) {
         SCOPED_TRACE(name);
         const auto sample = BuildSample(name);
         const PlanRecord& p = sample.State->Plan;
-        Currency cash = p.CashInvestment + Currency::FromWhole(SumBalanceOfType(sample.State->Accounts, p, AccountBank));
+        Currency cash =
+            p.CashInvestment + Currency::FromWhole(SumBalanceOfType(sample.State->Accounts, p, AccountBank));
         for (int i = 1; i <= 20; ++i) {
             cash += p.VendorFinancing[i].Amount + p.AdditionalFinancing[i].Amount;
             cash -= p.ItemsPurchased[i].Cost;
@@ -261,9 +262,11 @@ TEST(SamplePlans, TheBakeryCafeHasItsWholePlanDocumentTheOthersAnExecutiveSummar
         for (int option = 1; option <= 4; ++option) EXPECT_EQ(p.PlanOptions[option], Currency::FromWhole(-1)) << option;
         if (!full) continue;
         // Profit & Loss, Balance Sheet and Cash Plan for three years and Ratio Analysis for one.
-        for (int entry = 1; entry <= 18; ++entry) EXPECT_EQ(p.AppendixReports[entry], (entry >= 7 && entry <= 16) ? 1 : 0) << entry;
+        for (int entry = 1; entry <= 18; ++entry)
+            EXPECT_EQ(p.AppendixReports[entry], (entry >= 7 && entry <= 16) ? 1 : 0) << entry;
         EXPECT_EQ(CountOf(sample.State->AppendixText, "\r\n"), 5);
-        EXPECT_NE(GuidanceText(rtf::ReadRtf(sample.Topics.front().Rtf)).find("Hearthstone Bakery Cafe"), std::string::npos);
+        EXPECT_NE(GuidanceText(rtf::ReadRtf(sample.Topics.front().Rtf)).find("Hearthstone Bakery Cafe"),
+                  std::string::npos);
     }
 }
 
@@ -276,7 +279,8 @@ TEST(SamplePlans, TopicTextsKeepTheirBlocksAndEmphasis) {
     ASSERT_EQ(sample.Topics.size(), 1u);
     EXPECT_EQ(sample.Topics[0].Key, "I9");
     const rtf::Document document = rtf::ReadRtf(sample.Topics[0].Rtf);
-    EXPECT_EQ(GuidanceText(document), "Our own bakery\nFirst line joined, {braced} \u00e9t\u00e9.\n\u2022\tone\n2.\ttwo\n");
+    EXPECT_EQ(GuidanceText(document),
+              "Our own bakery\nFirst line joined, {braced} \u00e9t\u00e9.\n\u2022\tone\n2.\ttwo\n");
     // The heading is bold throughout, "own" included; the paragraph is not.
     for (std::size_t block = 0; block < 2; ++block) {
         for (const rtf::Inline& piece : std::get<rtf::Paragraph>(document.blocks.at(block)).content) {
@@ -299,38 +303,59 @@ TEST(SamplePlans, DescriptionsTheBuilderCannotTakeAreRefusedWithTheirLine) {
         {"key = 1\n", "t.ini, line 1: a value before the first [section]"},
         {"[plan]\nfile = ../X\n", "t.ini, line 2: a file name is a plain name without folders"},
         {"[plan]\nfile = X\n", "t.ini, line 2: the description has no [interview] section"},
-        {plan + "[start-up purchases]\nitem = Oven | Equipment - Ovens | 100\n", "t.ini, line 7: \"Equipment - Ovens\" is not a asset category"},
+        {plan + "[start-up purchases]\nitem = Oven | Equipment - Ovens | 100\n",
+         "t.ini, line 7: \"Equipment - Ovens\" is not a asset category"},
         {plan + "[start-up purchases]\nitem = Oven | (none) | 100\n", "t.ini, line 7: an item needs a category"},
-        {plan + "[purchases during projection]\nitem = 37 | Van | Equipment - Automobiles | 100\n", "t.ini, line 7: a month of the projection is 1 to 36"},
+        {plan + "[purchases during projection]\nitem = 37 | Van | Equipment - Automobiles | 100\n",
+         "t.ini, line 7: a month of the projection is 1 to 36"},
         {plan + "[income Bread]\nyear1 = 1 2 3\n", "t.ini, line 7: a year line needs twelve amounts, not 3"},
-        {plan + "[expense Rent]\nyear1 = 1 1 1 1 1 1 1 1 1 1 1 1\n", "t.ini, line 6: [expense Rent] needs year1, year2 and year3"},
-        {plan + "[vendor financing]\nloan = L | One-pay | 100 | 5 | 10 | 12\n", "t.ini, line 7: a one-pay loan has no monthly payment"},
-        {plan + "[vendor financing]\nloan = L | Standard | 100 | 5 | 8.56 | 12\n", "t.ini, line 6: vendor financing without start-up purchases"},
-        {plan + "[accounts]\naccount = Cash | Savings | 100\n", "t.ini, line 7: \"Savings\" is not a balance account type"},
+        {plan + "[expense Rent]\nyear1 = 1 1 1 1 1 1 1 1 1 1 1 1\n",
+         "t.ini, line 6: [expense Rent] needs year1, year2 and year3"},
+        {plan + "[vendor financing]\nloan = L | One-pay | 100 | 5 | 10 | 12\n",
+         "t.ini, line 7: a one-pay loan has no monthly payment"},
+        {plan + "[vendor financing]\nloan = L | Standard | 100 | 5 | 8.56 | 12\n",
+         "t.ini, line 6: vendor financing without start-up purchases"},
+        {plan + "[accounts]\naccount = Cash | Savings | 100\n",
+         "t.ini, line 7: \"Savings\" is not a balance account type"},
         {plan + "[interview]\n", "t.ini, line 6: section [interview] appears twice"},
-        {"[plan]\nfile = X\ncompany = An unusually long company name that runs past fifty characters\n", "t.ini, line 3: \"An unusually long company name that runs past fifty characters\" is longer than 50 characters"},
-        {"[plan]\nfile = X\ntax_form = Form 1120 (C Corporation)\nowner_distribution = 500\n", "t.ini, line 1: this tax form takes no owner distribution"},
+        {"[plan]\nfile = X\ncompany = An unusually long company name that runs past fifty characters\n",
+         "t.ini, line 3: \"An unusually long company name that runs past fifty characters\" is longer than 50 "
+         "characters"},
+        {"[plan]\nfile = X\ntax_form = Form 1120 (C Corporation)\nowner_distribution = 500\n",
+         "t.ini, line 1: this tax form takes no owner distribution"},
         {plan + "minimum_cash = -5\n", "t.ini, line 6: \"-5\" is negative"},
         {plan + "[document]\ntitle_page = maybe\n", "t.ini, line 7: \"title_page\" is yes or no"},
-        {plan + "[document]\nappendix_report = Sales | 1\n", "t.ini, line 7: an appendix report reads \"report | years\""},
-        {plan + "[document]\nappendix_report = Cash Plan | 1 4\n", "t.ini, line 7: the years of an appendix report are 1, 2 and 3"},
+        {plan + "[document]\nappendix_report = Sales | 1\n",
+         "t.ini, line 7: an appendix report reads \"report | years\""},
+        {plan + "[document]\nappendix_report = Cash Plan | 1 4\n",
+         "t.ini, line 7: the years of an appendix report are 1, 2 and 3"},
         {plan + "[document]\ntopic = I53 | a.txt\n", "t.ini, line 7: \"I53\" is not a topic of the default outline"},
         {plan + "[document]\ntopic = R1 | a.txt\n", "t.ini, line 7: \"R1\" is not a topic of the default outline"},
-        {plan + "[document]\ntopic = I9 | no such file.txt\n", "t.ini, line 7: the topic file \"no such file.txt\" cannot be read"},
+        {plan + "[document]\ntopic = I9 | no such file.txt\n",
+         "t.ini, line 7: the topic file \"no such file.txt\" cannot be read"},
         {plan + "[topic I2]\ntext = a\n[topic I2]\ntext = b\n", "t.ini, line 8: topic I2 is given twice"},
         {plan + "[topic I2]\ntext = = Title\n", "t.ini, line 7: a topic's text has no \"= \" lines"},
         {plan + "[topic I2]\ntext = **bold\n", "t.ini, line 7: a ** without its closing **"},
         {plan + "[topic I2]\nwords = a\n", "t.ini, line 7: [topic I2] holds \"text = ...\" lines"},
         {plan + "[topic I2]\n", "t.ini, line 6: [topic I2] has no text"},
-        {plan + "[document]\nobject = I6 | graph | Sales Pie | Summary | center\n", "t.ini, line 7: \"Sales Pie\" is not a graph a plan can show"},
-        {plan + "[document]\nobject = I6 | report | Break-even Income Analysis | Summary | center\n", "t.ini, line 7: \"Break-even Income Analysis\" is not a report a plan can show"},
-        {plan + "[document]\nobject = I6 | report | Cash Plan | Year 4 | center\n", "t.ini, line 7: the period of a report or graph is"},
-        {plan + "[document]\nobject = I24 | report | Ratio Analysis | Year 1 | center\n", "t.ini, line 7: the period of a report is Summary"},
-        {plan + "[document]\nobject = I6 | report | Cash Plan | Summary | middle\n", "t.ini, line 7: an object's alignment is left, center or right"},
-        {plan + "[document]\nobject = I36 | picture | no-such-shop.bmp | 100% | center\n", "t.ini, line 7: the picture \"no-such-shop.bmp\" does not exist"},
-        {plan + "[document]\nobject = I36 | picture | bakery-cafe.ini | 100% | center\n", "t.ini, line 7: a picture is a .bmp or a .wmf file"},
-        {plan + "[document]\nobject = I36 | picture | hearthstone-storefront.bmp | 15% | center\n", "t.ini, line 7: a picture's scale is 10% to 100%"},
-        {plan + "[document]\nobject = I6 | table | Cash Plan | Summary | center\n", "t.ini, line 7: an object is a report, a graph or a picture"},
+        {plan + "[document]\nobject = I6 | graph | Sales Pie | Summary | center\n",
+         "t.ini, line 7: \"Sales Pie\" is not a graph a plan can show"},
+        {plan + "[document]\nobject = I6 | report | Break-even Income Analysis | Summary | center\n",
+         "t.ini, line 7: \"Break-even Income Analysis\" is not a report a plan can show"},
+        {plan + "[document]\nobject = I6 | report | Cash Plan | Year 4 | center\n",
+         "t.ini, line 7: the period of a report or graph is"},
+        {plan + "[document]\nobject = I24 | report | Ratio Analysis | Year 1 | center\n",
+         "t.ini, line 7: the period of a report is Summary"},
+        {plan + "[document]\nobject = I6 | report | Cash Plan | Summary | middle\n",
+         "t.ini, line 7: an object's alignment is left, center or right"},
+        {plan + "[document]\nobject = I36 | picture | no-such-shop.bmp | 100% | center\n",
+         "t.ini, line 7: the picture \"no-such-shop.bmp\" does not exist"},
+        {plan + "[document]\nobject = I36 | picture | bakery-cafe.ini | 100% | center\n",
+         "t.ini, line 7: a picture is a .bmp or a .wmf file"},
+        {plan + "[document]\nobject = I36 | picture | hearthstone-storefront.bmp | 15% | center\n",
+         "t.ini, line 7: a picture's scale is 10% to 100%"},
+        {plan + "[document]\nobject = I6 | table | Cash Plan | Summary | center\n",
+         "t.ini, line 7: an object is a report, a graph or a picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -35,11 +35,11 @@ TEST(DepreciationClassTable, HoldsTheSetOfTheCountry) {
         double rate;
     };
     const Case cases[] = {
-        {"", 0, 0, 0.0},          {"", 1, 1, 0.0},          {"", 2, 1, 1.0 / 180},    {"", 3, 6, 1.0 / 468},
-        {"", 4, 6, 1.0 / 354},    {"", 7, 3, 1.0 / 60},     {"", 10, 4, 1.0 / 84},    {"", 13, 0, 1.0 / 60},
-        {"", 14, 0, 0.0},         {"", 17, 0, 1.0 / 60},    {"CA", 7, 3, 1.0 / 60},   {"UK", 2, 1, 1.0 / 600},
-        {"UK", 3, 1, 1.0 / 120},  {"UK", 5, 0, 1.0 / 60},   {"UK", 6, 3, 5.0},        {"UK", 7, 3, 5.0},
-        {"UK", 9, 4, 1.0 / 36},   {"UK", 11, 0, 1.0 / 60},  {"UK", 12, 0, 0.0},       {"UK", 17, 0, 0.0},
+        {"", 0, 0, 0.0},         {"", 1, 1, 0.0},         {"", 2, 1, 1.0 / 180},  {"", 3, 6, 1.0 / 468},
+        {"", 4, 6, 1.0 / 354},   {"", 7, 3, 1.0 / 60},    {"", 10, 4, 1.0 / 84},  {"", 13, 0, 1.0 / 60},
+        {"", 14, 0, 0.0},        {"", 17, 0, 1.0 / 60},   {"CA", 7, 3, 1.0 / 60}, {"UK", 2, 1, 1.0 / 600},
+        {"UK", 3, 1, 1.0 / 120}, {"UK", 5, 0, 1.0 / 60},  {"UK", 6, 3, 5.0},      {"UK", 7, 3, 5.0},
+        {"UK", 9, 4, 1.0 / 36},  {"UK", 11, 0, 1.0 / 60}, {"UK", 12, 0, 0.0},     {"UK", 17, 0, 0.0},
     };
     for (const Case& c : cases) {
         const DepreciationClassTable table = BuildDepreciationClassTable(c.country);
@@ -65,8 +65,8 @@ TEST(DepreciationClassTable, FollowsTheCountryAndReadsUnknownClassesAsClassZero)
 }
 
 TEST(DecliningBalanceForMonth, WritesOffAFifthOfWhatIsLeftEachYear) {
-    const std::pair<long long, const char*> cases[] = {{1, "20"},  {12, "20"}, {13, "16"}, {24, "16"},
-                                                      {25, "12.8"}, {36, "12.8"}, {0, "0"},  {37, "0"}};
+    const std::pair<long long, const char*> cases[] = {{1, "20"},    {12, "20"},   {13, "16"}, {24, "16"},
+                                                       {25, "12.8"}, {36, "12.8"}, {0, "0"},   {37, "0"}};
     for (const auto& [held, perMonth] : cases) {
         EXPECT_EQ(DecliningBalanceForMonth(Money("1200"), held, 5.0), Money(perMonth)) << held;
     }
@@ -104,9 +104,9 @@ TEST_F(NetAssetValuesTest, APurchaseCountsFromItsMonthInFull) {
 }
 
 TEST_F(NetAssetValuesTest, RateZeroClassesAreNeverWrittenOff) {
-    plan.ItemsTransferredIn[1] = Asset("80000", 1);   // land
-    plan.ItemsPurchased[2] = Asset("1500", 14);       // deposits
-    plan.ItemsPurchasedDuringOp[3] = Purchase("700", 0, 8);  // "(none)"
+    plan.ItemsTransferredIn[1] = Asset("80000", 1);            // land
+    plan.ItemsPurchased[2] = Asset("1500", 14);                // deposits
+    plan.ItemsPurchasedDuringOp[3] = Purchase("700", 0, 8);    // "(none)"
     plan.ItemsPurchasedDuringOp[4] = Purchase("900", 230, 8);  // a class no table has
     const EngineContext context = f.Context();
     EXPECT_EQ(NetLandAtMonth(context, 36), Money("80000"));
@@ -138,8 +138,8 @@ TEST_F(NetAssetValuesTest, UkPlantAndMachineryIsWrittenOffOnTheReducingBalance) 
     uk.Plan().ItemsPurchasedDuringOp[6] = Purchase("1200", 6, 30);
     uk.Plan().ItemsPurchased[7] = Asset("3600", 9);  // computer equipment: straight line over 3 years
     const EngineContext context = uk.Context();
-    const std::pair<int, const char*> cases[] = {{0, "4800"},    {12, "3360"},   {24, "1968"},   {29, "1404"},
-                                                 {30, "2471.2"}, {36, "1674.4"}};
+    const std::pair<int, const char*> cases[] = {{0, "4800"},  {12, "3360"},   {24, "1968"},
+                                                 {29, "1404"}, {30, "2471.2"}, {36, "1674.4"}};
     for (const auto& [month, value] : cases) EXPECT_EQ(NetFixedAssetsAtMonth(context, month), Money(value)) << month;
     EXPECT_EQ(DepreciationForMonths(context, 1, 12), Money("1440"));
     EXPECT_EQ(DepreciationForMonths(context, 13, 24), Money("1392"));

@@ -37,11 +37,11 @@ TEST_F(BalanceSheetTest, ReceivablesStayOutstandingUntilTheyAreCollected) {
         Byte terms;
         const char *month1, *month2, *month3, *month4;
     } cases[] = {
-        {1, "0", "0", "0", "0"},                 // collected within the month, imports included
-        {2, "1000", "1000", "1000", "1000"},     // Net 30: the imports run off in month 1
-        {3, "1450", "2000", "2000", "2000"},     // Net 60
-        {4, "1600", "2300", "3000", "3000"},     // Net 90: imports add 600, 300, 0
-        {5, "1675", "2450", "3225", "4000"},     // Net 120
+        {1, "0", "0", "0", "0"},              // collected within the month, imports included
+        {2, "1000", "1000", "1000", "1000"},  // Net 30: the imports run off in month 1
+        {3, "1450", "2000", "2000", "2000"},  // Net 60
+        {4, "1600", "2300", "3000", "3000"},  // Net 90: imports add 600, 300, 0
+        {5, "1675", "2450", "3225", "4000"},  // Net 120
     };
     for (const auto& c : cases) {
         plan.CreditTerms = c.terms;
@@ -166,8 +166,8 @@ TEST_F(BalanceSheetTest, ResultsAreTheReportsLinesOfEveryMonth) {
     const BalanceSheetResults& r = sheet.Results;
     for (int m = 1; m <= 36; ++m) {
         EXPECT_EQ(r.TotalAssetsByMonth[m], l.TotalAssets[m]);
-        EXPECT_EQ(l.TotalAssets[m], l.Cash[m] + l.Receivables[m] + l.Inventory[m] + l.OtherCurrentAssets[m] + l.Land[m] +
-                                        l.FixedAssets[m] + l.OtherAssets[m]);
+        EXPECT_EQ(l.TotalAssets[m], l.Cash[m] + l.Receivables[m] + l.Inventory[m] + l.OtherCurrentAssets[m] +
+                                        l.Land[m] + l.FixedAssets[m] + l.OtherAssets[m]);
         EXPECT_EQ(l.FixedAssetsNet[m], l.FixedAssets[m] + l.Land[m]);
         EXPECT_EQ(r.CurrentAssetsByMonth[m], l.TotalCurrentAssets[m]);
         EXPECT_EQ(r.CurrentLiabilitiesByMonth[m], l.TotalCurrentLiabilities[m]);

@@ -218,8 +218,8 @@ TEST_F(CashPlanTest, TheBusinessTypeChoosesTaxAndDistribution) {
         Integer type;
         bool taxed;
         const char* distribution;
-    } cases[] = {{"", 0, true, "0"},    {"", 1, false, "250"}, {"", 2, false, "250"}, {"", 3, false, "0"},
-                 {"", 6, false, "250"}, {"", 7, false, "0"},   {"CA", 0, true, "0"},  {"UK", 0, true, "0"},
+    } cases[] = {{"", 0, true, "0"},     {"", 1, false, "250"},  {"", 2, false, "250"}, {"", 3, false, "0"},
+                 {"", 6, false, "250"},  {"", 7, false, "0"},    {"CA", 0, true, "0"},  {"UK", 0, true, "0"},
                  {"UK", 1, true, "250"}, {"UK", 2, true, "250"}, {"UK", 3, false, "0"}, {"UK", 4, false, "0"}};
     for (const auto& c : cases) {
         testing::EngineFixture g(testing::MakeEmptyPlan(), c.country);

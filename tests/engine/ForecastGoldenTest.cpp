@@ -26,7 +26,9 @@ struct GoldenPlan {
     std::function<void(PlanRecord&)> Change;
 };
 
-void PrintTo(const GoldenPlan& plan, std::ostream* os) { *os << plan.Name; }
+void PrintTo(const GoldenPlan& plan, std::ostream* os) {
+    *os << plan.Name;
+}
 
 // Loans that do not run to the cent: overpaid ones that are repaid early, underpaid ones that
 // leave a balance, interest-free and negative-rate ones, long ones and a projection loan
@@ -163,7 +165,9 @@ void SeriesOf(std::ostream& out, const Lines& lines, const Table& table) {
     for (const auto& [name, field] : table) Series(out, name, lines.*field);
 }
 
-void Value(std::ostream& out, const char* name, Currency value) { out << name << "| " << value.ToString() << '\n'; }
+void Value(std::ostream& out, const char* name, Currency value) {
+    out << name << "| " << value.ToString() << '\n';
+}
 
 // The month-by-month sums the statements ask for besides the balance sheet.
 void MonthSums(std::ostream& out, const EngineContext& context, const CashPlanResults& cash) {
@@ -192,8 +196,8 @@ std::string ForecastText(const EngineContext& context) {
 
     const CashPlan& c = sheet.Cash;
     Value(out, "MonthlyDistribution", c.MonthlyDistribution);
-    out << "PaysIncomeTax KeepsInventory ExceededMonth ExceededAtStartUp| " << c.PaysIncomeTax << ' ' << c.KeepsInventory
-        << ' ' << c.ExceededMonth << ' ' << c.ExceededAtStartUp << '\n';
+    out << "PaysIncomeTax KeepsInventory ExceededMonth ExceededAtStartUp| " << c.PaysIncomeTax << ' '
+        << c.KeepsInventory << ' ' << c.ExceededMonth << ' ' << c.ExceededAtStartUp << '\n';
     const CashPlanResults& cr = c.Results;
     SeriesOf(out, cr, kCashResults);
     Series(out, "InventoryPurchasesByMonth", cr.InventoryPurchasesByMonth);
@@ -212,7 +216,8 @@ TEST_P(ForecastGolden, MatchesTheCheckedInNumbers) {
     testing::EngineFixture fixture(plan.Make(plan.Country), plan.Country);
     plan.Change(fixture.Plan());
     const std::string text = ForecastText(fixture.Context());
-    const std::string difference = testing::CompareWithGoldenFile(std::string("engine/golden/") + plan.Name + ".txt", text);
+    const std::string difference =
+        testing::CompareWithGoldenFile(std::string("engine/golden/") + plan.Name + ".txt", text);
     EXPECT_TRUE(difference.empty()) << difference;
 }
 

@@ -62,8 +62,9 @@ const PlanCase kVariedPlans[] = {
 
 Currency NetIncome(const EngineContext& context, const CashPlan& cash, int m) {
     return SalesForMonths(context, m, m) - CostOfSalesForMonths(context, m, m) - ExpensesForMonths(context, m, m) -
-           BadDebtsForMonths(context, m, m) - DepreciationForMonths(context, m, m) - AmortizationForMonths(context, m, m) -
-           InterestForMonths(context, cash.Results, m, m) - cash.Results.EstimatedTaxesByMonth[m];
+           BadDebtsForMonths(context, m, m) - DepreciationForMonths(context, m, m) -
+           AmortizationForMonths(context, m, m) - InterestForMonths(context, cash.Results, m, m) -
+           cash.Results.EstimatedTaxesByMonth[m];
 }
 
 // Standard loans at no interest whose payments repay them to the cent.
@@ -111,7 +112,8 @@ void CheckReconciliation(bool interestFree) {
         Currency cashBefore = cash.Opening.OpeningCash;
         Currency creditLineBefore = cash.Opening.OpeningLineOfCredit;
         for (int m = 1; m <= 36; ++m) {
-            EXPECT_EQ(r.EndingCashByMonth[m] - cashBefore, r.ChangeInCashByMonth[m] + r.LineOfCreditByMonth[m] - creditLineBefore)
+            EXPECT_EQ(r.EndingCashByMonth[m] - cashBefore,
+                      r.ChangeInCashByMonth[m] + r.LineOfCreditByMonth[m] - creditLineBefore)
                 << c.name << " month " << m;
             cashBefore = r.EndingCashByMonth[m];
             creditLineBefore = r.LineOfCreditByMonth[m];
@@ -119,19 +121,24 @@ void CheckReconciliation(bool interestFree) {
             const Currency equityChange = forecast.Results.EquityByMonth[m] - forecast.Results.EquityByMonth[m - 1];
             const Currency expected = NetIncome(context, cash, m) - cash.MonthlyDistribution;
             const Currency gap = equityChange - expected;
-            const Currency tolerance = Currency::FromRaw(2) * (interestFree ? 1 : std::max(1, StandardLoansInPlay(f.Plan(), m)));
+            const Currency tolerance =
+                Currency::FromRaw(2) * (interestFree ? 1 : std::max(1, StandardLoansInPlay(f.Plan(), m)));
             EXPECT_LE(gap < Currency() ? -gap : gap, tolerance)
-                << c.name << " month " << m << ": equity moved " << equityChange.ToString() << ", income less distributions "
-                << expected.ToString();
+                << c.name << " month " << m << ": equity moved " << equityChange.ToString()
+                << ", income less distributions " << expected.ToString();
             EXPECT_EQ(forecast.Results.TotalAssetsByMonth[m],
                       forecast.Results.TotalLiabilitiesByMonth[m] + forecast.Results.EquityByMonth[m]);
         }
     }
 }
 
-TEST(ForecastProperties, CashAndEquityReconcileWithInterestFreeLoans) { CheckReconciliation(true); }
+TEST(ForecastProperties, CashAndEquityReconcileWithInterestFreeLoans) {
+    CheckReconciliation(true);
+}
 
-TEST(ForecastProperties, CashAndEquityReconcileWithinAFractionOfACentPerLoan) { CheckReconciliation(false); }
+TEST(ForecastProperties, CashAndEquityReconcileWithinAFractionOfACentPerLoan) {
+    CheckReconciliation(false);
+}
 
 }  // namespace
 }  // namespace cindral

@@ -44,7 +44,7 @@ TEST(LoanCalculator, SolvesTheHighlightedValue) {
         {Solver::Payment, "1200", "0", "12", "100"},
         {Solver::Balance, "100", "0", "12", "1200"},
         {Solver::Months, "1200", "0", "100", "12"},
-        {Solver::Payment, "10000", "12", "0", "0"},  // no months: 0 without a message
+        {Solver::Payment, "10000", "12", "0", "0"},            // no months: 0 without a message
         {Solver::Payment, "10000", "0.5", "12", "1075.8512"},  // 0.5 read as 50 % a year
         {Solver::Payment, "10000", "50", "12", "1075.8512"},
         {Solver::Payment, "12000", "1", "12", "1005.4249"},  // 1 % is not a fraction
@@ -57,10 +57,12 @@ TEST(LoanCalculator, SolvesTheHighlightedValue) {
 }
 
 TEST(LoanCalculator, RefusesWithTheLastFailingChecksMessage) {
-    const std::string outOfRange = "Invalid parameter!  Invalid parameter!   One or more of your loan parameters are out of range.  ";
+    const std::string outOfRange =
+        "Invalid parameter!  Invalid parameter!   One or more of your loan parameters are out of range.  ";
     const std::string zero = "Invalid parameter!  Remaining balance cannot be zero.  ";
     const std::string tooLarge = "Invalid parameter!  Payment must be less than the Remaining Balance.  ";
-    const std::string noRate = "Invalid parameter!  Can not calculate interest rate.  Check the parameters you have entered.  ";
+    const std::string noRate =
+        "Invalid parameter!  Can not calculate interest rate.  Check the parameters you have entered.  ";
     struct Case {
         Solver solver;
         const char *a, *b, *c;
@@ -72,7 +74,7 @@ TEST(LoanCalculator, RefusesWithTheLastFailingChecksMessage) {
         {Solver::Payment, "0", "12", "12", &zero},
         {Solver::Payment, "-5", "12", "12", &outOfRange},
         {Solver::Rate, "0", "0", "12", &zero},
-        {Solver::Rate, "100", "0", "12", &tooLarge},     // zero balance, then the payment: the last wins
+        {Solver::Rate, "100", "0", "12", &tooLarge},  // zero balance, then the payment: the last wins
         {Solver::Rate, "500", "10000", "12", &noRate},
         {Solver::Rate, "20000", "10000", "12", &tooLarge},
         {Solver::Rate, "0", "0", "-1", &zero},           // out of range, then zero balance: the last wins
@@ -117,7 +119,8 @@ TEST(LoanCalculator, RefusesATermWhenThePaymentNeverRepays) {
     }
     const LoanCalcResult pounds = SolveLoanMonths(Money("10000"), Money("12"), Money("50"), "\u00a3");
     ASSERT_TRUE(pounds.Message.has_value());
-    EXPECT_EQ(pounds.Message->Text, "Can not calculate number of months.  Monthly payment must be greater than \u00a3100.");
+    EXPECT_EQ(pounds.Message->Text,
+              "Can not calculate number of months.  Monthly payment must be greater than \u00a3100.");
 }
 
 TEST(FindMonthlyRate, BisectsWithinItsRange) {

@@ -151,16 +151,11 @@ TEST(GrowthPowers, GiveEveryDiscountFactorBitForBit) {
 // whose interest cannot be formed, no term, a negative term and the longest term.
 std::vector<LoanLine> EdgeLoans() {
     using testing::MakeLoan;
-    return {MakeLoan("Van", "10000", "12", 12, "888.49"),
-            MakeLoan("Mortgage", "250000", "6.75", 360, "1621.50"),
-            MakeLoan("Bridge", "5000", "9", 6, "0", 1),
-            MakeLoan("Interest free", "3600", "0", 36, "100"),
-            MakeLoan("Negative", "3600", "-2", 40, "95"),
-            MakeLoan("Minus all", "3600", "-1200", 24, "150"),
-            MakeLoan("Too large", "1000", "-600", 60, "100"),
-            MakeLoan("No term", "1000", "5", 0, "10"),
-            MakeLoan("Negative term", "1000", "5", -4, "10"),
-            MakeLoan("Longest", "1000000", "3", 32767, "2500")};
+    return {MakeLoan("Van", "10000", "12", 12, "888.49"),     MakeLoan("Mortgage", "250000", "6.75", 360, "1621.50"),
+            MakeLoan("Bridge", "5000", "9", 6, "0", 1),       MakeLoan("Interest free", "3600", "0", 36, "100"),
+            MakeLoan("Negative", "3600", "-2", 40, "95"),     MakeLoan("Minus all", "3600", "-1200", 24, "150"),
+            MakeLoan("Too large", "1000", "-600", 60, "100"), MakeLoan("No term", "1000", "5", 0, "10"),
+            MakeLoan("Negative term", "1000", "5", -4, "10"), MakeLoan("Longest", "1000000", "3", 32767, "2500")};
 }
 
 TEST(LoanPaymentsForMonths, AgreeWithOneMonthAtATime) {
@@ -190,7 +185,8 @@ TEST(AddLoanPartsByMonth, AgreesWithOneMonthAtATime) {
                 if (m >= start) AddLoanParts(expected, loan, &schedule, m - start + 1);
                 const LoanParts& got = parts[static_cast<std::size_t>(m)];
                 EXPECT_EQ(got.Notes, expected.Notes) << loan.Description.Trimmed() << " month " << m;
-                EXPECT_EQ(got.CurrentMaturities, expected.CurrentMaturities) << loan.Description.Trimmed() << " month " << m;
+                EXPECT_EQ(got.CurrentMaturities, expected.CurrentMaturities)
+                    << loan.Description.Trimmed() << " month " << m;
                 EXPECT_EQ(got.LongTerm, expected.LongTerm) << loan.Description.Trimmed() << " month " << m;
             }
         }

@@ -70,7 +70,8 @@ TEST_F(ValidateLoansTest, ExaminesOnlyTheChosenList) {
 
 TEST_F(ValidateLoansTest, DescriptionsAreConvertedFromTheRecordsCodePage) {
     plan.VendorFinancing[1] = MakeLoan("Caf\xE9 <b>oven</b>", "100", "5", 12, "1");
-    EXPECT_NE(ValidateLoans(plan, LoanListCode::AllLists)->Text.find("[Caf\xC3\xA9 <b>oven</b>,$100]"), std::string::npos);
+    EXPECT_NE(ValidateLoans(plan, LoanListCode::AllLists)->Text.find("[Caf\xC3\xA9 <b>oven</b>,$100]"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -33,9 +33,12 @@ TEST_F(MonthSumsTest, EmptyRangesGiveZeroAndRangesStayWithinTheForecast) {
     testing::EngineFixture rich(testing::MakeRichPlan());
     const EngineContext context = rich.Context();
     const std::pair<const char*, RangeSum> sums[] = {
-        {"sales", SalesForMonths},           {"cost of sales", CostOfSalesForMonths},
-        {"material", MaterialCostForMonths}, {"expenses", ExpensesForMonths},
-        {"bad debts", BadDebtsForMonths},    {"amortization", AmortizationForMonths},
+        {"sales", SalesForMonths},
+        {"cost of sales", CostOfSalesForMonths},
+        {"material", MaterialCostForMonths},
+        {"expenses", ExpensesForMonths},
+        {"bad debts", BadDebtsForMonths},
+        {"amortization", AmortizationForMonths},
         {"depreciation", DepreciationForMonths},
     };
     for (const auto& [name, sum] : sums) {

@@ -31,7 +31,9 @@ protected:
     }
 };
 
-TEST_F(OpeningBalancesTest, AnEmptyPlanHasNothing) { EXPECT_EQ(Compute(), OpeningBalances{}); }
+TEST_F(OpeningBalancesTest, AnEmptyPlanHasNothing) {
+    EXPECT_EQ(Compute(), OpeningBalances{});
+}
 
 TEST_F(OpeningBalancesTest, TheLineOfCreditRaisesCashToTheMinimum) {
     plan.CashInvestment = Money("10000");

@@ -7,8 +7,12 @@ namespace {
 
 TEST(WizardRules, TheYearBoxGivesAYearFrom1900To2100) {
     const std::pair<const char*, int> cases[] = {
-        {"5", 2005},    {"79", 2079},   {"80", 1980},   {"99", 1999}, {"0", 2000},   {"100", 2027},
-        {"1899", 2027}, {"1900", 1900}, {"2100", 2100}, {"2101", 2027}, {"", 2027},  {"  2030 ", 2030},
+        {"5", 2005},    {"79", 2079},
+        {"80", 1980},   {"99", 1999},
+        {"0", 2000},    {"100", 2027},
+        {"1899", 2027}, {"1900", 1900},
+        {"2100", 2100}, {"2101", 2027},
+        {"", 2027},     {"  2030 ", 2030},
         {"20x0", 2027}, {"99999999999999999999", 2027},
     };
     for (const auto& [text, year] : cases) EXPECT_EQ(WizardStartYear(text, 2026), year) << '"' << text << '"';
@@ -23,9 +27,9 @@ TEST(WizardRules, TheGrowthBoxTakesThreeDigitsAndOneMinus) {
         bool beep;
     };
     const Case cases[] = {
-        {"", false, "15", "15", false},     {"1", false, "234", "123", true},  {"-", false, "123", "-123", false},
-        {"12", false, "-", "12-", false},   {"-1", false, "-", "-1", true},    {"5", false, "x", "5", true},
-        {"50", true, "7", "7", false},      {"50", true, "x", "", true},       {"", false, "1\n2", "12", false},
+        {"", false, "15", "15", false},      {"1", false, "234", "123", true},  {"-", false, "123", "-123", false},
+        {"12", false, "-", "12-", false},    {"-1", false, "-", "-1", true},    {"5", false, "x", "5", true},
+        {"50", true, "7", "7", false},       {"50", true, "x", "", true},       {"", false, "1\n2", "12", false},
         {"", false, "-12345", "-123", true}, {"", false, "\xc3\xa9", "", true},
     };
     for (const Case& c : cases) {
@@ -36,7 +40,7 @@ TEST(WizardRules, TheGrowthBoxTakesThreeDigitsAndOneMinus) {
 }
 
 TEST(WizardRules, FinishReadsTheNumberTheGrowthBoxBeginsWith) {
-    const std::pair<const char*, int> cases[] = {{"10", 10}, {"25-", 25}, {"-5", -5}, {"-", 0},
+    const std::pair<const char*, int> cases[] = {{"10", 10}, {"25-", 25},  {"-5", -5},    {"-", 0},
                                                  {"", 0},    {"999", 999}, {"-999", -999}};
     for (const auto& [text, percent] : cases) EXPECT_EQ(ReadGrowthPercent(text), percent) << text;
 }

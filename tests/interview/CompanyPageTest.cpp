@@ -61,7 +61,7 @@ TEST_F(CompanyPageTest, APercentAnswerWithoutANumberIsRefused) {
         long long storedRaw;  // the uncollectible share afterwards, in ten-thousandths
     };
     const Case cases[] = {
-        {"abc2.5", true, 50}, {"%", true, 50},   {"x", true, 50},    {"2.5", false, 250},
+        {"abc2.5", true, 50},   {"%", true, 50}, {"x", true, 50},    {"2.5", false, 250},
         {"12abc", false, 1200}, {"0", false, 0}, {"3%", false, 300}, {" 4 % ", false, 400},
     };
     for (const Case& c : cases) {

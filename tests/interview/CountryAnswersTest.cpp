@@ -12,8 +12,12 @@
 namespace cindral {
 namespace {
 
-std::string UkName(int category) { return AssetCategoryEntries(true).at(static_cast<std::size_t>(category)); }
-std::string UsName(int category) { return AssetCategoryEntries(false).at(static_cast<std::size_t>(category)); }
+std::string UkName(int category) {
+    return AssetCategoryEntries(true).at(static_cast<std::size_t>(category));
+}
+std::string UsName(int category) {
+    return AssetCategoryEntries(false).at(static_cast<std::size_t>(category));
+}
 
 // Every entry of each list has a counterpart that means the same thing; what is written off in
 // one country is written off in the other.
@@ -69,8 +73,8 @@ TEST(CountryAnswers, CompanyTypesAreCarriedByMeaning) {
         int Uk;
     };
     // Tax form to company type; the way back is the first form of each type.
-    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 3}, Case{4, 3}, Case{5, 3}, Case{6, 2},
-                          Case{7, 4}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 3}, Case{4, 3}, Case{5, 3}, Case{6, 2}, Case{7, 4}}) {
         SCOPED_TRACE(TaxFormList()[static_cast<std::size_t>(c.Us)]);
         EXPECT_EQ(CarriedBusinessType(c.Us, false, true), c.Uk);
     }

@@ -123,7 +123,9 @@ TEST(GroupDigits, WritesSeparatorsAndSign) {
 
 TEST(FormatSignedAmount, RoundsToWholeUnitsAfterTheSign) {
     EXPECT_EQ(FormatSignedAmount(Currency::FromWhole(12500), "$"), "$12,500");
-    EXPECT_EQ(FormatSignedAmount(Currency::FromRaw(25'004'999), "\xC2\xA3"), "\xC2\xA3" "2,500");
+    EXPECT_EQ(FormatSignedAmount(Currency::FromRaw(25'004'999), "\xC2\xA3"),
+              "\xC2\xA3"
+              "2,500");
     EXPECT_EQ(FormatSignedAmount(Currency::FromRaw(25'005'000), "$"), "$2,501");
     EXPECT_EQ(FormatSignedAmount(Currency::FromWhole(-5), "$"), "-$5");
 }

@@ -96,8 +96,8 @@ struct LaunchPages : ::testing::Test {
 };
 
 TEST_F(LaunchPages, PageTableHelpIdsAndAnswerKinds) {
-    const std::vector<int> help{27, 106, 107, 33, 33, 109, 34, 36, 36, 11, 110, 111, 111, 112, 112,
-                                113, 113, 16, 115, 16, 16, 32, 44, 22, 48, 48, 49, 49, 56};
+    const std::vector<int> help{27,  106, 107, 33,  33, 109, 34, 36, 36, 11, 110, 111, 111, 112, 112,
+                                113, 113, 16,  115, 16, 16,  32, 44, 22, 48, 48,  49,  49,  56};
     const std::vector<int> kinds{2, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 2};
     for (int page = 1; page <= LaunchPageCount; ++page) {
         EXPECT_EQ(LaunchHelpId(page), help[static_cast<std::size_t>(page - 1)]) << page;
@@ -256,12 +256,12 @@ TEST_F(LaunchPages, PageTwoWritesTheTransferredInLinesAndZeroesEstimates) {
 }
 
 TEST_F(LaunchPages, PageEightClampsTheDays) {
-    for (const auto& [typed, stored] : std::vector<std::pair<std::optional<Currency>, int>>{
-             {Currency::FromWhole(2000), 1080},
-             {Currency::FromWhole(1080), 1080},
-             {Currency::FromWhole(45), 45},
-             {Currency::FromWhole(-3), 0},
-             {std::nullopt, 0}}) {
+    for (const auto& [typed, stored] :
+         std::vector<std::pair<std::optional<Currency>, int>>{{Currency::FromWhole(2000), 1080},
+                                                              {Currency::FromWhole(1080), 1080},
+                                                              {Currency::FromWhole(45), 45},
+                                                              {Currency::FromWhole(-3), 0},
+                                                              {std::nullopt, 0}}) {
         LaunchAnswer a;
         a.Amount = typed;
         SaveLaunchPage(8, a, S(), walk.session);
@@ -324,11 +324,10 @@ struct PayablesCase {
 };
 
 TEST_F(LaunchPages, InventoryPayablesFollowOrKeepWithinTheTotal) {
-    for (const PayablesCase& c : std::vector<PayablesCase>{
-             {"equal to the total follows it", 5000, 5000, 7000, 7000},
-             {"a part of the total stays", 3000, 5000, 7000, 3000},
-             {"a part is cut to a smaller total", 3000, 5000, 2000, 2000},
-             {"no payables balance clears it", 3000, 5000, 0, 0}}) {
+    for (const PayablesCase& c : std::vector<PayablesCase>{{"equal to the total follows it", 5000, 5000, 7000, 7000},
+                                                           {"a part of the total stays", 3000, 5000, 7000, 3000},
+                                                           {"a part is cut to a smaller total", 3000, 5000, 2000, 2000},
+                                                           {"no payables balance clears it", 3000, 5000, 0, 0}}) {
         SCOPED_TRACE(c.name);
         P().MaintainInventory = 1;
         SetAccount(S(), 7, "Accounts Payable", AccountPayable, c.totalBefore);
@@ -455,7 +454,8 @@ TEST_F(LaunchPages, CashNeedSetsTheAmountsOfPagesTwentyThreeAndFour) {
 TEST_F(LaunchPages, NoCashNeedLoadsTextThirtyThree) {
     P().MinimumCash = Currency();
     P().AdditionalFinancing[1].Description = "Old";
-    const std::optional<LaunchPageView> view = ShowLaunchPage(23, S(), LaunchContext{"UK", "\xC2\xA3", ","}, walk.session);
+    const std::optional<LaunchPageView> view =
+        ShowLaunchPage(23, S(), LaunchContext{"UK", "\xC2\xA3", ","}, walk.session);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GuidanceFile, "LAUNCH33.WTF");
     EXPECT_TRUE(view->AmountText.empty());

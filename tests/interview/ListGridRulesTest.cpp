@@ -18,7 +18,11 @@ TEST(ListGridRules, CalculatorButtonByColumnAndRow) {
     };
     const std::vector<Case> cases = {
         {LoanCalcTarget::Payment, "Monthly Payment", {false, 10000, 8, 0, 36}, true, "Calculate Monthly Payment"},
-        {LoanCalcTarget::Payment, "Monthly Payment", {false, 10000, 8, 313.36, 36}, true, "Recalculate Monthly Payment"},
+        {LoanCalcTarget::Payment,
+         "Monthly Payment",
+         {false, 10000, 8, 313.36, 36},
+         true,
+         "Recalculate Monthly Payment"},
         {LoanCalcTarget::Payment, "Monthly Payment", {false, 10000, 8, 0, 0}, false, "Calculate Monthly Payment"},
         {LoanCalcTarget::Payment, "Monthly Payment", {true, 10000, 8, 0, 36}, false, "Calculate"},
         {LoanCalcTarget::Rate, "A.P.R.", {false, 10000, 8, 313, 36}, true, "Recalculate A.P.R."},

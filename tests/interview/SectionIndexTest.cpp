@@ -185,36 +185,42 @@ TEST(SectionIndex, InterviewEntriesAppearExactlyWhenTheirPagesApply) {
              noLiabilityBalances(s);
              SetAccount(s, 11, "Credit Line", AccountLongTermLiability, 1500, false, true);
          },
-         {21}, {18, 19, 22}},
+         {21},
+         {18, 19, 22}},
         {"no limit and no credit balances",
          [&](PlanState& s) {
              noLiabilityBalances(s);
              s.Plan.CreditLineLimit = Currency();
          },
-         {20}, {21}},
+         {20},
+         {21}},
         {"a limit without credit balances",
          [&](PlanState& s) {
              noLiabilityBalances(s);
              s.Plan.CreditLineLimit = Currency::FromWhole(1000);
          },
-         {21}, {}},
+         {21},
+         {}},
         {"cash put in equals the need",
          [](PlanState& s) { s.Plan.CashInvestment = ComputeCashNeed(s, ""); },
-         {23}, {24}},
+         {23},
+         {24}},
         {"no lists answered",
          [](PlanState& s) {
              s.Plan.HasItemsPurchased = 0;
              s.Plan.HasPurchasesDuringOp = 0;
              s.Plan.HasLoansDuringOp = 0;
          },
-         {12, 25, 27}, {13, 14, 15, 26, 28}},
+         {12, 25, 27},
+         {13, 14, 15, 26, 28}},
         {"no vendor financing", [](PlanState& s) { s.Plan.HasVendorFinancing = 0; }, {13, 14}, {15}},
         {"no asset balances",
          [](PlanState& s) {
              s.Accounts.Rows[5].Amount[1] = 0;
              s.Accounts.Rows[6].Amount[1] = 0;
          },
-         {12}, {10, 11}},
+         {12},
+         {10, 11}},
     };
     for (const InterviewCase& c : cases) {
         auto state = BusyInterviewPlan("");

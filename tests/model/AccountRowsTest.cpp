@@ -25,9 +25,17 @@ struct AccountRowsTest : ::testing::Test {
 };
 
 TEST_F(AccountRowsTest, NewPlanHasElevenCategoryRows) {
-    const char* names[] = {"Bank", "Accounts Receivable", "Inventory Asset", "Other Current Assets", "Fixed Assets",
-                           "Other Assets", "Accounts Payable", "Credit Cards", "Credit Lines",
-                           "Other Current Liabilities", "Long Term Liabilities"};
+    const char* names[] = {"Bank",
+                           "Accounts Receivable",
+                           "Inventory Asset",
+                           "Other Current Assets",
+                           "Fixed Assets",
+                           "Other Assets",
+                           "Accounts Payable",
+                           "Credit Cards",
+                           "Credit Lines",
+                           "Other Current Liabilities",
+                           "Long Term Liabilities"};
     const Integer types[] = {2, 3, 4, 4, 5, 6, 7, 8, 9, 9, 10};
     for (int r = 1; r <= 11; ++r) {
         EXPECT_EQ(t.Rows[r].Name.Trimmed(), names[r - 1]);

@@ -9,7 +9,9 @@
 namespace cindral {
 namespace {
 
-Currency C(const char* text) { return Currency::Parse(text); }
+Currency C(const char* text) {
+    return Currency::Parse(text);
+}
 
 TEST(Currency, ProductsRoundToFourDecimalsHalvesToEven) {
     struct Case {
@@ -18,9 +20,9 @@ TEST(Currency, ProductsRoundToFourDecimalsHalvesToEven) {
         const char* product;
     };
     const Case cases[] = {
-        {"1.0001", "0.5", "0.5000"},   // 0.50005 -> even 0.5000
-        {"0.0003", "1.5", "0.0004"},   // 0.00045 -> even 0.0004
-        {"0.0005", "1.5", "0.0008"},   // 0.00075 -> even 0.0008
+        {"1.0001", "0.5", "0.5000"},  // 0.50005 -> even 0.5000
+        {"0.0003", "1.5", "0.0004"},  // 0.00045 -> even 0.0004
+        {"0.0005", "1.5", "0.0008"},  // 0.00075 -> even 0.0008
         {"-1.0001", "0.5", "-0.5000"},
         {"-0.0003", "1.5", "-0.0004"},
         {"1000", "0.15", "150.0000"},
@@ -37,8 +39,8 @@ TEST(Currency, ProductsRoundToFourDecimalsHalvesToEven) {
 }
 
 TEST(Currency, WholeNumbersRoundHalvesToEven) {
-    const std::pair<const char*, std::int64_t> cases[] = {
-        {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"-3.5", -4}, {"2.5001", 3}, {"0.4999", 0}, {"749.5", 750}, {"0", 0}};
+    const std::pair<const char*, std::int64_t> cases[] = {{"2.5", 2},    {"3.5", 4},    {"-2.5", -2},   {"-3.5", -4},
+                                                          {"2.5001", 3}, {"0.4999", 0}, {"749.5", 750}, {"0", 0}};
     for (const auto& [text, whole] : cases) EXPECT_EQ(C(text).RoundToWhole(), whole) << text;
 }
 
@@ -88,14 +90,25 @@ TEST(DivideRoundHalfEven, RoundsHalvesToEvenForEveryWidth) {
         std::int64_t quotient;
     };
     const Case cases[] = {
-        {7, 2, 4},   {5, 2, 2},   {-5, 2, -2}, {-7, 2, -4}, {7, -2, -4}, {5, -2, -2}, {-7, -2, 4},
-        {1, 3, 0},   {2, 3, 1},   {-2, 3, -1}, {0, 5, 0},   {10, 5, 2},  {-10, 5, -2},
+        {7, 2, 4},
+        {5, 2, 2},
+        {-5, 2, -2},
+        {-7, 2, -4},
+        {7, -2, -4},
+        {5, -2, -2},
+        {-7, -2, 4},
+        {1, 3, 0},
+        {2, 3, 1},
+        {-2, 3, -1},
+        {0, 5, 0},
+        {10, 5, 2},
+        {-10, 5, -2},
         {kMin, 1, kMin},
         {kMax, 2, std::int64_t{1} << 62},     // 2^62 - 0.5: the tie goes to the even 2^62
         {kMin, 2, -(std::int64_t{1} << 62)},  // exact
         {kMax, kMax, 1},
         {kMax - 1, kMax, 1},
-        {kMax / 2, kMax, 0},                  // just under a half
+        {kMax / 2, kMax, 0},  // just under a half
         {kMax, kMin, -1},
         {kMin, kMin, 1},
         // Wider than 64 bits before the division.

@@ -60,11 +60,19 @@ TEST(Codepage, Windows1252RoundTripsAndUnknownBecomesQuestionMark) {
         const std::string one(1, static_cast<char>(b));
         EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(one)), one) << b;
     }
-    EXPECT_EQ(Windows1252ToUtf8("Caf\xE9 \x80" "5 \x93q\x94"), "Café €5 “q”");
-    EXPECT_EQ(Utf8ToWindows1252("Café €5 “q”"), "Caf\xE9 \x80" "5 \x93q\x94");
-    EXPECT_EQ(Utf8ToWindows1252("Straße Ω 日本"), "Stra\xDF" "e ? ??");
-    EXPECT_EQ(Utf8ToWindows1252("ok\xC3"), "ok?");         // truncated sequence
-    EXPECT_EQ(Utf8ToWindows1252("\xFF" "a"), "?a");        // invalid lead byte
+    EXPECT_EQ(Windows1252ToUtf8("Caf\xE9 \x80"
+                                "5 \x93q\x94"),
+              "Café €5 “q”");
+    EXPECT_EQ(Utf8ToWindows1252("Café €5 “q”"),
+              "Caf\xE9 \x80"
+              "5 \x93q\x94");
+    EXPECT_EQ(Utf8ToWindows1252("Straße Ω 日本"),
+              "Stra\xDF"
+              "e ? ??");
+    EXPECT_EQ(Utf8ToWindows1252("ok\xC3"), "ok?");  // truncated sequence
+    EXPECT_EQ(Utf8ToWindows1252("\xFF"
+                                "a"),
+              "?a");  // invalid lead byte
     EXPECT_EQ(Utf8ToWindows1252("😀"), "?");
 }
 

@@ -16,10 +16,8 @@ TEST(LocalizeWording, ByCountry) {
              Case{"Estimated annual amortization:", "UK", "Estimated annual amortisation:"},
              Case{"Estimated annual amortization:", "CA", "Estimated annual amortization:"},
              Case{"Labor and labor", "CA", "Labour and labour"},
-             Case{"Labor, Amortization", " UK ", "Labour, Amortisation"},
-             Case{"LABOR stays", "UK", "LABOR stays"},
-             Case{"labor", "US", "labor"},
-             Case{"Labor and amortization", "UK", "Labour and amortisation"},
+             Case{"Labor, Amortization", " UK ", "Labour, Amortisation"}, Case{"LABOR stays", "UK", "LABOR stays"},
+             Case{"labor", "US", "labor"}, Case{"Labor and amortization", "UK", "Labour and amortisation"},
              Case{"Labor and amortization", "CA", "Labour and amortization"},
              Case{"laboratory", "UK", "labouratory"},  // no regard to word boundaries
          }) {

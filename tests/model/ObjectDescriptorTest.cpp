@@ -34,8 +34,8 @@ TEST(ObjectDescriptorTest, OnlyKnownKindsAndItemsAreRenderable) {
         int kind, item;
         bool renderable;
     };
-    const Case cases[] = {{0, 0, true}, {0, 6, true}, {0, 7, false}, {1, 8, true}, {1, 9, false},
-                          {2, 0, true}, {2, 9, true}, {2, 10, false}, {3, 0, false}, {-1, 0, false}, {0, -1, false}};
+    const Case cases[] = {{0, 0, true}, {0, 6, true},   {0, 7, false}, {1, 8, true},   {1, 9, false}, {2, 0, true},
+                          {2, 9, true}, {2, 10, false}, {3, 0, false}, {-1, 0, false}, {0, -1, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsRenderableObject(ObjectDescriptor{c.kind, c.item, 4, 1, ""}), c.renderable)
             << c.kind << "/" << c.item;

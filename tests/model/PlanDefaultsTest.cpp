@@ -149,7 +149,12 @@ TEST(PlanModified, UnsavedChangesCases) {
         {"legacy text", [](PlanState& s) { s.Plan.LegacyTexts[10] = "x"; }, true},
         {"amortization", [](PlanState& s) { s.Plan.AnnualAmortization[3] = Currency::FromRaw(1); }, true},
         {"account rows only", [](PlanState& s) { s.Accounts.Rows[5].Amount[1] = 123; }, false},
-        {"document texts only", [](PlanState& s) { s.AppendixText = "new"; s.TitlePageInfo = "new"; }, false},
+        {"document texts only",
+         [](PlanState& s) {
+             s.AppendixText = "new";
+             s.TitlePageInfo = "new";
+         },
+         false},
     };
     for (const Case& c : cases) {
         auto s = testing::MakeRichPlan();

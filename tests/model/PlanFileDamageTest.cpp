@@ -182,9 +182,9 @@ TEST(PlanFileDamage, MessagesSayWhatIsWrong) {
 TEST(PlanFileDamage, LoanTypesAndAssetCategoriesOfOtherEditionsAreRead) {
     TempFolder folder;
     std::string bytes = SaveRich(folder.Path() / "Good.bp1");
-    bytes[Plan + 432 + 38] = 18;                                 // Items Transferred In line 1
+    bytes[Plan + 432 + 38] = 18;                                // Items Transferred In line 1
     bytes[Plan + 2372 + 40 * 4 + 38] = static_cast<char>(255);  // Items Purchased line 5
-    bytes[Plan + 1232 + 56] = 2;                                 // Loans Transferred In line 1
+    bytes[Plan + 1232 + 56] = 2;                                // Loans Transferred In line 1
     const PlanFileContent content = DecodePlanFile(bytes);
     EXPECT_EQ(content.Plan->ItemsTransferredIn[1].Category, 18);
     EXPECT_EQ(content.Plan->ItemsPurchased[5].Category, 255);

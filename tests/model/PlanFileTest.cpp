@@ -121,8 +121,7 @@ TEST(PlanFile, SectionTagsAndFlags) {
         const char* tag;
     };
     for (const Case& c : {Case{-1, 0, "10000"}, Case{0, -1, "01000"}, Case{0, 0, "00000"}, Case{-1, -1, "11000"},
-                          Case{1, 0, "10000"}, Case{2, 0, "10000"}, Case{0, 7, "01000"},
-                          Case{-32768, 0, "10000"}}) {
+                          Case{1, 0, "10000"}, Case{2, 0, "10000"}, Case{0, 7, "01000"}, Case{-32768, 0, "10000"}}) {
         PlanChunk header;
         header.PrintFlag = c.print;
         header.SpellFlag = c.spell;
@@ -151,9 +150,9 @@ TEST(PlanFile, SectionTagQueries) {
         const char* tag;
         bool printed, pending;
     };
-    for (const Case& c : {Case{"", false, false}, Case{"1", true, false}, Case{"10000", true, false},
-                          Case{"01000", false, true}, Case{"11000", true, true}, Case{"20000", false, false},
-                          Case{"x1", false, true}}) {
+    for (const Case& c :
+         {Case{"", false, false}, Case{"1", true, false}, Case{"10000", true, false}, Case{"01000", false, true},
+          Case{"11000", true, true}, Case{"20000", false, false}, Case{"x1", false, true}}) {
         EXPECT_EQ(IsSectionPrinted(c.tag), c.printed) << c.tag;
         EXPECT_EQ(IsSpellCheckPending(c.tag), c.pending) << c.tag;
     }

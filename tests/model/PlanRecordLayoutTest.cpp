@@ -136,17 +136,17 @@ TEST(PlanRecordLayout, DefaultPlanByteImage) {
     const std::string b = EncodeRecord(plan->Plan);
     auto at = [&](std::size_t offset, std::size_t n) { return b.substr(offset, n); };
     EXPECT_EQ(at(0, 4), std::string("\x01\x01\x01\x01", 4));
-    EXPECT_EQ(at(4, 100), std::string(100, ' '));                 // LinkedCompanyName blank
-    EXPECT_EQ(at(104, 100), std::string(100, '\0'));              // LinkedCompanyFile never assigned
+    EXPECT_EQ(at(4, 100), std::string(100, ' '));     // LinkedCompanyName blank
+    EXPECT_EQ(at(104, 100), std::string(100, '\0'));  // LinkedCompanyFile never assigned
     EXPECT_EQ(at(204, 4), std::string("\x01\x00\x01\x00", 4));
     EXPECT_EQ(at(208, 30), "Intro" + std::string(25, ' '));
     EXPECT_EQ(at(274, 8), std::string("\xDC\x05\0\0\0\0\0\0", 8));  // TaxRate 0.15 = 1500
     EXPECT_EQ(at(282, 1), "\x01");  // the country the plan was made for: the general rules
-    EXPECT_EQ(at(356, 6), std::string("\x07\x00\xEB\x07\x01\x00", 6));  // type 7, 2027, month 1
-    EXPECT_EQ(at(370, 8), std::string("\xC8\0\0\0\0\0\0\0", 8));    // UncollectibleShare 0.02
-    EXPECT_EQ(at(378, 1), "\x02");                                   // Net 30
-    EXPECT_EQ(at(5452 + 25, 2), "\xFF\xFF");                         // InDollars -1
-    EXPECT_EQ(at(5452 + 27, 8), std::string("\x10\x27\0\0\0\0\0\0", 8));  // UnitPrice 1
+    EXPECT_EQ(at(356, 6), std::string("\x07\x00\xEB\x07\x01\x00", 6));            // type 7, 2027, month 1
+    EXPECT_EQ(at(370, 8), std::string("\xC8\0\0\0\0\0\0\0", 8));                  // UncollectibleShare 0.02
+    EXPECT_EQ(at(378, 1), "\x02");                                                // Net 30
+    EXPECT_EQ(at(5452 + 25, 2), "\xFF\xFF");                                      // InDollars -1
+    EXPECT_EQ(at(5452 + 27, 8), std::string("\x10\x27\0\0\0\0\0\0", 8));          // UnitPrice 1
     EXPECT_EQ(at(33392, 8), std::string("\xF0\xD8\xFF\xFF\xFF\xFF\xFF\xFF", 8));  // -1 flag
     EXPECT_EQ(at(33392 + 4 * 8, 8), std::string(8, '\0'));
     EXPECT_EQ(at(33392 + 49 * 8, 8), std::string("\xF0\xD8\xFF\xFF\xFF\xFF\xFF\xFF", 8));

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 
 namespace cindral {
 namespace {

@@ -79,7 +79,7 @@ TEST(CurrencySign, TheLocalesSymbolWhenItIsASign) {
         {QLocale(QLocale::English, QLocale::UnitedKingdom), QString(QChar(0x00A3))},
         {QLocale(QLocale::German, QLocale::Germany), QString(QChar(0x20AC))},
         {QLocale(QLocale::French, QLocale::France), QString(QChar(0x20AC))},  // written after the amount
-        {QLocale(QLocale::German, QLocale::Switzerland), "$"},                 // "CHF"
+        {QLocale(QLocale::German, QLocale::Switzerland), "$"},                // "CHF"
         {QLocale::c(), "$"},
     };
     for (const auto& c : cases) EXPECT_EQ(ChooseCurrencySign(c.locale), c.sign) << c.locale.name().toStdString();
@@ -151,8 +151,8 @@ TEST(RecentFiles, PathsAreComparedExactlyButTheExtensionWithoutCase) {
     EXPECT_EQ(paths(), (QStringList{"/X/c.bp1", "/x/C.bp1"}));
     add("/home/owner/documents/A.bp1");
     add("/home/owner/Documents/A.bp1");
-    EXPECT_EQ(paths(), (QStringList{"/home/owner/Documents/A.bp1", "/home/owner/documents/A.bp1", "/X/c.bp1",
-                                    "/x/C.bp1"}));
+    EXPECT_EQ(paths(),
+              (QStringList{"/home/owner/Documents/A.bp1", "/home/owner/documents/A.bp1", "/X/c.bp1", "/x/C.bp1"}));
     // Both are shown by their name; their tips tell them apart.
     EXPECT_EQ(menus.Item("File_Recent1")->text(), "&1 A ");
     EXPECT_EQ(menus.Item("File_Recent2")->text(), "&2 A ");

@@ -11,8 +11,12 @@ namespace {
 
 class OptionsStore : public ShellFixture {
 protected:
-    void Store(const char* key, const QString& text) { ShellFixture::Store().Open()->setValue(QStringLiteral("Options/") + key, text); }
-    QString Stored(const char* key) { return ShellFixture::Store().Open()->value(QStringLiteral("Options/") + key).toString(); }
+    void Store(const char* key, const QString& text) {
+        ShellFixture::Store().Open()->setValue(QStringLiteral("Options/") + key, text);
+    }
+    QString Stored(const char* key) {
+        return ShellFixture::Store().Open()->value(QStringLiteral("Options/") + key).toString();
+    }
     AppState state;
 };
 
@@ -143,7 +147,8 @@ TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
 }
 
 TEST(StoredValues, BooleansAndWholeNumbers) {
-    const std::pair<const char*, bool> booleans[] = {{"True", true}, {"false", false}, {"TRUE", true}, {"-1", true}, {"0", false}};
+    const std::pair<const char*, bool> booleans[] = {
+        {"True", true}, {"false", false}, {"TRUE", true}, {"-1", true}, {"0", false}};
     for (const auto& [text, expected] : booleans) {
         bool value = !expected;
         EXPECT_TRUE(ParseStoredBoolean(QString::fromLatin1(text), value)) << text;

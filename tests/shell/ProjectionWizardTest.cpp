@@ -24,8 +24,8 @@ protected:
     void StartWithShippedBooks() {
         const QString copy = Folder(QStringLiteral("books/clearpath-advisory.xml"));
         QDir().mkpath(QFileInfo(copy).absolutePath());
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(qgetenv("CINDRAL_SOURCE_DIR")) + "/data/ledgrin/clearpath-advisory.xml",
-                                copy));
+        ASSERT_TRUE(QFile::copy(
+            QString::fromUtf8(qgetenv("CINDRAL_SOURCE_DIR")) + "/data/ledgrin/clearpath-advisory.xml", copy));
         {
             const auto settings = Store().Open();
             settings->setValue(QStringLiteral("Options/CompanyFile"), copy);

@@ -8,7 +8,8 @@ namespace cindral::testing {
 
 void RepayLoansExactly(PlanRecord& plan) {
     auto repay = [](LoanLine& loan) {
-        if (!IsOnePayLoan(loan)) loan.Payment = SolveLoanPayment(loan.Amount, loan.Rate, Currency::FromWhole(loan.Term)).Value;
+        if (!IsOnePayLoan(loan))
+            loan.Payment = SolveLoanPayment(loan.Amount, loan.Rate, Currency::FromWhole(loan.Term)).Value;
     };
     for (int i = 1; i <= 20; ++i) {
         repay(plan.LoansTransferredIn[i]);

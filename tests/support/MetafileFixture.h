@@ -29,12 +29,12 @@ inline QByteArray RedRectangleMetafile() {
     }
     word(checksum);
     const std::initializer_list<std::initializer_list<int>> records = {
-        {0x020B, 0, 0},                 // SetWindowOrg
-        {0x020C, 720, 1440},            // SetWindowExt (y, x)
-        {0x02FC, 0, 0x00FF, 0x0000, 0}, // CreateBrushIndirect: solid, red
-        {0x012D, 0},                    // SelectObject
-        {0x041B, 720, 1440, 0, 0},      // Rectangle (bottom, right, top, left)
-        {0x0000},                       // end
+        {0x020B, 0, 0},                  // SetWindowOrg
+        {0x020C, 720, 1440},             // SetWindowExt (y, x)
+        {0x02FC, 0, 0x00FF, 0x0000, 0},  // CreateBrushIndirect: solid, red
+        {0x012D, 0},                     // SelectObject
+        {0x041B, 720, 1440, 0, 0},       // Rectangle (bottom, right, top, left)
+        {0x0000},                        // end
     };
     int words = 9;
     int largest = 0;

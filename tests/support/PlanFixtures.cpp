@@ -12,7 +12,9 @@ std::unique_ptr<PlanState> MakeDefaultPlan(const std::string& countryCode) {
 
 namespace {
 
-Currency Money(std::int64_t raw) { return Currency::FromRaw(raw); }
+Currency Money(std::int64_t raw) {
+    return Currency::FromRaw(raw);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ std::unique_ptr<PlanState> MakeRichPlan(const std::string& countryCode) {
         d.Category = static_cast<Byte>(1 + (i + 5) % (uk ? 11 : 17));
         d.Month = static_cast<Byte>(1 + (i * 7) % 36);
 
-        auto fillLoan = [&](LoanLine& l, const std::string& name, std::int64_t amount, int term, std::int64_t ratePermille) {
+        auto fillLoan = [&](LoanLine& l, const std::string& name, std::int64_t amount, int term,
+                            std::int64_t ratePermille) {
             l.Description = name + " " + n;
             l.Amount = Currency::FromWhole(amount);
             l.Term = static_cast<Integer>(term);

@@ -16,7 +16,8 @@ std::vector<std::string> SplitFields(std::string_view value) {
     std::size_t start = 0;
     while (true) {
         const auto bar = value.find('|', start);
-        fields.push_back(Trim(value.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+        fields.push_back(
+            Trim(value.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
@@ -29,7 +30,8 @@ std::vector<IniSection> ParseIni(std::string_view text, std::string_view sourceN
     std::size_t pos = 0;
     while (pos <= text.size()) {
         const auto end = text.find('\n', pos);
-        const std::string line = Trim(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+        const std::string line =
+            Trim(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
         ++lineNumber;
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
@@ -45,7 +47,8 @@ std::vector<IniSection> ParseIni(std::string_view text, std::string_view sourceN
         const auto eq = line.find('=');
         if (eq == std::string::npos) fail("expected \"key = value\"");
         if (sections.empty()) fail("a value before the first [section]");
-        IniEntry entry{lineNumber, Trim(std::string_view(line).substr(0, eq)), Trim(std::string_view(line).substr(eq + 1))};
+        IniEntry entry{lineNumber, Trim(std::string_view(line).substr(0, eq)),
+                       Trim(std::string_view(line).substr(eq + 1))};
         if (entry.Key.empty()) fail("a value without a key");
         sections.back().Entries.push_back(std::move(entry));
     }

@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
         std::ostringstream text;
         text << in.rdbuf();
         try {
-            cindral::samples::SamplePlan sample = cindral::samples::BuildSamplePlan(text.str(), source.filename().string(), source.parent_path());
+            cindral::samples::SamplePlan sample =
+                cindral::samples::BuildSamplePlan(text.str(), source.filename().string(), source.parent_path());
             const cindral::FileResult written = cindral::samples::WriteSamplePlanFile(sample, output);
             if (!written) {
                 std::cerr << source.string() << ": " << written.Message << "\n";

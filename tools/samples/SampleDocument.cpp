@@ -22,7 +22,7 @@ const std::map<std::string, int> kPlanOptions = {
 
 // The appendix report kinds in the order of `AppendixReports` (entry (kind - 1) x 3 + year).
 const std::vector<std::string> kAppendixKinds = {"Income Projection", "Expense Projection", "Profit & Loss",
-                                                  "Balance Sheet", "Cash Plan", "Ratio Analysis"};
+                                                 "Balance Sheet",     "Cash Plan",          "Ratio Analysis"};
 
 // The placeholder picture of an object kind, from the data folder above the descriptions'
 // folder (data/samples/src), with its size in twips at 15 twips a pixel.
@@ -40,7 +40,8 @@ Placeholder ReadPlaceholder(const std::filesystem::path& descriptionFolder, int 
     bytes << in.rdbuf();
     Placeholder placeholder{bytes.str()};
     const std::string& png = placeholder.Png;
-    if (!in || png.size() < 24 || png.compare(1, 3, "PNG") != 0) throw Error("the placeholder picture " + file.string() + " is missing or not a PNG picture");
+    if (!in || png.size() < 24 || png.compare(1, 3, "PNG") != 0)
+        throw Error("the placeholder picture " + file.string() + " is missing or not a PNG picture");
     const auto big = [&png](std::size_t at) {
         std::uint32_t value = 0;
         for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(png[at + i]);
@@ -82,8 +83,9 @@ void SampleDocument::ReadAppendixReport(const IniEntry& entry, PlanRecord& plan,
     std::size_t kind = 0;
     while (kind < kAppendixKinds.size() && kAppendixKinds[kind] != (fields.empty() ? "" : fields[0])) ++kind;
     if (fields.size() != 2 || kind == kAppendixKinds.size()) {
-        Fail(entry.Line, "an appendix report reads \"report | years\", the report one of Income Projection, Expense "
-                         "Projection, Profit & Loss, Balance Sheet, Cash Plan, Ratio Analysis");
+        Fail(entry.Line,
+             "an appendix report reads \"report | years\", the report one of Income Projection, Expense "
+             "Projection, Profit & Loss, Balance Sheet, Cash Plan, Ratio Analysis");
     }
     if (!cleared) {
         for (int i = 1; i <= 18; ++i) plan.AppendixReports[i] = 0;
@@ -93,7 +95,8 @@ void SampleDocument::ReadAppendixReport(const IniEntry& entry, PlanRecord& plan,
     std::string year;
     bool any = false;
     while (years >> year) {
-        if (year != "1" && year != "2" && year != "3") Fail(entry.Line, "the years of an appendix report are 1, 2 and 3");
+        if (year != "1" && year != "2" && year != "3")
+            Fail(entry.Line, "the years of an appendix report are 1, 2 and 3");
         plan.AppendixReports[static_cast<int>(kind) * 3 + (year[0] - '0')] = 1;
         any = true;
     }
@@ -117,7 +120,9 @@ int IndexIn(const List& list, const std::string& text) {
 
 void SampleDocument::ReadObject(const IniEntry& entry) {
     const auto f = SplitFields(entry.Value);
-    if (f.size() != 5) Fail(entry.Line, "an object reads \"topic | report, graph or picture | name or file | period or scale | alignment\"");
+    if (f.size() != 5)
+        Fail(entry.Line,
+             "an object reads \"topic | report, graph or picture | name or file | period or scale | alignment\"");
     if (!IsOutlineTopic(f[0])) Fail(entry.Line, "\"" + f[0] + "\" is not a topic of the default outline (I2 to I52)");
     ObjectDescriptor object = plan::NewObject(ReportObject);
     const std::vector<std::string> alignments = {"left", "center", "right"};
@@ -136,10 +141,12 @@ void SampleDocument::ReadObject(const IniEntry& entry) {
         object.Kind = 2;
         const std::filesystem::path file = folder_ / f[2];
         std::string extension = file.extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (extension != ".bmp" && extension != ".wmf") Fail(entry.Line, "a picture is a .bmp or a .wmf file");
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) Fail(entry.Line, "the picture \"" + f[2] + "\" does not exist");
+        if (!std::filesystem::is_regular_file(file, ec))
+            Fail(entry.Line, "the picture \"" + f[2] + "\" does not exist");
         // The plan keeps the file's name alone: the program finds it in its own folders (the
         // sample plans' folder among them) on every install, where a full path would name the
         // folder the plans were built in.
@@ -151,9 +158,10 @@ void SampleDocument::ReadObject(const IniEntry& entry) {
     } else {
         Fail(entry.Line, "an object is a report, a graph or a picture");
     }
-    const std::string caption = object.Kind == PictureObject
-                                    ? plan::PictureCaption(std::filesystem::path(object.PicturePath).filename().string())
-                                    : plan::ReportOrGraphCaption(object);
+    const std::string caption =
+        object.Kind == PictureObject
+            ? plan::PictureCaption(std::filesystem::path(object.PicturePath).filename().string())
+            : plan::ReportOrGraphCaption(object);
     const Placeholder placeholder = ReadPlaceholder(folder_, object.Kind);
     topics_[f[0]].Objects.push_back(
         plan::ObjectTableRtf(object, caption, placeholder.Png, placeholder.Width, placeholder.Height));
@@ -209,7 +217,8 @@ std::vector<TopicText> SampleDocument::Topics() const {
         for (const OutlineNode& topic : section.Topics) {
             if (const auto it = topics_.find(topic.Key); it != topics_.end()) {
                 const Topic& t = it->second;
-                topics.push_back({topic.Key, TopicRtfFromMarkup(t.Lines, t.Source.empty() ? source_ : t.Source, t.Objects)});
+                topics.push_back(
+                    {topic.Key, TopicRtfFromMarkup(t.Lines, t.Source.empty() ? source_ : t.Source, t.Objects)});
             }
         }
     }

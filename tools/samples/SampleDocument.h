@@ -19,7 +19,8 @@ namespace cindral::samples {
 class SampleDocument {
 public:
     // folder: where the files a description names are looked up.
-    SampleDocument(std::string source, std::filesystem::path folder) : source_(std::move(source)), folder_(std::move(folder)) {}
+    SampleDocument(std::string source, std::filesystem::path folder)
+        : source_(std::move(source)), folder_(std::move(folder)) {}
 
     void ReadDocument(const IniSection& section, PlanState& state);
     void ReadTopic(const IniSection& section, const std::string& key);

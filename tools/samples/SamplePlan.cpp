@@ -70,23 +70,38 @@ void Builder::Build(const std::vector<IniSection>& sections) {
     int lastLine = 1;
     for (const IniSection& s : sections) {
         lastLine = s.Entries.empty() ? s.Line : s.Entries.back().Line;
-        const bool category = s.Name.rfind("income ", 0) == 0 || s.Name.rfind("expense ", 0) == 0 || s.Name.rfind("topic ", 0) == 0;
+        const bool category =
+            s.Name.rfind("income ", 0) == 0 || s.Name.rfind("expense ", 0) == 0 || s.Name.rfind("topic ", 0) == 0;
         if (!category && !seen.insert(s.Name).second) Fail(s.Line, "section [" + s.Name + "] appears twice");
         sectionLines_.emplace(s.Name, s.Line);
-        if (s.Name == "plan") ReadPlan(s);
-        else if (s.Name == "interview") ReadInterview(s);
-        else if (s.Name == "accounts") ReadAccounts(s);
-        else if (s.Name == "start-up purchases") ReadAssets(s, false);
-        else if (s.Name == "vendor financing") ReadLoans(s, plan_.VendorFinancing);
-        else if (s.Name == "additional financing") ReadLoans(s, plan_.AdditionalFinancing);
-        else if (s.Name == "loans transferred in") ReadLoans(s, plan_.LoansTransferredIn);
-        else if (s.Name == "purchases during projection") ReadAssets(s, true);
-        else if (s.Name == "loans during projection") ReadProjectionLoans(s);
-        else if (s.Name.rfind("income ", 0) == 0) ReadIncome(s, Trim(s.Name.substr(7)));
-        else if (s.Name.rfind("expense ", 0) == 0) ReadExpense(s, Trim(s.Name.substr(8)));
-        else if (s.Name == "document") document_.ReadDocument(s, state_);
-        else if (s.Name.rfind("topic ", 0) == 0) document_.ReadTopic(s, Trim(s.Name.substr(6)));
-        else Fail(s.Line, "unknown section [" + s.Name + "]");
+        if (s.Name == "plan")
+            ReadPlan(s);
+        else if (s.Name == "interview")
+            ReadInterview(s);
+        else if (s.Name == "accounts")
+            ReadAccounts(s);
+        else if (s.Name == "start-up purchases")
+            ReadAssets(s, false);
+        else if (s.Name == "vendor financing")
+            ReadLoans(s, plan_.VendorFinancing);
+        else if (s.Name == "additional financing")
+            ReadLoans(s, plan_.AdditionalFinancing);
+        else if (s.Name == "loans transferred in")
+            ReadLoans(s, plan_.LoansTransferredIn);
+        else if (s.Name == "purchases during projection")
+            ReadAssets(s, true);
+        else if (s.Name == "loans during projection")
+            ReadProjectionLoans(s);
+        else if (s.Name.rfind("income ", 0) == 0)
+            ReadIncome(s, Trim(s.Name.substr(7)));
+        else if (s.Name.rfind("expense ", 0) == 0)
+            ReadExpense(s, Trim(s.Name.substr(8)));
+        else if (s.Name == "document")
+            document_.ReadDocument(s, state_);
+        else if (s.Name.rfind("topic ", 0) == 0)
+            document_.ReadTopic(s, Trim(s.Name.substr(6)));
+        else
+            Fail(s.Line, "unknown section [" + s.Name + "]");
     }
     if (!seen.count("plan")) Fail(lastLine, "the description has no [plan] section");
     if (!seen.count("interview")) Fail(lastLine, "the description has no [interview] section");
@@ -96,22 +111,32 @@ void Builder::Build(const std::vector<IniSection>& sections) {
 void Builder::ReadPlan(const IniSection& s) {
     for (const IniEntry& e : s.Entries) {
         const Values v = At(e.Line);
-        if (e.Key == "file") fileName_ = v.FileName(e.Value);
-        else if (e.Key == "company") plan_.CompanyName = v.Text(e.Value, 50);
-        else if (e.Key == "contact") contact_.push_back(e.Value);
-        else if (e.Key == "tax_form") plan_.BusinessType = v.TaxForm(e.Value);
-        else if (e.Key == "tax_rate") plan_.TaxRate = v.Percent(e.Value);
-        else if (e.Key == "owner_distribution") plan_.OwnerDistribution = v.Amount(e.Value);
-        else if (e.Key == "credit_sales") plan_.CreditSalesShare = v.Percent(e.Value);
-        else if (e.Key == "credit_terms") plan_.CreditTerms = v.CreditTerms(e.Value);
-        else if (e.Key == "uncollectible") plan_.UncollectibleShare = v.Percent(e.Value);
+        if (e.Key == "file")
+            fileName_ = v.FileName(e.Value);
+        else if (e.Key == "company")
+            plan_.CompanyName = v.Text(e.Value, 50);
+        else if (e.Key == "contact")
+            contact_.push_back(e.Value);
+        else if (e.Key == "tax_form")
+            plan_.BusinessType = v.TaxForm(e.Value);
+        else if (e.Key == "tax_rate")
+            plan_.TaxRate = v.Percent(e.Value);
+        else if (e.Key == "owner_distribution")
+            plan_.OwnerDistribution = v.Amount(e.Value);
+        else if (e.Key == "credit_sales")
+            plan_.CreditSalesShare = v.Percent(e.Value);
+        else if (e.Key == "credit_terms")
+            plan_.CreditTerms = v.CreditTerms(e.Value);
+        else if (e.Key == "uncollectible")
+            plan_.UncollectibleShare = v.Percent(e.Value);
         else if (e.Key == "payroll_tax") {
             // The company page's "employees" answer: payroll rows carry this burden.
             plan_.HasEmployees = 1;
             plan_.PayrollTaxRate = v.Percent(e.Value);
-        }
-        else if (e.Key == "start") v.StartMonth(e.Value, plan_.StartYear, plan_.StartMonth);
-        else Fail(e.Line, "unknown key \"" + e.Key + "\" in [plan]");
+        } else if (e.Key == "start")
+            v.StartMonth(e.Value, plan_.StartYear, plan_.StartMonth);
+        else
+            Fail(e.Line, "unknown key \"" + e.Key + "\" in [plan]");
     }
     if (fileName_.empty()) Fail(s.Line, "[plan] needs \"file\", the sample's file name");
     if (!OwnerDistributionAsked(plan_.BusinessType) && !plan_.OwnerDistribution.IsZero()) {
@@ -125,16 +150,26 @@ void Builder::ReadPlan(const IniSection& s) {
 void Builder::ReadInterview(const IniSection& s) {
     for (const IniEntry& e : s.Entries) {
         const Values v = At(e.Line);
-        if (e.Key == "minimum_cash") plan_.MinimumCash = v.Amount(e.Value);
-        else if (e.Key == "inventory") v.Inventory(e.Value, plan_);
-        else if (e.Key == "supplier_terms") plan_.SupplierTerms = v.SupplierTerms(e.Value);
-        else if (e.Key == "inventory_payables") plan_.InventoryPayables = v.Amount(e.Value);
-        else if (e.Key == "annual_amortization") estimatesGiven_[0] = v.ThreeYears(e.Value, plan_.AnnualAmortization);
-        else if (e.Key == "annual_depreciation") estimatesGiven_[1] = v.ThreeYears(e.Value, plan_.AnnualDepreciation);
-        else if (e.Key == "credit_line_limit") plan_.CreditLineLimit = v.Amount(e.Value);
-        else if (e.Key == "credit_line_rate") plan_.CreditLineRate = v.Percent(e.Value);
-        else if (e.Key == "cash_investment") plan_.CashInvestment = v.Amount(e.Value);
-        else Fail(e.Line, "unknown key \"" + e.Key + "\" in [interview]");
+        if (e.Key == "minimum_cash")
+            plan_.MinimumCash = v.Amount(e.Value);
+        else if (e.Key == "inventory")
+            v.Inventory(e.Value, plan_);
+        else if (e.Key == "supplier_terms")
+            plan_.SupplierTerms = v.SupplierTerms(e.Value);
+        else if (e.Key == "inventory_payables")
+            plan_.InventoryPayables = v.Amount(e.Value);
+        else if (e.Key == "annual_amortization")
+            estimatesGiven_[0] = v.ThreeYears(e.Value, plan_.AnnualAmortization);
+        else if (e.Key == "annual_depreciation")
+            estimatesGiven_[1] = v.ThreeYears(e.Value, plan_.AnnualDepreciation);
+        else if (e.Key == "credit_line_limit")
+            plan_.CreditLineLimit = v.Amount(e.Value);
+        else if (e.Key == "credit_line_rate")
+            plan_.CreditLineRate = v.Percent(e.Value);
+        else if (e.Key == "cash_investment")
+            plan_.CashInvestment = v.Amount(e.Value);
+        else
+            Fail(e.Line, "unknown key \"" + e.Key + "\" in [interview]");
     }
 }
 
@@ -145,16 +180,21 @@ void Builder::ReadAccounts(const IniSection& s) {
         if (++accounts_ > AccountRowTable::LastBalanceRow) Fail(e.Line, "more than 100 accounts");
         const Values v = At(e.Line);
         const auto f = SplitFields(e.Value);
-        if (f.size() < 3 || f.size() > 4) Fail(e.Line, "an account reads \"name | type | balance [| inventory | credit line]\"");
+        if (f.size() < 3 || f.size() > 4)
+            Fail(e.Line, "an account reads \"name | type | balance [| inventory | credit line]\"");
         AccountRow& row = state_.Accounts.Rows[accounts_];
         row.Name = v.Text(f[0], 100);
         row.AccountType = v.BalanceAccountType(f[1]);
         row.Amount[0] = row.Amount[1] = v.WholeAmount(f[2]);
         if (row.Amount[1] == 0) Fail(e.Line, "an account brought in needs a balance other than 0");
         if (f.size() == 4) {
-            if (f[3] == "inventory" && row.AccountType == AccountOtherCurrentAsset) row.IsInventory = 1;
-            else if (f[3] == "credit line" && (row.AccountType == AccountOtherCurrentLiability || row.AccountType == AccountLongTermLiability)) row.IsCreditLine = 1;
-            else Fail(e.Line, "\"" + f[3] + "\" does not apply to this account type");
+            if (f[3] == "inventory" && row.AccountType == AccountOtherCurrentAsset)
+                row.IsInventory = 1;
+            else if (f[3] == "credit line" &&
+                     (row.AccountType == AccountOtherCurrentLiability || row.AccountType == AccountLongTermLiability))
+                row.IsCreditLine = 1;
+            else
+                Fail(e.Line, "\"" + f[3] + "\" does not apply to this account type");
         }
     }
     EnsureBalanceCategoryRows(state_.Accounts);
@@ -168,8 +208,11 @@ void Builder::ReadAssets(const IniSection& s, bool withMonth) {
         const Values v = At(e.Line);
         const auto f = SplitFields(e.Value);
         const std::size_t first = withMonth ? 1 : 0;
-        if (f.size() != first + 3) Fail(e.Line, withMonth ? "an item reads \"month | description | category | cost\"" : "an item reads \"description | category | cost\"");
-        AssetLine& line = withMonth ? static_cast<AssetLine&>(plan_.ItemsPurchasedDuringOp[count]) : plan_.ItemsPurchased[count];
+        if (f.size() != first + 3)
+            Fail(e.Line, withMonth ? "an item reads \"month | description | category | cost\""
+                                   : "an item reads \"description | category | cost\"");
+        AssetLine& line =
+            withMonth ? static_cast<AssetLine&>(plan_.ItemsPurchasedDuringOp[count]) : plan_.ItemsPurchased[count];
         if (withMonth) plan_.ItemsPurchasedDuringOp[count].Month = v.Month(f[0]);
         line.Description = v.Text(f[first], 30);
         line.Category = v.AssetCategory(f[first + 1]);
@@ -194,7 +237,8 @@ void Builder::ReadProjectionLoans(const IniSection& s) {
         if (++projectionLoans_ > 20) Fail(e.Line, "more than 20 loans");
         const Values v = At(e.Line);
         auto f = SplitFields(e.Value);
-        if (f.size() != 7) Fail(e.Line, "a loan reads \"month | description | type | amount | A.P.R. | payment | months\"");
+        if (f.size() != 7)
+            Fail(e.Line, "a loan reads \"month | description | type | amount | A.P.R. | payment | months\"");
         ProjectionLoanLine& line = plan_.FinancingDuringOp[projectionLoans_];
         line.Month = v.Month(f[0]);
         f.erase(f.begin());
@@ -202,7 +246,8 @@ void Builder::ReadProjectionLoans(const IniSection& s) {
     }
 }
 
-void Builder::ReadMonths(const IniSection& s, IndexedArray<Long, 1, 36>& amounts, IndexedArray<Integer, 1, 36>& blanks) {
+void Builder::ReadMonths(const IniSection& s, IndexedArray<Long, 1, 36>& amounts,
+                         IndexedArray<Integer, 1, 36>& blanks) {
     bool years[3] = {false, false, false};
     for (const IniEntry& e : s.Entries) {
         if (e.Key != "year1" && e.Key != "year2" && e.Key != "year3") continue;
@@ -225,10 +270,14 @@ void Builder::ReadIncome(const IniSection& s, const std::string& name) {
     row.Description = At(s.Line).Text(name, 25);
     for (const IniEntry& e : s.Entries) {
         const Values v = At(e.Line);
-        if (e.Key == "material") row.MaterialCost = v.Percent(e.Value);
-        else if (e.Key == "labor") row.LaborCost = v.Percent(e.Value);
-        else if (e.Key == "other") row.OtherCost = v.Percent(e.Value);
-        else if (e.Key.rfind("year", 0) != 0) Fail(e.Line, "unknown key \"" + e.Key + "\" in an income category");
+        if (e.Key == "material")
+            row.MaterialCost = v.Percent(e.Value);
+        else if (e.Key == "labor")
+            row.LaborCost = v.Percent(e.Value);
+        else if (e.Key == "other")
+            row.OtherCost = v.Percent(e.Value);
+        else if (e.Key.rfind("year", 0) != 0)
+            Fail(e.Line, "unknown key \"" + e.Key + "\" in an income category");
     }
     ReadMonths(s, row.Amount, row.Blank);
 }
@@ -238,8 +287,10 @@ void Builder::ReadExpense(const IniSection& s, const std::string& name) {
     ExpenseCategory& row = plan_.ExpenseCategories[expenseRows_];
     row.Description = At(s.Line).Text(name, 25);
     for (const IniEntry& e : s.Entries) {
-        if (e.Key == "type") row.ExpenseType = At(e.Line).ExpenseType(e.Value);
-        else if (e.Key.rfind("year", 0) != 0) Fail(e.Line, "unknown key \"" + e.Key + "\" in an expense category");
+        if (e.Key == "type")
+            row.ExpenseType = At(e.Line).ExpenseType(e.Value);
+        else if (e.Key.rfind("year", 0) != 0)
+            Fail(e.Line, "unknown key \"" + e.Key + "\" in an expense category");
     }
     ReadMonths(s, row.Amount, row.Blank);
 }
@@ -261,22 +312,27 @@ void Builder::Finish(int lastLine) {
     plan_.ItemsTransferredIn[2].Description = "OTHER";
     plan_.ItemsTransferredIn[2].Cost = Currency::FromWhole(SumBalanceOfType(state_.Accounts, plan_, AccountOtherAsset));
     plan_.ItemsTransferredIn[2].Category = 14;
-    if (estimatesGiven_[0] && !HasBalanceOfType(state_.Accounts, AccountOtherAsset)) Fail(interview, "amortization estimates without other-asset balances");
-    if (estimatesGiven_[1] && !HasBalanceOfType(state_.Accounts, AccountFixedAsset)) Fail(interview, "depreciation estimates without fixed-asset balances");
+    if (estimatesGiven_[0] && !HasBalanceOfType(state_.Accounts, AccountOtherAsset))
+        Fail(interview, "amortization estimates without other-asset balances");
+    if (estimatesGiven_[1] && !HasBalanceOfType(state_.Accounts, AccountFixedAsset))
+        Fail(interview, "depreciation estimates without fixed-asset balances");
 
     // The yes/no pages follow from the lists.
     plan_.HasItemsPurchased = purchases_ > 0 ? 1 : 0;
     plan_.HasVendorFinancing = loanCounts_[&plan_.VendorFinancing] > 0 ? 1 : 0;
     plan_.HasPurchasesDuringOp = projectionPurchases_ > 0 ? 1 : 0;
     plan_.HasLoansDuringOp = projectionLoans_ > 0 ? 1 : 0;
-    if (plan_.HasVendorFinancing && !plan_.HasItemsPurchased) Fail(LineOf("vendor financing", lastLine), "vendor financing without start-up purchases");
+    if (plan_.HasVendorFinancing && !plan_.HasItemsPurchased)
+        Fail(LineOf("vendor financing", lastLine), "vendor financing without start-up purchases");
     if (loanCounts_[&plan_.LoansTransferredIn] > 0 && !HasBalanceOfType(state_.Accounts, AccountLongTermLiability)) {
         Fail(LineOf("loans transferred in", lastLine), "loans transferred in without long-term liability balances");
     }
-    if (!plan_.MaintainInventory && !plan_.InventoryPayables.IsZero()) Fail(interview, "inventory payables without inventory");
+    if (!plan_.MaintainInventory && !plan_.InventoryPayables.IsZero())
+        Fail(interview, "inventory payables without inventory");
     const Currency payables = plan_.InventoryPayables;
     ClampInventoryPayables(state_.Accounts, plan_);
-    if (plan_.InventoryPayables != payables) Fail(accounts, "inventory payables larger than the accounts payable balances");
+    if (plan_.InventoryPayables != payables)
+        Fail(accounts, "inventory payables larger than the accounts payable balances");
 }
 
 }  // namespace
@@ -304,7 +360,8 @@ std::vector<OutlineSection> OutlineSelecting(const std::vector<TopicText>& topic
 
 }  // namespace
 
-SamplePlan BuildSamplePlan(std::string_view description, std::string_view sourceName, const std::filesystem::path& folder) {
+SamplePlan BuildSamplePlan(std::string_view description, std::string_view sourceName,
+                           const std::filesystem::path& folder) {
     SamplePlan sample;
     sample.State = MakePlanState();
     ResetPlanToDefaults(*sample.State, "", kSampleClock);

@@ -14,24 +14,42 @@ namespace cindral::samples {
 namespace {
 
 const std::vector<std::string_view> kTaxForms = {
-    "Form 1120 (C Corporation)", "Form 1120s (S Corporation)", "Form 1065 (Partnership)",
-    "Form 990 (Exempt Organization)", "Form 990-PF (Ret of Priv Foundn)", "Form 990-T (Bus Tx Ret)",
-    "Form 1040 (Sole Proprietor)", "<Other/None>",
+    "Form 1120 (C Corporation)",        "Form 1120s (S Corporation)",
+    "Form 1065 (Partnership)",          "Form 990 (Exempt Organization)",
+    "Form 990-PF (Ret of Priv Foundn)", "Form 990-T (Bus Tx Ret)",
+    "Form 1040 (Sole Proprietor)",      "<Other/None>",
 };
 const std::vector<std::string_view> kCreditTerms = {"Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
-const std::vector<std::string_view> kSupplierTerms = {"Cash (No Credit)", "Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
+const std::vector<std::string_view> kSupplierTerms = {
+    "Cash (No Credit)", "Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
 const std::vector<std::string_view> kAssetCategories = {
-    "(none)", "Land", "Land - Improvements", "Building", "Building - Apartments", "Building - Improvements",
-    "Building - Signage", "Equipment - Automobiles", "Equipment - Manufacturing", "Equipment - Office/Business",
-    "Equipment - Office Furniture", "Equipment - Store Fixtures", "Equipment - Other", "Start-up - Advertising",
-    "Start-up - Deposits", "Start-up - Legal & Consulting Fees", "Start-up - Supplies", "Start-up - Other",
+    "(none)",
+    "Land",
+    "Land - Improvements",
+    "Building",
+    "Building - Apartments",
+    "Building - Improvements",
+    "Building - Signage",
+    "Equipment - Automobiles",
+    "Equipment - Manufacturing",
+    "Equipment - Office/Business",
+    "Equipment - Office Furniture",
+    "Equipment - Store Fixtures",
+    "Equipment - Other",
+    "Start-up - Advertising",
+    "Start-up - Deposits",
+    "Start-up - Legal & Consulting Fees",
+    "Start-up - Supplies",
+    "Start-up - Other",
 };
 const std::vector<std::string_view> kExpenseTypes = {"Cash", "Account", "Payroll"};
 const std::vector<std::string_view> kLoanTypes = {"Standard", "One-pay"};
 
 }  // namespace
 
-bool OwnerDistributionAsked(Integer businessType) { return businessType == 1 || businessType == 2 || businessType == 6; }
+bool OwnerDistributionAsked(Integer businessType) {
+    return businessType == 1 || businessType == 2 || businessType == 6;
+}
 
 void Values::Fail(const std::string& why) const {
     throw Error(source_ + ", line " + std::to_string(line_) + ": " + why);
@@ -89,7 +107,8 @@ Long Values::WholeAmount(const std::string& text) const {
         used = 0;
     }
     if (used == 0 || used != text.size()) Fail("\"" + text + "\" is not a whole number");
-    if (value < std::numeric_limits<Long>::min() || value > std::numeric_limits<Long>::max()) Fail("\"" + text + "\" is too large");
+    if (value < std::numeric_limits<Long>::min() || value > std::numeric_limits<Long>::max())
+        Fail("\"" + text + "\" is too large");
     return static_cast<Long>(value);
 }
 
@@ -135,8 +154,12 @@ void Values::StartMonth(const std::string& text, Integer& year, Integer& month) 
     month = static_cast<Integer>(m);
 }
 
-Integer Values::TaxForm(const std::string& text) const { return static_cast<Integer>(Choice(text, kTaxForms, "tax form")); }
-Byte Values::CreditTerms(const std::string& text) const { return static_cast<Byte>(Choice(text, kCreditTerms, "credit term") + 1); }
+Integer Values::TaxForm(const std::string& text) const {
+    return static_cast<Integer>(Choice(text, kTaxForms, "tax form"));
+}
+Byte Values::CreditTerms(const std::string& text) const {
+    return static_cast<Byte>(Choice(text, kCreditTerms, "credit term") + 1);
+}
 Integer Values::SupplierTerms(const std::string& text) const {
     return static_cast<Integer>(Choice(text, kSupplierTerms, "supplier term"));
 }
@@ -145,7 +168,9 @@ Byte Values::AssetCategory(const std::string& text) const {
     if (category == 0) Fail("an item needs a category; \"(none)\" carries no cost");
     return static_cast<Byte>(category);
 }
-Byte Values::ExpenseType(const std::string& text) const { return static_cast<Byte>(Choice(text, kExpenseTypes, "expense type")); }
+Byte Values::ExpenseType(const std::string& text) const {
+    return static_cast<Byte>(Choice(text, kExpenseTypes, "expense type"));
+}
 
 Integer Values::BalanceAccountType(const std::string& text) const {
     for (Integer type = AccountBank; type <= AccountLongTermLiability; ++type) {
@@ -162,7 +187,8 @@ void Values::Inventory(const std::string& text, PlanRecord& plan) const {
         plan.MaintainInventory = 0;
         return;
     }
-    if (number.empty() || !extra.empty() || (kind != "days" && kind != "amount")) Fail("inventory reads \"none\", \"days N\" or \"amount N\"");
+    if (number.empty() || !extra.empty() || (kind != "days" && kind != "amount"))
+        Fail("inventory reads \"none\", \"days N\" or \"amount N\"");
     plan.MaintainInventory = 1;
     if (kind == "days") {
         const Long days = WholeAmount(number);

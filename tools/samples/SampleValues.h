@@ -27,15 +27,15 @@ public:
     std::array<Long, 12> TwelveMonths(const std::string& text) const;
     // "a b c": three amounts; true when one of them is not 0.
     bool ThreeYears(const std::string& text, IndexedArray<Currency, 1, 3>& years) const;
-    Byte Month(const std::string& text) const;  // 1 to 36
+    Byte Month(const std::string& text) const;                                      // 1 to 36
     void StartMonth(const std::string& text, Integer& year, Integer& month) const;  // "2026-03"
 
-    Integer TaxForm(const std::string& text) const;       // the tax form list, 0 to 7
-    Byte CreditTerms(const std::string& text) const;      // 1 to 5
-    Integer SupplierTerms(const std::string& text) const; // 0 to 5
+    Integer TaxForm(const std::string& text) const;             // the tax form list, 0 to 7
+    Byte CreditTerms(const std::string& text) const;            // 1 to 5
+    Integer SupplierTerms(const std::string& text) const;       // 0 to 5
     Integer BalanceAccountType(const std::string& text) const;  // 2 to 10
-    Byte AssetCategory(const std::string& text) const;    // 0 to 17
-    Byte ExpenseType(const std::string& text) const;      // 0 to 2
+    Byte AssetCategory(const std::string& text) const;          // 0 to 17
+    Byte ExpenseType(const std::string& text) const;            // 0 to 2
     // "none", "days N" or "amount N".
     void Inventory(const std::string& text, PlanRecord& plan) const;
     // description | Standard or One-pay | amount | A.P.R. | payment | months

@@ -21,7 +21,9 @@ std::size_t NumberMark(const std::string& text) {
     return i > 0 && text.compare(i, 2, ". ") == 0 ? i + 2 : 0;
 }
 
-bool IsItem(const std::string& text) { return text.rfind("- ", 0) == 0 || NumberMark(text) > 0; }
+bool IsItem(const std::string& text) {
+    return text.rfind("- ", 0) == 0 || NumberMark(text) > 0;
+}
 
 class Writer {
 public:
@@ -42,7 +44,9 @@ private:
     std::string Inline(const MarkupLine& line, const std::string& text) const;
     // Strings are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on chains of "+".
     void Paragraph(std::string_view format, std::string_view mark, std::string_view body) {
-        for (std::string_view piece : {std::string_view("\\pard"), format, std::string_view(" "), mark, body, std::string_view("\\par\n")}) rtf_ += piece;
+        for (std::string_view piece :
+             {std::string_view("\\pard"), format, std::string_view(" "), mark, body, std::string_view("\\par\n")})
+            rtf_ += piece;
     }
 
     std::string source_;
@@ -55,7 +59,8 @@ std::string Writer::Inline(const MarkupLine& line, const std::string& text) cons
     bool bold = false;
     while (true) {
         const std::size_t mark = text.find("**", at);
-        out += rtf::EscapeRtfText(std::string_view(text).substr(at, mark == std::string::npos ? std::string::npos : mark - at));
+        out += rtf::EscapeRtfText(
+            std::string_view(text).substr(at, mark == std::string::npos ? std::string::npos : mark - at));
         if (mark == std::string::npos) break;
         out += bold ? "\\b0 " : "\\b ";
         bold = !bold;
@@ -68,7 +73,8 @@ std::string Writer::Inline(const MarkupLine& line, const std::string& text) cons
 void Writer::Block(const std::vector<MarkupLine>& lines) {
     const MarkupLine& first = lines.front();
     for (const char* refused : {"= ", "> ", "^ ", "^^ "}) {
-        if (first.Text.rfind(refused, 0) == 0) Fail(first.Line, std::string("a topic's text has no \"") + refused + "\" lines");
+        if (first.Text.rfind(refused, 0) == 0)
+            Fail(first.Line, std::string("a topic's text has no \"") + refused + "\" lines");
     }
     if (first.Text.rfind("== ", 0) == 0) {
         std::string heading = first.Text.substr(3);
@@ -77,7 +83,8 @@ void Writer::Block(const std::vector<MarkupLine>& lines) {
             heading += lines[i].Text;
         }
         // A heading is bold throughout; marks of bold inside it would switch it off.
-        for (std::size_t mark = heading.find("**"); mark != std::string::npos; mark = heading.find("**", mark)) heading.erase(mark, 2);
+        for (std::size_t mark = heading.find("**"); mark != std::string::npos; mark = heading.find("**", mark))
+            heading.erase(mark, 2);
         std::string body = Inline(first, heading);
         body += "\\b0 ";
         Paragraph("\\sb120\\sa60\\keepn", "\\b ", body);
@@ -89,7 +96,8 @@ void Writer::Block(const std::vector<MarkupLine>& lines) {
             if (IsItem(line.Text)) {
                 const bool bullet = line.Text[0] == '-';
                 const std::size_t skip = bullet ? 2 : NumberMark(line.Text);
-                items.emplace_back(bullet ? "\\'95" : line.Text.substr(0, skip - 1), Inline(line, line.Text.substr(skip)));
+                items.emplace_back(bullet ? "\\'95" : line.Text.substr(0, skip - 1),
+                                   Inline(line, line.Text.substr(skip)));
             } else {
                 items.back().second += ' ';
                 items.back().second += Inline(line, line.Text);
@@ -98,7 +106,8 @@ void Writer::Block(const std::vector<MarkupLine>& lines) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             std::string mark = items[i].first;
             mark += "\\tab ";
-            Paragraph(i + 1 == items.size() ? "\\fi-280\\li560\\tx560\\sa120" : "\\fi-280\\li560\\tx560\\sa40", mark, items[i].second);
+            Paragraph(i + 1 == items.size() ? "\\fi-280\\li560\\tx560\\sa120" : "\\fi-280\\li560\\tx560\\sa40", mark,
+                      items[i].second);
         }
         return;
     }

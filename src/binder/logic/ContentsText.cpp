@@ -18,9 +18,13 @@ void ContentsText::AddTopic(std::string_view title) {
     text_ += std::string(7, ' ') + std::string(title) + kLineBreak;
 }
 
-void ContentsText::AddLoneTopicSpacer() { text_ += std::string(11, ' ') + kLineBreak; }
+void ContentsText::AddLoneTopicSpacer() {
+    text_ += std::string(11, ' ') + kLineBreak;
+}
 
-void ContentsText::AddSectionEnd() { text_ += std::string(" ") + kLineBreak; }
+void ContentsText::AddSectionEnd() {
+    text_ += std::string(" ") + kLineBreak;
+}
 
 void ContentsText::SetSectionPages(const std::vector<int>& pages) {
     std::string text;
@@ -51,8 +55,12 @@ std::vector<std::string> ContentsLines(std::string_view contents) {
     return lines;
 }
 
-bool IsContentsSectionLine(std::string_view line) { return line.find('\t') != std::string_view::npos; }
+bool IsContentsSectionLine(std::string_view line) {
+    return line.find('\t') != std::string_view::npos;
+}
 
-bool HoldsMoreThanBlanks(std::string_view line) { return line.find_first_not_of(' ') != std::string_view::npos; }
+bool HoldsMoreThanBlanks(std::string_view line) {
+    return line.find_first_not_of(' ') != std::string_view::npos;
+}
 
 }  // namespace cindral::binder

@@ -18,8 +18,12 @@ std::vector<std::string> TitleLines(std::string_view titlePageInfo) {
     return lines;
 }
 
-std::string FrontPageCompanyName(std::string_view companyName) { return TrimBlanks(companyName); }
+std::string FrontPageCompanyName(std::string_view companyName) {
+    return TrimBlanks(companyName);
+}
 
-bool EndsWithFullStop(std::string_view companyName) { return !companyName.empty() && companyName.back() == '.'; }
+bool EndsWithFullStop(std::string_view companyName) {
+    return !companyName.empty() && companyName.back() == '.';
+}
 
 }  // namespace cindral::binder

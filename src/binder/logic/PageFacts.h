@@ -8,9 +8,9 @@ namespace cindral::binder {
 
 // What preview, printing and publishing need to know of the bound plan's pages.
 struct PageFacts {
-    int FrontPageCount = 0;   // pages put in front of the body
-    int FirstBodyPage = 1;    // FrontPageCount + 1
-    int FirstReportPage = 0;  // page of the first Appendix report page; page count + 100 when none
+    int FrontPageCount = 0;                       // pages put in front of the body
+    int FirstBodyPage = 1;                        // FrontPageCount + 1
+    int FirstReportPage = 0;                      // page of the first Appendix report page; page count + 100 when none
     std::vector<AppendixPage> AppendixPageTable;  // one entry per report page, in page order
     int PageCount = 0;
 

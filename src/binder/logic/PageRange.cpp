@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kLargest = 32767;
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ int ReadBoxNumber(std::string_view text) {
     return static_cast<int>(std::min(whole, kLargest));
 }
 
-int CopiesFromBox(int value) { return value < 1 || value > 999 ? 1 : value; }
+int CopiesFromBox(int value) {
+    return value < 1 || value > 999 ? 1 : value;
+}
 
 bool PrintRangeAccepted(int fromPage, int toPage, int pageCount) {
     if (toPage < fromPage) return false;

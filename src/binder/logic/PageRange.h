@@ -35,7 +35,11 @@ std::vector<PlanPrintJob> PlanPrintJobs(int fromPage, int toPage, int copies, in
 
 // The page number a printed page carries: the header's count from the first body page for text
 // pages, page - frontPageCount for a report page's footer.
-inline int HeaderPageNumber(int page, int firstBodyPage) { return page - firstBodyPage + 1; }
-inline int ReportFooterPageNumber(int page, int frontPageCount) { return page - frontPageCount; }
+inline int HeaderPageNumber(int page, int firstBodyPage) {
+    return page - firstBodyPage + 1;
+}
+inline int ReportFooterPageNumber(int page, int frontPageCount) {
+    return page - frontPageCount;
+}
 
 }  // namespace cindral::binder

@@ -41,7 +41,9 @@ std::string ShadedCellBlock(const PictureGeometry& geometry, const std::string& 
 
 }  // namespace
 
-bool IsPathNameable(std::string_view utf8Path) { return utf8Path.find('"') == std::string_view::npos; }
+bool IsPathNameable(std::string_view utf8Path) {
+    return utf8Path.find('"') == std::string_view::npos;
+}
 
 std::string PictureBlockRtf(const PictureGeometry& geometry, int alignment, bool found, std::string_view utf8Path) {
     if (!found) return ShadedCellBlock(geometry, "Image file " + EscapedPath(utf8Path, 1), "Not Found");
@@ -52,7 +54,8 @@ std::string PictureBlockRtf(const PictureGeometry& geometry, int alignment, bool
     static constexpr const char* kAlign[] = {"\\par\\ql", "\\par\\qc", "\\par\\qr"};
     if (alignment >= 0 && alignment <= 2) {
         rtf += kAlign[alignment];
-        rtf += "{\\field{\\*\\fldinst INCLUDEPICTURE \"" + EscapedPath(utf8Path, 2) + "\"}{\\fldrslt {}}}\\cell " + crlf;
+        rtf +=
+            "{\\field{\\*\\fldinst INCLUDEPICTURE \"" + EscapedPath(utf8Path, 2) + "\"}{\\fldrslt {}}}\\cell " + crlf;
     }
     rtf += "\\row" + crlf + "}";
     return rtf;

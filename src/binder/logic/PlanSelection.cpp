@@ -9,8 +9,8 @@ namespace cindral::binder {
 
 namespace {
 
-constexpr std::array<const char*, PlanSelection::kFrontRows> kFrontRowTexts = {
-    "Non-Disclosure Agreement", "Title Page", "Table of Contents"};
+constexpr std::array<const char*, PlanSelection::kFrontRows> kFrontRowTexts = {"Non-Disclosure Agreement", "Title Page",
+                                                                               "Table of Contents"};
 const std::string kTopicIndent = "    ";
 
 std::string LinesWithCrLf(const std::string& text) {
@@ -42,15 +42,19 @@ std::string TrimSpaces(const std::string& text) {
 void PlanSelection::LoadTable(const DocumentParts& parts, const std::vector<OutlineSection>& outline) {
     rows_.clear();
     for (int i = 0; i < kFrontRows; ++i) {
-        rows_.push_back({kFrontRowTexts[static_cast<std::size_t>(i)], SelectionRowKind::FrontPage,
-                         parts[static_cast<std::size_t>(i)], i == kFrontRows - 1, {}});
+        rows_.push_back({kFrontRowTexts[static_cast<std::size_t>(i)],
+                         SelectionRowKind::FrontPage,
+                         parts[static_cast<std::size_t>(i)],
+                         i == kFrontRows - 1,
+                         {}});
     }
     for (const OutlineSection& section : outline) {
         rows_.push_back({section.Node.Text, SelectionRowKind::Section, IsSectionPrinted(section.Node.Tag), false,
                          section.Node.Key});
         for (std::size_t t = 1; t < section.Topics.size(); ++t) {
             const OutlineNode& topic = section.Topics[t];
-            rows_.push_back({kTopicIndent + topic.Text, SelectionRowKind::Topic, IsSectionPrinted(topic.Tag), false, topic.Key});
+            rows_.push_back(
+                {kTopicIndent + topic.Text, SelectionRowKind::Topic, IsSectionPrinted(topic.Tag), false, topic.Key});
         }
         rows_.back().GreyLine = true;
     }
@@ -125,12 +129,34 @@ std::string AppendixReportCaption(int entry) {
 }
 
 const std::vector<std::string>& AllowedPlanFonts() {
-    static const std::vector<std::string> fonts = {
-        "Arial", "Book Antiqua", "Bookman Old Style", "Bradley Hand ITC", "CG Omega", "CG Times", "Century Gothic",
-        "Clarendon Condensed", "Courier", "Courier New", "Eurostile", "Franklin Gothic Book", "Garamond", "Georgia",
-        "Letter Gothic", "Lucida Console", "Lucida Sans", "Lucida Sans Unicode", "Microsoft Sans Serif",
-        "MS Sans Serif", "Perpetua", "Tahoma", "Tempus Sans ITC", "Times New Roman", "Trebuchet MS", "Univers",
-        "Univers Condensed", "Verdana"};
+    static const std::vector<std::string> fonts = {"Arial",
+                                                   "Book Antiqua",
+                                                   "Bookman Old Style",
+                                                   "Bradley Hand ITC",
+                                                   "CG Omega",
+                                                   "CG Times",
+                                                   "Century Gothic",
+                                                   "Clarendon Condensed",
+                                                   "Courier",
+                                                   "Courier New",
+                                                   "Eurostile",
+                                                   "Franklin Gothic Book",
+                                                   "Garamond",
+                                                   "Georgia",
+                                                   "Letter Gothic",
+                                                   "Lucida Console",
+                                                   "Lucida Sans",
+                                                   "Lucida Sans Unicode",
+                                                   "Microsoft Sans Serif",
+                                                   "MS Sans Serif",
+                                                   "Perpetua",
+                                                   "Tahoma",
+                                                   "Tempus Sans ITC",
+                                                   "Times New Roman",
+                                                   "Trebuchet MS",
+                                                   "Univers",
+                                                   "Univers Condensed",
+                                                   "Verdana"};
     return fonts;
 }
 

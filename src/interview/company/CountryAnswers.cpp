@@ -82,14 +82,16 @@ std::string Percent(Currency fraction) {
     return out.str();
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 }  // namespace
 
 int CarriedAssetCategory(int category, bool fromUk, bool toUk) {
     if (fromUk == toUk) {
         return category >= 0 && static_cast<std::size_t>(category) < AssetCategoryEntries(fromUk).size() ? category
-                                                                                                          : -1;
+                                                                                                         : -1;
     }
     return fromUk ? Lookup(kUkToGeneralCategory, category) : Lookup(kGeneralToUkCategory, category);
 }
@@ -121,9 +123,9 @@ CarriedAnswers CarryAnswersToCountry(PlanRecord& plan, std::string_view from, st
         }
         line.Category = 0;
         const std::string name = Windows1252ToUtf8(line.Description.Trimmed());
-        carried.NeedChoice.push_back("Asset " + (name.empty() ? std::string(list) + " line " + std::to_string(number)
-                                                               : Quoted(name)) +
-                                     ": choose its category.");
+        carried.NeedChoice.push_back(
+            "Asset " + (name.empty() ? std::string(list) + " line " + std::to_string(number) : Quoted(name)) +
+            ": choose its category.");
     };
     for (int i = 1; i <= 20; ++i) carryLine(plan.ItemsTransferredIn[i], "transferred in", i);
     for (int i = 1; i <= 20; ++i) carryLine(plan.ItemsPurchased[i], "bought at the start", i);
@@ -144,8 +146,7 @@ CarriedAnswers CarryAnswersToCountry(PlanRecord& plan, std::string_view from, st
         plan.TaxRate = DefaultTaxRate(type, toUk);
         carried.Changed = true;
         carried.NeedChoice.push_back("Income tax rate: a " + types[static_cast<std::size_t>(type)] +
-                                     " pays income tax here; the rate is now " + Percent(plan.TaxRate) +
-                                     ". Check it.");
+                                     " pays income tax here; the rate is now " + Percent(plan.TaxRate) + ". Check it.");
     }
     return carried;
 }
@@ -153,7 +154,9 @@ CarriedAnswers CarryAnswersToCountry(PlanRecord& plan, std::string_view from, st
 std::string CarriedAnswersMessage(const CarriedAnswers& carried, std::string_view to) {
     if (carried.NeedChoice.empty()) return {};
     std::string text = "The plan now answers from the lists of " +
-                       std::string(to == "UK" ? "the United Kingdom" : to == "CA" ? "Canada" : "the United States") +
+                       std::string(to == "UK"   ? "the United Kingdom"
+                                   : to == "CA" ? "Canada"
+                                                : "the United States") +
                        ". These answers need a new choice before the figures are right:\n";
     for (const std::string& line : carried.NeedChoice) text += "\n- " + line;
     return text;

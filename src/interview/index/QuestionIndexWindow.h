@@ -4,8 +4,8 @@
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowNames.h"
 
-#include <QString>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <vector>

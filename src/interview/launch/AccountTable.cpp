@@ -34,15 +34,20 @@ std::vector<int> TableRows(const AccountRowTable& accounts, AccountTableKind kin
             take(ofType(static_cast<Integer>(kind)));
             break;
         case AccountTableKind::Inventory:
-            take([](const AccountRow& row) { return row.AccountType == AccountOtherCurrentAsset && row.IsInventory != 0; });
+            take([](const AccountRow& row) {
+                return row.AccountType == AccountOtherCurrentAsset && row.IsInventory != 0;
+            });
             break;
         case AccountTableKind::LongTermLoans:
-            take([](const AccountRow& row) { return row.AccountType == AccountLongTermLiability && row.IsCreditLine != 1; });
+            take([](const AccountRow& row) {
+                return row.AccountType == AccountLongTermLiability && row.IsCreditLine != 1;
+            });
             break;
         case AccountTableKind::CreditLines:
             take(ofType(AccountCreditCard));
             take([](const AccountRow& row) {
-                return (row.AccountType == AccountOtherCurrentLiability || row.AccountType == AccountLongTermLiability) &&
+                return (row.AccountType == AccountOtherCurrentLiability ||
+                        row.AccountType == AccountLongTermLiability) &&
                        row.IsCreditLine == 1;
             });
             break;
@@ -51,8 +56,8 @@ std::vector<int> TableRows(const AccountRowTable& accounts, AccountTableKind kin
 }
 
 Long ClampToLong(std::int64_t value) {
-    return static_cast<Long>(std::clamp<std::int64_t>(value, std::numeric_limits<Long>::min(),
-                                                      std::numeric_limits<Long>::max()));
+    return static_cast<Long>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()));
 }
 
 std::vector<ChecklistItem> Checklist(const AccountRowTable& accounts, Integer firstType, Integer lastType,
@@ -101,7 +106,8 @@ std::string FormatSignedAmount(Currency amount, std::string_view currencySign, s
     const std::int64_t half = Currency::Scale / 2;
     // Whole units, halves away from zero, computed on the magnitude without overflow.
     const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    const std::uint64_t whole = (magnitude + static_cast<std::uint64_t>(half)) / static_cast<std::uint64_t>(Currency::Scale);
+    const std::uint64_t whole =
+        (magnitude + static_cast<std::uint64_t>(half)) / static_cast<std::uint64_t>(Currency::Scale);
     std::string text(currencySign);
     text += GroupDigits(static_cast<std::int64_t>(whole), groupSeparator);
     return raw < 0 && whole > 0 ? "-" + text : text;

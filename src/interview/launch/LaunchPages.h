@@ -51,7 +51,14 @@ enum class LaunchControl {
 };
 
 // The grids of the interview window, numbered as the page shows them (AnswerGrid).
-enum LaunchGrid : int { NoGrid = 0, IHaveGrid = 1, LoanTblGrid = 2, FutureItemsGrid = 3, FutureLoansGrid = 4, AccountListGrid = 5 };
+enum LaunchGrid : int {
+    NoGrid = 0,
+    IHaveGrid = 1,
+    LoanTblGrid = 2,
+    FutureItemsGrid = 3,
+    FutureLoansGrid = 4,
+    AccountListGrid = 5
+};
 
 // The asset and loan lists edited in the grids.
 enum class LaunchList {
@@ -73,20 +80,20 @@ struct LaunchPageView {
     int AnswerGrid = NoGrid;
     LaunchList List = LaunchList::None;
     std::vector<std::pair<int, std::string>> GridCaptions;  // header captions (column, text)
-    Currency Number;      // the number box's value; a fraction in the percent box
-    std::string Mask;     // the number box's mask; empty for the percent box
-    int MaxLength = 0;    // of the number box
-    bool Yes = false;     // the Yes/No panel shows "Yes"
+    Currency Number;                                        // the number box's value; a fraction in the percent box
+    std::string Mask;                                       // the number box's mask; empty for the percent box
+    int MaxLength = 0;                                      // of the number box
+    bool Yes = false;                                       // the Yes/No panel shows "Yes"
     std::vector<std::string> Items;
     int SelectedIndex = -1;
     std::vector<ChecklistItem> Checklist;
     std::vector<AccountListLine> Accounts;
     std::array<Currency, 3> Years{};
     int TextFileOffset = 0;
-    std::string GuidanceFile;  // file name inside the text folder
-    std::string AmountText;    // replaces "????" in the guidance text when not empty
+    std::string GuidanceFile;           // file name inside the text folder
+    std::string AmountText;             // replaces "????" in the guidance text when not empty
     std::optional<AccountTable> Table;  // placed at "<TABLE>" in the guidance text
-    std::string Warning;       // a computation for the page failed; the window shows it
+    std::string Warning;                // a computation for the page failed; the window shows it
 };
 
 // What the window's controls hold when a page's answer is stored, as the window read them.
@@ -94,10 +101,10 @@ struct LaunchAnswer {
     std::optional<Currency> Amount;  // the number box as an amount; nothing when unreadable
     double Percent = 0.0;            // the percent box's text as a fraction
     bool Yes = false;
-    int SelectedIndex = -1;          // -1: no entry picked
-    std::vector<std::pair<int, bool>> Ticks;                 // checklist: row and tick
-    std::vector<std::pair<int, std::int64_t>> Balances;      // account list: row and balance
-    std::array<std::optional<Currency>, 3> Years;            // nothing when unreadable
+    int SelectedIndex = -1;                              // -1: no entry picked
+    std::vector<std::pair<int, bool>> Ticks;             // checklist: row and tick
+    std::vector<std::pair<int, std::int64_t>> Balances;  // account list: row and balance
+    std::array<std::optional<Currency>, 3> Years;        // nothing when unreadable
 };
 
 // The supplier terms list of page 6 (SupplierTerms 0 to 5).

@@ -20,8 +20,8 @@ bool Has(const PlanState& state, Integer type) {
 }  // namespace
 
 const std::vector<std::string>& SupplierTermsList() {
-    static const std::vector<std::string> list{"Cash (No Credit)", "Less than 30 days", "Net 30",
-                                               "Net 60",           "Net 90",            "Net 120"};
+    static const std::vector<std::string> list{"Cash (No Credit)", "Less than 30 days", "Net 30", "Net 60", "Net 90",
+                                               "Net 120"};
     return list;
 }
 

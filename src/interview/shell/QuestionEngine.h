@@ -57,9 +57,9 @@ public:
 };
 
 // Next, Previous, jumps and storing the shown answer for one question page. Every move first
-// stores the answer shown (a move is refused while it cannot be read), so that a keyboard Next, Enter or a jump never loses it; stores
-// that arrive while a question is being shown are ignored, so that a question half set up is
-// never stored. Moves that arrive while one is running are ignored.
+// stores the answer shown (a move is refused while it cannot be read), so that a keyboard Next, Enter or a jump never
+// loses it; stores that arrive while a question is being shown are ignored, so that a question half set up is never
+// stored. Moves that arrive while one is running are ignored.
 class QuestionEngine {
 public:
     QuestionEngine(QuestionPageOps& page, int questionCount);

@@ -7,7 +7,9 @@ namespace cindral::plan {
 
 namespace {
 
-int Round(double value) { return static_cast<int>(std::lround(value)); }
+int Round(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 // Drops the last UTF-8 character of a text.
 void DropLastCharacter(std::string& text) {
@@ -43,7 +45,8 @@ std::string DoubleAmpersands(std::string text) {
     return text;
 }
 
-std::string FitPaneCaption(const std::string& caption, int limit, const std::function<int(const std::string&)>& measure) {
+std::string FitPaneCaption(const std::string& caption, int limit,
+                           const std::function<int(const std::string&)>& measure) {
     std::string text = DoubleAmpersands(caption);
     if (measure(text) < limit) return text;
     text += "...";
@@ -55,7 +58,9 @@ std::string FitPaneCaption(const std::string& caption, int limit, const std::fun
     return text;
 }
 
-int InitialBarLeft(int innerWidth) { return Round(innerWidth / 3.8 - 30.0); }
+int InitialBarLeft(int innerWidth) {
+    return Round(innerWidth / 3.8 - 30.0);
+}
 
 int ClampBarLeft(int left, int windowInnerWidth, double twipsPerPixelX) {
     const int least = Round(60.0 * twipsPerPixelX);

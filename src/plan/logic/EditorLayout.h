@@ -39,7 +39,8 @@ std::string DoubleAmpersands(std::string text);
 // The caption fitted left of a limit: ampersands doubled; when it is not narrower than limit,
 // cut one character at a time and ended with "..." until it is, stopping at the bare "...".
 // measure gives a text's width in twips (UTF-8 in).
-std::string FitPaneCaption(const std::string& caption, int limit, const std::function<int(const std::string&)>& measure);
+std::string FitPaneCaption(const std::string& caption, int limit,
+                           const std::function<int(const std::string&)>& measure);
 
 // ---- The splitter bar
 // Where the first layout puts the bar: the window's inner width / 3.8 less 30 twips.

@@ -16,13 +16,14 @@ AddedItem AddOutlineItem(PlanOutline& outline, NodeRef selected) {
     if (!outline.Contains(selected)) return {};
     if (selected.IsSection()) {
         std::string sectionKey = outline.NextOutlineKey("R");
-        const NodeRef section =
-            outline.InsertSectionAfter(selected.Section, NewNode(std::move(sectionKey), "New Section", SectionCollapsedImage));
-        const NodeRef topic =
-            outline.InsertTopicAfter(NodeRef{section.Section, -1}, NewNode(outline.NextOutlineKey("S"), "Introduction", TopicImage));
+        const NodeRef section = outline.InsertSectionAfter(
+            selected.Section, NewNode(std::move(sectionKey), "New Section", SectionCollapsedImage));
+        const NodeRef topic = outline.InsertTopicAfter(
+            NodeRef{section.Section, -1}, NewNode(outline.NextOutlineKey("S"), "Introduction", TopicImage));
         return {section, topic};
     }
-    const NodeRef topic = outline.InsertTopicAfter(selected, NewNode(outline.NextOutlineKey("S"), "New Topic", TopicImage));
+    const NodeRef topic =
+        outline.InsertTopicAfter(selected, NewNode(outline.NextOutlineKey("S"), "New Topic", TopicImage));
     return {topic, topic};
 }
 

@@ -24,10 +24,10 @@ AddedItem AddOutlineItem(PlanOutline& outline, NodeRef selected);
 
 // Why a removal does not go ahead.
 enum class RemoveRefusal {
-    None,            // it may be removed, after the user confirms
-    FirstTopic,      // the first topic of a section: silently refused
-    NotUserAdded,    // a built-in item: "Please Note..."
-    LastSection,     // the only section left
+    None,          // it may be removed, after the user confirms
+    FirstTopic,    // the first topic of a section: silently refused
+    NotUserAdded,  // a built-in item: "Please Note..."
+    LastSection,   // the only section left
 };
 RemoveRefusal CheckRemoval(const PlanOutline& outline, NodeRef selected);
 

@@ -27,7 +27,8 @@ WalkStep PreviousStep(const PlanOutline& outline, NodeRef selected, bool onFirst
     if (onFirstTopic) return {WalkStep::ShowIntroduction, {}, false};
     if (!outline.Contains(selected)) return {};
     if (selected.Section == 0 && (selected.IsSection() || selected.Topic == 0)) return {WalkStep::Beep, {}, false};
-    if (selected.IsTopic() && selected.Topic > 0) return SelectStep(outline, {selected.Section, selected.Topic - 1}, true);
+    if (selected.IsTopic() && selected.Topic > 0)
+        return SelectStep(outline, {selected.Section, selected.Topic - 1}, true);
     const int previous = selected.Section - 1;
     const NodeRef lastTopic{previous, outline.TopicCount(previous) - 1};
     return SelectStep(outline, lastTopic, selected.IsSection());

@@ -9,9 +9,9 @@ namespace cindral::plan {
 // One step of a walk.
 struct WalkStep {
     enum Kind {
-        Stay,          // nothing changes
-        Select,        // Target becomes the selected node (and is made visible)
-        Beep,          // Previous on the outline's start without the introduction
+        Stay,              // nothing changes
+        Select,            // Target becomes the selected node (and is made visible)
+        Beep,              // Previous on the outline's start without the introduction
         ShowIntroduction,  // Previous on the first topic: back to the plan introduction
     };
     Kind What = Stay;

@@ -33,9 +33,13 @@ long OutlineKeyNumber(std::string_view key) {
     return number;
 }
 
-bool IsSectionKey(std::string_view key) { return !key.empty() && key[0] == 'R'; }
+bool IsSectionKey(std::string_view key) {
+    return !key.empty() && key[0] == 'R';
+}
 
-bool IsUserTopicKey(std::string_view key) { return OutlineKeyNumber(key) >= UserTopicBase; }
+bool IsUserTopicKey(std::string_view key) {
+    return OutlineKeyNumber(key) >= UserTopicBase;
+}
 
 PlanOutline PlanOutline::Default() {
     return FromSections(DefaultOutline());
@@ -89,7 +93,9 @@ const OutlineNode& PlanOutline::Node(NodeRef ref) const {
     return ref.Topic < 0 ? section.Node : section.Topics[static_cast<std::size_t>(ref.Topic)];
 }
 
-OutlineNode& PlanOutline::Node(NodeRef ref) { return const_cast<OutlineNode&>(std::as_const(*this).Node(ref)); }
+OutlineNode& PlanOutline::Node(NodeRef ref) {
+    return const_cast<OutlineNode&>(std::as_const(*this).Node(ref));
+}
 
 NodeRef PlanOutline::Find(std::string_view key) const {
     for (int s = 0; s < SectionCount(); ++s) {

@@ -27,7 +27,7 @@ QString Q(const std::u16string& text) {
 }  // namespace
 
 SpellingDialog::SpellingDialog(TopicWalkHost& editor, plan::SpellEngine& engine, MessageService& messages,
-                                       QWidget* mainWindow, HelpOpener help)
+                               QWidget* mainWindow, HelpOpener help)
     : QDialog(mainWindow),
       editor_(editor),
       engine_(engine),
@@ -183,7 +183,8 @@ bool SpellingDialog::EndOfTopic() {
     if (WalkToNextTopic(editor_, startKey_, [this] { return stopped_; })) {
         walkBackAtStart_ = true;
         walkWholePlan_ = false;
-        messages_.Show(QStringLiteral("The spelling check is complete."), MessageIcon::None, QStringLiteral("Spelling"));
+        messages_.Show(QStringLiteral("The spelling check is complete."), MessageIcon::None,
+                       QStringLiteral("Spelling"));
         Close();
         return false;
     }

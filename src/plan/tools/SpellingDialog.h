@@ -26,8 +26,8 @@ class SpellingDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    SpellingDialog(TopicWalkHost& editor, plan::SpellEngine& engine, MessageService& messages,
-                       QWidget* mainWindow, HelpOpener help = {});
+    SpellingDialog(TopicWalkHost& editor, plan::SpellEngine& engine, MessageService& messages, QWidget* mainWindow,
+                   HelpOpener help = {});
 
     // What showing the dialog does: the check of the topic shown, from its first character.
     void StartSpellCheck();

@@ -5,9 +5,9 @@
 #include "model/PlanState.h"
 #include "platform/forms/TextPaneScroll.h"
 
+#include <QtCore/qnamespace.h>
 #include <QLocale>
 #include <QString>
-#include <QtCore/qnamespace.h>
 
 #include <array>
 #include <memory>
@@ -22,33 +22,34 @@ namespace cindral {
 // plan's, an import's).
 // Every folder is held with a trailing "/" except DocumentsFolder.
 struct Environment {
-    QString EditionCode = QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
+    QString EditionCode =
+        QString::fromLatin1(cindral::EditionCode.data(), cindral::EditionCode.size());  // prefix of temporary files
     QString ProductName = QStringLiteral("Cindral");
-    QString CurrencySign = QStringLiteral("$");    // one character; replaces "$" in texts and masks
-    QLocale Locale;                                // the desktop's regional settings the run began with
-    bool ThemeActive = true;                       // the application is drawn with a style
-    long DisplayColors = 16700000;                 // 256 or fewer selects fixed dark title colours
-    QString CaptionFontName;                       // face of the title panels
+    QString CurrencySign = QStringLiteral("$");           // one character; replaces "$" in texts and masks
+    QLocale Locale;                                       // the desktop's regional settings the run began with
+    bool ThemeActive = true;                              // the application is drawn with a style
+    long DisplayColors = 16700000;                        // 256 or fewer selects fixed dark title colours
+    QString CaptionFontName;                              // face of the title panels
     Qt::CursorShape HandCursor = Qt::PointingHandCursor;  // over links in guidance panes and the editor
-    QString ProgramFolder;                         // folder of the program file
-    QString DataFolder;                            // shipped data: help/, resource pages, templates
-    QString HelpFolder;                            // the help pages (DataFolder + "help/")
-    QString TempFolder;                            // private per-run folder of temporary files
-    QString TextFolder;                            // shipped guidance texts (.WTF/.UKF)
-    QString UserDataFolder;                        // user word lists and other per-user files
-    QString DocumentsFolder;                       // the user's plan folder, no trailing "/"
-    QString PlanFolder;                            // DocumentsFolder + "/"
-    QString CurrentFolder;                         // initial folder of the Open dialog
-    QString SampleFolder;                          // the shipped sample plans (File > Sample Plans)
-    bool ChartsUnavailable = false;                // the Graphs menu stays disabled
-    bool LedgrinAvailable = false;                 // the accounting package answered
-    QString CompanyFileName;                       // the accounting package's company file, once connected
-    QString LedgrinProductName;                    // the accounting package's name, once connected
-    QString MainLexicon;                           // spelling: dictionary base path (no .dic/.aff)
-    QString UserLexicon;                           // spelling: the user's word list
-    QString CorrectionLexicon;                     // spelling: the user's auto-corrections
-    QString WebSiteAddress;                        // the maker's web site (logo, Resources item 4)
-    QString UpgradeAddress;                        // the maker's upgrade page (banner, Learn About Upgrade)
+    QString ProgramFolder;                                // folder of the program file
+    QString DataFolder;                                   // shipped data: help/, resource pages, templates
+    QString HelpFolder;                                   // the help pages (DataFolder + "help/")
+    QString TempFolder;                                   // private per-run folder of temporary files
+    QString TextFolder;                                   // shipped guidance texts (.WTF/.UKF)
+    QString UserDataFolder;                               // user word lists and other per-user files
+    QString DocumentsFolder;                              // the user's plan folder, no trailing "/"
+    QString PlanFolder;                                   // DocumentsFolder + "/"
+    QString CurrentFolder;                                // initial folder of the Open dialog
+    QString SampleFolder;                                 // the shipped sample plans (File > Sample Plans)
+    bool ChartsUnavailable = false;                       // the Graphs menu stays disabled
+    bool LedgrinAvailable = false;                        // the accounting package answered
+    QString CompanyFileName;                              // the accounting package's company file, once connected
+    QString LedgrinProductName;                           // the accounting package's name, once connected
+    QString MainLexicon;                                  // spelling: dictionary base path (no .dic/.aff)
+    QString UserLexicon;                                  // spelling: the user's word list
+    QString CorrectionLexicon;                            // spelling: the user's auto-corrections
+    QString WebSiteAddress;                               // the maker's web site (logo, Resources item 4)
+    QString UpgradeAddress;                               // the maker's upgrade page (banner, Learn About Upgrade)
 };
 
 // The per-user options kept in the settings store (section "Options"), loaded at start-up and
@@ -59,12 +60,12 @@ struct Options {
     bool ShowBanner = true;
     bool TipsAtStartup = false;
     int TipNumber = 1;
-    QString PrinterName;       // the program's current printer ("" for the system default)
+    QString PrinterName;  // the program's current printer ("" for the system default)
     QString PrinterPort;
     QString PlanFontName = QStringLiteral("Times New Roman");
     bool PlanChartsInColor = false;
     bool DoubleSpace = false;
-    int FontSizing = 0;        // -4, -2, 0, 2 or 4
+    int FontSizing = 0;  // -4, -2, 0, 2 or 4
     QString BackupPath;
     bool NoWebWarning = false;
 };

@@ -25,8 +25,8 @@ class MainMenus {
 public:
     explicit MainMenus(QMenuBar* bar);
 
-    QAction* Item(const QString& name) const;   // nullptr for an unknown name
-    QMenu* Menu(const QString& name) const;     // nullptr for an unknown name
+    QAction* Item(const QString& name) const;  // nullptr for an unknown name
+    QMenu* Menu(const QString& name) const;    // nullptr for an unknown name
     // Shows or hides, enables or disables a whole menu.
     void SetMenuVisible(const QString& name, bool visible) const;
     void SetMenuEnabled(const QString& name, bool enabled) const;

@@ -12,12 +12,12 @@ __extension__ typedef unsigned __int128 Magnitude;
 
 // One section of a mask, taken apart.
 struct MaskSection {
-    QString prefix;       // literals before the first digit placeholder
-    QString suffix;       // literals after the last one
-    int minIntDigits = 0; // "0" placeholders before the decimal point
+    QString prefix;        // literals before the first digit placeholder
+    QString suffix;        // literals after the last one
+    int minIntDigits = 0;  // "0" placeholders before the decimal point
     bool grouping = false;
     bool hasPoint = false;
-    QString fraction;     // the "0" and "#" placeholders after the point, in order
+    QString fraction;  // the "0" and "#" placeholders after the point, in order
     bool percent = false;
 };
 
@@ -41,7 +41,9 @@ std::vector<QString> SplitSections(const QString& mask) {
     return sections;
 }
 
-bool IsPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+bool IsPlaceholder(QChar c) {
+    return c == u'0' || c == u'#';
+}
 
 MaskSection ParseSection(const QString& text) {
     MaskSection s;
@@ -236,7 +238,8 @@ double ReadTextAsNumber(const QString& text, bool* read) {
     if (read != nullptr) *read = digits;
     if (!digits) return 0.0;
     if (exponent && !exponentDigits) {
-        while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-')) number.pop_back();
+        while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
+            number.pop_back();
     }
     const double v = std::strtod(number.c_str(), nullptr);
     return std::isfinite(v) ? v : 0.0;

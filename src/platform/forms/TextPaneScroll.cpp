@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kTwipsPerUnit = 60;
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
+int Round(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // Writes a bar's value on behalf of its pane, so that the bar's change does not write back.
 void SetBarValue(TextPaneScrollState& state, QScrollBar& bar, int value) {
@@ -29,7 +31,9 @@ void SetBarValue(TextPaneScrollState& state, QScrollBar& bar, int value) {
     bar.setValue(value);
 }
 
-int LimitedPageDown(const ScrollableTextPane& pane) { return std::min(PageDownPosition(pane), pane.TextHeight()); }
+int LimitedPageDown(const ScrollableTextPane& pane) {
+    return std::min(PageDownPosition(pane), pane.TextHeight());
+}
 
 }  // namespace
 
@@ -43,13 +47,17 @@ double TextEditPane::TwipsPerPixelY() const {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
-int TextEditPane::PaneHeight() const { return Round(edit_->viewport()->height() * TwipsPerPixelY()); }
+int TextEditPane::PaneHeight() const {
+    return Round(edit_->viewport()->height() * TwipsPerPixelY());
+}
 
 int TextEditPane::TextHeight() const {
     return Round(edit_->document()->documentLayout()->documentSize().height() * TwipsPerPixelY());
 }
 
-int TextEditPane::ScrollPosition() const { return Round(edit_->verticalScrollBar()->value() * TwipsPerPixelY()); }
+int TextEditPane::ScrollPosition() const {
+    return Round(edit_->verticalScrollBar()->value() * TwipsPerPixelY());
+}
 
 void TextEditPane::SetScrollPosition(int twips) {
     edit_->verticalScrollBar()->setValue(Round(std::max(twips, 0) / TwipsPerPixelY()));

@@ -95,8 +95,8 @@ private:
 
     QWidget* clientArea_;
     std::map<QString, Factory> factories_;
-    std::vector<QPointer<ChildWindow>> loaded_;   // load order
-    std::vector<QPointer<ChildWindow>> zOrder_;   // last shown at the back
+    std::vector<QPointer<ChildWindow>> loaded_;  // load order
+    std::vector<QPointer<ChildWindow>> zOrder_;  // last shown at the back
     QPointer<ChildWindow> active_;
     bool autoShowChildren_ = true;
 };

@@ -122,8 +122,8 @@ QString OutputRefusal(const AppState& state, const QString& path) {
     return {};
 }
 
-bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer,
-                     MessageService& messages, const QString& title) {
+bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer, MessageService& messages,
+                     const QString& title) {
     if (!printer.PrintsToFile()) return true;
     FileDialogRequest request;
     request.Mode = FileDialogMode::Save;

@@ -82,8 +82,8 @@ QString OutputRefusal(const AppState& state, const QString& path);
 // "<plan> - <title>.pdf", so that the published plan's own file is not offered) and makes it
 // the printer's output file; false when the user cancelled, or chose a file OutputRefusal
 // refuses (a message then says why). Any other printer: true at once.
-bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer,
-                     MessageService& messages, const QString& title = {});
+bool ChoosePrintFile(const AppState& state, FileDialogService& dialogs, PrintService& printer, MessageService& messages,
+                     const QString& title = {});
 
 // Sets the printer's orientation by the option PrintOrientation: best fit (0) takes the printed
 // window's bestFitOrientation (1 portrait, 2 landscape), 2 portrait, 3 landscape; the printer's

@@ -19,7 +19,9 @@ double RoundHalfAwayFromZero(double value, int decimals) {
     return std::round(scaled + std::copysign(1e-7, scaled)) / scale;
 }
 
-bool IsWhole(double value) { return std::fabs(value - std::round(value)) < kTolerance; }
+bool IsWhole(double value) {
+    return std::fabs(value - std::round(value)) < kTolerance;
+}
 
 bool InRange(double value, double minimum, double maximum) {
     return value >= minimum - kTolerance && value <= maximum + kTolerance;
@@ -104,7 +106,9 @@ CellType CellType::List(const QStringList& items) {
     return type;
 }
 
-CellType CellType::ListFromTabs(const QString& tabSeparated) { return List(tabSeparated.split(QLatin1Char('\t'))); }
+CellType CellType::ListFromTabs(const QString& tabSeparated) {
+    return List(tabSeparated.split(QLatin1Char('\t')));
+}
 
 CellType CellType::Integer(double minimum, double maximum, bool thousandsSeparators) {
     CellType type;

@@ -73,8 +73,8 @@ std::vector<GridCellRef> MoveGridBlock(GridSheet& sheet, const GridBlockDrop& dr
                 to = from;
                 continue;
             }
-            const QString value = from.Type.Kind() == CellKind::List ? from.Type.Display(from.Value)
-                                                                     : from.Type.ValueText(from.Value);
+            const QString value =
+                from.Type.Kind() == CellKind::List ? from.Type.Display(from.Value) : from.Type.ValueText(from.Value);
             if (const auto accepted = to.Type.Accept(value, QLocale::c())) to.Value = *accepted;
         }
     }

@@ -90,8 +90,12 @@ bool GridModel::SetUserValue(int col, int row, const CellValue& value) {
     return Store(col, row, value);
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : sheet_.RowCount(); }
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : sheet_.ColumnCount(); }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : sheet_.RowCount();
+}
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : sheet_.ColumnCount();
+}
 
 QVariant GridModel::CellData(const GridCell& cell, int role, bool header, bool columnHeader) const {
     switch (role) {

@@ -32,7 +32,8 @@ GridPrintPreview::GridPrintPreview(const SpreadsheetGrid& grid, QPrinter& printe
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(preview_);
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) { PaintGrid(grid_, target); });
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* target) { PaintGrid(grid_, target); });
     preview_->fitInView();
     // The pages are drawn in the preview's viewport: its double clicks are the preview's.
     for (QWidget* child : preview_->findChildren<QWidget*>()) child->installEventFilter(this);
@@ -53,9 +54,13 @@ void GridPrintPreview::ToggleZoom() {
     }
 }
 
-int GridPrintPreview::PageCount() const { return preview_->pageCount(); }
+int GridPrintPreview::PageCount() const {
+    return preview_->pageCount();
+}
 
-void GridPrintPreview::Refresh() { preview_->updatePreview(); }
+void GridPrintPreview::Refresh() {
+    preview_->updatePreview();
+}
 
 void ShowGridPrintPreviewDialog(const SpreadsheetGrid& grid, QPrinter& printer, const QString& title, QWidget* parent) {
     QPrintPreviewDialog dialog(&printer, parent);

@@ -105,7 +105,9 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
     layout.HeaderHeight = PaintHeaderLines(nullptr, layout, options_.Header, 1, 0);
     layout.FooterHeight = PaintHeaderLines(nullptr, layout, options_.Footer, 1, 0);
 
-    auto columnWidth = [&](int col) { return sheet_.ColumnWidth(col) * GridSheet::CharacterUnitPoints * pixelsPerPoint; };
+    auto columnWidth = [&](int col) {
+        return sheet_.ColumnWidth(col) * GridSheet::CharacterUnitPoints * pixelsPerPoint;
+    };
     auto rowHeight = [&](int row, int firstCol) {
         const GridRowInfo& info = sheet_.RowInfo(row);
         if (info.Height > 0) return info.Height * pixelsPerPoint;
@@ -241,7 +243,8 @@ void GridPrinter::PaintCell(QPainter& painter, const Layout& layout, int col, in
         if (!text.isEmpty()) {
             Qt::Alignment align = style.Alignment;
             if (!(align & Qt::AlignHorizontal_Mask)) {
-                align |= header && row == 0 ? Qt::AlignHCenter : (cell.Type.IsNumber() ? Qt::AlignRight : Qt::AlignLeft);
+                align |=
+                    header && row == 0 ? Qt::AlignHCenter : (cell.Type.IsNumber() ? Qt::AlignRight : Qt::AlignLeft);
             }
             if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
             // A font set anew is looked up anew on the device: cells in the font of the cell

@@ -132,7 +132,8 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = QTableView::moveCursor(action, modifiers);
     if (!overlay_ && frozenWidth_ > 0 && action == MoveLeft && current.isValid() &&
-        visualRect(current).left() < frozenWidth_ && horizontalHeader()->sectionPosition(current.column()) >= frozenWidth_) {
+        visualRect(current).left() < frozenWidth_ &&
+        horizontalHeader()->sectionPosition(current.column()) >= frozenWidth_) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + visualRect(current).left() - frozenWidth_);
     }
     return current;
@@ -183,7 +184,8 @@ void GridView::StartBlockDrag() {
 }
 
 void GridView::dragEnterEvent(QDragEnterEvent* event) {
-    if (blockDrag_ && event->source() != nullptr && event->mimeData()->hasFormat(QString::fromLatin1(GridBlockMimeType))) {
+    if (blockDrag_ && event->source() != nullptr &&
+        event->mimeData()->hasFormat(QString::fromLatin1(GridBlockMimeType))) {
         event->acceptProposedAction();
     } else {
         event->ignore();

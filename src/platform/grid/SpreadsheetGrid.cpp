@@ -151,10 +151,12 @@ SpreadsheetGrid::SpreadsheetGrid(QWidget* parent) : QWidget(parent), host_(std::
     // Each view has a delegate of its own: a view acts on every editor its delegate reports.
     view_ = new GridView(*host_, false, this);
     view_->setModel(model_);
-    view_->setItemDelegate(new GridDelegate(*model_, [this] { return SelectionShown(); }, view_));
+    view_->setItemDelegate(new GridDelegate(
+        *model_, [this] { return SelectionShown(); }, view_));
     frozen_ = new GridView(*host_, true, view_);
     frozen_->setModel(model_);
-    frozen_->setItemDelegate(new GridDelegate(*model_, [this] { return SelectionShown(); }, frozen_));
+    frozen_->setItemDelegate(new GridDelegate(
+        *model_, [this] { return SelectionShown(); }, frozen_));
     frozen_->setSelectionModel(view_->selectionModel());
     view_->viewport()->stackUnder(frozen_);
     frozen_->hide();
@@ -175,8 +177,9 @@ SpreadsheetGrid::SpreadsheetGrid(QWidget* parent) : QWidget(parent), host_(std::
         });
     });
     connect(model_, &GridModel::checkClicked, this, &SpreadsheetGrid::checkClicked);
-    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, host_.get(),
-            [this](const QModelIndex& current, const QModelIndex& previous) { host_->CurrentChanged(current, previous); });
+    connect(
+        view_->selectionModel(), &QItemSelectionModel::currentChanged, host_.get(),
+        [this](const QModelIndex& current, const QModelIndex& previous) { host_->CurrentChanged(current, previous); });
     connect(qApp, &QApplication::focusChanged, this, &SpreadsheetGrid::FocusChanged);
 
     for (GridView* view : {view_, frozen_}) {
@@ -206,9 +209,15 @@ SpreadsheetGrid::~SpreadsheetGrid() {
     disconnect(qApp, &QApplication::focusChanged, this, &SpreadsheetGrid::FocusChanged);
 }
 
-const GridSheet& SpreadsheetGrid::Sheet() const { return model_->Sheet(); }
-GridSheet& SpreadsheetGrid::Sheet() { return model_->Sheet(); }
-bool SpreadsheetGrid::Valid(int col, int row) const { return Sheet().Contains(col, row); }
+const GridSheet& SpreadsheetGrid::Sheet() const {
+    return model_->Sheet();
+}
+GridSheet& SpreadsheetGrid::Sheet() {
+    return model_->Sheet();
+}
+bool SpreadsheetGrid::Valid(int col, int row) const {
+    return Sheet().Contains(col, row);
+}
 
 void SpreadsheetGrid::ForEachView(const std::function<void(GridView&)>& fn) {
     fn(*view_);
@@ -229,7 +238,9 @@ void SpreadsheetGrid::SetColumnCount(int columns) {
     updateGeometry();
 }
 
-int SpreadsheetGrid::ColumnCount() const { return Sheet().ColumnCount(); }
+int SpreadsheetGrid::ColumnCount() const {
+    return Sheet().ColumnCount();
+}
 
 void SpreadsheetGrid::SetRowCount(int rows) {
     const int old = RowCount();
@@ -238,9 +249,13 @@ void SpreadsheetGrid::SetRowCount(int rows) {
     updateGeometry();
 }
 
-int SpreadsheetGrid::RowCount() const { return Sheet().RowCount(); }
+int SpreadsheetGrid::RowCount() const {
+    return Sheet().RowCount();
+}
 
-double SpreadsheetGrid::CharacterPixels() const { return GridSheet::CharacterUnitPoints * logicalDpiX() / 72.0; }
+double SpreadsheetGrid::CharacterPixels() const {
+    return GridSheet::CharacterUnitPoints * logicalDpiX() / 72.0;
+}
 
 int SpreadsheetGrid::ColumnPixels(int col) const {
     return static_cast<int>(std::lround(Sheet().ColumnWidth(col) * CharacterPixels()));
@@ -277,7 +292,8 @@ void SpreadsheetGrid::ApplyRowHeight(int row) {
         UpdateFrozenView();
         return;
     }
-    if (Sheet().RowInfo(row).Height > 0) ForEachView([&](GridView& view) { view.setRowHeight(row - 1, RowPixels(row)); });
+    if (Sheet().RowInfo(row).Height > 0)
+        ForEachView([&](GridView& view) { view.setRowHeight(row - 1, RowPixels(row)); });
 }
 
 void SpreadsheetGrid::ApplyAllSizes() {
@@ -313,7 +329,8 @@ double SpreadsheetGrid::WidestTextWidth(int col) const {
         QStringList texts{cell.Type.Display(cell.Value)};
         if (cell.Type.Kind() == CellKind::List) texts = cell.Type.Items();
         for (const QString& text : texts) {
-            for (const QString& line : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n')) {
+            for (const QString& line :
+                 QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n')) {
                 widest = std::max(widest, cellMetrics.horizontalAdvance(line));
             }
         }
@@ -364,7 +381,9 @@ void SpreadsheetGrid::SetRowHidden(int row, bool hidden) {
     updateGeometry();
 }
 
-bool SpreadsheetGrid::IsRowHidden(int row) const { return row >= 0 && row <= RowCount() && Sheet().RowInfo(row).Hidden; }
+bool SpreadsheetGrid::IsRowHidden(int row) const {
+    return row >= 0 && row <= RowCount() && Sheet().RowInfo(row).Hidden;
+}
 
 void SpreadsheetGrid::SetHeaderRowVisible(bool visible) {
     headerRowVisible_ = visible;
@@ -374,7 +393,9 @@ void SpreadsheetGrid::SetHeaderRowVisible(bool visible) {
     updateGeometry();
 }
 
-bool SpreadsheetGrid::IsHeaderRowVisible() const { return headerRowVisible_; }
+bool SpreadsheetGrid::IsHeaderRowVisible() const {
+    return headerRowVisible_;
+}
 
 void SpreadsheetGrid::SetHeaderColumnVisible(bool visible) {
     headerColumnVisible_ = visible;
@@ -384,7 +405,9 @@ void SpreadsheetGrid::SetHeaderColumnVisible(bool visible) {
     updateGeometry();
 }
 
-bool SpreadsheetGrid::IsHeaderColumnVisible() const { return headerColumnVisible_; }
+bool SpreadsheetGrid::IsHeaderColumnVisible() const {
+    return headerColumnVisible_;
+}
 
 void SpreadsheetGrid::SetFrozenColumns(int count) {
     frozenColumns_ = qBound(0, count, ColumnCount());
@@ -459,7 +482,9 @@ void SpreadsheetGrid::SetRowData(int row, qint32 value) {
     if (row >= 0 && row <= RowCount()) Sheet().RowInfo(row).Data = value;
 }
 
-qint32 SpreadsheetGrid::RowData(int row) const { return row >= 0 && row <= RowCount() ? Sheet().RowInfo(row).Data : 0; }
+qint32 SpreadsheetGrid::RowData(int row) const {
+    return row >= 0 && row <= RowCount() ? Sheet().RowInfo(row).Data : 0;
+}
 
 void SpreadsheetGrid::SetVisibleRows(int rows) {
     visibleRows_ = qMax(0, rows);
@@ -471,7 +496,9 @@ void SpreadsheetGrid::SetAutoSize(bool autoSize) {
     updateGeometry();
 }
 
-int SpreadsheetGrid::ClientWidth() const { return view_->viewport()->width(); }
+int SpreadsheetGrid::ClientWidth() const {
+    return view_->viewport()->width();
+}
 
 QSize SpreadsheetGrid::sizeHint() const {
     if (!autoSize_) return QWidget::sizeHint();
@@ -513,7 +540,9 @@ void SpreadsheetGrid::SetGridFont(const QFont& font) {
     ApplyAllSizes();
 }
 
-QFont SpreadsheetGrid::GridFont() const { return font_; }
+QFont SpreadsheetGrid::GridFont() const {
+    return font_;
+}
 
 void SpreadsheetGrid::SetBackgroundColor(const QColor& color) {
     ForEachView([&](GridView& view) {
@@ -561,7 +590,9 @@ void SpreadsheetGrid::FocusChanged(QWidget* /*old*/, QWidget* now) {
     Q_EMIT leaveCell(move);
 }
 
-bool SpreadsheetGrid::SelectionShown() const { return keepSelection_ || focusInside_; }
+bool SpreadsheetGrid::SelectionShown() const {
+    return keepSelection_ || focusInside_;
+}
 
 void SpreadsheetGrid::SetKeepSelectionShown(bool keep) {
     keepSelection_ = keep;
@@ -596,8 +627,12 @@ GridPrinter SpreadsheetGrid::Printout() const {
     return GridPrinter(Sheet(), GridPrintLook{font_, headerRowVisible_, headerColumnVisible_}, printOptions_);
 }
 
-bool SpreadsheetGrid::Print(QPrinter& printer) const { return Printout().Print(printer); }
+bool SpreadsheetGrid::Print(QPrinter& printer) const {
+    return Printout().Print(printer);
+}
 
-int SpreadsheetGrid::PageCount(QPrinter& printer) const { return Printout().PageCount(printer); }
+int SpreadsheetGrid::PageCount(QPrinter& printer) const {
+    return Printout().PageCount(printer);
+}
 
 }  // namespace cindral

@@ -27,7 +27,9 @@ void SpreadsheetGrid::SetCellType(const GridRange& range, const CellType& type) 
     });
 }
 
-CellType SpreadsheetGrid::CellTypeAt(int col, int row) const { return Valid(col, row) ? Sheet().At(col, row).Type : CellType(); }
+CellType SpreadsheetGrid::CellTypeAt(int col, int row) const {
+    return Valid(col, row) ? Sheet().At(col, row).Type : CellType();
+}
 
 void SpreadsheetGrid::SetListItems(const GridRange& range, const QStringList& items) {
     Change(range, [&items](GridCell& cell) {
@@ -88,7 +90,9 @@ bool SpreadsheetGrid::SetValueText(int col, int row, const QString& value) {
     return StoreProgramValue(col, row, type.Accept(value));
 }
 
-void SpreadsheetGrid::ClearRange(const GridRange& range) { ClearCells(range, false); }
+void SpreadsheetGrid::ClearRange(const GridRange& range) {
+    ClearCells(range, false);
+}
 
 void SpreadsheetGrid::ClearCells(const GridRange& range, bool byUser) {
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -111,7 +115,9 @@ void SpreadsheetGrid::SetLocked(const GridRange& range, bool locked) {
     Change(range, [locked](GridCell& cell) { cell.Style.Locked = locked; });
 }
 
-bool SpreadsheetGrid::IsLocked(int col, int row) const { return Valid(col, row) && Sheet().At(col, row).Style.Locked; }
+bool SpreadsheetGrid::IsLocked(int col, int row) const {
+    return Valid(col, row) && Sheet().At(col, row).Style.Locked;
+}
 
 void SpreadsheetGrid::SetTextColor(const GridRange& range, const QColor& color) {
     Change(range, [&color](GridCell& cell) { cell.Style.TextColor = color; });

@@ -77,7 +77,9 @@ void SpreadsheetGrid::SetEditMode(bool editing) {
     view->edit(current);
 }
 
-bool SpreadsheetGrid::IsEditing() const { return EditingView() != nullptr; }
+bool SpreadsheetGrid::IsEditing() const {
+    return EditingView() != nullptr;
+}
 
 void SpreadsheetGrid::SelectBlock(const GridRange& block) {
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -89,7 +91,9 @@ void SpreadsheetGrid::SelectBlock(const GridRange& block) {
                                     QItemSelectionModel::ClearAndSelect);
 }
 
-void SpreadsheetGrid::ClearSelection() { view_->selectionModel()->clearSelection(); }
+void SpreadsheetGrid::ClearSelection() {
+    view_->selectionModel()->clearSelection();
+}
 
 bool SpreadsheetGrid::HasBlockSelection() const {
     const GridRange block = SelectedBlock();
@@ -155,7 +159,9 @@ void SpreadsheetGrid::PasteText(const QString& text) {
     if (refused) QApplication::beep();
 }
 
-void SpreadsheetGrid::CopySelection() { QApplication::clipboard()->setText(SelectionText()); }
+void SpreadsheetGrid::CopySelection() {
+    QApplication::clipboard()->setText(SelectionText());
+}
 
 void SpreadsheetGrid::CutSelection() {
     CopySelection();
@@ -179,10 +185,17 @@ bool SpreadsheetGrid::HandleKey(QKeyEvent* event) {
         Q_EMIT keyPress(press);
         if (press.Character == 0) return true;
         switch (press.Character) {
-            case 3: CopySelection(); return true;
-            case 24: CutSelection(); return true;
-            case 22: PasteSelection(); return true;
-            default: break;
+            case 3:
+                CopySelection();
+                return true;
+            case 24:
+                CutSelection();
+                return true;
+            case 22:
+                PasteSelection();
+                return true;
+            default:
+                break;
         }
     }
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {

@@ -23,8 +23,10 @@ namespace cindral::richtext {
 int IdAllocator::Take() {
     int id = 1;
     for (const int used : used_) {
-        if (used == id) ++id;
-        else if (used > id) break;
+        if (used == id)
+            ++id;
+        else if (used > id)
+            break;
     }
     used_.insert(id);
     return id;
@@ -32,7 +34,9 @@ int IdAllocator::Take() {
 
 namespace {
 
-QColor ToQt(const rtf::Color& color) { return QColor(color.red, color.green, color.blue); }
+QColor ToQt(const rtf::Color& color) {
+    return QColor(color.red, color.green, color.blue);
+}
 
 QTextCharFormat ToQt(const rtf::CharFormat& format) {
     QTextCharFormat out;
@@ -44,17 +48,22 @@ QTextCharFormat ToQt(const rtf::CharFormat& format) {
     out.setFontStrikeOut(format.strikeOut);
     if (format.color) out.setForeground(ToQt(*format.color));
     if (format.background) out.setBackground(ToQt(*format.background));
-    if (format.vertical == rtf::VerticalPosition::Superscript) out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (format.vertical == rtf::VerticalPosition::Superscript)
+        out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     if (format.vertical == rtf::VerticalPosition::Subscript) out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     return out;
 }
 
 Qt::Alignment ToQt(rtf::Alignment alignment) {
     switch (alignment) {
-        case rtf::Alignment::Right: return Qt::AlignRight;
-        case rtf::Alignment::Center: return Qt::AlignHCenter;
-        case rtf::Alignment::Justify: return Qt::AlignJustify;
-        case rtf::Alignment::Left: break;
+        case rtf::Alignment::Right:
+            return Qt::AlignRight;
+        case rtf::Alignment::Center:
+            return Qt::AlignHCenter;
+        case rtf::Alignment::Justify:
+            return Qt::AlignJustify;
+        case rtf::Alignment::Left:
+            break;
     }
     return Qt::AlignLeft;
 }
@@ -208,7 +217,8 @@ void Builder::InsertTable(QTextCursor& cursor, const rtf::Table& source) {
     // measures or draws, which costs seconds in a table of thousands of rows; a table without a
     // border anywhere stands and looks the same without them.
     const bool bordered = std::any_of(source.rows.begin(), source.rows.end(), [](const rtf::Row& row) {
-        return std::any_of(row.cells.begin(), row.cells.end(), [](const rtf::Cell& cell) { return cell.borders.sides != 0; });
+        return std::any_of(row.cells.begin(), row.cells.end(),
+                           [](const rtf::Cell& cell) { return cell.borders.sides != 0; });
     });
     format.setBorderCollapse(bordered);
     format.setCellSpacing(0);
@@ -271,7 +281,8 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         if (!context_.addPictureResource) return;
         QString path = QString::fromStdString(source.path);
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (QFileInfo(path).isRelative() && !context_.linkFolder.isEmpty()) path = QDir(context_.linkFolder).filePath(path);
+        if (QFileInfo(path).isRelative() && !context_.linkFolder.isEmpty())
+            path = QDir(context_.linkFolder).filePath(path);
         const bool drawn = context_.drawnPictures != nullptr && context_.drawnPictures->contains(path);
         const bool given = context_.givenPictures != nullptr && context_.givenPictures->contains(path);
         if (drawn) {
@@ -304,7 +315,8 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         }
     } else {
         if (!context_.addPictureResource) return;
-        data.bytes = QByteArray(reinterpret_cast<const char*>(source.data.data()), static_cast<qsizetype>(source.data.size()));
+        data.bytes =
+            QByteArray(reinterpret_cast<const char*>(source.data.data()), static_cast<qsizetype>(source.data.size()));
         data.jpeg = source.type == rtf::PictureType::Jpeg;
         data.pixels = QSize(source.pixelWidth, source.pixelHeight);
         // A picture that cannot be shown is left out.
@@ -312,7 +324,9 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         if (image.isNull()) return;
         if (data.pixels.isEmpty()) data.pixels = image.size();
     }
-    if (natural.isEmpty()) natural = QSize(PixelsToTwips(std::max(data.pixels.width(), 1)), PixelsToTwips(std::max(data.pixels.height(), 1)));
+    if (natural.isEmpty())
+        natural =
+            QSize(PixelsToTwips(std::max(data.pixels.width(), 1)), PixelsToTwips(std::max(data.pixels.height(), 1)));
     InsertPictureFormat(cursor, source, fieldFormat, context_.addPictureResource(data.bytes), data.pixels, data.jpeg,
                         natural);
 }

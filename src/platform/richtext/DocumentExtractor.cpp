@@ -68,8 +68,9 @@ int Extractor::ModelField(const QTextCharFormat& format) {
     }
     // A field is one stretch: the same id after other text is another field.
     if (id != openFieldId_) {
-        result_.fields.push_back(rtf::Field{format.stringProperty(kFieldData).toStdString(),
-                                            !format.hasProperty(kFieldEditable) || format.boolProperty(kFieldEditable)});
+        result_.fields.push_back(
+            rtf::Field{format.stringProperty(kFieldData).toStdString(),
+                       !format.hasProperty(kFieldEditable) || format.boolProperty(kFieldEditable)});
         openFieldId_ = id;
     }
     return static_cast<int>(result_.fields.size());
@@ -79,15 +80,18 @@ rtf::CharFormat Extractor::ExtractCharFormat(const QTextCharFormat& format) cons
     rtf::CharFormat out;
     const QStringList families = format.fontFamilies().toStringList();
     out.fontName = (families.isEmpty() ? defaultFont_.family() : families.first()).toStdString();
-    const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : defaultFont_.pointSizeF();
+    const double points =
+        format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : defaultFont_.pointSizeF();
     out.fontSize = static_cast<int>(std::lround(points * 2));
-    out.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold : defaultFont_.bold();
+    out.bold =
+        format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold : defaultFont_.bold();
     out.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : defaultFont_.italic();
     out.underline = format.fontUnderline();
     out.strikeOut = format.fontStrikeOut();
     out.color = BrushColor(format.foreground());
     out.background = BrushColor(format.background());
-    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) out.vertical = rtf::VerticalPosition::Superscript;
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out.vertical = rtf::VerticalPosition::Superscript;
     if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) out.vertical = rtf::VerticalPosition::Subscript;
     return out;
 }
@@ -110,7 +114,8 @@ rtf::ParagraphFormat Extractor::ExtractParagraphFormat(const QTextBlockFormat& f
         case QTextBlockFormat::MinimumHeight:
             out.lineSpacing = {rtf::LineSpacingRule::AtLeast, UnitsToTwips(format.lineHeight())};
             break;
-        default: break;
+        default:
+            break;
     }
     for (const QTextOption::Tab& tab : format.tabPositions()) {
         rtf::TabKind kind = rtf::TabKind::Left;
@@ -133,7 +138,8 @@ std::optional<rtf::Picture> Extractor::ExtractPicture(const QTextImageFormat& fo
         bytes = resource.value<DrawnPicture>().Png();
         if (bytes.isEmpty()) throw Error("A picture of the document could not be written.");
     } else {
-        if (resource.typeId() != QMetaType::QByteArray) resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
+        if (resource.typeId() != QMetaType::QByteArray)
+            resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
         if (resource.typeId() != QMetaType::QByteArray) return std::nullopt;
         bytes = resource.toByteArray();
     }
@@ -159,7 +165,8 @@ rtf::Paragraph Extractor::ExtractParagraph(const QTextBlock& block) {
         const QString text = fragment.text();
         if (format.isImageFormat()) {
             if (const std::optional<rtf::Picture> picture = ExtractPicture(format.toImageFormat())) {
-                for (qsizetype i = 0; i < text.size(); ++i) paragraph.content.push_back(rtf::Inline{*picture, {}, field});
+                for (qsizetype i = 0; i < text.size(); ++i)
+                    paragraph.content.push_back(rtf::Inline{*picture, {}, field});
             }
             continue;
         }
@@ -167,11 +174,13 @@ rtf::Paragraph Extractor::ExtractParagraph(const QTextBlock& block) {
         clean.reserve(text.size());
         for (const QChar c : text) {
             if (IsWrapPoint(c, format)) continue;
-            if (c == QLatin1Char('\t') || c == QChar::LineSeparator || (c >= QLatin1Char(' ') && c != QChar::ObjectReplacementCharacter)) {
+            if (c == QLatin1Char('\t') || c == QChar::LineSeparator ||
+                (c >= QLatin1Char(' ') && c != QChar::ObjectReplacementCharacter)) {
                 clean += c;
             }
         }
-        if (!clean.isEmpty()) paragraph.content.push_back(rtf::Inline{clean.toStdString(), ExtractCharFormat(format), field});
+        if (!clean.isEmpty())
+            paragraph.content.push_back(rtf::Inline{clean.toStdString(), ExtractCharFormat(format), field});
     }
     return paragraph;
 }
@@ -205,7 +214,7 @@ rtf::Table Extractor::ExtractTable(QTextTable* table) {
             const QTextTableCell tableCell = table->cellAt(r, c);
             if (tableCell.row() != r || tableCell.column() != c) {
                 if (tableCell.row() == r && spanWidth(tableCell) > 0) continue;  // within the wider cell
-                cell.paragraphs.emplace_back();  // covered by a merged cell
+                cell.paragraphs.emplace_back();                                  // covered by a merged cell
                 row.cells.push_back(std::move(cell));
                 continue;
             }
@@ -266,7 +275,7 @@ rtf::Document ExtractDocument(const QTextDocument& document, const std::optional
     Extractor extractor(document);
     rtf::Document out = extractor.Extract();
     if (page) {
-        out.page = rtf::PageSetup{page->width,      page->height,    page->marginLeft,
+        out.page = rtf::PageSetup{page->width,       page->height,    page->marginLeft,
                                   page->marginRight, page->marginTop, page->marginBottom};
     }
     return out;

@@ -94,5 +94,4 @@ QImage ReadMetafileImage(const QString& path) {
     return drawn ? QImage::fromData(png, "PNG") : QImage();
 }
 
-
 }  // namespace cindral::richtext

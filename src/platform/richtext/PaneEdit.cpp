@@ -19,14 +19,16 @@ PaneEdit::PaneEdit(RichTextPane& pane) : QTextEdit(&pane), pane_(pane) {
 }
 
 int PaneEdit::CharacterAt(QPoint viewportPoint) const {
-    const QPointF point(viewportPoint.x() + horizontalScrollBar()->value(), viewportPoint.y() + verticalScrollBar()->value());
+    const QPointF point(viewportPoint.x() + horizontalScrollBar()->value(),
+                        viewportPoint.y() + verticalScrollBar()->value());
     return document()->documentLayout()->hitTest(point, Qt::ExactHit);
 }
 
 bool PaneEdit::LockedFieldAt(int position) const {
     if (position < 0) return false;
     const QTextCharFormat format = CharFormatAt(*document(), position);
-    return format.intProperty(kFieldId) > 0 && format.hasProperty(kFieldEditable) && !format.boolProperty(kFieldEditable);
+    return format.intProperty(kFieldId) > 0 && format.hasProperty(kFieldEditable) &&
+           !format.boolProperty(kFieldEditable);
 }
 
 bool PaneEdit::ChangesLockedField(const QKeyEvent& event) const {
@@ -60,7 +62,8 @@ void PaneEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (stroke.key != event->key() || stroke.modifiers != event->modifiers()) {
         QString text;
-        if (stroke.key >= Qt::Key_Space && stroke.key <= Qt::Key_AsciiTilde && !(stroke.modifiers & Qt::ControlModifier)) {
+        if (stroke.key >= Qt::Key_Space && stroke.key <= Qt::Key_AsciiTilde &&
+            !(stroke.modifiers & Qt::ControlModifier)) {
             const QChar c(stroke.key);
             text = (stroke.modifiers & Qt::ShiftModifier) ? QString(c) : QString(c.toLower());
         }

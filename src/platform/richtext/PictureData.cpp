@@ -19,8 +19,12 @@ namespace cindral::richtext {
 
 namespace {
 
-bool IsPng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1a\n"); }
-bool IsJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+bool IsPng(const QByteArray& bytes) {
+    return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+bool IsJpeg(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xD8\xFF");
+}
 
 void AppendBigEndian(QByteArray& out, quint32 value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((value >> shift) & 0xFF));
@@ -43,7 +47,8 @@ __attribute__((target_clones("avx2", "default")))
 void GreyRow(const quint32* __restrict pixel, uchar* __restrict sample, int width) {
     for (int x = 0; x < width; ++x) {
         const quint32 rgb = pixel[x];
-        sample[x] = static_cast<uchar>((((rgb >> 16) & 0xFFu) * 11u + ((rgb >> 8) & 0xFFu) * 16u + (rgb & 0xFFu) * 5u) >> 5);
+        sample[x] =
+            static_cast<uchar>((((rgb >> 16) & 0xFFu) * 11u + ((rgb >> 8) & 0xFFu) * 16u + (rgb & 0xFFu) * 5u) >> 5);
     }
 }
 

@@ -66,6 +66,8 @@ std::optional<QSize> PngDotsPerMeter(const QByteArray& bytes);
 std::optional<QSize> RecordedSizeTwips(QSize pixels, QSize dotsPerMeter);
 
 // The natural size of a picture of that many pixels, in twips (96 pixels to the inch).
-inline int PixelsToTwips(int pixels) { return pixels * 15; }
+inline int PixelsToTwips(int pixels) {
+    return pixels * 15;
+}
 
 }  // namespace cindral::richtext

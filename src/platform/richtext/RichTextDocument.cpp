@@ -239,15 +239,18 @@ void RichTextDocument::RemoveSelection(QTextCursor& cursor) {
                     usedIds_.reset();
                     break;
                 }
-                if (field > 0 && std::all_of(objectSpots_.fields.begin(), objectSpots_.fields.end(), [&](const FieldSpan& span) {
+                if (field > 0 &&
+                    std::all_of(objectSpots_.fields.begin(), objectSpots_.fields.end(), [&](const FieldSpan& span) {
                         return span.id != field || (span.start >= start && span.end <= end);
                     })) {
                     usedIds_->fields.erase(field);
                 }
                 const int picture = format.isImageFormat() ? format.intProperty(kPictureId) : 0;
-                if (picture > 0 && std::all_of(objectSpots_.pictures.begin(), objectSpots_.pictures.end(), [&](const PictureSpot& spot) {
-                        return spot.id != picture || (spot.position >= start && spot.position < end);
-                    })) {
+                if (picture > 0 && std::all_of(objectSpots_.pictures.begin(), objectSpots_.pictures.end(),
+                                               [&](const PictureSpot& spot) {
+                                                   return spot.id != picture ||
+                                                          (spot.position >= start && spot.position < end);
+                                               })) {
                     usedIds_->pictures.erase(picture);
                 }
             }
@@ -325,7 +328,8 @@ QString RichTextDocument::Text() const {
             known = breaksOfFormat.insert(formatIndex, static_cast<int>(block.blockFormat().pageBreakPolicy()));
         }
         const int policy = *known;
-        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(position - 1)) text[position - 1] = QLatin1Char('\f');
+        if ((policy & QTextFormat::PageBreak_AlwaysBefore) && breaks(position - 1))
+            text[position - 1] = QLatin1Char('\f');
         const int end = position + block.length() - 1;
         if ((policy & QTextFormat::PageBreak_AlwaysAfter) && breaks(end)) text[end] = QLatin1Char('\f');
         position += block.length();
@@ -348,8 +352,9 @@ QChar RichTextDocument::Character(int position) const {
         // The end of a paragraph or table: a form feed where the next paragraph starts a new page.
         const QTextBlock block = document_->findBlock(position);
         const QTextBlock next = block.next();
-        const bool pageBreak = (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
-                               (next.isValid() && (next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+        const bool pageBreak =
+            (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
+            (next.isValid() && (next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
         return pageBreak ? QLatin1Char('\f') : QLatin1Char('\n');
     }
     if (u == QChar::LineSeparator || (u >= 0xFDD0 && u <= 0xFDEF)) return QLatin1Char('\n');

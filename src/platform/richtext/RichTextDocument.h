@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QTextCursor>
@@ -134,7 +134,7 @@ public:
     int RightIndent() const;
     void SetRightIndent(int twips);
     void SetLeftIndentAndLineSpacing(int twips, int percent);  // in one change
-    std::vector<TabStopSetting> TabStops() const;  // in ascending position
+    std::vector<TabStopSetting> TabStops() const;              // in ascending position
     // Sets stop index (1 to 14) of the paragraph's list of stops, adding stops at 0 up to it.
     void SetTabStop(int index, TabKind kind, int position);
     ParagraphFrame Frame() const;

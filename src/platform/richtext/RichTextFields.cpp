@@ -107,8 +107,10 @@ void RichTextDocument::UpdateObjectSpots(int from, int to, int delta) const {
     }
     std::vector<PictureSpot> pictures;
     for (const PictureSpot& spot : objectSpots_.pictures) {
-        if (spot.position < from) pictures.push_back(spot);
-        else if (spot.position >= to) pictures.push_back(PictureSpot{spot.id, spot.position + delta});
+        if (spot.position < from)
+            pictures.push_back(spot);
+        else if (spot.position >= to)
+            pictures.push_back(PictureSpot{spot.id, spot.position + delta});
     }
     gatherStart = std::clamp(gatherStart, 0, std::max(length - 1, 0));
     gatherEnd = std::min(gatherEnd, length);
@@ -118,7 +120,8 @@ void RichTextDocument::UpdateObjectSpots(int from, int to, int delta) const {
         const int foundStart = first.isValid() ? first.position() : gatherStart;
         const int foundEnd = GatherBlocks(first, gatherEnd, found);
         for (const FieldSpan& span : found.fields) {
-            auto kept = std::find_if(fields.begin(), fields.end(), [&span](const FieldSpan& s) { return s.id == span.id; });
+            auto kept =
+                std::find_if(fields.begin(), fields.end(), [&span](const FieldSpan& s) { return s.id == span.id; });
             if (kept == fields.end()) {
                 fields.push_back(span);
             } else {
@@ -126,11 +129,13 @@ void RichTextDocument::UpdateObjectSpots(int from, int to, int delta) const {
                 kept->end = std::max(kept->end, span.end);
             }
         }
-        std::erase_if(pictures, [&](const PictureSpot& spot) { return spot.position >= foundStart && spot.position < foundEnd; });
+        std::erase_if(pictures,
+                      [&](const PictureSpot& spot) { return spot.position >= foundStart && spot.position < foundEnd; });
         pictures.insert(pictures.end(), found.pictures.begin(), found.pictures.end());
     }
     std::sort(fields.begin(), fields.end(), [](const FieldSpan& a, const FieldSpan& b) { return a.start < b.start; });
-    std::sort(pictures.begin(), pictures.end(), [](const PictureSpot& a, const PictureSpot& b) { return a.position < b.position; });
+    std::sort(pictures.begin(), pictures.end(),
+              [](const PictureSpot& a, const PictureSpot& b) { return a.position < b.position; });
     objectSpots_ = ObjectSpots{std::move(fields), std::move(pictures)};
 }
 
@@ -196,7 +201,8 @@ void RichTextDocument::ChangeFieldFragments(int field, const std::function<void(
         std::vector<std::pair<int, int>> ranges;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().intProperty(kFieldId) == field) ranges.emplace_back(fragment.position(), fragment.length());
+            if (fragment.charFormat().intProperty(kFieldId) == field)
+                ranges.emplace_back(fragment.position(), fragment.length());
         }
         for (const auto& [position, length] : ranges) {
             cursor.setPosition(position);
@@ -230,7 +236,9 @@ int RichTextDocument::FieldAt(int position) const {
     return std::max(CharFormatAt(*document_, position).intProperty(kFieldId), 0);
 }
 
-int RichTextDocument::FieldAtCaret() const { return FieldAt(Cursor().position()); }
+int RichTextDocument::FieldAtCaret() const {
+    return FieldAt(Cursor().position());
+}
 
 QList<int> RichTextDocument::Fields() const {
     QList<int> ids;
@@ -238,7 +246,9 @@ QList<int> RichTextDocument::Fields() const {
     return ids;
 }
 
-int RichTextDocument::NextField(int previous) const { return NextId(Fields(), previous); }
+int RichTextDocument::NextField(int previous) const {
+    return NextId(Fields(), previous);
+}
 
 QString RichTextDocument::FieldData(int field) const {
     const std::optional<FieldSpan> span = FindField(field);

@@ -21,7 +21,9 @@ constexpr int kMaxTabStopIndex = 14;
 
 }  // namespace
 
-QTextCharFormat RichTextDocument::SelectionFormat() const { return InsertFormat(Cursor()); }
+QTextCharFormat RichTextDocument::SelectionFormat() const {
+    return InsertFormat(Cursor());
+}
 
 void RichTextDocument::MergeCharFormat(const QTextCharFormat& format) {
     QTextCursor cursor = Cursor();
@@ -47,7 +49,8 @@ bool RichTextDocument::AllSelected(const std::function<bool(const QTextCharForma
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
     bool any = false;
-    for (QTextBlock block = document_->findBlock(start); block.isValid() && block.position() < end; block = block.next()) {
+    for (QTextBlock block = document_->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.position() >= end || fragment.position() + fragment.length() <= start) continue;
@@ -103,7 +106,8 @@ void RichTextDocument::SetFontName(const QString& family) {
 
 double RichTextDocument::FontSize() const {
     const QTextCharFormat format = SelectionFormat();
-    return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : document_->defaultFont().pointSizeF();
+    return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                          : document_->defaultFont().pointSizeF();
 }
 
 void RichTextDocument::SetFontSize(double points) {
@@ -151,10 +155,18 @@ TextAlignment RichTextDocument::Alignment() const {
 void RichTextDocument::SetAlignment(TextAlignment alignment) {
     QTextBlockFormat format;
     switch (alignment) {
-        case TextAlignment::Left: format.setAlignment(Qt::AlignLeft); break;
-        case TextAlignment::Right: format.setAlignment(Qt::AlignRight); break;
-        case TextAlignment::Center: format.setAlignment(Qt::AlignHCenter); break;
-        case TextAlignment::Justify: format.setAlignment(Qt::AlignJustify); break;
+        case TextAlignment::Left:
+            format.setAlignment(Qt::AlignLeft);
+            break;
+        case TextAlignment::Right:
+            format.setAlignment(Qt::AlignRight);
+            break;
+        case TextAlignment::Center:
+            format.setAlignment(Qt::AlignHCenter);
+            break;
+        case TextAlignment::Justify:
+            format.setAlignment(Qt::AlignJustify);
+            break;
     }
     MergeBlockFormat(format);
 }
@@ -200,7 +212,9 @@ void RichTextDocument::SetPageBreakBefore() {
     MergeBlockFormat(format);
 }
 
-int RichTextDocument::LeftIndent() const { return UnitsToTwips(Cursor().blockFormat().leftMargin()); }
+int RichTextDocument::LeftIndent() const {
+    return UnitsToTwips(Cursor().blockFormat().leftMargin());
+}
 
 void RichTextDocument::SetLeftIndent(int twips) {
     QTextBlockFormat format;
@@ -215,7 +229,9 @@ void RichTextDocument::SetLeftIndentAndLineSpacing(int twips, int percent) {
     MergeBlockFormat(format);
 }
 
-int RichTextDocument::RightIndent() const { return UnitsToTwips(Cursor().blockFormat().rightMargin()); }
+int RichTextDocument::RightIndent() const {
+    return UnitsToTwips(Cursor().blockFormat().rightMargin());
+}
 
 void RichTextDocument::SetRightIndent(int twips) {
     QTextBlockFormat format;
@@ -241,8 +257,8 @@ void RichTextDocument::SetTabStop(int index, TabKind kind, int position) {
     while (tabs.size() < index) tabs.append(QTextOption::Tab(0, QTextOption::LeftTab));
     QTextOption::Tab& tab = tabs[index - 1];
     tab.position = TwipsToUnits(std::clamp(position, 0, rtf::kMaxTwips));
-    tab.type = kind == TabKind::Right    ? QTextOption::RightTab
-               : kind == TabKind::Center ? QTextOption::CenterTab
+    tab.type = kind == TabKind::Right     ? QTextOption::RightTab
+               : kind == TabKind::Center  ? QTextOption::CenterTab
                : kind == TabKind::Decimal ? QTextOption::DelimiterTab
                                           : QTextOption::LeftTab;
     tab.delimiter = kind == TabKind::Decimal ? QLatin1Char('.') : QChar();
@@ -274,7 +290,8 @@ void RichTextDocument::ClearParagraphMarkFormats() {
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat mark = block.charFormat();
         // The mark that opens a table cell, or ends a table, holds the table's own format.
-        if (mark.objectIndex() >= 0 || mark.objectType() != QTextFormat::NoObject || mark.properties().isEmpty()) continue;
+        if (mark.objectIndex() >= 0 || mark.objectType() != QTextFormat::NoObject || mark.properties().isEmpty())
+            continue;
         cursor.setPosition(block.position());
         cursor.setBlockCharFormat(QTextCharFormat());
     }
@@ -301,13 +318,15 @@ int RichTextDocument::Find(const QString& text, int start, FindOptions options) 
         constexpr int kCharactersPerParagraphRead = 64;
         const int from = std::max(start, 0);
         QTextBlock block = document_->findBlock(from);
-        if (block.isValid() && static_cast<qint64>(document_->blockCount() - block.blockNumber()) * kCharactersPerParagraphRead >
-                                   document_->characterCount()) {
+        if (block.isValid() &&
+            static_cast<qint64>(document_->blockCount() - block.blockNumber()) * kCharactersPerParagraphRead >
+                document_->characterCount()) {
             const QString all = document_->toRawText();
             position = static_cast<int>(all.indexOf(text, std::min(from, static_cast<int>(all.size())), sensitivity));
         } else {
             for (; block.isValid() && position < 0; block = block.next()) {
-                const int offset = static_cast<int>(block.text().indexOf(text, std::max(from - block.position(), 0), sensitivity));
+                const int offset =
+                    static_cast<int>(block.text().indexOf(text, std::max(from - block.position(), 0), sensitivity));
                 if (offset >= 0) position = block.position() + offset;
             }
         }

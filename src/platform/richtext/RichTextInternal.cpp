@@ -22,13 +22,13 @@ QTextCharFormat CharFormatAt(const QTextDocument& document, int position) {
 QTextCharFormat WithoutObject(QTextCharFormat format) {
     // Right after a table the caret's format is the table cell's, an object format too.
     if (format.objectType() == QTextFormat::NoObject) return format;
-    for (const int property : {static_cast<int>(QTextFormat::ObjectType), static_cast<int>(QTextFormat::ImageName),
-                               static_cast<int>(QTextFormat::ImageWidth), static_cast<int>(QTextFormat::ImageHeight),
-                               static_cast<int>(QTextFormat::ImageQuality), static_cast<int>(kPictureId),
-                               static_cast<int>(kPictureScaleX), static_cast<int>(kPictureScaleY),
-                               static_cast<int>(kPictureGoalWidth), static_cast<int>(kPictureGoalHeight),
-                               static_cast<int>(kPicturePixelWidth), static_cast<int>(kPicturePixelHeight),
-                               static_cast<int>(kPictureJpeg)}) {
+    for (const int property :
+         {static_cast<int>(QTextFormat::ObjectType), static_cast<int>(QTextFormat::ImageName),
+          static_cast<int>(QTextFormat::ImageWidth), static_cast<int>(QTextFormat::ImageHeight),
+          static_cast<int>(QTextFormat::ImageQuality), static_cast<int>(kPictureId), static_cast<int>(kPictureScaleX),
+          static_cast<int>(kPictureScaleY), static_cast<int>(kPictureGoalWidth), static_cast<int>(kPictureGoalHeight),
+          static_cast<int>(kPicturePixelWidth), static_cast<int>(kPicturePixelHeight),
+          static_cast<int>(kPictureJpeg)}) {
         format.clearProperty(property);
     }
     return QTextCharFormat(format);

@@ -38,10 +38,18 @@ RichTextPane::~RichTextPane() {
     delete edit_;
 }
 
-void RichTextPane::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
-bool RichTextPane::IsReadOnly() const { return edit_->isReadOnly(); }
-void RichTextPane::SetOverwriteMode(bool overwrite) { edit_->setOverwriteMode(overwrite); }
-bool RichTextPane::OverwriteMode() const { return edit_->overwriteMode(); }
+void RichTextPane::SetReadOnly(bool readOnly) {
+    edit_->setReadOnly(readOnly);
+}
+bool RichTextPane::IsReadOnly() const {
+    return edit_->isReadOnly();
+}
+void RichTextPane::SetOverwriteMode(bool overwrite) {
+    edit_->setOverwriteMode(overwrite);
+}
+bool RichTextPane::OverwriteMode() const {
+    return edit_->overwriteMode();
+}
 
 void RichTextPane::SetScrollBarMode(ScrollBarMode mode) {
     edit_->setVerticalScrollBarPolicy(mode == ScrollBarMode::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -59,11 +67,19 @@ void RichTextPane::SetDefaultTextColor(const QColor& color) {
     edit_->setPalette(palette);
 }
 
-QColor RichTextPane::DefaultTextColor() const { return edit_->palette().color(QPalette::Text); }
+QColor RichTextPane::DefaultTextColor() const {
+    return edit_->palette().color(QPalette::Text);
+}
 
-void RichTextPane::SetFieldCursor(Qt::CursorShape shape) { edit_->SetFieldCursor(shape); }
-void RichTextPane::FocusText() { edit_->setFocus(); }
-bool RichTextPane::HasTextFocus() const { return edit_->hasFocus(); }
+void RichTextPane::SetFieldCursor(Qt::CursorShape shape) {
+    edit_->SetFieldCursor(shape);
+}
+void RichTextPane::FocusText() {
+    edit_->setFocus();
+}
+bool RichTextPane::HasTextFocus() const {
+    return edit_->hasFocus();
+}
 
 void RichTextPane::LayOutWhenShown() {
     // Qt sends a widget that has not been shown the resize event it has pending as it shows it;
@@ -72,21 +88,39 @@ void RichTextPane::LayOutWhenShown() {
     document_->TextDocument().setPageSize(QSizeF(0, 0));
 }
 
-bool RichTextPane::CanUndo() const { return document_->CanUndo(); }
-void RichTextPane::Undo() { edit_->undo(); }
-void RichTextPane::Cut() { edit_->cut(); }
-void RichTextPane::Copy() { edit_->copy(); }
-void RichTextPane::Paste() { edit_->paste(); }
-void RichTextPane::SelectAll() { edit_->selectAll(); }
+bool RichTextPane::CanUndo() const {
+    return document_->CanUndo();
+}
+void RichTextPane::Undo() {
+    edit_->undo();
+}
+void RichTextPane::Cut() {
+    edit_->cut();
+}
+void RichTextPane::Copy() {
+    edit_->copy();
+}
+void RichTextPane::Paste() {
+    edit_->paste();
+}
+void RichTextPane::SelectAll() {
+    edit_->selectAll();
+}
 
-int RichTextPane::VerticalScroll() const { return UnitsToTwips(edit_->verticalScrollBar()->value()); }
+int RichTextPane::VerticalScroll() const {
+    return UnitsToTwips(edit_->verticalScrollBar()->value());
+}
 
 void RichTextPane::SetVerticalScroll(int twips) {
     edit_->verticalScrollBar()->setValue(static_cast<int>(std::lround(TwipsToUnits(twips))));
 }
 
-int RichTextPane::ViewHeight() const { return UnitsToTwips(edit_->viewport()->height()); }
-int RichTextPane::TextHeight() const { return document_->TextHeight(); }
+int RichTextPane::ViewHeight() const {
+    return UnitsToTwips(edit_->viewport()->height());
+}
+int RichTextPane::TextHeight() const {
+    return document_->TextHeight();
+}
 
 int RichTextPane::LineNumberAt(QPoint point) const {
     document_->LayOutForView();

@@ -11,13 +11,19 @@ namespace cindral::richtext {
 
 inline constexpr double kTwipsPerUnit = 15.0;
 
-inline double TwipsToUnits(int twips) { return twips / kTwipsPerUnit; }
-inline int UnitsToTwips(double units) { return static_cast<int>(std::lround(units * kTwipsPerUnit)); }
+inline double TwipsToUnits(int twips) {
+    return twips / kTwipsPerUnit;
+}
+inline int UnitsToTwips(double units) {
+    return static_cast<int>(std::lround(units * kTwipsPerUnit));
+}
 
 // A picture's file bytes (PNG or JPEG, as saved) are kept under the picture's resource name
 // with this suffix; the name itself holds the decoded picture the layout draws, so that laying
 // out a page never decodes it again.
-inline QString PictureBytesName(const QString& pictureName) { return pictureName + QStringLiteral(".data"); }
+inline QString PictureBytesName(const QString& pictureName) {
+    return pictureName + QStringLiteral(".data");
+}
 
 enum Property : int {
     // Characters of a field

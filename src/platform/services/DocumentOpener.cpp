@@ -19,8 +19,7 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
     const auto match = schemePattern.match(text);
     if (match.hasMatch()) {
         const QString scheme = match.captured(1).toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-            scheme == QLatin1String("mailto")) {
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
             QUrl url(text, QUrl::TolerantMode);
             if (!url.isValid()) return std::nullopt;
             return url;
@@ -91,8 +90,8 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
     auto pending = std::make_shared<Done>(std::move(done));
     auto answer = [owner, pending](bool opened) {
         if (!*pending) return;
-        QMetaObject::invokeMethod(owner, [call = std::exchange(*pending, nullptr), opened] { call(opened); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner, [call = std::exchange(*pending, nullptr), opened] { call(opened); }, Qt::QueuedConnection);
     };
     // Without `done` the answer is still given once, to no one.
     if (!*pending) *pending = [](bool) {};

@@ -11,36 +11,54 @@ namespace {
 
 std::vector<MessageAnswer> AnswersOf(MessageButtons buttons) {
     switch (buttons) {
-        case MessageButtons::Ok: return {MessageAnswer::Ok};
-        case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
-        case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
-        case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-        case MessageButtons::RetryCancel: return {MessageAnswer::Retry, MessageAnswer::Cancel};
-        case MessageButtons::AbortRetryIgnore: return {MessageAnswer::Abort, MessageAnswer::Retry, MessageAnswer::Ignore};
+        case MessageButtons::Ok:
+            return {MessageAnswer::Ok};
+        case MessageButtons::OkCancel:
+            return {MessageAnswer::Ok, MessageAnswer::Cancel};
+        case MessageButtons::YesNo:
+            return {MessageAnswer::Yes, MessageAnswer::No};
+        case MessageButtons::YesNoCancel:
+            return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+        case MessageButtons::RetryCancel:
+            return {MessageAnswer::Retry, MessageAnswer::Cancel};
+        case MessageButtons::AbortRetryIgnore:
+            return {MessageAnswer::Abort, MessageAnswer::Retry, MessageAnswer::Ignore};
     }
     return {MessageAnswer::Ok};
 }
 
 QMessageBox::StandardButton ToQt(MessageAnswer answer) {
     switch (answer) {
-        case MessageAnswer::Ok: return QMessageBox::Ok;
-        case MessageAnswer::Cancel: return QMessageBox::Cancel;
-        case MessageAnswer::Yes: return QMessageBox::Yes;
-        case MessageAnswer::No: return QMessageBox::No;
-        case MessageAnswer::Retry: return QMessageBox::Retry;
-        case MessageAnswer::Abort: return QMessageBox::Abort;
-        case MessageAnswer::Ignore: return QMessageBox::Ignore;
+        case MessageAnswer::Ok:
+            return QMessageBox::Ok;
+        case MessageAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MessageAnswer::Yes:
+            return QMessageBox::Yes;
+        case MessageAnswer::No:
+            return QMessageBox::No;
+        case MessageAnswer::Retry:
+            return QMessageBox::Retry;
+        case MessageAnswer::Abort:
+            return QMessageBox::Abort;
+        case MessageAnswer::Ignore:
+            return QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::None: return QMessageBox::NoIcon;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Critical: return QMessageBox::Critical;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }

@@ -62,12 +62,24 @@ Report BuildBeginningBalanceReport(const OpeningBalances& o, int startMonth, int
     t.SetValue(kTotalColumn, 35, o.OpeningDebtToEquity, FormatPlainRatio(o.OpeningDebtToEquity, locale));
 
     const std::pair<int, Currency> hiddenWhenZero[] = {
-        {4, o.OpeningCash},          {5, o.OpeningReceivables},       {6, o.OpeningInventory},
-        {7, o.OpeningOtherCurrentAssets}, {8, currentAssets},         {3, currentAssets},
-        {9, fixedAssets},            {10, o.OpeningOtherAssets},      {11, o.OpeningTotalAssets},
-        {16, o.OpeningPayables},     {17, o.OpeningLineOfCredit},     {18, o.OpeningNotesPayable},
-        {19, o.OpeningCurrentMaturities}, {20, o.OpeningAccrued},     {21, currentLiabilities},
-        {15, currentLiabilities},    {22, o.OpeningLongTermDebt},     {23, ruledLiabilities},
+        {4, o.OpeningCash},
+        {5, o.OpeningReceivables},
+        {6, o.OpeningInventory},
+        {7, o.OpeningOtherCurrentAssets},
+        {8, currentAssets},
+        {3, currentAssets},
+        {9, fixedAssets},
+        {10, o.OpeningOtherAssets},
+        {11, o.OpeningTotalAssets},
+        {16, o.OpeningPayables},
+        {17, o.OpeningLineOfCredit},
+        {18, o.OpeningNotesPayable},
+        {19, o.OpeningCurrentMaturities},
+        {20, o.OpeningAccrued},
+        {21, currentLiabilities},
+        {15, currentLiabilities},
+        {22, o.OpeningLongTermDebt},
+        {23, ruledLiabilities},
     };
     for (const auto& [row, value] : hiddenWhenZero) {
         if (value.IsZero()) t.SetRowHidden(row);
@@ -78,8 +90,8 @@ Report BuildBeginningBalanceReport(const OpeningBalances& o, int startMonth, int
 }
 
 Report BuildBeginningBalanceReport(const EngineContext& context, const ReportLocale& locale) {
-    return BuildBeginningBalanceReport(ComputeOpeningBalances(context), context.Plan.StartMonth,
-                                       context.Plan.StartYear, HasLargeNumbers(context), locale);
+    return BuildBeginningBalanceReport(ComputeOpeningBalances(context), context.Plan.StartMonth, context.Plan.StartYear,
+                                       HasLargeNumbers(context), locale);
 }
 
 }  // namespace cindral

@@ -8,10 +8,9 @@
 namespace cindral {
 
 // The Beginning Balance Sheet (window BegBal): the opening balances, detail lines and
-// subtotals in column 3 (money as "###,###,##0 ;(###,###,##0)"), totals and the debt-to-equity ratio in column 5. Lines and subtotals
-// that are 0 are hidden with their headings; the equity detail is written but always hidden.
-// It has no year views.
-// largeNumbers: some year's sales or expenses pass 99,999,999 (it widens the exported table).
+// subtotals in column 3 (money as "###,###,##0 ;(###,###,##0)"), totals and the debt-to-equity ratio in column 5. Lines
+// and subtotals that are 0 are hidden with their headings; the equity detail is written but always hidden. It has no
+// year views. largeNumbers: some year's sales or expenses pass 99,999,999 (it widens the exported table).
 Report BuildBeginningBalanceReport(const OpeningBalances& opening, int startMonth, int startYear, bool largeNumbers,
                                    const ReportLocale& locale = {});
 // The same, computing the opening balances of the plan. Throws cindral::Error when an amount

@@ -21,11 +21,11 @@ inline constexpr std::array<double, 4> kChartHeaderPointSizes{12, 8, 10, 8};
 inline constexpr double kChartPageNumberPointSize = 12;
 
 struct ChartPageInput {
-    double PageWidth = 0;   // the printable width and height
+    double PageWidth = 0;  // the printable width and height
     double PageHeight = 0;
     double TwipsPerPixelX = 1;  // of the printer
     double TwipsPerPixelY = 1;
-    std::array<double, 4> LineWidths{};   // each header line's text as printed
+    std::array<double, 4> LineWidths{};  // each header line's text as printed
     std::array<double, 4> LineHeights{};
     double GraphWidth = 1;  // the chart on screen, any unit: only its shape counts
     double GraphHeight = 1;

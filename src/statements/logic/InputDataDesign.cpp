@@ -54,21 +54,19 @@ void DesignBlock(ReportTable& t, const Block& block) {
     for (int row = second; row <= block.LastRow; ++row) BoxRow(t, block, row, CellRule::Bottom);
 }
 
-std::vector<Heading> ItemHeadings(const char* first, const char* second, const char* value1,
-                                         const char* value2) {
+std::vector<Heading> ItemHeadings(const char* first, const char* second, const char* value1, const char* value2) {
     return {{1, first, second}, {3, "Item", "Category"}, {5, value1, value2}};
 }
 
-std::vector<Heading> LoanHeadings(const char* first, const char* second, const char* term1,
-                                         const char* term2) {
-    return {{7, first, second},          {8, "Loan", "Type"},        {9, "Remaining", "Balance"},
-            {10, nullptr, "A.P.R."},     {11, "Monthly", "Payment"}, {12, term1, term2}};
+std::vector<Heading> LoanHeadings(const char* first, const char* second, const char* term1, const char* term2) {
+    return {{7, first, second},      {8, "Loan", "Type"},        {9, "Remaining", "Balance"},
+            {10, nullptr, "A.P.R."}, {11, "Monthly", "Payment"}, {12, term1, term2}};
 }
 
 }  // namespace
 
 void DesignInputDataTable(ReportTable& t) {
-    const std::pair<int, double> widths[] = {{1, 21.62}, {2, 7.87},  {3, 7.87},  {6, 1.12}, {7, 21.62},
+    const std::pair<int, double> widths[] = {{1, 21.62}, {2, 7.87}, {3, 7.87},  {6, 1.12}, {7, 21.62},
                                              {10, 6.12}, {11, 8.0}, {12, 7.37}, {13, 1.12}};
     for (const auto& [col, width] : widths) t.SetColumnWidth(col, width);
     t.SetRowHeight(10.5);
@@ -77,47 +75,40 @@ void DesignInputDataTable(ReportTable& t) {
     for (int col : {3, 4, 5, 9, 10, 11, 12}) t.SetAlignment(col, CellAlignment::Right);
     t.SetAlignment(8, CellAlignment::Center);
 
-    const char* const general[] = {"[General definitions]",
-                                   "  Forecast start month",
-                                   "  Forecast start year",
-                                   "  Business type",
-                                   "  Corporate tax rate",
-                                   "  Employees?",
-                                   "  Payroll taxes/emp. benefits",
-                                   "  Sales on credit",
-                                   "  Credit sales uncollectible",
-                                   "  Credit terms",
-                                   "  Line-of-credit limit",
-                                   "  Line-of-credit interest rate",
+    const char* const general[] = {"[General definitions]",         "  Forecast start month",
+                                   "  Forecast start year",         "  Business type",
+                                   "  Corporate tax rate",          "  Employees?",
+                                   "  Payroll taxes/emp. benefits", "  Sales on credit",
+                                   "  Credit sales uncollectible",  "  Credit terms",
+                                   "  Line-of-credit limit",        "  Line-of-credit interest rate",
                                    "  Monthly owner distribution"};
     for (int i = 0; i < 13; ++i) t.SetText(1, 1 + i, general[i]);
-    const char* const launch[] = {"[Launch definitions]",
-                                  "  Items transferred in?",
-                                  "  Loans transferred in?",
-                                  "  Maintain inventory?",
-                                  "  Supplier credit terms",
-                                  "  Fixed inventory level?",
-                                  "  Min. on-hand inventory",
-                                  "  Purchased items?",
-                                  "  Vendor financing?",
-                                  "  Minimum cash balance",
-                                  "  Cash investment",
-                                  "  Purchase Items during op.?",
-                                  "  Secure loans during op.?",
-                                  " "};
+    const char* const launch[] = {"[Launch definitions]",       "  Items transferred in?",
+                                  "  Loans transferred in?",    "  Maintain inventory?",
+                                  "  Supplier credit terms",    "  Fixed inventory level?",
+                                  "  Min. on-hand inventory",   "  Purchased items?",
+                                  "  Vendor financing?",        "  Minimum cash balance",
+                                  "  Cash investment",          "  Purchase Items during op.?",
+                                  "  Secure loans during op.?", " "};
     for (int i = 0; i < 14; ++i) t.SetText(1, 39 + i, launch[i]);
 
     const Block blocks[] = {
-        {15, 1, 5, 37, "[Sales category definitions]",
-         {{1, "Category", "Name"}, {2, "Unit", "Price"}, {3, "Material", "Cost"}, {4, "Labor", "Cost"},
+        {15,
+         1,
+         5,
+         37,
+         "[Sales category definitions]",
+         {{1, "Category", "Name"},
+          {2, "Unit", "Price"},
+          {3, "Material", "Cost"},
+          {4, "Labor", "Cost"},
           {5, "Other", "Cost"}}},
         {15, 7, 8, 37, "[Expense category definitions]", {{7, "Category", "Name"}, {8, "Expense", "Type"}}},
-        {53, 1, 5, 75, "[Items transferred into business]",
-         ItemHeadings("Item", "Description", "Cur. Market", "Value"), true},
+        {53, 1, 5, 75, "[Items transferred into business]", ItemHeadings("Item", "Description", "Cur. Market", "Value"),
+         true},
         {53, 7, 12, 75, "[Loans transferred into business]",
          LoanHeadings("Loan", "Description", "Months", "Remaining")},
-        {77, 1, 5, 99, "[Items purchased for business]", ItemHeadings("Item", "Description", "Total", "Cost"),
-         true},
+        {77, 1, 5, 99, "[Items purchased for business]", ItemHeadings("Item", "Description", "Total", "Cost"), true},
         {77, 7, 12, 99, "[Vendor financing for items purchased]",
          LoanHeadings("Loan", "Description", "Term ", "(Months)")},
         {102, 7, 12, 124, "[Additional financing]", LoanHeadings("Loan", "Description", "Term ", "(Months)")},

@@ -22,8 +22,8 @@ public:
     // The printed page of an Appendix report page in the year given, footed with pageNumber when
     // it is above 0; previewed instead with preview; hidden, the window never appears and the
     // year view acts on the window of the report's kind (publishing).
-    static std::optional<PlanReportRequest> AppendixPage(int appendixReportKind, int year, int pageNumber,
-                                                         bool preview, bool hidden);
+    static std::optional<PlanReportRequest> AppendixPage(int appendixReportKind, int year, int pageNumber, bool preview,
+                                                         bool hidden);
 
     const ReportChoice& Choice() const { return choice_; }
     int YearView() const { return mode_.PlanReportView; }

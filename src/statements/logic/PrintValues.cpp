@@ -42,7 +42,9 @@ int WholeHalfEven(double value) {
     return static_cast<int>(whole);
 }
 
-bool CopiesTextNeedsOne(std::string_view text) { return std::fabs(NumberAtStart(text)) < 1; }
+bool CopiesTextNeedsOne(std::string_view text) {
+    return std::fabs(NumberAtStart(text)) < 1;
+}
 
 int CopiesFromText(std::string_view text) {
     const int copies = WholeHalfEven(NumberAtStart(text));
@@ -55,7 +57,9 @@ int ClampStartPage(int page) {
     return page;
 }
 
-int StartPageFromText(std::string_view text) { return ClampStartPage(WholeHalfEven(NumberAtStart(text))); }
+int StartPageFromText(std::string_view text) {
+    return ClampStartPage(WholeHalfEven(NumberAtStart(text)));
+}
 
 std::vector<int> ViewsOfPrintRange(int printRange, int shownView) {
     if (printRange == 1) return {1, 2, 3};
@@ -63,7 +67,9 @@ std::vector<int> ViewsOfPrintRange(int printRange, int shownView) {
     return {shownView};
 }
 
-double PortraitFontSize(bool largeNumbers) { return largeNumbers ? 5.0 : 6.0; }
+double PortraitFontSize(bool largeNumbers) {
+    return largeNumbers ? 5.0 : 6.0;
+}
 
 int ReportLeftMarginTwips(long printerOffsetX) {
     return printerOffsetX < 250 ? static_cast<int>(360 - printerOffsetX) : 0;

@@ -154,8 +154,8 @@ RatioPeriod RatioPeriodForYear(const RatioSource& s, int y) {
 std::array<RatioFigure, 29> ComputeRatioFigures(const RatioPeriod& p) {
     using Kind = RatioFigure::Kind;
     const Currency& S = p.Sales;
-    const Currency net = S - p.CostOfSales - p.Expenses - p.BadDebts - p.Depreciation - p.Amortization - p.Interest -
-                         p.Taxes;
+    const Currency net =
+        S - p.CostOfSales - p.Expenses - p.BadDebts - p.Depreciation - p.Amortization - p.Interest - p.Taxes;
     const Currency operating = net + p.Interest + p.Taxes;
     const Currency interestToCent = ToTheCent(p.Interest);
     const Currency& M = p.Material;
@@ -167,10 +167,8 @@ std::array<RatioFigure, 29> ComputeRatioFigures(const RatioPeriod& p) {
     f[3] = Rounded(Kind::Percent, sales ? Quotient(S - p.CostOfSales, S) : 0);
     f[4] = Rounded(Kind::Percent, sales ? Quotient(operating, S) : 0);
     f[5] = Floating(Kind::Percent, sales ? Quotient(net, S) : 0);
-    f[6] = Floating(Kind::Percent, p.AverageEquity.IsZero() ? 0 : Quotient(net, p.AverageEquity),
-                    p.Equity.Raw() < 0);
-    f[7] = Rounded(Kind::Percent,
-                   p.AverageTotalAssets == 0 ? 0 : (net + p.Interest).ToDouble() / p.AverageTotalAssets);
+    f[6] = Floating(Kind::Percent, p.AverageEquity.IsZero() ? 0 : Quotient(net, p.AverageEquity), p.Equity.Raw() < 0);
+    f[7] = Rounded(Kind::Percent, p.AverageTotalAssets == 0 ? 0 : (net + p.Interest).ToDouble() / p.AverageTotalAssets);
     const bool noCurrentLiabilities = CL.IsZero();
     f[10] = Floating(Kind::Number, noCurrentLiabilities ? 0 : Quotient(p.CurrentAssets, CL), noCurrentLiabilities);
     f[11] = Floating(Kind::Number, noCurrentLiabilities ? 0 : Quotient(p.EndingCash + p.Receivables, CL),
@@ -179,8 +177,8 @@ std::array<RatioFigure, 29> ComputeRatioFigures(const RatioPeriod& p) {
     // The daily credit sales as money: the guard is on that divisor, so a tiny share whose
     // daily amount rounds to 0 never divides by zero.
     const Currency dailyCreditSales = (S * p.CreditSalesShare) / days;
-    f[15] = Floating(Kind::Number, dailyCreditSales.IsZero() ? 0 : Quotient(p.Receivables, dailyCreditSales),
-                     S.Raw() <= 0);
+    f[15] =
+        Floating(Kind::Number, dailyCreditSales.IsZero() ? 0 : Quotient(p.Receivables, dailyCreditSales), S.Raw() <= 0);
     const bool material = !M.IsZero();
     f[16] = Rounded(Kind::Number, material ? p.Inventory.ToDouble() / (M.ToDouble() / p.DaysBasis) : 0, M.Raw() <= 0);
     f[17] = Rounded(Kind::Number, material && p.AverageInventory != 0 ? M.ToDouble() / p.AverageInventory : 0,

@@ -50,8 +50,8 @@ inline constexpr std::array<int, 17> kRatioRows{3, 4, 5, 6, 7, 10, 11, 12, 15, 1
 struct RatioFigure {
     enum class Kind { Percent, Number, Money };
     Kind Shown = Kind::Number;
-    double Value = 0;         // a floating-point figure
-    Currency Money;           // a figure rounded to money, and the money rows
+    double Value = 0;  // a floating-point figure
+    Currency Money;    // a figure rounded to money, and the money rows
     bool RoundedToMoney = false;
     bool NotApplicable = false;
 };

@@ -48,9 +48,7 @@ struct ReportCell {
     bool Note = false;
 
     // The grid's border type of the cell: left 1, right 2, top 4 and bottom 8 added up.
-    int BorderType() const {
-        return (LeftRule ? 1 : 0) + (RightRule ? 2 : 0) + static_cast<int>(Rule);
-    }
+    int BorderType() const { return (LeftRule ? 1 : 0) + (RightRule ? 2 : 0) + static_cast<int>(Rule); }
 
     bool operator==(const ReportCell&) const = default;
 };

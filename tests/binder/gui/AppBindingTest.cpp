@@ -4,10 +4,10 @@
 #include "binder/PlanBinder.h"
 
 #include "binder/BinderFixture.h"
+#include "charts/gui/ChartFixture.h"
 #include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
-#include "charts/gui/ChartFixture.h"
 #include "platform/services/PrintService.h"
 #include "statements/ReportWindow.h"
 

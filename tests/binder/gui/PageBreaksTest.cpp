@@ -87,11 +87,11 @@ TEST_F(PageBreaks, AGraphAfterAReportInTheFirstTopic) {
     RichTextDocument text;
     text.Load(topic);
     text.SetSelectionStart(-1);
-    text.InsertRtf(QByteArray::fromStdString(
-        TopicRtf({{"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"},
-                  {"A line after the report.", std::nullopt},
-                  {"", ObjectDescriptor{GraphObject, 0, 2, 1, ""}, "Income Projection"},
-                  {"A line after the graph.", std::nullopt}})));
+    text.InsertRtf(
+        QByteArray::fromStdString(TopicRtf({{"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"},
+                                            {"A line after the report.", std::nullopt},
+                                            {"", ObjectDescriptor{GraphObject, 0, 2, 1, ""}, "Income Projection"},
+                                            {"A line after the graph.", std::nullopt}})));
     text.Save(topic);
     AppObjectBuilders builders(Context());
     PlanBinder binder(input, builders);

@@ -466,7 +466,8 @@ TEST_F(SamplePlanBind, EveryExportedAppendixTextFitsItsColumn) {
     font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics(font);
     const double twipsPerPixel = 1440.0 / metrics.fontDpi();
-    const rtf::Document document = rtf::ReadRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
+    const rtf::Document document =
+        rtf::ReadRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
     int tables = 0;
     int cells = 0;
     for (const rtf::Block& block : document.blocks) {
@@ -488,12 +489,12 @@ TEST_F(SamplePlanBind, EveryExportedAppendixTextFitsItsColumn) {
                 for (const rtf::Paragraph& p : cell.paragraphs) {
                     QString text;
                     for (const rtf::Inline& piece : p.content) {
-                        if (const auto* run = std::get_if<std::string>(&piece.content)) text += QString::fromStdString(*run);
+                        if (const auto* run = std::get_if<std::string>(&piece.content))
+                            text += QString::fromStdString(*run);
                     }
                     if (text.isEmpty()) continue;
                     ++cells;
-                    const double room =
-                        cell.width - 2.0 * table->cellGap - p.format.leftIndent - p.format.rightIndent;
+                    const double room = cell.width - 2.0 * table->cellGap - p.format.leftIndent - p.format.rightIndent;
                     const double needed = metrics.horizontalAdvance(text) * twipsPerPixel;
                     EXPECT_GE(room, needed) << "row " << r << " column " << c + 1 << ": \"" << text.toStdString()
                                             << "\" in a cell " << cell.width << " twips wide";

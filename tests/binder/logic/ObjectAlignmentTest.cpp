@@ -19,7 +19,7 @@ TEST(ObjectAlignmentTest, TableOfCases) {
         bool indentAfter;
     };
     const Case cases[] = {
-        {0, false, 5000, 790, true},           // left: forced into the body indent
+        {0, false, 5000, 790, true},  // left: forced into the body indent
         {1, false, 5000, 70 + 4645 - 2500, false},
         {1, true, 5000, 790 + 4285 - 2500, true},
         {2, false, 5000, 70 + 9290 - 5000, false},

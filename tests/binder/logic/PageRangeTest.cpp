@@ -7,8 +7,17 @@ namespace {
 
 TEST(PageRangeTest, BoxNumbersReadLeniently) {
     const std::pair<const char*, int> cases[] = {
-        {"-3", 3}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"  7", 7}, {"12x", 12}, {"abc", 0}, {".5", 0}, {"1.51", 2},
-        {"999", 999}, {"99999999999999", 32767},
+        {"-3", 3},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"", 0},
+        {"  7", 7},
+        {"12x", 12},
+        {"abc", 0},
+        {".5", 0},
+        {"1.51", 2},
+        {"999", 999},
+        {"99999999999999", 32767},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ReadBoxNumber(text), value) << '"' << text << '"';
 }

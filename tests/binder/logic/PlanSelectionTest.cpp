@@ -14,7 +14,8 @@ class PlanSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         outline_ = {
-            {Node("R1", "Company", true), {Node("I1", "Intro", true), Node("I2", "Owners", true), Node("I3", "Site", false)}},
+            {Node("R1", "Company", true),
+             {Node("I1", "Intro", true), Node("I2", "Owners", true), Node("I3", "Site", false)}},
             {Node("R2", "Market", false), {Node("I4", "Intro", true)}},
         };
         selection_.LoadTable({true, false, true, true}, outline_);
@@ -25,8 +26,14 @@ protected:
 
 TEST_F(PlanSelectionTest, RowsFrontPagesSectionsTopicsAfterTheFirstAndTheAppendix) {
     ASSERT_EQ(selection_.RowCount(), 8);
-    const std::vector<std::string> texts = {"Non-Disclosure Agreement", "Title Page", "Table of Contents", "Company",
-                                            "    Owners", "    Site", "Market", "Appendix"};
+    const std::vector<std::string> texts = {"Non-Disclosure Agreement",
+                                            "Title Page",
+                                            "Table of Contents",
+                                            "Company",
+                                            "    Owners",
+                                            "    Site",
+                                            "Market",
+                                            "Appendix"};
     for (int r = 1; r <= 8; ++r) EXPECT_EQ(selection_.Row(r).Text, texts[static_cast<std::size_t>(r - 1)]);
     EXPECT_FALSE(selection_.Row(5).Bold());
     EXPECT_TRUE(selection_.Row(7).Bold());
@@ -78,8 +85,7 @@ TEST_F(PlanSelectionTest, SaveTableGivesThePartsAndTheFlagsByKey) {
     selection_.Click(7, true);
     selection_.Click(5, false);
     EXPECT_EQ(selection_.SavedParts(), (DocumentParts{true, true, true, true}));
-    const std::vector<std::pair<std::string, bool>> flags = {
-        {"R1", true}, {"I2", false}, {"I3", false}, {"R2", true}};
+    const std::vector<std::pair<std::string, bool>> flags = {{"R1", true}, {"I2", false}, {"I3", false}, {"R2", true}};
     EXPECT_EQ(selection_.SavedPrintFlags(), flags);
     EXPECT_EQ(WithPrintFlag("01101", true), "11101");
     EXPECT_EQ(WithPrintFlag("11111", false), "01111");

@@ -40,8 +40,7 @@ TEST(PictureFiles, TheChooserOpensOnAMetafileWithTheMetafileType) {
     // It opens on every picture the program reads.
     EXPECT_EQ(dialogs.Last().FilterIndex, 1);
     ASSERT_FALSE(dialogs.Last().Filters.isEmpty());
-    EXPECT_EQ(dialogs.Last().Filters.front().Patterns,
-              (QStringList{"*.bmp", "*.wmf", "*.png", "*.jpg", "*.jpeg"}));
+    EXPECT_EQ(dialogs.Last().Filters.front().Patterns, (QStringList{"*.bmp", "*.wmf", "*.png", "*.jpg", "*.jpeg"}));
     EXPECT_EQ(dialogs.Last().DefaultExtension, "bmp");
     EXPECT_TRUE(dialogs.Last().FileName.isEmpty());
     // The next call with that path opens on it, with the metafile filter.

@@ -7,8 +7,8 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -23,7 +23,8 @@ class PlanEditorEvents : public PlanEditorFixture {
 protected:
     void SetUp() override {
         PlanEditorFixture::SetUp();
-        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR")) State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
+        if (const char* root = std::getenv("CINDRAL_SOURCE_DIR"))
+            State().Env.DataFolder = QString::fromLocal8Bit(root) + QStringLiteral("/data/");
         NewPlanInEditor();
         Editor().Editor()->FocusText();
     }
@@ -169,7 +170,8 @@ TEST_F(PlanEditorEvents, DeleteOnTheEmptyLineAboveAnObjectTakesTheLineFeedBefore
 TEST_F(PlanEditorEvents, TypingWhileATopicLoadsMarksNothing) {
     Plan().PlanChanged = false;
     // The key arrives while the switch lets pending events run, in the middle of the load.
-    QCoreApplication::postEvent(EditorKeys(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    QCoreApplication::postEvent(EditorKeys(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
     Go("I3");
     EXPECT_EQ(EditorText(), "x") << "the key did arrive";
     EXPECT_FALSE(Plan().PlanChanged);

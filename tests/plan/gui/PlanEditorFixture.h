@@ -4,8 +4,8 @@
 
 #include "model/PlanModified.h"
 #include "plan/PlanEditor.h"
-#include "platform/richtext/RichTextPane.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/richtext/RichTextPane.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -88,7 +88,8 @@ TEST_F(PlanEditorLayout, TheBarStopsAtItsLimitsAndMovesTo4000TwipsOnceActivated)
                           Qt::NoModifier);
         QApplication::sendEvent(bar, &press);
         const QPointF moved(1 + dx, 5);
-        QMouseEvent move(QEvent::MouseMove, moved, bar->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, moved, bar->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(bar, &move);
         QMouseEvent release(QEvent::MouseButtonRelease, moved, bar->mapToGlobal(moved), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);

@@ -70,8 +70,8 @@ TEST(OutlineEditing, NodeShownAfterARemoval) {
         const char* removed;
         const char* shown;
     };
-    for (const Case& c : {Case{"I1002", "I1003"}, Case{"I1003", "I1002"}, Case{"I1006", "I1005"},
-                          Case{"R1", "I1004"}, Case{"R2", "I1003"}, Case{"R3", "I1004"}}) {
+    for (const Case& c : {Case{"I1002", "I1003"}, Case{"I1003", "I1002"}, Case{"I1006", "I1005"}, Case{"R1", "I1004"},
+                          Case{"R2", "I1003"}, Case{"R3", "I1004"}}) {
         EXPECT_EQ(NodeAfterRemoval(outline, outline.Find(c.removed)), c.shown) << c.removed;
     }
     const std::vector<std::string> removed = outline.Remove(outline.Find("R1"));

@@ -25,10 +25,10 @@ TEST(OutlineWalk, NextAndPrevious) {
     };
     const Case cases[] = {
         {"I2", true, WalkStep::Select, "I3", true},
-        {"I4", true, WalkStep::Select, "I5", false},   // last topic of a section
-        {"I8", true, WalkStep::Select, "I2", false},   // the wrap to the plan's first topic
-        {"R1", true, WalkStep::Select, "I3", true},    // a section: its second topic
-        {"R3", true, WalkStep::Stay, "", false},       // the last section with a single topic
+        {"I4", true, WalkStep::Select, "I5", false},  // last topic of a section
+        {"I8", true, WalkStep::Select, "I2", false},  // the wrap to the plan's first topic
+        {"R1", true, WalkStep::Select, "I3", true},   // a section: its second topic
+        {"R3", true, WalkStep::Stay, "", false},      // the last section with a single topic
         {"I3", false, WalkStep::Select, "I2", true},
         {"I5", false, WalkStep::Select, "I4", false},  // first topic of a later section
         {"R2", false, WalkStep::Select, "I4", true},   // a section: the previous section's last topic
@@ -54,9 +54,9 @@ TEST(OutlineWalk, ButtonStates) {
         const char* node;
         bool atStart, nextEnabled;
     };
-    for (const Case& c : {Case{"R1", true, true}, Case{"I2", true, true}, Case{"I3", false, true},
-                          Case{"R2", false, true}, Case{"I5", false, true}, Case{"R3", false, true},
-                          Case{"I8", false, false}}) {
+    for (const Case& c :
+         {Case{"R1", true, true}, Case{"I2", true, true}, Case{"I3", false, true}, Case{"R2", false, true},
+          Case{"I5", false, true}, Case{"R3", false, true}, Case{"I8", false, false}}) {
         EXPECT_EQ(AtOutlineStart(outline, outline.Find(c.node)), c.atStart) << c.node;
         EXPECT_EQ(NextEnabled(outline, outline.Find(c.node)), c.nextEnabled) << c.node;
     }

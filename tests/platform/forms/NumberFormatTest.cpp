@@ -14,7 +14,9 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " with \"" << c.mask << '"'; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value << " with \"" << c.mask << '"';
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -28,8 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
     Masks, FormatNumberTest,
     ::testing::Values(
         // Money in reports: positives and zero carry a trailing blank, negatives parentheses.
-        FormatCase{1234, "##,###,##0 ;(##,###,##0)", "1,234 "}, FormatCase{-1234, "##,###,##0 ;(##,###,##0)", "(1,234)"},
-        FormatCase{0, "##,###,##0 ;(##,###,##0)", "0 "}, FormatCase{-0.4, "##,###,##0 ;(##,###,##0)", "(0)"},
+        FormatCase{1234, "##,###,##0 ;(##,###,##0)", "1,234 "},
+        FormatCase{-1234, "##,###,##0 ;(##,###,##0)", "(1,234)"}, FormatCase{0, "##,###,##0 ;(##,###,##0)", "0 "},
+        FormatCase{-0.4, "##,###,##0 ;(##,###,##0)", "(0)"},
         FormatCase{1234567890, "##,###,##0 ;(##,###,##0)", "1,234,567,890 "},
         FormatCase{-2.5, "###,###,##0 ;(###,###,##0)", "(3)"},
         // Number boxes.
@@ -60,10 +63,11 @@ TEST(FormatNumber, UsesTheLocalesSeparators) {
 
 TEST(ReadTextAsNumber, TakesTheLeadingNumber) {
     const std::pair<const char*, double> cases[] = {
-        {"25", 25},   {" 2 5 ", 25}, {"-5", -5},    {".5", 0.5},  {"1,234", 1},  {"12abc", 12}, {"abc", 0},
-        {"", 0},      {"1e3", 1000}, {"1e", 1},     {"2.5.1", 2.5}, {"+7", 7},   {"15%", 15},   {"0.5 %", 0.5},
+        {"25", 25}, {" 2 5 ", 25}, {"-5", -5}, {".5", 0.5},    {"1,234", 1}, {"12abc", 12}, {"abc", 0},
+        {"", 0},    {"1e3", 1000}, {"1e", 1},  {"2.5.1", 2.5}, {"+7", 7},    {"15%", 15},   {"0.5 %", 0.5},
     };
-    for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(ReadTextAsNumber(QString::fromLatin1(text)), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_DOUBLE_EQ(ReadTextAsNumber(QString::fromLatin1(text)), expected) << text;
 }
 
 TEST(ReadBoxNumber, AcceptsTheLocalesGrouping) {
@@ -79,11 +83,11 @@ TEST(ReadBoxNumber, AcceptsTheLocalesGrouping) {
 
 TEST(ParsePercentText, ReadsTypedPercentagesAsFractions) {
     const std::pair<const char*, double> cases[] = {
-        {"25%", 0.25}, {"0.5%", 0.005}, {"25", 0.25},  {"0.25", 0.0025}, {".5", 0.5},  {"0.5", 0.005},
-        {"100", 1.0},  {"150", 0.25},   {"-5", 0.25},  {"", 0.0},        {"15.00%", 0.15}, {"1", 0.01},
-        {"150%", 0.25}, {"abc", 0.0},
+        {"25%", 0.25}, {"0.5%", 0.005}, {"25", 0.25}, {"0.25", 0.0025}, {".5", 0.5}, {"0.5", 0.005}, {"100", 1.0},
+        {"150", 0.25}, {"-5", 0.25},    {"", 0.0},    {"15.00%", 0.15}, {"1", 0.01}, {"150%", 0.25}, {"abc", 0.0},
     };
-    for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(ParsePercentText(QString::fromLatin1(text)), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_DOUBLE_EQ(ParsePercentText(QString::fromLatin1(text)), expected) << text;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(NumberBox, IgnoresLettersColonAndMinus) {
 
 TEST_F(NumberBox, StopsTakingDigitsOneShortOfItsMaximumLength) {
     box.setText(QStringLiteral("1234567890"));
-    ASSERT_EQ(box.text(), "1,234,567,890");  // 13 characters: the mask's length
+    ASSERT_EQ(box.text(), "1,234,567,890");          // 13 characters: the mask's length
     EXPECT_EQ(box.selectedText(), "1,234,567,890");  // a changed text is selected
     box.end(false);
     Type(QStringLiteral("5"));
@@ -92,8 +92,7 @@ TEST(NumberBoxEntry, PastedAndSetTextIsReadWholeOrRefused) {
         {"set a short text", "###,###,##0", How::Set, "98765", "", "98,765", false},
         {"set a long text: the clipboard's number", "###,###,##0", How::Set, "1234567890123", "4321", "4,321", false},
         {"set a long text, empty clipboard", "###,###,##0", How::Set, "1234567890123", "", "0", false},
-        {"set a long text, clipboard too large", "###,###,##0", How::Set, "1234567890123", "77777777777", "5",
-         true},
+        {"set a long text, clipboard too large", "###,###,##0", How::Set, "1234567890123", "77777777777", "5", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -117,7 +116,8 @@ TEST(NumberBoxEntry, PastedAndSetTextIsReadWholeOrRefused) {
         ASSERT_EQ(messages.Count(), c.refused ? 1 : 0);
         if (c.refused) {
             EXPECT_EQ(messages.Last().Title, "Cindral");
-            EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("too large"))) << messages.Last().Text.toStdString();
+            EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("too large")))
+                << messages.Last().Text.toStdString();
         }
     }
 }

@@ -83,7 +83,8 @@ TEST_F(PaneScroll, PageDownMovesToTheLastVisibleLineAndPageUpBack) {
 TEST_F(PaneScroll, EnterIsNeverUsedAndAHiddenBarIgnoresEveryKey) {
     EXPECT_EQ(Press(PaneKeys::Enter), PaneKeys::Enter);
     Load(2);
-    for (const int key : {PaneKeys::PageDown, PaneKeys::PageUp, PaneKeys::Down, PaneKeys::Up}) EXPECT_EQ(Press(key), key);
+    for (const int key : {PaneKeys::PageDown, PaneKeys::PageUp, PaneKeys::Down, PaneKeys::Up})
+        EXPECT_EQ(Press(key), key);
 }
 
 TEST_F(PaneScroll, SheetsLeavePageKeysToTheirGridsButArrowsStillScroll) {

@@ -19,7 +19,9 @@ struct AcceptCase {
     const char* valueText;  // the stored value, unformatted
 };
 
-void PrintTo(const AcceptCase& c, std::ostream* out) { *out << c.name << " <- \"" << c.input << "\""; }
+void PrintTo(const AcceptCase& c, std::ostream* out) {
+    *out << c.name << " <- \"" << c.input << "\"";
+}
 
 class TypedCell : public ::testing::TestWithParam<AcceptCase> {};
 
@@ -80,8 +82,10 @@ TEST(CellTypeNumbers, ProgramWritesKeepDecimalsAndShowThemRounded) {
     EXPECT_FALSE(payment.AcceptNumber(1000000).has_value());
 
     // Whole-number cells take the nearest whole number, halves away from zero.
-    EXPECT_EQ(CellType::Integer(-99, 99).ValueText(*CellType::Integer(-99, 99).AcceptNumber(12.5)), QStringLiteral("13"));
-    EXPECT_EQ(CellType::Integer(-99, 99).ValueText(*CellType::Integer(-99, 99).AcceptNumber(-12.5)), QStringLiteral("-13"));
+    EXPECT_EQ(CellType::Integer(-99, 99).ValueText(*CellType::Integer(-99, 99).AcceptNumber(12.5)),
+              QStringLiteral("13"));
+    EXPECT_EQ(CellType::Integer(-99, 99).ValueText(*CellType::Integer(-99, 99).AcceptNumber(-12.5)),
+              QStringLiteral("-13"));
     EXPECT_FALSE(CellType::List(kLoanTypes).AcceptNumber(2).has_value());
     EXPECT_FALSE(CellType::Integer(0, 10).AcceptNumber(std::nan("")).has_value());
 }

@@ -19,8 +19,9 @@ TEST(TabSeparatedText, ReadsEveryLineEndAndOneValue) {
     using Rows = std::vector<QStringList>;
     EXPECT_EQ(DecodeTabSeparated(QStringLiteral("500")), (Rows{{QStringLiteral("500")}}));
     EXPECT_EQ(DecodeTabSeparated(QStringLiteral("500\r\n")), (Rows{{QStringLiteral("500")}}));
-    EXPECT_EQ(DecodeTabSeparated(QStringLiteral("1\t2\r\n3\t4\r5")),
-              (Rows{{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3"), QStringLiteral("4")}, {QStringLiteral("5")}}));
+    EXPECT_EQ(DecodeTabSeparated(QStringLiteral("1\t2\r\n3\t4\r5")), (Rows{{QStringLiteral("1"), QStringLiteral("2")},
+                                                                           {QStringLiteral("3"), QStringLiteral("4")},
+                                                                           {QStringLiteral("5")}}));
     // An empty line inside the text is an empty row.
     EXPECT_EQ(DecodeTabSeparated(QStringLiteral("1\n\n2\n")).size(), 3u);
     EXPECT_TRUE(DecodeTabSeparated(QString()).empty());

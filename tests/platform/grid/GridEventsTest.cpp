@@ -59,9 +59,7 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
-    QPoint CellPoint(int col, int row) {
-        return view()->viewport()->mapFrom(grid, grid->CellRect(col, row).center());
-    }
+    QPoint CellPoint(int col, int row) { return view()->viewport()->mapFrom(grid, grid->CellRect(col, row).center()); }
 
     void Click(int col, int row, Qt::MouseButton button = Qt::LeftButton) {
         Mouse(QEvent::MouseButtonPress, view()->viewport(), CellPoint(col, row), button);
@@ -102,8 +100,9 @@ TEST_F(GridEvents, MovingTheCursorRaisesLeaveCellWhichMayCancel) {
 
 TEST_F(GridEvents, TypingEditsTheCellAndEnterStoresIt) {
     std::vector<std::tuple<int, int, bool, bool>> modes;
-    QObject::connect(grid, &SpreadsheetGrid::editModeChanged, grid,
-                     [&](int col, int row, bool editing, bool changed) { modes.emplace_back(col, row, editing, changed); });
+    QObject::connect(grid, &SpreadsheetGrid::editModeChanged, grid, [&](int col, int row, bool editing, bool changed) {
+        modes.emplace_back(col, row, editing, changed);
+    });
     QSignalSpy changed(grid, &SpreadsheetGrid::cellChanged);
     Key(Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
     ASSERT_TRUE(grid->IsEditing());

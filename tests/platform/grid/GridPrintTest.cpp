@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QPrinter>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "support/QtPrinters.h"
 

@@ -50,7 +50,8 @@ TEST(OneLineText, DrawsWhereDrawTextDraws) {
                     ASSERT_TRUE(OneLineTexts::Drawable(painter, text));
                     kept.Draw(painter, rect, align, text);
                     painter.end();
-                    EXPECT_TRUE(drawn == expected) << text.toStdString() << " " << align << " " << font.key().toStdString();
+                    EXPECT_TRUE(drawn == expected)
+                        << text.toStdString() << " " << align << " " << font.key().toStdString();
                 }
             }
         }
@@ -62,7 +63,8 @@ TEST(OneLineText, TextsOfSeveralLinesOrUnderlinedAreLeftToDrawText) {
     QPainter painter(&image);
     EXPECT_TRUE(OneLineTexts::Drawable(painter, QStringLiteral("Total")));
     EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("Two\nlines")));
-    EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("Two") + QChar::LineSeparator + QStringLiteral("lines")));
+    EXPECT_FALSE(
+        OneLineTexts::Drawable(painter, QStringLiteral("Two") + QChar::LineSeparator + QStringLiteral("lines")));
     EXPECT_FALSE(OneLineTexts::Drawable(painter, QStringLiteral("\u05E9\u05DC\u05D5\u05DD")));  // right to left
     QFont underlined = painter.font();
     underlined.setUnderline(true);

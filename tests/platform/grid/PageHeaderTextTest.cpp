@@ -39,7 +39,8 @@ TEST(PageHeaderText, ReadsTheReportHeaderLanguage) {
 }
 
 TEST(PageHeaderText, FootersNumberPages) {
-    const auto counted = PageHeaderText::FromCodes(QStringLiteral("/fn\"Arial\"/r/fz\"12\"/p")).Lines(7, QStringLiteral("Sans"), 8);
+    const auto counted =
+        PageHeaderText::FromCodes(QStringLiteral("/fn\"Arial\"/r/fz\"12\"/p")).Lines(7, QStringLiteral("Sans"), 8);
     ASSERT_EQ(counted.size(), 1u);
     EXPECT_EQ(PartText(counted[0], 2), QStringLiteral("7"));
     EXPECT_EQ(counted[0].Parts[2].front().PointSize, 12);
@@ -49,8 +50,8 @@ TEST(PageHeaderText, FootersNumberPages) {
 }
 
 TEST(PageHeaderText, PlainTextAndUnknownCodesStayText) {
-    const auto lines =
-        PageHeaderText::FromCodes(QStringLiteral("Page /p of 1/2 /x/lleft/cmid/rright")).Lines(2, QStringLiteral("Sans"), 9);
+    const auto lines = PageHeaderText::FromCodes(QStringLiteral("Page /p of 1/2 /x/lleft/cmid/rright"))
+                           .Lines(2, QStringLiteral("Sans"), 9);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(PartText(lines[0], 0), QStringLiteral("Page 2 of 1/2 /xleft"));
     EXPECT_EQ(PartText(lines[0], 1), QStringLiteral("mid"));

@@ -102,7 +102,8 @@ TEST(DocumentField, RemovingAFieldKeepsOrDeletesItsText) {
 TEST(DocumentField, DataAndLockSurviveSaveAndLoad) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("topic.rtf"));
-    const QString descriptor = QStringLiteral("2941") + QString(20, QLatin1Char('0')) + QStringLiteral("  C:\\Pictures\\{x}.png");
+    const QString descriptor =
+        QStringLiteral("2941") + QString(20, QLatin1Char('0')) + QStringLiteral("  C:\\Pictures\\{x}.png");
     {
         RichTextDocument document;
         document.SetText(QStringLiteral("Before\nthe caption\nand after"));
@@ -193,57 +194,73 @@ TEST(DocumentField, FieldsAndPicturesFollowEveryEdit) {
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const std::vector<ObjectEdit> edits{
-        {"text before the fields", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("Alpha"), 0, 0, QStringLiteral("Hi ")); }},
-        {"text inside a field", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("beta"), 2, 0, QStringLiteral("xx")); }},
+        {"text before the fields",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("Alpha"), 0, 0, QStringLiteral("Hi ")); }},
+        {"text inside a field",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("beta"), 2, 0, QStringLiteral("xx")); }},
         {"a paragraph inside a field",
          [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("bexxta"), 1, 0, QStringLiteral("one\ntwo")); }},
-        {"replacing across a field's start", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("Alpha"), 4, 4, QStringLiteral("-")); }},
+        {"replacing across a field's start",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("Alpha"), 4, 4, QStringLiteral("-")); }},
         {"bold over part of a field",
          [](RichTextDocument& d) {
              d.Select(d.Find(QStringLiteral("gamma"), 0, FindOptions{true, true}) + 1, 2);
              d.SetBold(true);
          }},
-        {"deleting a field's first piece", [](RichTextDocument& d) {
+        {"deleting a field's first piece",
+         [](RichTextDocument& d) {
              const int start = d.Find(QStringLiteral("-"), 0, FindOptions{true, true}) + 1;
              d.Select(start, d.Find(QStringLiteral("gamma"), 0, FindOptions{true, true}) - start);
              d.ReplaceSelection(QString());
          }},
-        {"deleting the rest of the field", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("delta"), 0, 5, QString()); }},
-        {"a new field", [](RichTextDocument& d) {
+        {"deleting the rest of the field",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("delta"), 0, 5, QString()); }},
+        {"a new field",
+         [](RichTextDocument& d) {
              d.Select(d.Find(QStringLiteral("zeta"), 0, FindOptions{true, true}), 4);
              d.MakeField(QStringLiteral("z"));
          }},
-        {"text after everything", [](RichTextDocument& d) {
+        {"text after everything",
+         [](RichTextDocument& d) {
              d.SetSelectionStart(-1);
              d.ReplaceSelection(QStringLiteral(" end"));
          }},
-        {"a picture", [&picture](RichTextDocument& d) {
+        {"a picture",
+         [&picture](RichTextDocument& d) {
              d.SetSelectionStart(d.Find(QStringLiteral("eta "), 0, FindOptions{true, true}));
              d.InsertPicture(picture);
          }},
-        {"a second picture", [&picture](RichTextDocument& d) {
+        {"a second picture",
+         [&picture](RichTextDocument& d) {
              d.SetSelectionStart(d.Find(QStringLiteral("iota"), 0, FindOptions{true, true}));
              d.InsertPicture(picture);
          }},
-        {"text before a picture", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("eta "), -1, 0, QStringLiteral("ab")); }},
+        {"text before a picture",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("eta "), -1, 0, QStringLiteral("ab")); }},
         {"the pages laid out", [](RichTextDocument& d) { EXPECT_GE(d.PageCount(), 1); }},
-        {"a font over fields and pictures", [](RichTextDocument& d) {
+        {"a font over fields and pictures",
+         [](RichTextDocument& d) {
              d.Select(0, d.Length());
              d.SetFontSize(14);
          }},
         {"a picture scaled", [](RichTextDocument& d) { d.SetPictureScale(d.NextPicture(0), 50, 50); }},
-        {"deleting across a picture", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("eta "), -2, 3, QString()); }},
-        {"a table with fields read in", [&rtf](RichTextDocument& d) {
+        {"deleting across a picture",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("eta "), -2, 3, QString()); }},
+        {"a table with fields read in",
+         [&rtf](RichTextDocument& d) {
              d.SetSelectionStart(d.Find(QStringLiteral("theta"), 0, FindOptions{true, true}));
              d.InsertRtf(rtf);
          }},
-        {"text in a table cell", [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("in cell"), 1, 1, QStringLiteral("NN")); }},
-        {"a paragraph centred", [](RichTextDocument& d) {
+        {"text in a table cell",
+         [](RichTextDocument& d) { ReplaceAt(d, QStringLiteral("in cell"), 1, 1, QStringLiteral("NN")); }},
+        {"a paragraph centred",
+         [](RichTextDocument& d) {
              d.SetSelectionStart(2);
              d.SetAlignment(TextAlignment::Center);
          }},
         {"the table read in deleted", [](RichTextDocument& d) { d.DeleteTable(d.Tables().constLast()); }},
-        {"the same table read in twice", [&rtf](RichTextDocument& d) {
+        {"the same table read in twice",
+         [&rtf](RichTextDocument& d) {
              d.SetSelectionStart(0);
              d.InsertRtf(rtf);
              d.SetSelectionStart(-1);
@@ -253,7 +270,8 @@ TEST(DocumentField, FieldsAndPicturesFollowEveryEdit) {
         {"a field removed", [](RichTextDocument& d) { d.RemoveField(d.NextField(0)); }},
         {"a field's data", [](RichTextDocument& d) { d.SetFieldData(d.NextField(0), QStringLiteral("new")); }},
         {"a picture deleted", [](RichTextDocument& d) { d.DeletePicture(d.NextPicture(0)); }},
-        {"everything deleted", [](RichTextDocument& d) {
+        {"everything deleted",
+         [](RichTextDocument& d) {
              d.Select(0, d.Length());
              d.ReplaceSelection(QString());
          }},

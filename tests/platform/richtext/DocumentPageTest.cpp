@@ -273,11 +273,13 @@ TEST(DocumentPage, TheCaretLineCountsTheRowsOfALongTableOnItsPage) {
     document.SetSelectionStart(-1);
     document.ReplaceSelection(QStringLiteral("After the table"));
     const int lastPage = document.PageCount();
-    ASSERT_GT(document.PageOfPosition(document.CellStart(table, 60, 1)), document.PageOfPosition(document.CellStart(table, 1, 1)) + 2);
+    ASSERT_GT(document.PageOfPosition(document.CellStart(table, 60, 1)),
+              document.PageOfPosition(document.CellStart(table, 1, 1)) + 2);
     // Rows before the one given (all of them for 61) on the page given.
     const auto rowsBefore = [&](int row, int page) {
         int count = 0;
-        for (int r = 1; r < row && r <= 60; ++r) count += document.PageOfPosition(document.CellStart(table, r, 1)) == page;
+        for (int r = 1; r < row && r <= 60; ++r)
+            count += document.PageOfPosition(document.CellStart(table, r, 1)) == page;
         return count;
     };
     for (const int row : {30, 45, 59}) {
@@ -324,7 +326,8 @@ TEST(DocumentPage, KeptGlyphsDrawTheSamePages) {
     kept.KeepShapedText();
     const auto samePages = [&kept, &shaped](const char* when) {
         ASSERT_EQ(kept.PageCount(), shaped.PageCount()) << when;
-        for (int p = 1; p <= kept.PageCount(); ++p) EXPECT_EQ(kept.PageImage(p, 96), shaped.PageImage(p, 96)) << when << p;
+        for (int p = 1; p <= kept.PageCount(); ++p)
+            EXPECT_EQ(kept.PageImage(p, 96), shaped.PageImage(p, 96)) << when << p;
     };
     samePages("laid out");
     for (RichTextDocument* document : {&kept, &shaped}) {
@@ -341,13 +344,14 @@ TEST(DocumentPage, KeptGlyphsDrawTheSamePages) {
 TEST(DocumentPage, ALongTableDrawsItsPagesFromTheirRowsAsTheLayoutWould) {
     // White cells: the same table, drawn by the layout.
     const auto tableRtf = [](bool white) {
-        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl;\\red255\\green255\\blue255;}"
-                         "\\f0\\fs24 Before the table.\\par\n";
+        QByteArray rtf =
+            "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl;\\red255\\green255\\blue255;}"
+            "\\f0\\fs24 Before the table.\\par\n";
         for (int row = 1; row <= 210; ++row) {
-            rtf += QByteArray("\\trowd") + (white ? "\\clcbpat1" : "") + "\\cellx2400\\cellx4800\\cellx7200\\intbl Row " +
-                   QByteArray::number(row) + "\\cell\\intbl " + QByteArray::number(row * 7) +
-                   (row % 50 == 0 ? "\\line second line" : "") + "\\cell\\intbl " + QByteArray::number(row * 13) +
-                   "\\cell\\row\n";
+            rtf += QByteArray("\\trowd") + (white ? "\\clcbpat1" : "") +
+                   "\\cellx2400\\cellx4800\\cellx7200\\intbl Row " + QByteArray::number(row) + "\\cell\\intbl " +
+                   QByteArray::number(row * 7) + (row % 50 == 0 ? "\\line second line" : "") + "\\cell\\intbl " +
+                   QByteArray::number(row * 13) + "\\cell\\row\n";
         }
         return rtf + "\\pard After the table.\\par}";
     };

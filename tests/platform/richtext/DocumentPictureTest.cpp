@@ -115,10 +115,8 @@ TEST(DocumentPicture, WrittenPngsReadBackAsTheirPictures) {
         QImage picture;
         bool grey;
     };
-    const Case cases[] = {{drawn, false},
-                          {drawn, true},
-                          {drawn.convertToFormat(QImage::Format_RGB888), false},
-                          {clear, false}};
+    const Case cases[] = {
+        {drawn, false}, {drawn, true}, {drawn.convertToFormat(QImage::Format_RGB888), false}, {clear, false}};
     for (const Case& c : cases) {
         QImage shown;
         const QByteArray png = richtext::WritePng(c.picture, c.grey, &shown);

@@ -62,8 +62,8 @@ TEST(DocumentText, FindWithAndWithoutMatchCase) {
         int expected;
     };
     const Case cases[] = {
-        {"plan", 0, false, 0}, {"plan", 0, true, 9},  {"plan", 1, false, 9}, {"PLAN", 10, false, 15},
-        {"PLAN", 0, true, 15}, {"plans", 0, false, -1}, {"n.\nP", 0, true, 12}, {"", 0, false, -1},
+        {"plan", 0, false, 0},   {"plan", 0, true, 9},     {"plan", 1, false, 9},  {"PLAN", 10, false, 15},
+        {"PLAN", 0, true, 15},   {"plans", 0, false, -1},  {"n.\nP", 0, true, 12}, {"", 0, false, -1},
         {"plan", 99, false, -1}, {"PLAN\fe", 0, true, 15}, {"end", 0, false, 20},
     };
     for (const Case& c : cases) {

@@ -84,12 +84,11 @@ TEST_F(PaneTest, LockedFieldsCannotBeTypedIntoButNeighboursCan) {
         const char* result;
     };
     const Case cases[] = {
-        {5, Qt::Key_Q, "q", "a caption z"},          // inside the field
-        {5, Qt::Key_Backspace, "", "a caption z"},   // would erase a field character
-        {2, Qt::Key_Delete, "", "a caption z"},
-        {9, Qt::Key_Backspace, "", "a caption z"},
-        {2, Qt::Key_Q, "q", "a qcaption z"},         // before the field
-        {10, Qt::Key_Q, "q", "a qcaptionq z"},       // after it
+        {5, Qt::Key_Q, "q", "a caption z"},         // inside the field
+        {5, Qt::Key_Backspace, "", "a caption z"},  // would erase a field character
+        {2, Qt::Key_Delete, "", "a caption z"},    {9, Qt::Key_Backspace, "", "a caption z"},
+        {2, Qt::Key_Q, "q", "a qcaption z"},    // before the field
+        {10, Qt::Key_Q, "q", "a qcaptionq z"},  // after it
     };
     for (const Case& c : cases) {
         document.SetSelectionStart(c.caret);
@@ -128,7 +127,6 @@ TEST_F(PaneTest, PasteTakesPlainTextInTheFormatAtTheCaret) {
     EXPECT_DOUBLE_EQ(document.FontSize(), 9);
 }
 
-
 // A text read into a pane that is not shown yet is laid out once, at the pane's size: when the
 // pane is shown, or when its height is asked; a shown pane lays it out as it is read.
 TEST(PaneLoad, ATextReadIntoAPaneNotYetShownWaitsForThePanesSize) {
@@ -137,7 +135,8 @@ TEST(PaneLoad, ATextReadIntoAPaneNotYetShownWaitsForThePanesSize) {
     const QString path = folder.filePath(QStringLiteral("topic.rtf"));
     {
         RichTextDocument text;
-        text.SetText(QStringLiteral("The first paragraph of a topic.\nThe second one, a little longer than the first."));
+        text.SetText(
+            QStringLiteral("The first paragraph of a topic.\nThe second one, a little longer than the first."));
         text.Save(path);
     }
     auto laidOut = [](RichTextPane& pane) {
@@ -156,7 +155,8 @@ TEST(PaneLoad, ATextReadIntoAPaneNotYetShownWaitsForThePanesSize) {
             EXPECT_GT(pane.TextHeight(), 0);
         }
         EXPECT_TRUE(laidOut(pane)) << static_cast<int>(then);
-        EXPECT_EQ(pane.Document().Text(), QStringLiteral("The first paragraph of a topic.\nThe second one, a little longer than the first."));
+        EXPECT_EQ(pane.Document().Text(),
+                  QStringLiteral("The first paragraph of a topic.\nThe second one, a little longer than the first."));
     }
 }
 

@@ -129,8 +129,11 @@ TEST(RtfInterop, WordProcessorKeepsTablesAndPageBreaks) {
     const QString profile = folder.filePath(QStringLiteral("profile"));
     ASSERT_TRUE(PrepareWordProcessorProfile(profile));
     QStringList arguments{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                          QStringLiteral("--outdir"), folder.path()};
+                          QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"),
+                          QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"),
+                          folder.path()};
     for (const Case& c : cases) {
         const QString rtfPath = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
         QFile file(rtfPath);

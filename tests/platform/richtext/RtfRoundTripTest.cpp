@@ -21,8 +21,8 @@ using testing::FixturePath;
 
 // Save, load, save gives the same bytes: for each fixture, written as a word processor writes.
 TEST(RtfRoundTrip, SaveLoadSaveGivesIdenticalBytes) {
-    for (const char* name : {"formatted.rtf", "bordered-table.rtf", "picture.rtf", "field.rtf", "page-break.rtf",
-                             "characters.rtf"}) {
+    for (const char* name :
+         {"formatted.rtf", "bordered-table.rtf", "picture.rtf", "field.rtf", "page-break.rtf", "characters.rtf"}) {
         RichTextDocument first;
         first.Load(FixturePath(QString::fromLatin1(name)));
         const QByteArray saved = first.ToRtf();
@@ -87,7 +87,8 @@ TEST(RtfRoundTrip, PictureFieldPageBreakAndCharacters) {
     field.Load(FixturePath(QStringLiteral("field.rtf")));
     ASSERT_EQ(field.Fields().size(), 1);
     const int id = field.Fields().first();
-    EXPECT_EQ(field.FieldData(id), QStringLiteral("0541") + QString(20, QLatin1Char('0')) + QStringLiteral("C:\\Plans\\logo.png"));
+    EXPECT_EQ(field.FieldData(id),
+              QStringLiteral("0541") + QString(20, QLatin1Char('0')) + QStringLiteral("C:\\Plans\\logo.png"));
     EXPECT_FALSE(field.FieldEditable(id));
     EXPECT_EQ(field.Text().mid(field.FieldStart(id), field.FieldLength(id)), QStringLiteral("the cash plan"));
 
@@ -110,7 +111,8 @@ TEST(RtfRoundTrip, PictureFieldPageBreakAndCharacters) {
 
 TEST(RtfRoundTrip, LinkedPicturesOnlyWhenAllowed) {
     const QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("red-4x3.png")), folder.filePath(QStringLiteral("chart 1.png"))));
+    ASSERT_TRUE(
+        QFile::copy(FixturePath(QStringLiteral("red-4x3.png")), folder.filePath(QStringLiteral("chart 1.png"))));
     const QString block = folder.filePath(QStringLiteral("RPChart.RTF"));
     QFile file(block);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -161,7 +163,8 @@ TEST(RtfRoundTrip, APictureGivenDrawnIsTheOneGivenByItsPng) {
     drawn.setDotsPerMeterX(7559);
     drawn.setDotsPerMeterY(7559);
     const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
-    const QByteArray rtf = "{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
+    const QByteArray rtf =
+        "{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
     for (const bool grey : {false, true}) {
         RichTextDocument given;
         given.InsertRtf(rtf, {{name, richtext::WritePng(drawn, grey)}});
@@ -192,10 +195,13 @@ TEST(RtfRoundTrip, BadFilesAreRefusedAndChangeNothing) {
     };
     const Case cases[] = {
         {"just text", "The file \"bad.rtf\" could not be read. This is not a rich-text file."},
-        {"{\\rtf1 {\\b cut off", "The file \"bad.rtf\" could not be read. The rich text ends before all of its groups "
-                                 "are closed; the file may be incomplete."},
-        {"{\\rtf1" + QByteArray(5000, '{'), "The file \"bad.rtf\" could not be read. The rich text nests its groups too deeply."},
-        {"{\\rtf1\\li123456789012 x}", "The file \"bad.rtf\" could not be read. The rich text holds a number that is too large."},
+        {"{\\rtf1 {\\b cut off",
+         "The file \"bad.rtf\" could not be read. The rich text ends before all of its groups "
+         "are closed; the file may be incomplete."},
+        {"{\\rtf1" + QByteArray(5000, '{'),
+         "The file \"bad.rtf\" could not be read. The rich text nests its groups too deeply."},
+        {"{\\rtf1\\li123456789012 x}",
+         "The file \"bad.rtf\" could not be read. The rich text holds a number that is too large."},
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QStringLiteral("bad.rtf"));

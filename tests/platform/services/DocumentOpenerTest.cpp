@@ -23,7 +23,8 @@ QString EmptyPdf(const QTemporaryDir& dir) {
 }
 
 TEST(DocumentUrl, WebAndMailAddressesPass) {
-    EXPECT_EQ(DocumentUrl(QStringLiteral("https://example.com/upgrade")), QUrl(QStringLiteral("https://example.com/upgrade")));
+    EXPECT_EQ(DocumentUrl(QStringLiteral("https://example.com/upgrade")),
+              QUrl(QStringLiteral("https://example.com/upgrade")));
     EXPECT_EQ(DocumentUrl(QStringLiteral("HTTP://example.com")), QUrl(QStringLiteral("http://example.com")));
     EXPECT_EQ(DocumentUrl(QStringLiteral("mailto:help@example.com")), QUrl(QStringLiteral("mailto:help@example.com")));
     EXPECT_EQ(DocumentUrl(QStringLiteral("www.example.com")), QUrl(QStringLiteral("http://www.example.com")));
@@ -158,7 +159,8 @@ TEST(QtDocumentOpener, OpensAFolderButNoMissingFile) {
     QtDocumentOpener documents(60000);
     EXPECT_EQ(OpenAndWait(documents, dir.path()), true);
     // Refused at once, without the desktop's opener.
-    for (const QString& refused : {dir.filePath(QStringLiteral("missing.pdf")), QStringLiteral("javascript:alert(1)")}) {
+    for (const QString& refused :
+         {dir.filePath(QStringLiteral("missing.pdf")), QStringLiteral("javascript:alert(1)")}) {
         std::optional<bool> answer;
         documents.Open(refused, [&answer](bool opened) { answer = opened; });
         EXPECT_EQ(answer, false) << refused.toStdString();

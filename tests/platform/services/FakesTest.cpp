@@ -53,7 +53,8 @@ TEST(FakeDocuments, RecordsAndFailsOnRequest) {
     fakes.Documents.Script({false});
     std::vector<bool> answers;
     for (const char* document : {"/tmp/Plan.pdf", "https://example.com"}) {
-        fakes.View().Documents.Open(QString::fromLatin1(document), [&answers](bool opened) { answers.push_back(opened); });
+        fakes.View().Documents.Open(QString::fromLatin1(document),
+                                    [&answers](bool opened) { answers.push_back(opened); });
     }
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(fakes.Documents.Opened(),
@@ -78,10 +79,11 @@ TEST(FakePrinting, ListsScriptedPrintersAndRecordsSettings) {
     EXPECT_FALSE(printing.ChoosePrinter(nullptr));
     EXPECT_TRUE(printing.ChoosePrinter(nullptr));
     printing.SetCopies(3);
-    EXPECT_EQ(fakes.Printing.Calls(),
-              (QStringList{QStringLiteral("SelectPrinter(Colour, USB001)"), QStringLiteral("SelectPrinter(Colour, LPT2:)"),
-                           QStringLiteral("SetOrientation(Landscape)"), QStringLiteral("ChoosePrinter"),
-                           QStringLiteral("ChoosePrinter"), QStringLiteral("SetCopies(3)")}));
+    EXPECT_EQ(
+        fakes.Printing.Calls(),
+        (QStringList{QStringLiteral("SelectPrinter(Colour, USB001)"), QStringLiteral("SelectPrinter(Colour, LPT2:)"),
+                     QStringLiteral("SetOrientation(Landscape)"), QStringLiteral("ChoosePrinter"),
+                     QStringLiteral("ChoosePrinter"), QStringLiteral("SetCopies(3)")}));
 }
 
 TEST(FakeTemp, DeletesItsFilesAndCounts) {

@@ -35,8 +35,10 @@ TEST(PdfPrintService, WritesEachJobIntoItsFile) {
         painter.drawText(QPointF(200, 400), QStringLiteral("Printed on %1").arg(QString::fromLatin1(name)));
         painter.end();
     }
-    EXPECT_TRUE(testing::PdfToText(dir.filePath(QStringLiteral("first.pdf"))).contains(QStringLiteral("Printed on first.pdf")));
-    EXPECT_TRUE(testing::PdfToText(dir.filePath(QStringLiteral("second.pdf"))).contains(QStringLiteral("Printed on second.pdf")));
+    EXPECT_TRUE(
+        testing::PdfToText(dir.filePath(QStringLiteral("first.pdf"))).contains(QStringLiteral("Printed on first.pdf")));
+    EXPECT_TRUE(testing::PdfToText(dir.filePath(QStringLiteral("second.pdf")))
+                    .contains(QStringLiteral("Printed on second.pdf")));
 }
 
 TEST(PrinterDescription, ListsAsDeviceCommaPort) {

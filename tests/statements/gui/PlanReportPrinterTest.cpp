@@ -5,8 +5,8 @@
 #include "model/Error.h"
 #include "platform/grid/GridPrintPreview.h"
 #include "statements/PlanReportPrinter.h"
-#include "statements/ReportPreviewDialog.h"
 #include "statements/ReportBuilders.h"
+#include "statements/ReportPreviewDialog.h"
 #include "support/PdfText.h"
 
 #include <QPrinter>

@@ -39,8 +39,8 @@ TEST_F(ReportPrinting, AllNumberedFromFivePrintsFourViewsAndLeavesNine) {
     EXPECT_EQ(State().Session.StartPage, 9);
     EXPECT_EQ(pages[0].Header, (QStringList{"Ridgeview Hardware", "Cash Plan", "For year ending October 2027", ""}));
     EXPECT_EQ(pages[2].Header[2], "For year ending October 2029");
-    EXPECT_EQ(pages[3].Header, (QStringList{"Ridgeview Hardware", "Cash Plan",
-                                            "For years ending October - 2027, 2028, 2029", ""}));
+    EXPECT_EQ(pages[3].Header,
+              (QStringList{"Ridgeview Hardware", "Cash Plan", "For years ending October - 2027, 2028, 2029", ""}));
     // Best fit: the years in landscape, the summary in portrait at its own size.
     EXPECT_EQ(pages[0].Orientation, PageOrientation::Landscape);
     EXPECT_EQ(pages[3].Orientation, PageOrientation::Portrait);

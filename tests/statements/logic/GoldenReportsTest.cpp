@@ -63,28 +63,24 @@ Report Ratios(const EngineContext& context) {
     return BuildRatioReport(context);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, GoldenReports,
-                         ::testing::Values(GoldenCase{"us/cash-plan", false, CashPlan},
-                                           GoldenCase{"us/balance-sheet", false, BalanceSheet},
-                                           GoldenCase{"us/profit-loss", false, ProfitLoss},
-                                           GoldenCase{"us/income-projection", false, IncomeProjection},
-                                           GoldenCase{"us/expense-projection", false, ExpenseProjection},
-                                           GoldenCase{"us/beginning-balance", false, BeginningBalance},
-                                           GoldenCase{"us/ratio-analysis", false, Ratios},
-                                           GoldenCase{"uk/cash-plan", true, CashPlan},
-                                           GoldenCase{"uk/balance-sheet", true, BalanceSheet},
-                                           GoldenCase{"uk/profit-loss", true, ProfitLoss},
-                                           GoldenCase{"uk/income-projection", true, IncomeProjection},
-                                           GoldenCase{"uk/expense-projection", true, ExpenseProjection},
-                                           GoldenCase{"uk/beginning-balance", true, BeginningBalance},
-                                           GoldenCase{"uk/ratio-analysis", true, Ratios}),
-                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
-                             std::string name = param.param.Name;
-                             for (char& c : name) {
-                                 if (c == '/' || c == '-') c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Statements, GoldenReports,
+    ::testing::Values(
+        GoldenCase{"us/cash-plan", false, CashPlan}, GoldenCase{"us/balance-sheet", false, BalanceSheet},
+        GoldenCase{"us/profit-loss", false, ProfitLoss}, GoldenCase{"us/income-projection", false, IncomeProjection},
+        GoldenCase{"us/expense-projection", false, ExpenseProjection},
+        GoldenCase{"us/beginning-balance", false, BeginningBalance}, GoldenCase{"us/ratio-analysis", false, Ratios},
+        GoldenCase{"uk/cash-plan", true, CashPlan}, GoldenCase{"uk/balance-sheet", true, BalanceSheet},
+        GoldenCase{"uk/profit-loss", true, ProfitLoss}, GoldenCase{"uk/income-projection", true, IncomeProjection},
+        GoldenCase{"uk/expense-projection", true, ExpenseProjection},
+        GoldenCase{"uk/beginning-balance", true, BeginningBalance}, GoldenCase{"uk/ratio-analysis", true, Ratios}),
+    [](const ::testing::TestParamInfo<GoldenCase>& param) {
+        std::string name = param.param.Name;
+        for (char& c : name) {
+            if (c == '/' || c == '-') c = '_';
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace cindral::testing

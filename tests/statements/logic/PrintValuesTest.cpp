@@ -15,9 +15,9 @@ TEST(PrintOptionsBoxes, CopiesAreReadFromTheNumberAtTheStart) {
         int Copies;
     };
     const Case cases[] = {
-        {"1", false, 1},   {"3", false, 3},     {"0", true, 1},     {"abc", true, 1},  {"", true, 1},
-        {"2.5", false, 2}, {"3.5", false, 4},   {"0.6", true, 1},   {"12x", false, 12}, {" 7", false, 7},
-        {"-2", false, 1},  {"1.5.2", false, 2}, {"+4", false, 4},   {".", true, 1},    {"999", false, 999},
+        {"1", false, 1},   {"3", false, 3},     {"0", true, 1},   {"abc", true, 1},   {"", true, 1},
+        {"2.5", false, 2}, {"3.5", false, 4},   {"0.6", true, 1}, {"12x", false, 12}, {" 7", false, 7},
+        {"-2", false, 1},  {"1.5.2", false, 2}, {"+4", false, 4}, {".", true, 1},     {"999", false, 999},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CopiesTextNeedsOne(c.Text), c.NeedsOne) << c.Text;

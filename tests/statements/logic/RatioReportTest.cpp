@@ -57,7 +57,7 @@ TEST(RatioFigures, OrdinaryMonthShowsEveryFigureInItsFormat) {
     EXPECT_EQ(t.at(4), "30.00%");
     EXPECT_EQ(t.at(5), "24.00%");
     EXPECT_EQ(t.at(6), "12.00%");
-    EXPECT_EQ(t.at(7), "5.00%");   // (2400 + 100) / 50000
+    EXPECT_EQ(t.at(7), "5.00%");  // (2400 + 100) / 50000
     EXPECT_EQ(t.at(10), "2.00 ");
     EXPECT_EQ(t.at(11), "1.00 ");  // (4000 + 8000) / 12000
     EXPECT_EQ(t.at(12), "1.20 ");
@@ -121,18 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{3, "100.00%"}, {12, "-12.00 "}, {15, kNa}}},
         GuardCase{"SalesWithoutCredit", [](RatioPeriod& p) { p.CreditSalesShare = Currency(); }, {{15, "0.00 "}}},
-        GuardCase{"NoCurrentLiabilities", [](RatioPeriod& p) { p.CurrentLiabilities = Currency(); },
+        GuardCase{"NoCurrentLiabilities",
+                  [](RatioPeriod& p) { p.CurrentLiabilities = Currency(); },
                   {{10, kNa}, {11, kNa}, {12, "2.40 "}}},
         GuardCase{"NoMaterialCost", [](RatioPeriod& p) { p.Material = Currency(); }, {{16, kNa}, {17, kNa}}},
-        GuardCase{"MaterialWithoutAverageInventory", [](RatioPeriod& p) { p.AverageInventory = 0; },
+        GuardCase{"MaterialWithoutAverageInventory",
+                  [](RatioPeriod& p) { p.AverageInventory = 0; },
                   {{16, "60.00 "}, {17, kNa}}},
-        GuardCase{"NegativeAverageInventory", [](RatioPeriod& p) { p.AverageInventory = -100; },
-                  {{17, kNa}}},
-        GuardCase{"InterestBelowOneCent", [](RatioPeriod& p) { p.Interest = Money("0.0099"); },
-                  {{26, "0 "}, {27, kNa}}},
+        GuardCase{"NegativeAverageInventory", [](RatioPeriod& p) { p.AverageInventory = -100; }, {{17, kNa}}},
+        GuardCase{
+            "InterestBelowOneCent", [](RatioPeriod& p) { p.Interest = Money("0.0099"); }, {{26, "0 "}, {27, kNa}}},
         // Current liabilities 40 above the current assets: -40 / 10000 rounds to zero and
         // shows without a sign.
-        GuardCase{"WorkingCapitalJustBelowZero", [](RatioPeriod& p) { p.CurrentLiabilities = Money("24040"); },
+        GuardCase{"WorkingCapitalJustBelowZero",
+                  [](RatioPeriod& p) { p.CurrentLiabilities = Money("24040"); },
                   {{12, "0.00 "}, {10, "1.00 "}}},
         GuardCase{"OperatingLossBelowAHundredthOfAPercent",
                   [](RatioPeriod& p) {
@@ -153,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   // O = -3000: ratio -300.00.
                   {{25, "(3,000)"}, {26, "10 "}, {27, "-300.00 "}}},
-        GuardCase{"NegativeEquity", [](RatioPeriod& p) { p.Equity = Money("-15000"); },
-                  {{6, kNa}, {21, "-2.00 "}}},
+        GuardCase{"NegativeEquity", [](RatioPeriod& p) { p.Equity = Money("-15000"); }, {{6, kNa}, {21, "-2.00 "}}},
         GuardCase{"EquityExactlyZero", [](RatioPeriod& p) { p.Equity = Currency(); }, {{6, "12.00%"}, {21, "0.00 "}}},
-        GuardCase{"TotalAssetsExactlyZero", [](RatioPeriod& p) { p.TotalAssets = Currency(); },
+        GuardCase{"TotalAssetsExactlyZero",
+                  [](RatioPeriod& p) { p.TotalAssets = Currency(); },
                   {{22, "0.00 "}, {7, "5.00%"}, {18, "0.20 "}}},
-        GuardCase{"AverageTotalAssetsZero", [](RatioPeriod& p) { p.AverageTotalAssets = 0; },
-                  {{7, "0.00%"}, {18, kNa}}},
+        GuardCase{
+            "AverageTotalAssetsZero", [](RatioPeriod& p) { p.AverageTotalAssets = 0; }, {{7, "0.00%"}, {18, kNa}}},
         GuardCase{"AverageEquityZero", [](RatioPeriod& p) { p.AverageEquity = Currency(); }, {{6, "0.00%"}}},
         // The daily credit sales round to 0 as money: the guard holds, nothing divides by it.
         GuardCase{"TinyCreditShare",
@@ -262,7 +264,8 @@ TEST(RatioReport, FillsEveryFigureRowOfEveryColumnAndHidesNothing) {
     EXPECT_EQ(t.VisibleRows().size(), 28u);
     for (int col = 2; col <= 40; ++col) {
         for (int row : kRatioRows) EXPECT_FALSE(t.Text(col, row).empty()) << col << "," << row;
-        for (int row : {2, 8, 9, 13, 14, 19, 20, 23, 24, 28}) EXPECT_TRUE(t.Text(col, row).empty()) << col << "," << row;
+        for (int row : {2, 8, 9, 13, 14, 19, 20, 23, 24, 28})
+            EXPECT_TRUE(t.Text(col, row).empty()) << col << "," << row;
     }
     EXPECT_EQ(t.Text(1, 26), "    Interest expense    (\xC3\xB7)");
     EXPECT_EQ(t.Cell(1, 9).Rule, CellRule::Top);    // over the captions too

@@ -162,9 +162,11 @@ TEST(ReportTableRtf, CellTableTakesVisibleCellsMarkersAndNoBreakSpaces) {
 
     const std::string bytes = WriteReportTableRtf(table, ExportWidthsFor(false, false), "T", "P", 0);
     // Row 1: bottom border on every cell, the frame's left and right.
-    EXPECT_NE(bytes.find("\\trowd\\trgaph70\\trleft0 \\clbrdrb \\clbrdrl \\cellx2500 \\clbrdrb \\cellx3580 "
-                         "\\clbrdrb \\clbrdrr \\cellx4660 \\ql\\li60 Caption \\cell \\qr\\li60 12\xA0\\cell \\qr \\cell \\row"),
-              std::string::npos);
+    EXPECT_NE(
+        bytes.find(
+            "\\trowd\\trgaph70\\trleft0 \\clbrdrb \\clbrdrl \\cellx2500 \\clbrdrb \\cellx3580 "
+            "\\clbrdrb \\clbrdrr \\cellx4660 \\ql\\li60 Caption \\cell \\qr\\li60 12\xA0\\cell \\qr \\cell \\row"),
+        std::string::npos);
     EXPECT_NE(bytes.find("\\clbrdrt \\clbrdrb \\clbrdrl \\cellx2500 "), std::string::npos);
     EXPECT_NE(bytes.find("\\ql\\li60 ^Top\\cell "), std::string::npos);
     // The spare row closes the frame as a hairline.
@@ -239,7 +241,8 @@ protected:
 
 TEST_F(TableFile, UnrtfReadsTheTitleAndTheCells) {
     const Report report = EscapedProfitLoss();
-    std::ofstream(file, std::ios::binary) << WriteReportTableRtf(report, "Profit & Loss Statement", kSummaryPeriod, 70, false);
+    std::ofstream(file, std::ios::binary)
+        << WriteReportTableRtf(report, "Profit & Loss Statement", kSummaryPeriod, 70, false);
     const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", file.string()});
     ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
     const std::string& text = unrtf.Output;

@@ -178,7 +178,8 @@ int SpellEngine::ProblemOf(std::u16string_view word) const {
 SpellCheckResult SpellEngine::CheckString(std::u16string_view text, long position) const {
     long at = std::max(0L, position);
     for (WordSpan span = NextWord(text, at); span.Found(); span = NextWord(text, span.End())) {
-        const std::u16string word(text.substr(static_cast<std::size_t>(span.Start), static_cast<std::size_t>(span.Length)));
+        const std::u16string word(
+            text.substr(static_cast<std::size_t>(span.Start), static_cast<std::size_t>(span.Length)));
         SpellCheckResult result{0, span.Start, word, {}};
         if (const auto change = changeAll_.find(word); change != changeAll_.end()) {
             result.Code = kSpellAutoChange;
@@ -187,7 +188,8 @@ SpellCheckResult SpellEngine::CheckString(std::u16string_view text, long positio
         }
         if (ignoreAll_.count(word) != 0 || !dictionary_) continue;
         if (const WordSpan before = PreviousWordOnLine(text, span.Start); before.Found()) {
-            const auto previous = text.substr(static_cast<std::size_t>(before.Start), static_cast<std::size_t>(before.Length));
+            const auto previous =
+                text.substr(static_cast<std::size_t>(before.Start), static_cast<std::size_t>(before.Length));
             if (FoldCase(previous) == FoldCase(word)) {
                 result.Code = kSpellRepeatedWord;
                 return result;

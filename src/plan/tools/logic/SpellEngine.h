@@ -11,9 +11,9 @@ namespace cindral::plan {
 
 // Result codes of a check, as the spelling dialog reads them.
 enum SpellResultCode : int {
-    kSpellNotInDictionary = 1,  // any odd code but 9
-    kSpellAutoChange = 2,       // the other word replaces the word without asking
-    kSpellConsiderChanging = 4, // the correction list advises the other word
+    kSpellNotInDictionary = 1,   // any odd code but 9
+    kSpellAutoChange = 2,        // the other word replaces the word without asking
+    kSpellConsiderChanging = 4,  // the correction list advises the other word
     kSpellCapitalization = 9,
     kSpellEndOfText = 64,
     kSpellRepeatedWord = 128,
@@ -21,13 +21,13 @@ enum SpellResultCode : int {
 
 // What a run-lexicon entry makes every later check do with the word.
 enum SpellLexiconAction : int {
-    kLexiconChangeAlways = 65,  // report it as an automatic change to the other word
-    kLexiconIgnoreAlways = 105, // accept it
+    kLexiconChangeAlways = 65,   // report it as an automatic change to the other word
+    kLexiconIgnoreAlways = 105,  // accept it
 };
 
 struct SpellCheckResult {
     int Code = kSpellEndOfText;
-    long Position = 0;        // the first character of the word reported
+    long Position = 0;  // the first character of the word reported
     std::u16string Word;
     std::u16string OtherWord;  // the replacement of codes 2 and 4
 };

@@ -7,11 +7,11 @@ namespace cindral::plan {
 bool IsWordLetter(char16_t c) {
     if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
     if (c < 0xC0) return false;
-    if (c == 0xD7 || c == 0xF7) return false;                 // multiplication and division signs
-    if (c >= 0x2000 && c <= 0x2BFF) return false;             // punctuation, symbols, arrows
-    if (c >= 0xD800 && c <= 0xDFFF) return false;             // halves of characters outside the BMP
-    if (c >= 0xE000 && c <= 0xF8FF) return false;             // private use
-    if (c >= 0xFE00) return false;                            // specials, the object character included
+    if (c == 0xD7 || c == 0xF7) return false;      // multiplication and division signs
+    if (c >= 0x2000 && c <= 0x2BFF) return false;  // punctuation, symbols, arrows
+    if (c >= 0xD800 && c <= 0xDFFF) return false;  // halves of characters outside the BMP
+    if (c >= 0xE000 && c <= 0xF8FF) return false;  // private use
+    if (c >= 0xFE00) return false;                 // specials, the object character included
     return true;
 }
 

@@ -21,8 +21,8 @@ struct Color {
 enum class VerticalPosition : std::uint8_t { Normal, Superscript, Subscript };
 
 struct CharFormat {
-    std::string fontName;           // empty: the document's default font
-    int fontSize = 24;              // half points
+    std::string fontName;  // empty: the document's default font
+    int fontSize = 24;     // half points
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -161,8 +161,8 @@ struct PageHeader {
 // written only: the reader makes none.
 struct Section {
     std::size_t firstBlock = 0;
-    PageSetup page;          // its paper (width and height as they stand) and margins
-    bool landscape = false;  // the paper turned: page.width is the longer side
+    PageSetup page;                   // its paper (width and height as they stand) and margins
+    bool landscape = false;           // the paper turned: page.width is the longer side
     bool restartPageNumbers = false;  // its pages are numbered from 1; else on from the section before
     std::optional<PageHeader> header;
     bool operator==(const Section&) const = default;
@@ -180,9 +180,9 @@ struct Document {
 
 // Upper limits the reader keeps every value within, so that hostile files cannot ask for
 // absurd sizes.
-inline constexpr int kMaxTwips = 31680;  // 22 inches
+inline constexpr int kMaxTwips = 31680;    // 22 inches
 inline constexpr int kMaxFontSize = 3276;  // half points
-inline constexpr int kMaxScale = 1000;    // percent
+inline constexpr int kMaxScale = 1000;     // percent
 inline constexpr int kMaxTableColumns = 63;
 inline constexpr int kMaxTabStops = 64;
 

@@ -38,14 +38,29 @@ Document Reader::Read() {
     for (token = tokens_.Next(); token.kind != TokenKind::End; token = tokens_.Next()) {
         if (token.kind != TokenKind::Text) FlushText();
         switch (token.kind) {
-            case TokenKind::GroupStart: OnGroupStart(); break;
-            case TokenKind::GroupEnd: OnGroupEnd(); break;
-            case TokenKind::ControlWord: OnWord(token); break;
-            case TokenKind::ControlSymbol: OnSymbol(token.symbol); break;
-            case TokenKind::HexByte: OnByte(token.byte); break;
-            case TokenKind::Text: OnText(token.text); break;
-            case TokenKind::Binary: OnBinary(token.text); break;
-            case TokenKind::End: break;
+            case TokenKind::GroupStart:
+                OnGroupStart();
+                break;
+            case TokenKind::GroupEnd:
+                OnGroupEnd();
+                break;
+            case TokenKind::ControlWord:
+                OnWord(token);
+                break;
+            case TokenKind::ControlSymbol:
+                OnSymbol(token.symbol);
+                break;
+            case TokenKind::HexByte:
+                OnByte(token.byte);
+                break;
+            case TokenKind::Text:
+                OnText(token.text);
+                break;
+            case TokenKind::Binary:
+                OnBinary(token.text);
+                break;
+            case TokenKind::End:
+                break;
         }
         if (stack_.empty()) break;  // the document's own group has closed; what follows is not read
     }
@@ -106,13 +121,20 @@ void Reader::OnSymbol(char symbol) {
     switch (symbol) {
         case '\\':
         case '{':
-        case '}': AppendCodePoint(static_cast<unsigned char>(symbol)); break;
-        case '~': AppendCodePoint(0x00A0); break;
-        case '_': AppendCodePoint(0x2011); break;
+        case '}':
+            AppendCodePoint(static_cast<unsigned char>(symbol));
+            break;
+        case '~':
+            AppendCodePoint(0x00A0);
+            break;
+        case '_':
+            AppendCodePoint(0x2011);
+            break;
         case '\n':
             if (state_.destination == Destination::Normal) content_.EndParagraph(CurrentParagraphFormat(), InTable());
             break;
-        default: break;  // optional hyphens, index marks
+        default:
+            break;  // optional hyphens, index marks
     }
 }
 
@@ -190,11 +212,14 @@ void Reader::AppendCodePoint(char32_t codePoint) {
             if (AppendSymbol(codePoint)) return;
             AppendUtf8(pendingText_, codePoint);
             return;
-        case Destination::FontTable: AppendUtf8(fontName_, codePoint); return;
+        case Destination::FontTable:
+            AppendUtf8(fontName_, codePoint);
+            return;
         case Destination::FieldInstruction:
             if (!fields_.empty()) AppendUtf8(fields_.back().instruction, codePoint);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -9,36 +9,93 @@ namespace cindral::rtf::detail {
 namespace {
 
 // Groups whose text is no part of the document's text.
-constexpr auto kSkippedDestinations = std::to_array<std::string_view>({
-    "info",       "stylesheet", "header",     "headerl",    "headerr",    "headerf",    "footer",
-    "footerl",    "footerr",    "footerf",    "footnote",   "annotation", "atnid",      "atnauthor",
-    "atntime",    "atnref",     "xe",         "tc",         "txe",        "rxe",        "revtbl",
-    "listtable",  "listoverridetable", "pnseclvl", "pntxta", "pntxtb",    "pn",         "nonshppict",
-    "template",   "filetbl",    "rsidtbl",    "generator",  "themedata",  "colorschememapping",
-    "latentstyles", "datastore", "xmlnstbl",  "mmathPr",    "pgdsctbl",   "userprops",  "docvar",
-    "bkmkstart",  "bkmkend",    "comment",    "title",      "subject",    "author",     "operator",
-    "keywords",   "doccomm",    "company",    "manager",    "category",   "hlinkbase",  "creatim",
-    "revtim",     "printim",    "buptim",     "ftnsep",     "ftnsepc",    "aftnsep",    "objdata"});
+constexpr auto kSkippedDestinations = std::to_array<std::string_view>({"info",
+                                                                       "stylesheet",
+                                                                       "header",
+                                                                       "headerl",
+                                                                       "headerr",
+                                                                       "headerf",
+                                                                       "footer",
+                                                                       "footerl",
+                                                                       "footerr",
+                                                                       "footerf",
+                                                                       "footnote",
+                                                                       "annotation",
+                                                                       "atnid",
+                                                                       "atnauthor",
+                                                                       "atntime",
+                                                                       "atnref",
+                                                                       "xe",
+                                                                       "tc",
+                                                                       "txe",
+                                                                       "rxe",
+                                                                       "revtbl",
+                                                                       "listtable",
+                                                                       "listoverridetable",
+                                                                       "pnseclvl",
+                                                                       "pntxta",
+                                                                       "pntxtb",
+                                                                       "pn",
+                                                                       "nonshppict",
+                                                                       "template",
+                                                                       "filetbl",
+                                                                       "rsidtbl",
+                                                                       "generator",
+                                                                       "themedata",
+                                                                       "colorschememapping",
+                                                                       "latentstyles",
+                                                                       "datastore",
+                                                                       "xmlnstbl",
+                                                                       "mmathPr",
+                                                                       "pgdsctbl",
+                                                                       "userprops",
+                                                                       "docvar",
+                                                                       "bkmkstart",
+                                                                       "bkmkend",
+                                                                       "comment",
+                                                                       "title",
+                                                                       "subject",
+                                                                       "author",
+                                                                       "operator",
+                                                                       "keywords",
+                                                                       "doccomm",
+                                                                       "company",
+                                                                       "manager",
+                                                                       "category",
+                                                                       "hlinkbase",
+                                                                       "creatim",
+                                                                       "revtim",
+                                                                       "printim",
+                                                                       "buptim",
+                                                                       "ftnsep",
+                                                                       "ftnsepc",
+                                                                       "aftnsep",
+                                                                       "objdata"});
 
 // Underline kinds; all of them read as underlined.
-constexpr auto kUnderlineWords = std::to_array<std::string_view>({
-    "uld",     "uldb",     "ulw",       "ulth",       "uldash",      "uldashd",
-    "uldashdd", "ulwave",  "ulhwave",   "ululdbwave", "ulldash",     "ulthd",
-    "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ulhair"});
+constexpr auto kUnderlineWords = std::to_array<std::string_view>(
+    {"uld", "uldb", "ulw", "ulth", "uldash", "uldashd", "uldashdd", "ulwave", "ulhwave", "ululdbwave", "ulldash",
+     "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ulhair"});
 
 // Border line styles: a border with any of them is drawn.
-constexpr auto kBorderStyles = std::to_array<std::string_view>({
-    "brdrs",   "brdrth",   "brdrsh",     "brdrdb",     "brdrdot", "brdrdash", "brdrhair",
-    "brdrinset", "brdroutset", "brdrtriple", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrwavy"});
+constexpr auto kBorderStyles = std::to_array<std::string_view>(
+    {"brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrhair", "brdrinset", "brdroutset", "brdrtriple",
+     "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrwavy"});
 
 template <typename Words>
 bool Contains(const Words& words, std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-int Twips(int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); }
-int PositiveTwips(int value) { return std::clamp(value, 0, kMaxTwips); }
-bool On(bool hasParameter, int parameter) { return !hasParameter || parameter != 0; }
+int Twips(int value) {
+    return std::clamp(value, -kMaxTwips, kMaxTwips);
+}
+int PositiveTwips(int value) {
+    return std::clamp(value, 0, kMaxTwips);
+}
+bool On(bool hasParameter, int parameter) {
+    return !hasParameter || parameter != 0;
+}
 
 }  // namespace
 
@@ -63,7 +120,8 @@ void Reader::OnWord(const Token& token) {
         return;
     }
     switch (state_.destination) {
-        case Destination::Skip: return;
+        case Destination::Skip:
+            return;
         case Destination::Object:
             if (word == "result") state_.destination = Destination::Normal;
             return;
@@ -92,7 +150,8 @@ void Reader::OnWord(const Token& token) {
             PictureWord(word, token.hasParameter, token.parameter);
             return;
         case Destination::Normal:
-        case Destination::FieldInstruction: break;
+        case Destination::FieldInstruction:
+            break;
     }
     if (DestinationWord(word, starred)) return;
     if (starred) {
@@ -330,7 +389,7 @@ bool Reader::TableWord(std::string_view word, bool hasParameter, int parameter) 
             pendingCell_.background = colors_[static_cast<std::size_t>(parameter)];
         }
     } else if (word == "clbrdrt" || word == "clbrdrb" || word == "clbrdrl" || word == "clbrdrr") {
-        const unsigned side = word == "clbrdrt" ? kBorderTop
+        const unsigned side = word == "clbrdrt"   ? kBorderTop
                               : word == "clbrdrb" ? kBorderBottom
                               : word == "clbrdrl" ? kBorderLeft
                                                   : kBorderRight;

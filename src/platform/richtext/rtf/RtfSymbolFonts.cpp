@@ -54,7 +54,9 @@ char32_t Find(const Table& table, unsigned char code) {
 
 }  // namespace
 
-bool IsSymbolFont(std::string_view fontName) { return Kind(fontName) != SymbolFont::None; }
+bool IsSymbolFont(std::string_view fontName) {
+    return Kind(fontName) != SymbolFont::None;
+}
 
 char32_t SymbolCharacter(std::string_view fontName, char32_t codePoint) {
     const SymbolFont kind = Kind(fontName);

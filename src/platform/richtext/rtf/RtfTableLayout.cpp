@@ -90,8 +90,10 @@ std::vector<int> CellRightEdges(const Row& row, int leftOffset, int usableWidth)
     int unstated = 0;
     for (int c = 0; c < columns; ++c) {
         const int width = row.cells[static_cast<std::size_t>(c)].width;
-        if (width > 0) stated += std::min(width, kMaxTwips);
-        else ++unstated;
+        if (width > 0)
+            stated += std::min(width, kMaxTwips);
+        else
+            ++unstated;
     }
     long long share = kMinDefaultCellWidth;
     if (unstated > 0) {

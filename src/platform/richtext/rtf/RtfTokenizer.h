@@ -23,10 +23,10 @@ struct Token {
     TokenKind kind = TokenKind::End;
     std::string_view word;  // ControlWord: its name
     bool hasParameter = false;
-    int parameter = 0;             // ControlWord with a parameter, kept within the 32-bit range
-    char symbol = 0;               // ControlSymbol
-    unsigned char byte = 0;        // HexByte
-    std::string_view text;         // Text; Binary: the raw bytes
+    int parameter = 0;       // ControlWord with a parameter, kept within the 32-bit range
+    char symbol = 0;         // ControlSymbol
+    unsigned char byte = 0;  // HexByte
+    std::string_view text;   // Text; Binary: the raw bytes
 };
 
 // Cuts RTF input into tokens. It never reads past the input; malformed input that cannot be

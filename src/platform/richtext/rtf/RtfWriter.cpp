@@ -87,12 +87,23 @@ private:
 void Writer::CodePoint(char32_t cp, TextMode mode) {
     if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
     switch (cp) {
-        case '\\': Raw("\\\\"); return;
-        case '{': Raw("\\{"); return;
-        case '}': Raw("\\}"); return;
-        case '\t': Word("tab"); return;
-        case 0x2028: Word("line"); return;
-        default: break;
+        case '\\':
+            Raw("\\\\");
+            return;
+        case '{':
+            Raw("\\{");
+            return;
+        case '}':
+            Raw("\\}");
+            return;
+        case '\t':
+            Word("tab");
+            return;
+        case 0x2028:
+            Word("line");
+            return;
+        default:
+            break;
     }
     if (cp < 0x20) {
         // Document text holds no other control characters; an instruction keeps them as \u.
@@ -304,10 +315,17 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, b
     // A paragraph that starts a section is on a new page already.
     if (format.pageBreakBefore && !startsPage) Word("pagebb");
     switch (format.alignment) {
-        case Alignment::Left: break;
-        case Alignment::Right: Word("qr"); break;
-        case Alignment::Center: Word("qc"); break;
-        case Alignment::Justify: Word("qj"); break;
+        case Alignment::Left:
+            break;
+        case Alignment::Right:
+            Word("qr");
+            break;
+        case Alignment::Center:
+            Word("qc");
+            break;
+        case Alignment::Justify:
+            Word("qj");
+            break;
     }
     auto twips = [](int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); };
     if (format.leftIndent != 0) Word("li", twips(format.leftIndent));
@@ -335,7 +353,8 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, b
         }
     }
     std::vector<TabStop> tabs = format.tabs;
-    std::stable_sort(tabs.begin(), tabs.end(), [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
     if (tabs.size() > static_cast<std::size_t>(kMaxTabStops)) tabs.resize(static_cast<std::size_t>(kMaxTabStops));
     for (const TabStop& tab : tabs) {
         if (tab.kind == TabKind::Right) Word("tqr");
@@ -360,8 +379,8 @@ void Writer::WriteBorders(const Borders& borders, std::string_view prefix) {
 void Writer::WriteRun(const std::string& text, const CharFormat& format) {
     const int font = FontIndex(format.fontName);
     const int size = std::clamp(format.fontSize, 2, kMaxFontSize);
-    const bool plain = font == 0 && size == kDefaultFontSize && !format.bold && !format.italic &&
-                       !format.underline && !format.strikeOut && !format.color && !format.background &&
+    const bool plain = font == 0 && size == kDefaultFontSize && !format.bold && !format.italic && !format.underline &&
+                       !format.strikeOut && !format.color && !format.background &&
                        format.vertical == VerticalPosition::Normal;
     if (!plain) {
         Raw("{");

@@ -17,7 +17,9 @@ void FakeFileDialogService::ScriptPath(const QString& path, int filterIndex) {
     script_.push_back({path, filterIndex});
 }
 
-void FakeFileDialogService::ScriptCancel() { script_.push_back({std::nullopt, 1}); }
+void FakeFileDialogService::ScriptCancel() {
+    script_.push_back({std::nullopt, 1});
+}
 
 const FileDialogRequest& FakeFileDialogService::Last() const {
     if (calls_.empty()) throw std::logic_error("no file dialog was shown");

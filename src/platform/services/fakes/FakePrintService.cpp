@@ -14,8 +14,12 @@ void FakePrintService::ScriptChoosePrinter(std::initializer_list<bool> answers) 
     chooseScript_.insert(chooseScript_.end(), answers.begin(), answers.end());
 }
 
-QList<PrinterDescription> FakePrintService::InstalledPrinters() const { return printers_; }
-PrinterDescription FakePrintService::CurrentPrinter() const { return current_; }
+QList<PrinterDescription> FakePrintService::InstalledPrinters() const {
+    return printers_;
+}
+PrinterDescription FakePrintService::CurrentPrinter() const {
+    return current_;
+}
 
 bool FakePrintService::SelectPrinter(const QString& deviceName, const QString& port) {
     calls_.append(QStringLiteral("SelectPrinter(%1, %2)").arg(deviceName, port));
@@ -37,9 +41,9 @@ bool FakePrintService::ChoosePrinter(QWidget* /*parent*/) {
 }
 
 bool FakePrintService::SetOrientation(PageOrientation orientation) {
-    calls_.append(QStringLiteral("SetOrientation(%1)")
-                      .arg(orientation == PageOrientation::Landscape ? QStringLiteral("Landscape")
-                                                                     : QStringLiteral("Portrait")));
+    calls_.append(
+        QStringLiteral("SetOrientation(%1)")
+            .arg(orientation == PageOrientation::Landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait")));
     if (refuseOrientation_) return false;
     return PdfPrintService::SetOrientation(orientation);
 }
@@ -65,7 +69,9 @@ bool FakePrintService::SetPrintQuality(int dotsPerInch) {
     return PdfPrintService::SetPrintQuality(dotsPerInch);
 }
 
-QMarginsF FakePrintService::PhysicalOffsetsTwips() const { return offsets_; }
+QMarginsF FakePrintService::PhysicalOffsetsTwips() const {
+    return offsets_;
+}
 
 bool FakePrintService::StartPage() {
     ++pages_;

@@ -18,7 +18,10 @@ namespace {
 QString WriteTipsFile(const QString& folder) {
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Business Plan Tips\\par\n";
     for (int tip = 1; tip <= 46; ++tip) {
-        rtf += QStringLiteral("[%1]Tip number %2 says something.\\par\n").arg(tip, 2, 10, QLatin1Char('0')).arg(tip).toLatin1();
+        rtf += QStringLiteral("[%1]Tip number %2 says something.\\par\n")
+                   .arg(tip, 2, 10, QLatin1Char('0'))
+                   .arg(tip)
+                   .toLatin1();
     }
     rtf += "[END]\\par Press Next for another tip.}";
     const QString path = folder + QStringLiteral("/BPITips.WTF");

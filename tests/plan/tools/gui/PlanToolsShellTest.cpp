@@ -1,8 +1,8 @@
 #include "plan/tools/PlanIntroPage.h"
-#include "plan/tools/PlanTips.h"
 #include "plan/tools/PlanReviewDialog.h"
-#include "platform/richtext/RichTextPane.h"
+#include "plan/tools/PlanTips.h"
 #include "platform/forms/MainMenus.h"
+#include "platform/richtext/RichTextPane.h"
 #include "shell/ShellFixture.h"
 
 #include <QAction>

@@ -24,8 +24,7 @@ LoanLine Loan(std::string_view description, long long amount, long long rate, in
 }
 
 constexpr const char* kSpelling = "A spell check has not been performed on the following sections.\n";
-constexpr const char* kEmpty =
-    "The following sections have been selected for printing but do not contain any text.\n";
+constexpr const char* kEmpty = "The following sections have been selected for printing but do not contain any text.\n";
 
 class PlanReviewTest : public ::testing::Test {
 protected:

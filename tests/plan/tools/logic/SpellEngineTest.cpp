@@ -1,6 +1,6 @@
+#include "SpellFixture.h"
 #include "plan/tools/logic/SpellEngine.h"
 #include "plan/tools/logic/SpellWords.h"
-#include "SpellFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_F(SpellEngineTest, ResultCodesOfTheCheck) {
         {u"our monday plan", 0, kSpellCapitalization, 4, u"monday"},
         {u"The plan and the the bread", 0, kSpellRepeatedWord, 17, u"the"},
         {u"The The plan", 0, kSpellRepeatedWord, 4, u"The"},
-        {u"the\nthe plan", 0, kSpellEndOfText, 12, u""},       // a paragraph end parts them
+        {u"the\nthe plan", 0, kSpellEndOfText, 12, u""},        // a paragraph end parts them
         {u"plan2 x1 2025 don't", 0, kSpellEndOfText, 19, u""},  // digits are not checked
         {u"Plans, PLAN; plan-shops.", 0, kSpellEndOfText, 24, u""},
         {u"the shop\u2019s", 0, kSpellNotInDictionary, 4, u"shop\u2019s"},
@@ -140,7 +140,7 @@ TEST(SpellWordsTest, WordsKeepTheDocumentsPositions) {
     EXPECT_EQ(NextWord(text, 0).Start, 1);
     EXPECT_EQ(NextWord(text, 0).Length, 4);
     EXPECT_EQ(NextWord(text, 5).Start, 6);
-    EXPECT_EQ(NextWord(text, 5).Length, 4);  // an accented letter is a letter
+    EXPECT_EQ(NextWord(text, 5).Length, 4);   // an accented letter is a letter
     EXPECT_EQ(NextWord(text, 10).Length, 5);  // the apostrophe joins
     EXPECT_EQ(NextWord(text, 17).Length, 1);  // "_" parts words
     EXPECT_EQ(WordAt(text, 13).Start, 11);

@@ -1,5 +1,5 @@
-#include "plan/tools/logic/SpellSession.h"
 #include "SpellFixture.h"
+#include "plan/tools/logic/SpellSession.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@ std::u16string Cut(std::u16string text, int tip) {
 TEST(TipText, EachTipIsCutOutWithTheTextAfterEndUnderIt) {
     const std::u16string file = u"Title\n[01]First tip.\n[02]Second [sic] tip.\n[07]Seventh.\n[END]\nClick Next.";
     EXPECT_EQ(Cut(file, 1), u"First tip.\n\nClick Next.");
-    EXPECT_EQ(Cut(file, 2), u"Second \nClick Next.");  // a "[" inside a tip ends it there
+    EXPECT_EQ(Cut(file, 2), u"Second \nClick Next.");     // a "[" inside a tip ends it there
     EXPECT_EQ(Cut(file, 7), u"Seventh.\n\nClick Next.");  // the last tip: "[END]" never shows
-    EXPECT_EQ(Cut(file, 9), file);  // a missing marker leaves the file's text as it is
+    EXPECT_EQ(Cut(file, 9), file);                        // a missing marker leaves the file's text as it is
 }
 
 TEST(TipText, MarkersCaptionsAndTheNumberStoredOnClose) {

@@ -61,9 +61,11 @@ TEST(RtfMalformed, ReadAsWellAsPossible) {
         "{\\rtf1 \\trowd\\cellx100\\intbl{\\trowd\\cellx200\\row}}",
         "{\\rtf1 {\\pict} {\\pict\\pngblip zz 0} {\\pict\\jpegblip\\picscalex0\\picwgoal-5 123}}",
         "{\\rtf1 {\\field} {\\field{\\fldrslt x}} {\\fldrslt y} {\\fldinst z}}",
-        "{\\rtf1 {\\field{\\*\\fldinst CINDRALFIELD}{\\fldrslt a}} {\\field{\\*\\fldinst CINDRALFIELD 3}{\\fldrslt b}}}",
+        "{\\rtf1 {\\field{\\*\\fldinst CINDRALFIELD}{\\fldrslt a}} {\\field{\\*\\fldinst CINDRALFIELD 3}{\\fldrslt "
+        "b}}}",
         "{\\rtf1 {\\field{\\*\\fldinst {\\field{\\*\\fldinst CINDRALFIELD 1 in}{\\fldrslt q}}}{\\fldrslt r}}}",
-        "{\\rtf1 {\\field{\\*\\fldinst INCLUDEPICTURE}{\\fldrslt}} {\\field{\\*\\fldinst INCLUDEPICTURE \"unterminated}}}",
+        "{\\rtf1 {\\field{\\*\\fldinst INCLUDEPICTURE}{\\fldrslt}} {\\field{\\*\\fldinst INCLUDEPICTURE "
+        "\"unterminated}}}",
         "{\\rtf1 \\*\\par \\* x {\\*} {\\*\\*\\*}}",
         "{\\rtf1 \\page\\page\\sect\\nestcell\\nestrow\\itap5 x}",
         "{\\rtf1 \\bin5 abcde x}",

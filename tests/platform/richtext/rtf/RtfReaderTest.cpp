@@ -15,7 +15,9 @@ using testing::TextOf;
 constexpr const char* kFonts = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New Roman;}}";
 constexpr const char* kColors = "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
 
-std::string Rtf(const std::string& body) { return std::string("{\\rtf1\\ansi\\deff0") + kFonts + kColors + body + "}"; }
+std::string Rtf(const std::string& body) {
+    return std::string("{\\rtf1\\ansi\\deff0") + kFonts + kColors + body + "}";
+}
 
 TEST(RtfReader, CharacterFormatsFollowGroupsAndPlain) {
     const Document document = ReadRtf(Rtf("\\f1\\fs20 a{\\b b{\\i\\ul c}}{\\cf1\\highlight2 d}\\plain e\\par"));
@@ -51,18 +53,20 @@ TEST(RtfReader, SpecialCharactersAndEncodings) {
         const char* text;
     };
     const Case cases[] = {
-        {"caf\\'e9\\par", "caf\xC3\xA9"},                                  // Windows-1252 escape
+        {"caf\\'e9\\par", "caf\xC3\xA9"},                                      // Windows-1252 escape
         {"\\'80 \\'93q\\'94\\par", "\xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"},  // euro and quotes
-        {"\\u1046?\\u-3?\\par", "\xD0\x96\xEF\xBF\xBD"},                   // \uN, negative N
-        {"\\uc2\\u1046xy z\\par", "\xD0\x96 z"},                           // two fallback characters
-        {"\\uc0\\u1046x\\par", "\xD0\x96x"},                               // no fallback
-        {"\\u-10179?\\u-8704?\\par", "\xF0\x9F\x98\x80"},                  // a surrogate pair
-        {"\\u-10179?x\\par", "\xEF\xBF\xBDx"},                             // a lone high surrogate
-        {"a\\tab b\\line c\\par", "a\tb\xE2\x80\xA8" "c"},
+        {"\\u1046?\\u-3?\\par", "\xD0\x96\xEF\xBF\xBD"},                       // \uN, negative N
+        {"\\uc2\\u1046xy z\\par", "\xD0\x96 z"},                               // two fallback characters
+        {"\\uc0\\u1046x\\par", "\xD0\x96x"},                                   // no fallback
+        {"\\u-10179?\\u-8704?\\par", "\xF0\x9F\x98\x80"},                      // a surrogate pair
+        {"\\u-10179?x\\par", "\xEF\xBF\xBDx"},                                 // a lone high surrogate
+        {"a\\tab b\\line c\\par",
+         "a\tb\xE2\x80\xA8"
+         "c"},
         {"\\\\ \\{ \\}\\~\\_\\-\\par", "\\ { }\xC2\xA0\xE2\x80\x91"},
         {"\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\par",
          "\xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D"},
-        {"raw \xE9\x80\r\nline\\par", "raw \xC3\xA9\xE2\x82\xACline"},     // 8-bit bytes, line ends ignored
+        {"raw \xE9\x80\r\nline\\par", "raw \xC3\xA9\xE2\x82\xACline"},  // 8-bit bytes, line ends ignored
         {"a{\\v hidden}b\\par", "ab"},
     };
     for (const Case& c : cases) {
@@ -89,7 +93,7 @@ TEST(RtfReader, SymbolFontBulletsStayVisible) {
         {"{\\pntext\\f2\\'b7\\tab}Item\\par", "\xE2\x80\xA2\tItem", "Arial"},
         {"{\\f3 \\'a7\\'d8\\u61692\\'3f}\\par", "\xE2\x96\xAA\xE2\x9E\xA2\xE2\x9C\x94", "Arial"},
         {"{\\f3 \\u61623\\'3f}\\par", "\xEF\x82\xB7", "Wingdings"},  // no such mark in this font: kept
-        {"{\\f2 a\\'e9}\\par", "a\xC3\xA9", "Symbol"},                  // other characters as they were
+        {"{\\f2 a\\'e9}\\par", "a\xC3\xA9", "Symbol"},               // other characters as they were
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -105,21 +109,21 @@ TEST(RtfReader, SymbolFontBulletsStayVisible) {
 }
 
 TEST(RtfReader, SkipsDestinationsThatAreNotText) {
-    const Document document = ReadRtf(Rtf(
-        "{\\info{\\title T}{\\author A}}{\\stylesheet{\\s1 Heading;}}{\\*\\generator Writer 1;}"
-        "{\\header head\\par}{\\*\\unknowndest {nested} text}{\\*\\bkmkstart b}"
-        "{\\object\\objemb{\\*\\objdata 0102}{\\result shown}}{\\nonshppict{\\pict\\wmetafile8 00}}"
-        "{\\listtext \\'b7\\tab}kept\\par"));
+    const Document document =
+        ReadRtf(Rtf("{\\info{\\title T}{\\author A}}{\\stylesheet{\\s1 Heading;}}{\\*\\generator Writer 1;}"
+                    "{\\header head\\par}{\\*\\unknowndest {nested} text}{\\*\\bkmkstart b}"
+                    "{\\object\\objemb{\\*\\objdata 0102}{\\result shown}}{\\nonshppict{\\pict\\wmetafile8 00}}"
+                    "{\\listtext \\'b7\\tab}kept\\par"));
     ASSERT_EQ(document.blocks.size(), 1u);
     EXPECT_EQ(TextOf(ParagraphAt(document, 0)), "shown\xC2\xB7\tkept");
 }
 
 TEST(RtfReader, ParagraphFormats) {
-    const Document document = ReadRtf(Rtf(
-        "\\pard\\qc\\li720\\ri360\\fi-180\\sb120\\sa240\\sl360\\slmult1 centred\\par"
-        "\\pard\\qr\\sl-240 exact\\par"
-        "\\pard\\qj\\sl300\\slmult0\\tqr\\tx9000\\tx1440\\tqc\\tx4000 tabs\\par"
-        "\\pard\\brdrt\\brdrs\\brdrw30\\brdrb\\brdrs framed\\par"));
+    const Document document =
+        ReadRtf(Rtf("\\pard\\qc\\li720\\ri360\\fi-180\\sb120\\sa240\\sl360\\slmult1 centred\\par"
+                    "\\pard\\qr\\sl-240 exact\\par"
+                    "\\pard\\qj\\sl300\\slmult0\\tqr\\tx9000\\tx1440\\tqc\\tx4000 tabs\\par"
+                    "\\pard\\brdrt\\brdrs\\brdrw30\\brdrb\\brdrs framed\\par"));
     ASSERT_EQ(document.blocks.size(), 4u);
     const ParagraphFormat& centred = ParagraphAt(document, 0).format;
     EXPECT_EQ(centred.alignment, Alignment::Center);
@@ -176,9 +180,9 @@ TEST(RtfReader, ParagraphEndsAndPageBreaks) {
 }
 
 TEST(RtfReader, PngAndJpegPicturesWithScale) {
-    const Document document = ReadRtf(Rtf(
-        "a{\\pict\\pngblip\\picw2\\pich3\\picwgoal30\\pichgoal45\\picscalex50\\picscaley200\n8950 4e\n47}"
-        "{\\*\\shppict{\\pict\\jpegblip ffd8ffe0}}{\\pict\\wmetafile8 0102}{\\pict\\pngblip}b\\par"));
+    const Document document =
+        ReadRtf(Rtf("a{\\pict\\pngblip\\picw2\\pich3\\picwgoal30\\pichgoal45\\picscalex50\\picscaley200\n8950 4e\n47}"
+                    "{\\*\\shppict{\\pict\\jpegblip ffd8ffe0}}{\\pict\\wmetafile8 0102}{\\pict\\pngblip}b\\par"));
     const Paragraph& paragraph = ParagraphAt(document, 0);
     ASSERT_EQ(paragraph.content.size(), 4u);
     const auto& png = std::get<Picture>(paragraph.content[1].content);

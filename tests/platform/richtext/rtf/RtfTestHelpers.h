@@ -34,6 +34,8 @@ inline std::string TextOf(const Paragraph& paragraph) {
     return text;
 }
 
-inline const std::string& RunText(const Inline& piece) { return std::get<std::string>(piece.content); }
+inline const std::string& RunText(const Inline& piece) {
+    return std::get<std::string>(piece.content);
+}
 
 }  // namespace cindral::rtf::testing

@@ -42,8 +42,10 @@ std::vector<std::vector<int>> RowEdges(const std::string& rtf) {
     std::vector<std::vector<int>> rows;
     static const std::regex kWord(R"(\\(trowd|cellx(-?\d+)))");
     for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), kWord); it != std::sregex_iterator(); ++it) {
-        if ((*it)[1] == "trowd") rows.emplace_back();
-        else rows.back().push_back(std::stoi((*it)[2]));
+        if ((*it)[1] == "trowd")
+            rows.emplace_back();
+        else
+            rows.back().push_back(std::stoi((*it)[2]));
     }
     return rows;
 }
@@ -69,21 +71,39 @@ TEST(RtfWordProcessor, WrittenSoThatWordProcessorsReadItAsMeant) {
     const PageSetup a4{11906, 16838, 1134, 1134, 720, 720};
     const std::vector<WriterCase> cases = {
         {"widths unset share the width between the margins",
-         {TableOf({{0, 0, 0}, {0, 0, 0}})}, std::nullopt, "\\cellx3120\\cellx6240\\cellx9360"},
+         {TableOf({{0, 0, 0}, {0, 0, 0}})},
+         std::nullopt,
+         "\\cellx3120\\cellx6240\\cellx9360"},
         {"unset widths share what set widths leave right of the offset",
-         {TableOf({{2000, 0, 0}}, 100)}, a4, "\\trleft100\\cellx2100\\cellx5869\\cellx9638"},
+         {TableOf({{2000, 0, 0}}, 100)},
+         a4,
+         "\\trleft100\\cellx2100\\cellx5869\\cellx9638"},
         {"no room left: the narrowest default", {TableOf({{9000, 0}})}, std::nullopt, "\\cellx9000\\cellx9360"},
-        {"widths beyond the largest edge", {TableOf({{31680, 31680, 31680}})}, std::nullopt,
+        {"widths beyond the largest edge",
+         {TableOf({{31680, 31680, 31680}})},
+         std::nullopt,
          "\\cellx31678\\cellx31679\\cellx31680"},
-        {"page break after a paragraph", {Para("a"), Para("b", true)}, std::nullopt,
+        {"page break after a paragraph",
+         {Para("a"), Para("b", true)},
+         std::nullopt,
          "a\\par\r\n\\pard\\plain\\pagebb b\\par"},
-        {"page break after a table", {TableOf({{0}}), Para("b", true)}, std::nullopt,
+        {"page break after a table",
+         {TableOf({{0}}), Para("b", true)},
+         std::nullopt,
          "\\row\r\n\\pard\\plain\\pagebb b\\par"},
-        {"page break in the first paragraph after a table", {TableOf({{1000}}), Para("b"), Para("c", true)},
-         std::nullopt, "\\row\r\n\\pard\\plain b\\par\r\n\\pard\\plain\\pagebb c\\par"},
-        {"page break as the first thing after a table", {TableOf({{1000}}), Para("", true), Para("c")}, std::nullopt,
+        {"page break in the first paragraph after a table",
+         {TableOf({{1000}}), Para("b"), Para("c", true)},
+         std::nullopt,
+         "\\row\r\n\\pard\\plain b\\par\r\n\\pard\\plain\\pagebb c\\par"},
+        {"page break as the first thing after a table",
+         {TableOf({{1000}}), Para("", true), Para("c")},
+         std::nullopt,
          "\\row\r\n\\pard\\plain\\pagebb\\par\r\n\\pard\\plain c\\par"},
-        {"Unicode fallback as a hex byte", {Para("A\xE4\xB8\xAD" "600 B")}, std::nullopt, "A\\u20013\\'3f600 B"},
+        {"Unicode fallback as a hex byte",
+         {Para("A\xE4\xB8\xAD"
+               "600 B")},
+         std::nullopt,
+         "A\\u20013\\'3f600 B"},
     };
     for (const WriterCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,8 +47,8 @@ Document RichDocument() {
     centred.lineSpacing = LineSpacing{LineSpacingRule::Proportional, 150};
     centred.tabs = {TabStop{TabKind::Right, 9000}, TabStop{TabKind::Left, 13000}};
     centred.frame = Borders{kBorderTop | kBorderBottom, 45};
-    document.blocks.emplace_back(Para({Text("Heading", bold), Text(" caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80 {\\}\tx", coloured)},
-                                      centred));
+    document.blocks.emplace_back(
+        Para({Text("Heading", bold), Text(" caf\xC3\xA9 \xD0\x96 \xF0\x9F\x98\x80 {\\}\tx", coloured)}, centred));
 
     Picture png;
     png.data = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A};
@@ -155,13 +155,15 @@ TEST(RtfWriter, SectionsBeginPagesWithTheirOwnPaperAndHeader) {
                          Section{1, letter, false, true, PageHeader{"Caf\xC3\xA9 {Co}", 24}},
                          Section{3, turned, true, false, PageHeader{"Caf\xC3\xA9 {Co}", 24}}};
     const std::string written = WriteRtf(document);
-    const std::string front = "\\sectd\\sbkpage\\pgwsxn12240\\pghsxn15840\\marglsxn1440\\margrsxn1440\\margtsxn1440"
-                              "\\margbsxn1440\\headery720\\pgncont\r\n\\pard\\plain Front\\sect\\sectd\\sbkpage";
+    const std::string front =
+        "\\sectd\\sbkpage\\pgwsxn12240\\pghsxn15840\\marglsxn1440\\margrsxn1440\\margtsxn1440"
+        "\\margbsxn1440\\headery720\\pgncont\r\n\\pard\\plain Front\\sect\\sectd\\sbkpage";
     EXPECT_NE(written.find(front), std::string::npos) << written;
-    EXPECT_NE(written.find("\\pgnrestart\\pgnstarts1{\\header\\pard\\plain\\tqr\\tx9360\\brdrb\\brdrs\\brdrw3\\brsp60\\fs24 "
-                           "{\\i Caf\\u233\\'e9 \\{Co\\}}\\tab {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}\r\n"
-                           "\\pard\\plain Body\\par"),
-              std::string::npos)
+    EXPECT_NE(
+        written.find("\\pgnrestart\\pgnstarts1{\\header\\pard\\plain\\tqr\\tx9360\\brdrb\\brdrs\\brdrw3\\brsp60\\fs24 "
+                     "{\\i Caf\\u233\\'e9 \\{Co\\}}\\tab {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}\r\n"
+                     "\\pard\\plain Body\\par"),
+        std::string::npos)
         << written;
     EXPECT_NE(written.find("\\row\r\n\\pard\\plain\\par\r\n\\sect\\sectd\\sbkpage\\lndscpsxn\\pgwsxn15840\\pghsxn12240"
                            "\\marglsxn720\\margrsxn720"),
