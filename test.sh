@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, builds, and runs every test: first all tests (GUI tests
-# offscreen), then all of them again under AddressSanitizer and UBSan.
+# Sets up everything that is missing, checks the format of the C++ files, builds, and runs every
+# test: first all tests (GUI tests offscreen), then all of them again under AddressSanitizer and
+# UBSan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+
+# The format first, in seconds: a C++ file that differs from .clang-format fails the run before
+# anything is built.
+"$root/scripts/ensure-deps.sh"
+"$root/scripts/check-format.sh"
 
 "$root/scripts/configure.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
