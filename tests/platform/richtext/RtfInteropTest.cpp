@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -109,11 +110,21 @@ bool PrepareWordProcessorProfile(const QString& folder) {
     return file.flush();
 }
 
+// The office suite's start program where its word processor is installed; empty otherwise. The
+// suite's other parts can be installed without the word processor (its library beside the
+// start program), and then nothing converts an RTF file.
+QString WordProcessor() {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) return {};
+    const QDir program = QFileInfo(soffice).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    return program.exists(QStringLiteral("libswlo.so")) ? soffice : QString();
+}
+
 // Where a word processor is installed: our RTF converted to PDF has its pages and table text.
 // One start of the word processor converts every case.
 TEST(RtfInterop, WordProcessorKeepsTablesAndPageBreaks) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) GTEST_SKIP() << "no word processor (soffice) installed";
+    const QString soffice = WordProcessor();
+    if (soffice.isEmpty()) GTEST_SKIP() << "no word processor (soffice with its writer) installed";
     const QTemporaryDir folder;
     struct Case {
         const char* name;
