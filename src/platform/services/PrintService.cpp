@@ -1,5 +1,7 @@
 #include "platform/services/PrintService.h"
 
+#include "model/FileReplacement.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QUuid>
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace cindral {
 
@@ -19,13 +24,6 @@ constexpr double kTwipsPerPoint = 20.0;
 
 PrinterDescription Describe(const QPrinterInfo& info) {
     return {info.printerName(), info.location(), info.makeAndModel()};
-}
-
-// ".report.pdf.1a2b3c4d.part" beside "report.pdf".
-QString PassingName(const QString& target) {
-    const QFileInfo info(target);
-    return info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".") +
-                               QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".part"));
 }
 
 }  // namespace
@@ -179,6 +177,8 @@ void QPrinterPrintService::AbortDocument(QPainter& painter) {
 
 QtPrintService::QtPrintService(QWidget* dialogParent) : dialogParent_(dialogParent) {}
 
+QtPrintService::~QtPrintService() = default;
+
 QList<PrinterDescription> QtPrintService::InstalledPrinters() const {
     QList<PrinterDescription> printers;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) printers.append(Describe(info));
@@ -225,8 +225,15 @@ QString QtPrintService::OutputFile() const {
 bool QtPrintService::BeginDocument(QPainter& painter) {
     if (!PrintsToFile()) return QPrinterPrintService::BeginDocument(painter);
     if (target_.isEmpty()) return false;
-    partial_ = PassingName(target_);
-    printer().setOutputFileName(partial_);
+    try {
+        partial_ = std::make_unique<FileReplacement>(std::filesystem::path(QFile::encodeName(target_).toStdString()),
+                                                     std::nullopt);
+    } catch (const std::exception&) {
+        // A read-only target (the choice of the file refuses it with its reason) or a folder
+        // that takes no new file: the job does not begin.
+        return false;
+    }
+    printer().setOutputFileName(QFile::decodeName(partial_->WritePath().c_str()));
     if (QPrinterPrintService::BeginDocument(painter)) return true;
     DropPartialFile();
     return false;
@@ -234,11 +241,16 @@ bool QtPrintService::BeginDocument(QPainter& painter) {
 
 bool QtPrintService::EndDocument(QPainter& painter) {
     const bool ended = QPrinterPrintService::EndDocument(painter);
-    if (partial_.isEmpty()) return ended;
+    if (partial_ == nullptr) return ended;
     bool placed = false;
-    if (ended && QFileInfo(partial_).size() > 0) {
-        QFile::remove(target_);
-        placed = QFile::rename(partial_, target_);
+    struct stat written {};
+    if (ended && ::fstat(partial_->Descriptor(), &written) == 0 && written.st_size > 0) {
+        try {
+            partial_->Commit();
+            placed = true;
+        } catch (const std::exception&) {
+            placed = false;
+        }
     }
     DropPartialFile();
     return placed;
@@ -250,8 +262,8 @@ void QtPrintService::AbortDocument(QPainter& painter) {
 }
 
 void QtPrintService::DropPartialFile() {
-    if (!partial_.isEmpty()) QFile::remove(partial_);
-    partial_.clear();
+    // A replacement dropped before its commit removes its new content.
+    partial_.reset();
     if (printer().outputFormat() == QPrinter::PdfFormat) printer().setOutputFileName(target_);
 }
 

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace cindral {
+class FileReplacement;
+}
+
 class QPainter;
 class QPrinter;
 
@@ -156,11 +160,14 @@ private:
 
 // The system's printers through QPrinter and QPrintDialog, followed by the PDF file printer
 // ("Print to File (PDF)"), which is current when no printer is installed. A job into a file is
-// written under a passing name beside it and renamed over it when the job ends well; a job
-// that fails or is dropped leaves the old file as it was.
+// written as the new content of a file replacement (model/FileReplacement.h) beside it and
+// put in its place when the job ends well, as every output of the program is; a job that
+// fails or is dropped leaves the old file as it was, and a file no output may replace (a
+// read-only one) is not begun.
 class QtPrintService final : public QPrinterPrintService {
 public:
     explicit QtPrintService(QWidget* dialogParent = nullptr);
+    ~QtPrintService() override;
 
     QList<PrinterDescription> InstalledPrinters() const override;
     PrinterDescription CurrentPrinter() const override;
@@ -177,9 +184,9 @@ private:
     void DropPartialFile();
 
     QPointer<QWidget> dialogParent_;
-    // The file the user named, and the passing file a running job writes.
+    // The file the user named, and the new content a running job writes.
     QString target_;
-    QString partial_;
+    std::unique_ptr<FileReplacement> partial_;
 };
 
 // A printer that writes every job into one PDF file: the PDF sink of the tests and the

@@ -63,6 +63,21 @@ TEST_F(PrintToFile, TheSystemServiceOffersItAndKeepsTheOldFileWhenAJobFails) {
     system.AbortDocument(painter);
     EXPECT_TRUE(PdfToText(path).contains(QStringLiteral("First job")));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+
+    // A job that ends well takes the place of the earlier file with its mode.
+    const auto groupRead = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, groupRead));
+    ASSERT_TRUE(system.BeginDocument(painter));
+    painter.drawText(QPointF(200, 400), QStringLiteral("Third job"));
+    ASSERT_TRUE(system.EndDocument(painter));
+    EXPECT_TRUE(PdfToText(path).contains(QStringLiteral("Third job")));
+    const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);  // not the reading user's own bits
+    EXPECT_EQ(QFile::permissions(path) & ownerGroupOther, groupRead);
+    // A read-only file is not begun, and stays as it was.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(system.BeginDocument(painter));
+    EXPECT_TRUE(PdfToText(path).contains(QStringLiteral("Third job")));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
 }
 
 TEST_F(PrintToFile, AllFourViewsOfAReportGoIntoTheFileNamedBesideThePlan) {
