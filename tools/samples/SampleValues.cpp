@@ -3,6 +3,7 @@
 #include "IniText.h"
 
 #include "model/AccountRows.h"
+#include "model/AssetCategories.h"
 #include "model/Codepage.h"
 #include "model/Error.h"
 
@@ -22,26 +23,9 @@ const std::vector<std::string_view> kTaxForms = {
 const std::vector<std::string_view> kCreditTerms = {"Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
 const std::vector<std::string_view> kSupplierTerms = {
     "Cash (No Credit)", "Less than 30 days", "Net 30", "Net 60", "Net 90", "Net 120"};
-const std::vector<std::string_view> kAssetCategories = {
-    "(none)",
-    "Land",
-    "Land - Improvements",
-    "Building",
-    "Building - Apartments",
-    "Building - Improvements",
-    "Building - Signage",
-    "Equipment - Automobiles",
-    "Equipment - Manufacturing",
-    "Equipment - Office/Business",
-    "Equipment - Office Furniture",
-    "Equipment - Store Fixtures",
-    "Equipment - Other",
-    "Start-up - Advertising",
-    "Start-up - Deposits",
-    "Start-up - Legal & Consulting Fees",
-    "Start-up - Supplies",
-    "Start-up - Other",
-};
+// The general list the interview's grids show, by index.
+const std::vector<std::string_view> kAssetCategories(AssetCategoryEntries(false).begin(),
+                                                     AssetCategoryEntries(false).end());
 const std::vector<std::string_view> kExpenseTypes = {"Cash", "Account", "Payroll"};
 const std::vector<std::string_view> kLoanTypes = {"Standard", "One-pay"};
 

@@ -48,6 +48,17 @@ private:
         needDelimiter_ = false;
     }
     void LineEnd() { Raw("\r\n"); }
+    // The paper and its margins: the document's words ("paperw" ...), or a section's with
+    // suffix "sxn" ("pgwsxn" ...).
+    void PageWords(const PageSetup& page, bool section) {
+        const auto twips = [](int value) { return std::clamp(value, 0, kMaxTwips); };
+        Word(section ? "pgwsxn" : "paperw", twips(page.width));
+        Word(section ? "pghsxn" : "paperh", twips(page.height));
+        Word(section ? "marglsxn" : "margl", twips(page.marginLeft));
+        Word(section ? "margrsxn" : "margr", twips(page.marginRight));
+        Word(section ? "margtsxn" : "margt", twips(page.marginTop));
+        Word(section ? "margbsxn" : "margb", twips(page.marginBottom));
+    }
     void Literal(char c) {
         if (needDelimiter_) out_ += ' ';
         out_ += c;
@@ -229,13 +240,7 @@ void Writer::WriteHeader() {
         LineEnd();
     }
     if (document_.page) {
-        const PageSetup& page = *document_.page;
-        Word("paperw", std::clamp(page.width, 0, kMaxTwips));
-        Word("paperh", std::clamp(page.height, 0, kMaxTwips));
-        Word("margl", std::clamp(page.marginLeft, 0, kMaxTwips));
-        Word("margr", std::clamp(page.marginRight, 0, kMaxTwips));
-        Word("margt", std::clamp(page.marginTop, 0, kMaxTwips));
-        Word("margb", std::clamp(page.marginBottom, 0, kMaxTwips));
+        PageWords(*document_.page, false);
         LineEnd();
     }
 }
@@ -247,12 +252,7 @@ void Writer::WriteSectionStart(const Section& section) {
     // size on would otherwise start a section under the one before.
     Word("sbkpage");
     if (section.landscape) Word("lndscpsxn");
-    Word("pgwsxn", std::clamp(page.width, 0, kMaxTwips));
-    Word("pghsxn", std::clamp(page.height, 0, kMaxTwips));
-    Word("marglsxn", std::clamp(page.marginLeft, 0, kMaxTwips));
-    Word("margrsxn", std::clamp(page.marginRight, 0, kMaxTwips));
-    Word("margtsxn", std::clamp(page.marginTop, 0, kMaxTwips));
-    Word("margbsxn", std::clamp(page.marginBottom, 0, kMaxTwips));
+    PageWords(page, true);
     Word("headery", 720);
     if (section.restartPageNumbers) {
         Word("pgnrestart");
