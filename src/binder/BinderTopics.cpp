@@ -36,7 +36,9 @@ void PlanBinder::CheckPageAnchor2(int& offset) {
         breakCharacter = QLatin1Char('\n');
     }
     const int page = document_.CaretPage();
-    const int distance = caret_.MarkedPosition() - headingPosition_;
+    // Counted in the characters of the bound plan: a block held since counts as itself.
+    const int distance =
+        caret_.MarkedPosition() - headingPosition_ + document_.HeldLength(headingPosition_, caret_.MarkedPosition());
     int position = -1;
     if (page != caret_.MarkedPage()) {
         position = distance < 50 ? headingPosition_ + offset : caret_.MarkedPosition() + offset;
@@ -185,15 +187,26 @@ void PlanBinder::RenderObject(int tableId) {
 
     if (!(object.Kind == GraphObject && input_.ChartsUnavailable)) {
         if (!RenderBlock(object)) InsertUnavailableBlock(object, caption);
+        const int block = BlockTableAt(caret_.MarkedPosition());
         // The page the block begins on is read with the one layout that places it.
         caret_.ReadMarkedPage();
         int offset = -1;
         CheckPageAnchor2(offset);
+        // Placed for good: the later questions about pages need not lay it out again.
+        if (block != 0 && holdBlocks_) document_.HoldTable(block);
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));
     }
     caret_.SetPlainStyle();
     SetBodyStyle(TopicBodyIndent());
     if (!typed.isEmpty()) InsertStyled(typed + QLatin1Char('\n'), [this] { SetBodyStyle(TopicBodyIndent()); });
+}
+
+// A block goes in as a table whose first cell begins just after the place it went in at.
+int PlanBinder::BlockTableAt(int position) const {
+    for (int at = position; at <= position + 2 && at < document_.Length(); ++at) {
+        if (const int table = document_.TableAt(at); table != 0) return table;
+    }
+    return 0;
 }
 
 // Runs the object's builder and loads its block at the caret; false when the builder failed

@@ -362,7 +362,10 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     const RichTextDocument::EditScope scope(document_);
     bool cancelled = false;
     AppendSections(progress, cancelled);
-    if (cancelled) return false;
+    if (cancelled) {
+        document_.ReleaseHeldTables();
+        return false;
+    }
     if (input_.Appendix) AppendAppendix();
     caret_.DeleteBlankLines();
 
@@ -372,6 +375,10 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     const int bodyLength = document_.Length();
     PutFrontPagesInFront();
     int bodyStart = document_.Length() - bodyLength;
+    // The blocks held while the body was bound go back in.
+    if (firstReportPosition_ >= 0)
+        firstReportPosition_ += document_.HeldLength(bodyStart, bodyStart + firstReportPosition_);
+    document_.ReleaseHeldTables();
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its

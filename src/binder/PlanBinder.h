@@ -46,6 +46,9 @@ public:
     // The caret and the last topic heading's place, for the tests that keep a block with its
     // heading (CheckPageAnchor2).
     BinderCaret& Caret() { return caret_; }
+    // Whether a block, once placed, is held (see RichTextDocument::HoldTable) until the body is
+    // finished; on unless a test compares the bind without.
+    void SetHoldBlocks(bool hold) { holdBlocks_ = hold; }
     void SetHeadingPosition(int position) { headingPosition_ = position; }
 
 private:
@@ -90,6 +93,7 @@ private:
     // given with the block.
     PlanBlock PictureBlock(ObjectDescriptor& object);
     void InsertPictureBlock(const PlanBlock& block);
+    int BlockTableAt(int position) const;
     void InsertUnavailableBlock(const ObjectDescriptor& object, const QString& caption);
     binder::ObjectPlacement Placement() const;
     QString TempPath(std::string_view name) const;
@@ -129,6 +133,7 @@ private:
     std::vector<int> sectionPages_;  // the body pages the contents name for them
     // Where the first Appendix report page begins in the body; -1 when there is none.
     int firstReportPosition_ = -1;
+    bool holdBlocks_ = true;
 };
 
 }  // namespace cindral

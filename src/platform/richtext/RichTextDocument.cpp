@@ -266,6 +266,10 @@ RichTextDocument::UsedIds RichTextDocument::CollectUsedIds() const {
     for (const FieldSpan& span : spots.fields) ids.fields.insert(span.id);
     for (const PictureSpot& spot : spots.pictures) ids.pictures.insert(spot.id);
     for (QTextTable* table : AllTables()) ids.tables.insert(table->format().intProperty(kTableId));
+    const UsedIds held = HeldIds();
+    ids.fields.insert(held.fields.begin(), held.fields.end());
+    ids.pictures.insert(held.pictures.begin(), held.pictures.end());
+    ids.tables.insert(held.tables.begin(), held.tables.end());
     return ids;
 }
 
@@ -284,6 +288,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 
 void RichTextDocument::Reset() {
     ++generation_;
+    heldTables_.clear();
     tablesChanged_ = true;
     usedIds_.reset();
     document_->clear();
@@ -493,6 +498,8 @@ void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QBy
 }
 
 QByteArray RichTextDocument::ToRtf() const {
+    // Tables read in since the edits of an edit scope were laid out join the document's frames.
+    SettleTables();
     const std::string rtf = rtf::WriteRtf(ExtractDocument(*document_, pageLayout_));
     return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
 }

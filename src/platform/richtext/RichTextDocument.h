@@ -13,6 +13,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <cstdint>
 #include <functional>
@@ -193,6 +194,18 @@ public:
     void SetCellBorders(int table, int row, int column, unsigned sides, int lineWidth);
     void DeleteTable(int table);
 
+    // ---- Held tables: a document built piece by piece and asked about its pages as it grows
+    // lays every table near its end out again for each question. A finished table that stands
+    // whole within one page's text area can be held: an empty one-cell table of its height stands
+    // in for it, which the layout passes at little cost and which places everything after it as
+    // the table does. ReleaseHeldTables puts the tables back as they were. Meanwhile positions
+    // after a held table count its stand-in's few characters in place of the table's, and its
+    // fields, pictures and tables keep their ids. Not for a document its pane shows.
+    bool HoldTable(int table);  // false, with nothing changed, when it cannot be held
+    void ReleaseHeldTables();
+    // How many characters more than their stand-ins the tables held in [from, to) take.
+    int HeldLength(int from, int to) const;
+
     // ---- Pictures: each takes one position and is scaled in percent of its natural size.
     // Inserts a picture file at the caret (PNG and JPEG kept as they are, other kinds Qt reads
     // converted to PNG) and gives its id.
@@ -327,6 +340,8 @@ private:
         std::set<int> pictures;
     };
     UsedIds CollectUsedIds() const;
+    // The ids the held tables keep (see HoldTable).
+    UsedIds HeldIds() const;
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace,
@@ -383,6 +398,15 @@ private:
     mutable ObjectSpots objectSpots_;
     mutable std::uint64_t objectSpotsGeneration_ = 0;
     std::uint64_t reportedChanges_ = 0;  // changes Qt has reported
+    // The tables held, each with the ids it keeps; a stand-in names its table by its place here.
+    struct HeldTable {
+        QTextDocumentFragment content;
+        int extraLength = 0;  // the table's characters beyond its stand-in's
+        std::set<int> fields;
+        std::set<int> pictures;
+        std::set<int> tables;
+    };
+    std::vector<std::unique_ptr<HeldTable>> heldTables_;
 };
 
 }  // namespace cindral

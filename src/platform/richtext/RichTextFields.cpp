@@ -221,6 +221,7 @@ int RichTextDocument::MakeField(const QString& data) {
     usedIds_.reset();
     std::set<int> used;
     for (const FieldSpan& span : FieldSpans()) used.insert(span.id);
+    used.merge(HeldIds().fields);
     const int id = IdAllocator(used).Take();
     const ChangeNote note(*this);
     QTextCharFormat format;

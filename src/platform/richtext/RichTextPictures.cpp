@@ -77,6 +77,7 @@ int RichTextDocument::AddPicture(const QByteArray& bytes, bool jpeg, QSize pixel
         used = usedIds_->pictures;
     } else {
         for (const PictureSpot& spot : GatherObjectSpots().pictures) used.insert(spot.id);
+        used.merge(HeldIds().pictures);
     }
     const int id = IdAllocator(used).Take();
     QTextCursor cursor = Cursor();

@@ -46,6 +46,8 @@ enum Property : int {
     kPictureJpeg,  // the data is a JPEG (else PNG)
     // A wrap point the document put into an overlong word (see InsertWrappedText)
     kWrapPoint,
+    // A held table's stand-in (see RichTextDocument::HoldTable): which table it holds, from 1
+    kHeldTable,
 };
 
 }  // namespace cindral::richtext

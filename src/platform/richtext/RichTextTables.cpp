@@ -95,6 +95,7 @@ int RichTextDocument::InsertTable(int rows, int columns, int id) {
         return 0;
     std::set<int> used;
     for (QTextTable* table : AllTables()) used.insert(table->format().intProperty(kTableId));
+    used.merge(HeldIds().tables);
     if (id <= 0 || used.contains(id)) id = IdAllocator(used).Take();
     QTextTableFormat format;
     format.setBorder(0);

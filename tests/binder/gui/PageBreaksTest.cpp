@@ -101,5 +101,26 @@ TEST_F(PageBreaks, AGraphAfterAReportInTheFirstTopic) {
     EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
 }
 
+// Blocks are held once placed while the plan is bound (their later page questions need not lay
+// them out again); the bound plan is the same as one bound without holding them: its text, its
+// formats and its pages.
+TEST_F(PageBreaks, HoldingPlacedBlocksChangesNothingInTheBoundPlan) {
+    Open("Bakery Cafe Sample.bp1");
+    for (const Format& format : std::vector<Format>{{false, 0, false}, {true, 2, true}}) {
+        QByteArray rtf[2];
+        binder::PageFacts facts[2];
+        for (const bool hold : {false, true}) {
+            AppObjectBuilders builders(Context());
+            PlanBinder binder(Input(format), builders);
+            binder.SetHoldBlocks(hold);
+            ASSERT_TRUE(binder.BuildPlanDocument());
+            rtf[hold] = binder.Document().ToRtf();
+            facts[hold] = binder.Facts();
+        }
+        EXPECT_TRUE(rtf[0] == rtf[1]) << Describe(format);
+        EXPECT_TRUE(facts[0] == facts[1]) << Describe(format);
+    }
+}
+
 }  // namespace
 }  // namespace cindral::testing

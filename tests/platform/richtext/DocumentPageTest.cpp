@@ -380,4 +380,70 @@ TEST(DocumentPage, ALongTableDrawsItsPagesFromTheirRowsAsTheLayoutWould) {
     }
 }
 
+// A table held while a document is built stands in for itself: what follows it stands on the
+// pages it stood on, its ids stay taken, and once put back the document is as it was, the
+// paragraph before it (a page break there) and the one after it included. A table that reaches
+// past the foot of a page's text is not held.
+TEST(DocumentPage, AHeldTableLeavesThePagesAsTheyAreAndComesBackAsItWas) {
+    struct Case {
+        const char* name;
+        int line;        // the table goes in before this line
+        bool pageBreak;  // a page break before the table
+        bool held;
+    };
+    const Case cases[] = {
+        {"within a page", 2, false, true},
+        {"after a page break", 13, true, true},
+        {"at the foot of a page", 8, false, false},
+    };
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const Case& c : cases) {
+        RichTextDocument document;
+        LayOutHundredLines(document);
+        const RichTextDocument::EditScope scope(document);
+        document.SetSelectionStart(c.line * 9);
+        if (c.pageBreak) document.ReplaceSelection(QStringLiteral("\f"));
+        const int table = document.InsertTable(3, 2);
+        document.SetCellBorders(table, 0, 0, kFrameBox, 30);
+        document.SetCellText(table, 2, 2, QStringLiteral("a cell of two\nlines"));
+        document.SetSelectionStart(document.CellStart(table, 1, 1));
+        const int picture = document.InsertPicture(image);
+        const QByteArray before = document.ToRtf();
+        const QString text = document.Text();
+        const int after = document.CellStart(table, 3, 2) + document.CellLength(table, 3, 2) + 1;
+        std::vector<int> pages;
+        for (int position = after; position < document.Length(); position += 9)
+            pages.push_back(document.PageOfPosition(position));
+
+        ASSERT_EQ(document.HoldTable(table), c.held) << c.name;
+        if (!c.held) {
+            EXPECT_EQ(document.ToRtf(), before) << c.name;
+            continue;
+        }
+        const int extra = document.HeldLength(0, document.Length());
+        EXPECT_GT(extra, 0) << c.name;
+        EXPECT_EQ(document.Text().mid(after - extra), text.mid(after)) << c.name;
+        EXPECT_EQ(document.Text().left(c.line * 9 + 1), text.left(c.line * 9 + 1)) << c.name;
+        EXPECT_EQ(document.TableAt(c.line * 9 + (c.pageBreak ? 2 : 1)), table) << c.name;
+        std::vector<int> heldPages;
+        for (int position = after - extra; position < document.Length(); position += 9)
+            heldPages.push_back(document.PageOfPosition(position));
+        EXPECT_EQ(heldPages, pages) << c.name;
+        document.ReleaseHeldTables();
+        EXPECT_EQ(document.ToRtf(), before) << c.name;
+
+        // The ids the held table holds are not given to what goes in meanwhile.
+        ASSERT_TRUE(document.HoldTable(table)) << c.name;
+        document.SetSelectionStart(-1);
+        EXPECT_NE(document.InsertPicture(image), picture) << c.name;
+        document.SetSelectionStart(-1);
+        EXPECT_NE(document.InsertTable(1, 1), table) << c.name;
+        document.ReleaseHeldTables();
+        EXPECT_EQ(document.Pictures().size(), 2) << c.name;
+        EXPECT_EQ(document.Tables().size(), 2) << c.name;
+        EXPECT_EQ(document.PicturePosition(picture), document.CellStart(table, 1, 1)) << c.name;
+    }
+}
+
 }  // namespace cindral

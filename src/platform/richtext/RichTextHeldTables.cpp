@@ -1,0 +1,175 @@
+// Held tables: finished tables standing in for themselves by an empty table of their height
+// while a document is built and asked about its pages as it grows.
+#include "platform/richtext/RichTextDocument.h"
+
+#include "platform/richtext/RichTextProperties.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cmath>
+
+namespace cindral {
+
+using namespace richtext;
+
+namespace {
+
+// The ids of the fields, pictures and tables the table holds, itself among them.
+void GatherIds(const QTextDocument& document, const QTextTable& table, std::set<int>& fields, std::set<int>& pictures,
+               std::set<int>& tables) {
+    tables.insert(table.format().intProperty(kTableId));
+    for (QTextBlock block = document.findBlock(table.firstPosition());
+         block.isValid() && block.position() <= table.lastPosition(); block = block.next()) {
+        if (const auto* inner = qobject_cast<const QTextTable*>(document.frameAt(block.position()));
+            inner != nullptr && inner != &table) {
+            tables.insert(inner->format().intProperty(kTableId));
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (const int field = format.intProperty(kFieldId); field > 0) fields.insert(field);
+            if (format.isImageFormat() && format.intProperty(kPictureId) > 0)
+                pictures.insert(format.intProperty(kPictureId));
+        }
+    }
+}
+
+// A table's first mark ends the paragraph before it, so taking the table out joins that
+// paragraph to the one after it, and putting a table in splits them again: the formats of both,
+// and of their marks, are put back as they were.
+struct Surroundings {
+    QTextBlockFormat before;
+    QTextCharFormat beforeMark;
+    QTextBlockFormat after;
+    QTextCharFormat afterMark;
+};
+
+// Of the table between start (its first mark) and end (just after its last).
+Surroundings SurroundingsOf(const QTextDocument& document, int start, int end) {
+    const QTextBlock before = document.findBlock(start);
+    const QTextBlock after = document.findBlock(end);
+    return Surroundings{before.blockFormat(), before.charFormat(), after.blockFormat(), after.charFormat()};
+}
+
+void PutBack(QTextDocument& document, int start, int end, const Surroundings& surroundings) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(start);
+    cursor.setBlockFormat(surroundings.before);
+    cursor.setBlockCharFormat(surroundings.beforeMark);
+    cursor.setPosition(end);
+    cursor.setBlockFormat(surroundings.after);
+    cursor.setBlockCharFormat(surroundings.afterMark);
+}
+
+}  // namespace
+
+bool RichTextDocument::HoldTable(int table) {
+    if (view_ != nullptr) return false;
+    const QTextTable* own = FindTable(table);
+    if (own == nullptr || own->parentFrame() != document_->rootFrame()) return false;
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    // Laying the edits out may have placed the table among the frames anew.
+    QTextTable* found = FindTable(table);
+    if (found == nullptr) return false;
+    const QRectF rect = paged.documentLayout()->frameBoundingRect(found);
+    const double pageHeight = paged.pageSize().height();
+    if (pageHeight <= 0 || rect.isEmpty()) return false;
+    // Only a table standing whole within one page's text area, of a whole number of units (as
+    // the stand-in's row is), is held: the stand-in places what follows as the table does.
+    const double page = std::floor(rect.top() / pageHeight);
+    const double textBottom = (page + 1) * pageHeight - TwipsToUnits(pageLayout_.marginBottom);
+    const double height = rect.height();
+    if (rect.bottom() > textBottom || height != std::round(height)) return false;
+
+    auto held = std::make_unique<HeldTable>();
+    GatherIds(*document_, *found, held->fields, held->pictures, held->tables);
+    const int start = found->firstPosition() - 1;
+    const int end = found->lastPosition() + 1;
+    QTextCursor range(document_.get());
+    range.setPosition(start);
+    range.setPosition(end, QTextCursor::KeepAnchor);
+    held->content = QTextDocumentFragment(range);
+    const Surroundings surroundings = SurroundingsOf(*document_, start, end);
+
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setMargin(0);
+    format.setPadding(0);
+    format.setPageBreakPolicy(found->format().pageBreakPolicy());
+    format.setProperty(kTableId, table);
+    format.setProperty(kHeldTable, static_cast<int>(heldTables_.size()) + 1);
+    {
+        const ChangeNote note(*this);
+        found->removeRows(0, found->rows());
+        QTextCursor cursor(document_.get());
+        cursor.setPosition(start);
+        QTextTable* standIn = cursor.insertTable(1, 1, format);
+        QTextBlockFormat line;
+        line.setLineHeight(height, QTextBlockFormat::FixedHeight);
+        line.setTopMargin(0);
+        line.setBottomMargin(0);
+        QTextCursor cell = standIn->cellAt(0, 0).firstCursorPosition();
+        cell.setBlockFormat(line);
+        // A character that is not a line feed: the stand-in reads as text, as the table did.
+        cell.insertText(QString(QChar(0x200B)));
+        if (editDepth_ > 0) newTables_.emplace_back(standIn);
+        const int standInEnd = standIn->lastPosition() + 1;
+        held->extraLength = end - standInEnd;
+        PutBack(*document_, start, standInEnd, surroundings);
+    }
+    heldTables_.push_back(std::move(held));
+    return true;
+}
+
+int RichTextDocument::HeldLength(int from, int to) const {
+    if (heldTables_.empty()) return 0;
+    int length = 0;
+    for (const QTextTable* table : AllTables()) {
+        const int held = table->format().intProperty(kHeldTable);
+        const int at = table->firstPosition() - 1;
+        if (held > 0 && at >= from && at < to) length += heldTables_[static_cast<std::size_t>(held - 1)]->extraLength;
+    }
+    return length;
+}
+
+void RichTextDocument::ReleaseHeldTables() {
+    if (heldTables_.empty()) return;
+    const ChangeNote note(*this);
+    std::vector<QPointer<QTextTable>> standIns;
+    for (QTextTable* table : AllTables()) {
+        if (table->format().intProperty(kHeldTable) > 0) standIns.emplace_back(table);
+    }
+    for (const QPointer<QTextTable>& standIn : standIns) {
+        if (standIn == nullptr) continue;
+        const HeldTable& held = *heldTables_[static_cast<std::size_t>(standIn->format().intProperty(kHeldTable) - 1)];
+        const int start = standIn->firstPosition() - 1;
+        const Surroundings surroundings = SurroundingsOf(*document_, start, standIn->lastPosition() + 1);
+        standIn->removeRows(0, standIn->rows());
+        QTextCursor cursor(document_.get());
+        cursor.setPosition(start);
+        cursor.insertFragment(held.content);
+        PutBack(*document_, start, cursor.position(), surroundings);
+    }
+    heldTables_.clear();
+    tablesChanged_ = true;
+    usedIds_.reset();
+}
+
+RichTextDocument::UsedIds RichTextDocument::HeldIds() const {
+    UsedIds ids;
+    for (const std::unique_ptr<HeldTable>& held : heldTables_) {
+        ids.fields.insert(held->fields.begin(), held->fields.end());
+        ids.pictures.insert(held->pictures.begin(), held->pictures.end());
+        ids.tables.insert(held->tables.begin(), held->tables.end());
+    }
+    return ids;
+}
+
+}  // namespace cindral
