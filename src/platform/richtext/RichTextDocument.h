@@ -200,7 +200,8 @@ public:
     // in for it, which the layout passes at little cost and which places everything after it as
     // the table does. ReleaseHeldTables puts the tables back as they were. Meanwhile positions
     // after a held table count its stand-in's few characters in place of the table's, and its
-    // fields, pictures and tables keep their ids. Not for a document its pane shows.
+    // fields, pictures and tables keep their ids. Not for a document its pane shows, nor for a
+    // table a long stretch of text follows (laying that out once more would cost more).
     bool HoldTable(int table);  // false, with nothing changed, when it cannot be held
     void ReleaseHeldTables();
     // How many characters more than their stand-ins the tables held in [from, to) take.

@@ -19,6 +19,9 @@ using namespace richtext;
 
 namespace {
 
+// The most paragraphs (table cells among them) a table is held before.
+constexpr int kMostParagraphsAfter = 1000;
+
 // The ids of the fields, pictures and tables the table holds, itself among them.
 void GatherIds(const QTextDocument& document, const QTextTable& table, std::set<int>& fields, std::set<int>& pictures,
                std::set<int>& tables) {
@@ -71,6 +74,10 @@ bool RichTextDocument::HoldTable(int table) {
     if (view_ != nullptr) return false;
     const QTextTable* own = FindTable(table);
     if (own == nullptr || own->parentFrame() != document_->rootFrame()) return false;
+    // Holding it lays the text after it out once more: before a long stretch of text (a long
+    // table among it) that costs more than the layouts it spares.
+    if (document_->blockCount() - document_->findBlock(own->lastPosition() + 1).blockNumber() > kMostParagraphsAfter)
+        return false;
     std::unique_ptr<QTextDocument> copy;
     const QTextDocument& paged = Paged(copy);
     // Laying the edits out may have placed the table among the frames anew.
@@ -106,7 +113,7 @@ bool RichTextDocument::HoldTable(int table) {
     format.setProperty(kTableId, table);
     format.setProperty(kHeldTable, static_cast<int>(heldTables_.size()) + 1);
     {
-        const ChangeNote note(*this);
+        const ChangeNote note(*this, start, end);
         found->removeRows(0, found->rows());
         QTextCursor cursor(document_.get());
         cursor.setPosition(start);
@@ -141,7 +148,6 @@ int RichTextDocument::HeldLength(int from, int to) const {
 
 void RichTextDocument::ReleaseHeldTables() {
     if (heldTables_.empty()) return;
-    const ChangeNote note(*this);
     std::vector<QPointer<QTextTable>> standIns;
     for (QTextTable* table : AllTables()) {
         if (table->format().intProperty(kHeldTable) > 0) standIns.emplace_back(table);
@@ -151,6 +157,7 @@ void RichTextDocument::ReleaseHeldTables() {
         const HeldTable& held = *heldTables_[static_cast<std::size_t>(standIn->format().intProperty(kHeldTable) - 1)];
         const int start = standIn->firstPosition() - 1;
         const Surroundings surroundings = SurroundingsOf(*document_, start, standIn->lastPosition() + 1);
+        const ChangeNote note(*this, start, standIn->lastPosition() + 1);
         standIn->removeRows(0, standIn->rows());
         QTextCursor cursor(document_.get());
         cursor.setPosition(start);
