@@ -14,9 +14,16 @@ namespace cindral::richtext {
 namespace {
 
 // One row of grey samples as opaque colour pixels, in plain arithmetic over rows that do not
-// overlap, which the compiler does many pixels at a time.
+// overlap, which the compiler does many pixels at a time; with AVX2 twice as many where the
+// processor has it.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void ColourRow(const uchar* __restrict grey, quint32* __restrict pixel, int width) {
-    for (int x = 0; x < width; ++x) pixel[x] = 0xFF000000u | grey[x] * 0x010101u;
+    for (int x = 0; x < width; ++x) {
+        const quint32 g = grey[x];
+        pixel[x] = 0xFF000000u | (g << 16) | (g << 8) | g;
+    }
 }
 
 // The grey picture in opaque colour (RGB32), each pixel its grey in red, green and blue.
