@@ -431,7 +431,9 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.tableInserted = [this](QTextTable* table) {
         if (editDepth_ > 0) newTables_.emplace_back(table);
     };
-    context.addPictureResource = [this](const QByteArray& data) { return AddPictureResource(data); };
+    context.addPictureResource = [this](const QByteArray& data, const QImage& shown) {
+        return AddPictureResource(data, shown);
+    };
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     context.givenPictures = givenPictures;
