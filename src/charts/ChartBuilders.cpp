@@ -41,7 +41,7 @@ ChartBlock BlockForPlanDocument(const ChartContent& content, const WindowContext
                                 const ObjectAlignmentFunction& objectAlignment) {
     AppState& state = context.State;
     const QString folder = state.Env.TempFolder;
-    ChartWindow window(content.Chart.Window, context);
+    ChartWindow window(content.Chart.Window, context, ChartWindow::PicturesOnly{});
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.SetSizeTwips(kExportWindowWidth, kExportWindowHeight);
     // The cell keeps the width of the full-size window, also when the picture is made smaller

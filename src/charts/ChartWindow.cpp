@@ -58,6 +58,12 @@ TitlePanelDesign ChartTitlePanel() {
 }  // namespace
 
 ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget* parent)
+    : ChartWindow(id, context, parent, true) {}
+
+ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, PicturesOnly)
+    : ChartWindow(id, context, nullptr, false) {}
+
+ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget* parent, bool views)
     : ReportFrameWindow(QString::fromLatin1(ChartWindowDesignOf(id).Name.data(),
                                             static_cast<qsizetype>(ChartWindowDesignOf(id).Name.size())),
                         FormTags::Chart, context, ChartTitlePanel(), parent),
@@ -71,8 +77,10 @@ ChartWindow::ChartWindow(ChartWindowId id, const WindowContext& context, QWidget
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
 
-    for (int k = 0; k < 4; ++k) {
-        QGraphicsView* view = TheChartDrawing().NewView(this);
+    // The charts are drawn by the chart drawing module: without it no window is made.
+    const ChartDrawing& drawing = TheChartDrawing();
+    for (int k = 0; k < 4 && views; ++k) {
+        QGraphicsView* view = drawing.NewView(this);
         view->setObjectName(QStringLiteral("Graph1(%1)").arg(k));
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
@@ -101,6 +109,7 @@ void ChartWindow::ShowChart(const ChartContent& content) {
 
 void ChartWindow::Draw(int k) {
     QGraphicsView* view = GraphView(k);
+    if (view == nullptr) return;
     const double width = InnerWidthTwips();
     DrawGraph(Graph(k), *view, ChartTextMetrics{view->logicalDpiX() / 72.0, width});
     drawn_[static_cast<std::size_t>(k)] = true;
@@ -108,7 +117,7 @@ void ChartWindow::Draw(int k) {
 
 int ChartWindow::ShownGraph() const {
     for (int k = 0; k < 4; ++k) {
-        if (!GraphView(k)->isHidden()) return k;
+        if (GraphView(k) != nullptr && !GraphView(k)->isHidden()) return k;
     }
     return -1;
 }
@@ -123,6 +132,7 @@ void ChartWindow::ShowPressedYearView() {
     if (view < 1 || view > 4) view = 1;
     for (int k = 0; k < 4; ++k) {
         QGraphicsView* graph = GraphView(k);
+        if (graph == nullptr) continue;
         if (k == view - 1) {
             graph->setVisible(true);
             Draw(k);
@@ -189,11 +199,12 @@ void ChartWindow::LayoutCharts() {
     TitlePanel()->setGeometry(0, 0, width(), TitlePanel()->height());
     const int top = TitlePanel()->height();
     for (int k = 0; k < 4; ++k) {
+        if (ChartWindowDesignOf(id_).ScalesTextOnResize) Graph(k).SetTextScale(ResizeTextScale(widthTwips));
         QGraphicsView* view = GraphView(k);
+        if (view == nullptr) continue;
         const bool visible = !view->isHidden();
         if (visible) view->hide();
         view->setGeometry(0, top, width(), std::max(0, height() - top));
-        if (ChartWindowDesignOf(id_).ScalesTextOnResize) Graph(k).SetTextScale(ResizeTextScale(widthTwips));
         if (visible) view->show();
     }
 }

@@ -30,6 +30,10 @@ public:
     // A window as its load leaves it: the window's stored design in all four charts. For the
     // main window's registry or, for a plan picture, on its own and never shown.
     ChartWindow(ChartWindowId id, const WindowContext& context, QWidget* parent = nullptr);
+    // A window on its own that is never shown and only gives the pictures of its charts (a plan
+    // picture): the same window without the views that show the charts on screen.
+    struct PicturesOnly {};
+    ChartWindow(ChartWindowId id, const WindowContext& context, PicturesOnly);
     ~ChartWindow() override;
 
     ChartWindowId Id() const { return id_; }
@@ -38,7 +42,8 @@ public:
     // help topic and all four charts; a chart on screen is drawn again.
     void ShowChart(const ChartContent& content);
     const ChartInfo& Chart() const { return chart_; }
-    // The chart model of Graph1(k) (k 0 to 3), and its view (a QChartView).
+    // The chart model of Graph1(k) (k 0 to 3), and its view (a QChartView; none in a window of
+    // pictures only).
     GraphData& Graph(int k) { return graphs_.at(static_cast<std::size_t>(k)); }
     const GraphData& Graph(int k) const { return graphs_.at(static_cast<std::size_t>(k)); }
     QGraphicsView* GraphView(int k) const { return views_.at(static_cast<std::size_t>(k)); }
@@ -80,6 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ChartWindow(ChartWindowId id, const WindowContext& context, QWidget* parent, bool views);
     void LayoutCharts();
     QSizeF PictureSizeTwips() const;
 

@@ -249,8 +249,10 @@ void Render(const DrawnChart& drawn, QSizeF size, QPainter& painter, const QRect
     QGraphicsScene scene;
     auto* chart = new QChart;
     scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    // Sized once everything is on it: a chart that has its size places its items anew as each
+    // series and axis is added.
     DrawOnChart(drawn, *chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart->layout()->activate();
     scene.render(&painter, target, QRectF(QPointF(0, 0), size));
 }

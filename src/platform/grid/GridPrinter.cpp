@@ -62,8 +62,8 @@ struct GridPrinter::Layout {
     std::vector<Page> Pages;
     // The cell texts of one line, each laid out once.
     mutable OneLineTexts Texts;
-    // Metrics of the cell fonts by size and weight, measured on the printer.
-    mutable QMap<QPair<int, bool>, QFontMetricsF> Metrics;
+    // The line spacing of the cell fonts by size and weight, measured on the printer.
+    mutable QMap<QPair<int, bool>, double> LineSpacings;
     QPaintDevice* Device = nullptr;
     QFont BaseFont;
 
@@ -73,11 +73,17 @@ struct GridPrinter::Layout {
         font.setBold(style.Bold);
         return font;
     }
-    const QFontMetricsF& MetricsOf(const QFont& font) const {
+    double LineSpacingOf(const QFont& font) const {
         const QPair<int, bool> key(qRound(font.pointSizeF() * 100), font.bold());
-        auto it = Metrics.find(key);
-        if (it == Metrics.end()) it = Metrics.insert(key, QFontMetricsF(font, Device));
+        auto it = LineSpacings.find(key);
+        if (it == LineSpacings.end()) it = LineSpacings.insert(key, QFontMetricsF(font, Device).lineSpacing());
         return it.value();
+    }
+    // LineSpacingOf(CellFont(style)), the font made only the first time its size and weight come.
+    double CellLineSpacing(const CellStyle& style) const {
+        const double size = style.FontSize > 0 ? style.FontSize : BaseFont.pointSizeF();
+        const auto it = LineSpacings.constFind(QPair<int, bool>(qRound(size * 100), style.Bold));
+        return it != LineSpacings.cend() ? it.value() : LineSpacingOf(CellFont(style));
     }
 };
 
@@ -111,11 +117,11 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
     auto rowHeight = [&](int row, int firstCol) {
         const GridRowInfo& info = sheet_.RowInfo(row);
         if (info.Height > 0) return info.Height * pixelsPerPoint;
-        double height = layout.MetricsOf(look_.Font).lineSpacing();
+        double height = layout.LineSpacingOf(look_.Font);
         auto measure = [&](int col) {
             const GridCell& cell = sheet_.At(col, row);
             const double lines = double(PrintedText(cell).count(QLatin1Char('\n')) + 1);
-            height = std::max(height, lines * layout.MetricsOf(layout.CellFont(cell.Style)).lineSpacing());
+            height = std::max(height, lines * layout.CellLineSpacing(cell.Style));
         };
         if (firstCol == 0) measure(0);
         for (int col : layout.Columns) measure(col);

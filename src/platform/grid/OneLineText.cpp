@@ -66,14 +66,26 @@ void OneLineTexts::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment ali
     if (clip) painter.restore();
 }
 
+OneLineTexts::Texts& OneLineTexts::TextsOf(const QPainter& painter) {
+    const QFont& font = painter.font();
+    const int direction = static_cast<int>(painter.layoutDirection());
+    // Equal fonts have equal keys.
+    for (const KnownFont& known : known_) {
+        if (known.direction == direction && known.font == font) return *known.texts;
+    }
+    Texts& texts = layouts_[{font.key(), direction}];
+    if (known_.size() >= 16) known_.clear();
+    known_.push_back({font, direction, &texts});
+    return texts;
+}
+
 const QTextLayout& OneLineTexts::Layout(const QPainter& painter, const QString& text) {
     if (count_ >= kMaxLayouts) {
         layouts_.clear();
+        known_.clear();
         count_ = 0;
     }
-    const QFont& font = painter.font();
-    QHash<QString, std::shared_ptr<const QTextLayout>>& texts =
-        layouts_[{font.key(), static_cast<int>(painter.layoutDirection())}];
+    Texts& texts = TextsOf(painter);
     auto it = texts.find(text);
     if (it == texts.end()) {
         it = texts.insert(text, OneLineLayout(painter, text));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QMap>
 #include <QRectF>
@@ -7,6 +8,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QPainter;
 class QTextLayout;
@@ -29,10 +31,20 @@ public:
     void Draw(QPainter& painter, const QRectF& rect, Qt::Alignment align, const QString& text);
 
 private:
+    using Texts = QHash<QString, std::shared_ptr<const QTextLayout>>;
     const QTextLayout& Layout(const QPainter& painter, const QString& text);
+    Texts& TextsOf(const QPainter& painter);
 
     using FontKey = std::pair<QString, int>;  // the font's key (family, size, weight, style...), direction
-    QMap<FontKey, QHash<QString, std::shared_ptr<const QTextLayout>>> layouts_;
+    QMap<FontKey, Texts> layouts_;
+    // The fonts met so far, each with its texts: a font's key is long to make, and a printout
+    // draws cell after cell in the same few fonts.
+    struct KnownFont {
+        QFont font;
+        int direction = 0;
+        Texts* texts = nullptr;
+    };
+    std::vector<KnownFont> known_;
     qsizetype count_ = 0;
 };
 

@@ -320,15 +320,15 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         data.jpeg = source.type == rtf::PictureType::Jpeg;
         data.pixels = QSize(source.pixelWidth, source.pixelHeight);
         // A picture that cannot be shown is left out.
-        const QImage image = QImage::fromData(data.bytes, data.jpeg ? "JPEG" : "PNG");
-        if (image.isNull()) return;
-        if (data.pixels.isEmpty()) data.pixels = image.size();
+        data.shown = QImage::fromData(data.bytes, data.jpeg ? "JPEG" : "PNG");
+        if (data.shown.isNull()) return;
+        if (data.pixels.isEmpty()) data.pixels = data.shown.size();
     }
     if (natural.isEmpty())
         natural =
             QSize(PixelsToTwips(std::max(data.pixels.width(), 1)), PixelsToTwips(std::max(data.pixels.height(), 1)));
-    InsertPictureFormat(cursor, source, fieldFormat, context_.addPictureResource(data.bytes), data.pixels, data.jpeg,
-                        natural);
+    InsertPictureFormat(cursor, source, fieldFormat, context_.addPictureResource(data.bytes, data.shown), data.pixels,
+                        data.jpeg, natural);
 }
 
 void Builder::InsertPictureFormat(QTextCursor& cursor, const rtf::Picture& source, const QTextCharFormat& fieldFormat,

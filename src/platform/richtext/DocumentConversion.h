@@ -37,7 +37,9 @@ struct BuildContext {
     std::function<void(int id)> fieldCreated;
     std::function<void(int& id)> tableCreated;  // may change the table's id
     std::function<void(QTextTable* table)> tableInserted;
-    std::function<QString(const QByteArray& bytes)> addPictureResource;  // gives the resource name
+    // Gives the resource name; shown: the picture as reading the bytes gives it, when it is at
+    // hand (null otherwise: the bytes are read).
+    std::function<QString(const QByteArray& bytes, const QImage& shown)> addPictureResource;
     bool linkedPicturesAllowed = false;  // read the files that INCLUDEPICTURE fields name
     QString linkFolder;                  // where relative picture paths are looked up
     // Pictures given with the text by the paths its INCLUDEPICTURE fields name: read from here,

@@ -195,7 +195,7 @@ std::optional<PictureData> PreparePicture(const QByteArray& bytes) {
     }
     const QImage image = QImage::fromData(bytes);
     if (image.isNull()) return std::nullopt;
-    picture.bytes = WritePng(image);
+    picture.bytes = WritePng(image, false, &picture.shown);
     if (picture.bytes.isEmpty()) return std::nullopt;
     picture.pixels = image.size();
     return picture;

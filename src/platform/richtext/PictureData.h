@@ -10,11 +10,13 @@
 
 namespace cindral::richtext {
 
-// A picture ready to be kept in a document: PNG or JPEG bytes and its size in pixels.
+// A picture ready to be kept in a document: PNG or JPEG bytes and its size in pixels; shown:
+// the picture as reading the bytes gives it, when it was decoded on the way (null otherwise).
 struct PictureData {
     QByteArray bytes;
     bool jpeg = false;
     QSize pixels;
+    QImage shown;
 };
 
 // The largest picture file the documents take.

@@ -4,6 +4,7 @@
 #include "model/PlanFileHandle.h"
 #include "platform/forms/ScopeGuard.h"
 #include "platform/richtext/DocumentConversion.h"
+#include "platform/richtext/PictureDrawing.h"
 #include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 #include "platform/richtext/rtf/RtfDocument.h"
@@ -75,6 +76,7 @@ RichTextDocument::RichTextDocument(QObject* parent)
     layoutDevice_->setDotsPerMeterX(kLayoutDotsPerMeter);
     layoutDevice_->setDotsPerMeterY(kLayoutDotsPerMeter);
     document_->documentLayout()->setPaintDevice(layoutDevice_.get());
+    PictureDrawing::Install(*document_->documentLayout());
     document_->setUseDesignMetrics(true);
     document_->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     QTextOption option = document_->defaultTextOption();
@@ -434,7 +436,9 @@ void RichTextDocument::InsertModel(QTextCursor& cursor, const QByteArray& bytes,
     context.tableInserted = [this](QTextTable* table) {
         if (editDepth_ > 0) newTables_.emplace_back(table);
     };
-    context.addPictureResource = [this](const QByteArray& data) { return AddPictureResource(data); };
+    context.addPictureResource = [this](const QByteArray& data, const QImage& shown) {
+        return AddPictureResource(data, shown);
+    };
     context.linkedPicturesAllowed = linkedPicturesAllowed_;
     context.linkFolder = linkFolder;
     context.givenPictures = givenPictures;

@@ -365,7 +365,8 @@ private:
     void ForCells(int table, int row, int column, const std::function<void(QTextTableCellFormat&)>& change);
     std::vector<PictureSpot> PictureSpots() const;
     int AddPicture(const QByteArray& bytes, bool jpeg, QSize pixels, int scaleX, int scaleY);
-    QString AddPictureResource(const QByteArray& bytes);
+    // shown: the picture as reading the bytes gives it, when it is at hand.
+    QString AddPictureResource(const QByteArray& bytes, const QImage& shown = QImage());
     QString AddPictureResource(const richtext::DrawnPicture& picture);
 
     std::unique_ptr<QImage> layoutDevice_;  // before the document, which lays out on it

@@ -31,23 +31,24 @@ void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
 
 }  // namespace
 
-QString RichTextDocument::AddPictureResource(const QByteArray& bytes) {
+QString RichTextDocument::AddPictureResource(const QByteArray& bytes, const QImage& shown) {
     const QString name = QStringLiteral("cindral-picture-%1").arg(++resourceCounter_);
     document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), bytes);
     // The decoded picture for the layout; without a GUI application (no pixmaps) the layout
     // decodes the bytes itself.
     // A picture the document showed before it was read again from its own RTF is not decoded
-    // again.
-    QVariant shown = bytes;
+    // again, nor one decoded on its way here.
+    QVariant resource = bytes;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         QPixmap pixmap = shownPictures_.value(bytes);
         if (pixmap.isNull()) pixmap = readyPictures_.value(bytes);
+        if (pixmap.isNull() && !shown.isNull()) pixmap = QPixmap::fromImage(shown);
         if (!pixmap.isNull() || pixmap.loadFromData(bytes)) {
             shownPictures_.insert(bytes, pixmap);
-            shown = pixmap;
+            resource = pixmap;
         }
     }
-    document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
+    document_->addResource(QTextDocument::ImageResource, QUrl(name), resource);
     return name;
 }
 

@@ -116,6 +116,25 @@ TEST_F(ChartExport, TheBlockInMemoryHandsOverItsPictureDecoded) {
     }
 }
 
+// A window of pictures only, never shown, gives the pictures and the picture width of the
+// window with its chart views, for every chart window, at a width where the text is drawn
+// smaller; it has no views and shows none.
+TEST_F(ChartExport, AWindowOfPicturesOnlyGivesTheSamePictures) {
+    for (const ChartWindowId id : {ChartWindowId::ChtLine1, ChartWindowId::ChtBrk1, ChartWindowId::ChtPL,
+                                   ChartWindowId::ChtBar1, ChartWindowId::ChtPie1}) {
+        ChartWindow full(id, Context());
+        ChartWindow pictures(id, Context(), ChartWindow::PicturesOnly{});
+        for (ChartWindow* window : {&full, &pictures}) window->SetSizeTwips(12000, 4000);
+        EXPECT_EQ(pictures.PictureWidthTwips(), full.PictureWidthTwips()) << static_cast<int>(id);
+        for (const int k : {0, 3}) {
+            EXPECT_TRUE(pictures.Picture(k).Shown() == full.Picture(k).Shown()) << static_cast<int>(id) << " " << k;
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(pictures.GraphView(k), nullptr);
+        pictures.ShowPressedYearView();
+        EXPECT_EQ(pictures.ShownGraph(), -1);
+    }
+}
+
 TEST_F(ChartExport, TheUsersOpenChartWindowIsNeverUsed) {
     shell->State().Window.ChartVariant = 1;
     Main().Menus().Item("Chart_CashSum")->trigger();

@@ -131,6 +131,21 @@ TEST_F(ReportPrint, RowPageBreaksAndPageRange) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Caption26")));
 }
 
+// A row is as tall as the line of the largest font among its printed cells: 24-point bold text in
+// a printed column puts fewer rows on a page, in a hidden column it changes nothing.
+TEST_F(ReportPrint, ARowIsAsTallAsTheLargestFontOfItsPrintedCells) {
+    grid.SetRowCount(120);
+    grid.SetPrintOptions(ReportOptions(QStringLiteral("Shop"), {}));
+    const int plain = grid.PageCount(printing->Printer());
+    const auto withLargeFontIn = [this](int col) {
+        grid.SetFontSize(GridRange::Block(col, 1, col, 120), 24);
+        grid.SetBold(GridRange::Block(col, 1, col, 120), true);
+        return grid.PageCount(printing->Printer());
+    };
+    EXPECT_EQ(withLargeFontIn(20), plain);  // hidden
+    EXPECT_GE(withLargeFontIn(38), plain * 2);
+}
+
 TEST_F(ReportPrint, PreviewShowsThePagesThePrinterWouldPrint) {
     grid.SetRowPageBreak(20, true);
     grid.SetPrintOptions(ReportOptions(QStringLiteral("Shop"), {}));

@@ -58,6 +58,41 @@ TEST(OneLineText, DrawsWhereDrawTextDraws) {
     }
 }
 
+// Past the most layouts it keeps, the kept layouts are dropped and texts in each font are laid
+// out anew, in that font.
+TEST(OneLineText, DrawsInTheRightFontPastItsLayoutLimit) {
+    QFont regular(QStringLiteral("Liberation Sans"));
+    regular.setPointSizeF(9);
+    QFont bold = regular;
+    bold.setBold(true);
+    const QRectF rect(2, 2, 120, 16);
+    const Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
+    OneLineTexts kept;
+    QImage scratch(130, 20, QImage::Format_RGB32);
+    {
+        QPainter painter(&scratch);
+        for (qsizetype i = 0; i < OneLineTexts::kMaxLayouts + 7; ++i) {
+            painter.setFont(i % 2 == 0 ? regular : bold);
+            kept.Draw(painter, rect, align, QString::number(i));
+        }
+    }
+    for (const QFont& font : {bold, regular}) {
+        QImage expected(130, 20, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QImage drawn = expected;
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.drawText(rect, static_cast<int>(align) | Qt::TextIncludeTrailingSpaces, QStringLiteral("22,210"));
+        }
+        QPainter painter(&drawn);
+        painter.setFont(font);
+        kept.Draw(painter, rect, align, QStringLiteral("22,210"));
+        painter.end();
+        EXPECT_TRUE(drawn == expected) << font.key().toStdString();
+    }
+}
+
 TEST(OneLineText, TextsOfSeveralLinesOrUnderlinedAreLeftToDrawText) {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);

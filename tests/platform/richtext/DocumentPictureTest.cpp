@@ -5,16 +5,46 @@
 #include "model/Error.h"
 #include "platform/richtext/PictureData.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace cindral {
 namespace {
 
 using testing::FixturePath;
+
+// The data of every picture a PDF holds, in the order written.
+QList<QByteArray> PdfPictures(const QByteArray& pdf) {
+    QList<QByteArray> pictures;
+    for (qsizetype at = pdf.indexOf("/Subtype /Image"); at >= 0; at = pdf.indexOf("/Subtype /Image", at + 1)) {
+        const qsizetype start = pdf.indexOf("stream\n", at);
+        const qsizetype end = start < 0 ? -1 : pdf.indexOf("\nendstream", start);
+        if (end < 0) break;
+        pictures.append(pdf.mid(start + 7, end - start - 7));
+    }
+    return pictures;
+}
+
+// The PDF written by the painting given, on a writer of its own.
+QByteArray PdfOf(const std::function<void(QPdfWriter&, QPainter&)>& paint) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    paint(writer, painter);
+    painter.end();
+    return pdf;
+}
 
 TEST(DocumentPicture, InsertEnumerateScaleDelete) {
     RichTextDocument document;
@@ -137,6 +167,39 @@ TEST(DocumentPicture, WrittenPngsReadBackAsTheirPictures) {
             }
         }
     }
+}
+
+// A grey picture goes into a PDF as the PDF writer writes the grey picture itself, and once for
+// all the pages it shows on.
+TEST(DocumentPicture, AGreyPictureGoesIntoAPdfOnceAsTheWriterWritesIt) {
+    // Taller than a page.
+    QImage drawn(64, 1400, QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) drawn.setPixel(x, y, qRgb(x * 4, y % 256, (x * y) % 256));
+    }
+    const richtext::DrawnPicture grey(drawn, true);
+    ASSERT_EQ(grey.Shown().format(), QImage::Format_Grayscale8);
+    const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
+    RichTextDocument document;
+    document.InsertRtf(
+        "{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}", {},
+        {{name, grey}});
+    ASSERT_EQ(document.Pictures().size(), 1);
+    ASSERT_EQ(document.PageCount(), 2);
+    const QByteArray expected = PdfOf([&grey](QPdfWriter&, QPainter& painter) {
+        const QPixmap pixmap = QPixmap::fromImage(grey.Shown(), Qt::NoFormatConversion);
+        painter.drawPixmap(QRectF(0, 0, 64, 1400), pixmap, QRectF(pixmap.rect()));
+    });
+    const QByteArray published = PdfOf([&document](QPdfWriter& writer, QPainter& painter) {
+        document.DrawPage(painter, 1);
+        writer.newPage();
+        document.DrawPage(painter, 2);
+    });
+    const QList<QByteArray> pictures = PdfPictures(published);
+    ASSERT_EQ(pictures.size(), 1);
+    ASSERT_EQ(PdfPictures(expected).size(), 1);
+    EXPECT_TRUE(pictures.front() == PdfPictures(expected).front());
+    EXPECT_GT(pictures.front().size(), 100);
 }
 
 }  // namespace

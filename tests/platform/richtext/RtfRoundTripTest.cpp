@@ -5,6 +5,7 @@
 #include "model/Error.h"
 #include "platform/richtext/PictureData.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -175,6 +176,34 @@ TEST(RtfRoundTrip, APictureGivenDrawnIsTheOneGivenByItsPng) {
         EXPECT_EQ(shown.ToRtf(), given.ToRtf()) << grey;
         EXPECT_TRUE(shown.ToRtf().contains("\\picw40\\pich30\\picwgoal300\\pichgoal225")) << grey;
     }
+}
+
+// A picture decoded on its way into a document (a picture file of a kind kept as PNG, a picture
+// embedded in the text) shows on its page as the same picture given as that PNG.
+TEST(RtfRoundTrip, APictureDecodedOnItsWayInShowsAsItsPng) {
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) drawn.setPixel(x, y, qRgb(x * 6, 255 - y * 8, (x * y) % 256));
+    }
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && drawn.save(&buffer, "BMP"));
+    const QByteArray png = richtext::WritePng(drawn);
+    const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
+    const QByteArray linked =
+        "{\\rtf1\\pard{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
+    RichTextDocument asPng;
+    asPng.InsertRtf(linked, {{name, png}});
+    RichTextDocument fromBmp;
+    fromBmp.InsertRtf(linked, {{name, bmp}});
+    RichTextDocument embedded;
+    embedded.InsertRtf("{\\rtf1\\pard{\\pict\\pngblip\\picw40\\pich30 " + png.toHex() + "}\\par}");
+    const QImage expected = asPng.PageImage(1, 192);
+    for (const RichTextDocument* document : {&fromBmp, &embedded}) {
+        ASSERT_EQ(document->Pictures().size(), 1);
+        EXPECT_TRUE(document->PageImage(1, 192) == expected) << (document == &embedded);
+    }
+    EXPECT_EQ(fromBmp.ToRtf(), asPng.ToRtf());
 }
 
 TEST(RtfRoundTrip, InsertingAFileAtTheCaret) {

@@ -1,0 +1,101 @@
+#include "platform/richtext/PictureDrawing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextFormat>
+#include <QThread>
+#include <QUrl>
+
+namespace cindral::richtext {
+
+namespace {
+
+// One row of grey samples as opaque colour pixels, in plain arithmetic over rows that do not
+// overlap, which the compiler does many pixels at a time; with AVX2 twice as many where the
+// processor has it.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ColourRow(const uchar* __restrict grey, quint32* __restrict pixel, int width) {
+    for (int x = 0; x < width; ++x) {
+        const quint32 g = grey[x];
+        pixel[x] = 0xFF000000u | (g << 16) | (g << 8) | g;
+    }
+}
+
+// The grey picture in opaque colour (RGB32), each pixel its grey in red, green and blue.
+QImage GreyInColour(const QImage& grey) {
+    QImage colour(grey.size(), QImage::Format_RGB32);
+    if (colour.isNull()) return colour;
+    colour.setDotsPerMeterX(grey.dotsPerMeterX());
+    colour.setDotsPerMeterY(grey.dotsPerMeterY());
+    for (int y = 0; y < grey.height(); ++y) {
+        ColourRow(grey.constScanLine(y), reinterpret_cast<quint32*>(colour.scanLine(y)), grey.width());
+    }
+    return colour;
+}
+
+}  // namespace
+
+void PictureDrawing::Install(QAbstractTextDocumentLayout& layout) {
+    QTextObjectInterface* qtHandler = layout.handlerForObject(QTextFormat::ImageObject);
+    if (qtHandler == nullptr) return;
+    layout.registerHandler(QTextFormat::ImageObject, new PictureDrawing(layout, *qtHandler));
+}
+
+PictureDrawing::PictureDrawing(QAbstractTextDocumentLayout& layout, QTextObjectInterface& qtHandler)
+    : QObject(&layout), qtHandler_(qtHandler) {}
+
+QSizeF PictureDrawing::intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) {
+    return qtHandler_.intrinsicSize(document, position, format);
+}
+
+void PictureDrawing::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
+                                const QTextFormat& format) {
+    const QPaintDevice* device = painter->device();
+    if (device != device_) {
+        device_ = device;
+        greyKey_ = 0;
+        colour_ = QPixmap();
+    }
+    // Qt's handler reads the picture by its own name on a device of one device pixel a pixel,
+    // in the program's main thread, as a pixmap.
+    const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
+    if (pdf && device != nullptr && device->devicePixelRatio() <= 1.0 && QCoreApplication::instance() != nullptr &&
+        QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        const QVariant shown =
+            document->resource(QTextDocument::ImageResource, QUrl::fromEncoded(format.toImageFormat().name().toUtf8()));
+        if (shown.userType() == QMetaType::QPixmap) {
+            const QPixmap grey = shown.value<QPixmap>();
+            if (!grey.isNull() && grey.depth() == 8 && grey.toImage().format() == QImage::Format_Grayscale8) {
+                DrawGreyOnPdf(*painter, rect, grey);
+                return;
+            }
+        }
+    }
+    qtHandler_.drawObject(painter, rect, document, position, format);
+}
+
+void PictureDrawing::DrawGreyOnPdf(QPainter& painter, const QRectF& rect, const QPixmap& grey) {
+    // A page's clip: a picture on the line that ends where the page ends is drawn again with the
+    // next page, where none of it shows.
+    const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    if (!clip.isEmpty() && !clip.intersects(rect)) return;
+    if (grey.cacheKey() != greyKey_) {
+        colour_ = QPixmap();
+        colour_ = QPixmap::fromImage(GreyInColour(grey.toImage()), Qt::NoFormatConversion);
+        greyKey_ = grey.cacheKey();
+    }
+    painter.drawPixmap(rect, colour_, QRectF(colour_.rect()));
+    // Only a picture that runs on below the page is drawn again, with the next page; the colour
+    // copy of any other is let go at once.
+    if (clip.isEmpty() || rect.bottom() <= clip.bottom()) {
+        colour_ = QPixmap();
+        greyKey_ = 0;
+    }
+}
+
+}  // namespace cindral::richtext
