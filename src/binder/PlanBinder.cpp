@@ -6,6 +6,7 @@
 #include "binder/logic/Appendix.h"
 #include "model/Error.h"
 #include "model/FileNames.h"
+#include "model/LargePages.h"
 #include "model/PlanChunk.h"
 
 #include <QDir>
@@ -395,6 +396,9 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
         firstReportPosition_ >= 0 ? document_.PageOfPosition(bodyStart + firstReportPosition_) - frontPages : 0;
     document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
+    // The bind let go of much (the blocks' builders and pictures, the held blocks, the front
+    // pages made apart): the pages drawn next do not stack their memory on top of it.
+    GiveBackFreeMemory();
     return true;
 }
 

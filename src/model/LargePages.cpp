@@ -49,4 +49,10 @@ void GrowHeapInLargePages(std::size_t ahead) {
 #endif
 }
 
+void GiveBackFreeMemory() {
+#if defined(__GLIBC__) && !defined(CINDRAL_OWN_ALLOCATOR)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace cindral

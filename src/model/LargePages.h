@@ -25,4 +25,10 @@ inline void AskForLargePages(void* block, std::size_t bytes) {
 // made before. Only glibc's heap; nothing under a sanitizer, whose allocator is its own.
 void GrowHeapInLargePages(std::size_t ahead);
 
+// Hands the free memory the C library's heap holds, at its top and between the blocks in use,
+// back to the system: after a stage that made and let go of much, the next does not stack its
+// memory on top of what that one left. The heap's settings stay as they are. Only glibc's heap;
+// nothing under a sanitizer.
+void GiveBackFreeMemory();
+
 }  // namespace cindral
