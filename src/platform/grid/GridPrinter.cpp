@@ -67,22 +67,26 @@ struct GridPrinter::Layout {
     QPaintDevice* Device = nullptr;
     QFont BaseFont;
 
+    // The point size of CellFont(style).
+    double CellPointSize(const CellStyle& style) const {
+        return style.FontSize > 0 ? style.FontSize : BaseFont.pointSizeF();
+    }
     QFont CellFont(const CellStyle& style) const {
         QFont font = BaseFont;
         if (style.FontSize > 0) font.setPointSizeF(style.FontSize);
         font.setBold(style.Bold);
         return font;
     }
+    static QPair<int, bool> SpacingKey(double points, bool bold) { return {qRound(points * 100), bold}; }
     double LineSpacingOf(const QFont& font) const {
-        const QPair<int, bool> key(qRound(font.pointSizeF() * 100), font.bold());
+        const QPair<int, bool> key = SpacingKey(font.pointSizeF(), font.bold());
         auto it = LineSpacings.find(key);
         if (it == LineSpacings.end()) it = LineSpacings.insert(key, QFontMetricsF(font, Device).lineSpacing());
         return it.value();
     }
     // LineSpacingOf(CellFont(style)), the font made only the first time its size and weight come.
     double CellLineSpacing(const CellStyle& style) const {
-        const double size = style.FontSize > 0 ? style.FontSize : BaseFont.pointSizeF();
-        const auto it = LineSpacings.constFind(QPair<int, bool>(qRound(size * 100), style.Bold));
+        const auto it = LineSpacings.constFind(SpacingKey(CellPointSize(style), style.Bold));
         return it != LineSpacings.cend() ? it.value() : LineSpacingOf(CellFont(style));
     }
 };
