@@ -141,19 +141,22 @@ QSize GraphPicturePixels(QSizeF sizeTwips) {
 
 richtext::DrawnPicture GraphPicture(const GraphData& graph, QSizeF sizeTwips) {
     const QSize pixels = GraphPicturePixels(sizeTwips);
-    const DrawnChart drawn = DrawnChartOf(graph, ChartTextMetrics{kPictureDotsPerInch / 72.0, sizeTwips.width()});
-    const ChartDrawing& drawing = TheChartDrawing();
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(PictureDotsPerMeter());
-    image.setDotsPerMeterY(PictureDotsPerMeter());
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawing.Render(drawn, QSizeF(pixels), painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    }
+    // Drawn when first shown or written, from the chart as it is now.
+    const auto draw = [graph, sizeTwips, pixels] {
+        const DrawnChart drawn = DrawnChartOf(graph, ChartTextMetrics{kPictureDotsPerInch / 72.0, sizeTwips.width()});
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(PictureDotsPerMeter());
+        image.setDotsPerMeterY(PictureDotsPerMeter());
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            TheChartDrawing().Render(drawn, QSizeF(pixels), painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        }
+        return image;
+    };
     // A chart in the grey style is a grey picture, its frame and texts included.
-    return richtext::DrawnPicture(image, IsGreyStyle(graph));
+    return richtext::DrawnPicture(pixels, PictureDotsPerMeter(), IsGreyStyle(graph), draw);
 }
 
 void WriteGraphPicture(const GraphData& graph, QSizeF sizeTwips, const QString& path) {

@@ -288,11 +288,11 @@ void Builder::InsertPicture(QTextCursor& cursor, const rtf::Picture& source, con
         if (drawn) {
             if (!context_.addDrawnPicture) return;
             const DrawnPicture picture = context_.drawnPictures->value(path);
-            const QImage& image = picture.Shown();
-            if (image.isNull()) return;
+            // Placed by its size, without drawing it: it is drawn when first shown.
+            const QSize pixels = picture.Pixels();
+            if (pixels.isEmpty()) return;
             // The resolution its PNG records, as for a linked one.
-            const QSize pixels = image.size();
-            natural = RecordedSizeTwips(pixels, QSize(image.dotsPerMeterX(), image.dotsPerMeterY())).value_or(QSize());
+            natural = RecordedSizeTwips(pixels, picture.DotsPerMeter()).value_or(QSize());
             if (natural.isEmpty()) natural = QSize(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
             InsertPictureFormat(cursor, source, fieldFormat, context_.addDrawnPicture(picture), pixels, false, natural);
             return;

@@ -151,12 +151,30 @@ QByteArray WritePng(const QImage& image, bool grey, QImage* shown) {
 }
 
 struct DrawnPicture::Shared {
+    QSize pixels;
+    QSize dotsPerMeter;
+    bool grey = false;
+    std::function<QImage()> draw;  // until it is drawn
+    std::once_flag drawn;
     QImage shown;
     std::once_flag written;
     QByteArray png;
+
+    void Draw() {
+        std::call_once(drawn, [this] {
+            if (!draw) return;
+            const QImage image = draw();
+            draw = nullptr;
+            if (!image.isNull()) shown = OpaquePicture(image, grey);
+        });
+    }
 };
 
 DrawnPicture::DrawnPicture(const QImage& image, bool grey) : shared_(std::make_shared<Shared>()) {
+    shared_->pixels = image.size();
+    shared_->dotsPerMeter = QSize(image.dotsPerMeterX(), image.dotsPerMeterY());
+    shared_->grey = grey;
+    std::call_once(shared_->drawn, [] {});
     if (image.hasAlphaChannel()) {
         // Only an opaque picture is written in one pass from what it shows: this one is written now.
         shared_->png = WritePng(image, grey, &shared_->shown);
@@ -166,14 +184,33 @@ DrawnPicture::DrawnPicture(const QImage& image, bool grey) : shared_(std::make_s
     }
 }
 
+DrawnPicture::DrawnPicture(QSize pixels, int dotsPerMeter, bool grey, std::function<QImage()> draw)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->pixels = pixels;
+    shared_->dotsPerMeter = QSize(dotsPerMeter, dotsPerMeter);
+    shared_->grey = grey;
+    shared_->draw = std::move(draw);
+}
+
+QSize DrawnPicture::Pixels() const {
+    return shared_ ? shared_->pixels : QSize();
+}
+
+QSize DrawnPicture::DotsPerMeter() const {
+    return shared_ ? shared_->dotsPerMeter : QSize();
+}
+
 const QImage& DrawnPicture::Shown() const {
     static const QImage none;
-    return shared_ ? shared_->shown : none;
+    if (!shared_) return none;
+    shared_->Draw();
+    return shared_->shown;
 }
 
 QByteArray DrawnPicture::Png() const {
     if (!shared_) return {};
     Shared& shared = *shared_;
+    shared.Draw();
     std::call_once(shared.written, [&shared] {
         if (!shared.shown.isNull()) shared.png = OpaquePng(shared.shown);
     });

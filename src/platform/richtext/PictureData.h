@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,15 +33,22 @@ QByteArray WritePng(const QImage& image, bool grey = false, QImage* shown = null
 
 // An opaque picture drawn in memory whose PNG is written only when it is first asked for: a
 // document shows the picture as it is and writes the PNG when its RTF is written. The PNG is the
-// one WritePng writes of the picture. Copies share the picture and, once written, its PNG;
-// asking from several threads at once writes it once.
+// one WritePng writes of the picture. A picture may also be drawn only when it is first shown or
+// written, its size and resolution known before: a long document's pictures on pages no one has
+// looked at yet cost nothing. Copies share the picture and, once written, its PNG; asking from
+// several threads at once draws and writes it once.
 class DrawnPicture {
 public:
     DrawnPicture() = default;
     // grey: the picture is kept and written grey (see WritePng).
     DrawnPicture(const QImage& image, bool grey);
+    // Drawn by draw, as an opaque picture of the size and resolution given, when first asked for.
+    DrawnPicture(QSize pixels, int dotsPerMeter, bool grey, std::function<QImage()> draw);
 
     bool IsNull() const { return shared_ == nullptr; }
+    // The picture's size and resolution (dots per metre), without drawing it.
+    QSize Pixels() const;
+    QSize DotsPerMeter() const;
     // The picture as reading its PNG gives it.
     const QImage& Shown() const;
     // Written at the first call; empty when it cannot be written.

@@ -1,5 +1,7 @@
 #include "platform/richtext/PictureDrawing.h"
 
+#include "platform/richtext/RichTextInternal.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -50,6 +52,11 @@ PictureDrawing::PictureDrawing(QAbstractTextDocumentLayout& layout, QTextObjectI
     : QObject(&layout), qtHandler_(qtHandler) {}
 
 QSizeF PictureDrawing::intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) {
+    // A picture of a given width and height is only measured here.
+    if (format.hasProperty(QTextFormat::ImageWidth) && format.hasProperty(QTextFormat::ImageHeight)) {
+        const MeasuringPicture measuring(document);
+        return qtHandler_.intrinsicSize(document, position, format);
+    }
     return qtHandler_.intrinsicSize(document, position, format);
 }
 

@@ -72,7 +72,7 @@ QByteArray ReadRtfFile(const QString& path) {
 RichTextDocument::RichTextDocument(QObject* parent)
     : QObject(parent),
       layoutDevice_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
-      document_(std::make_unique<QTextDocument>()) {
+      document_(MakePictureDocument()) {
     layoutDevice_->setDotsPerMeterX(kLayoutDotsPerMeter);
     layoutDevice_->setDotsPerMeterY(kLayoutDotsPerMeter);
     document_->documentLayout()->setPaintDevice(layoutDevice_.get());
@@ -281,6 +281,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
         ApplyPendingLayout();
         return *document_;
     }
+    if (drawnPictures_) ShowDrawnPictures(*document_);
     copy.reset(document_->clone());
     copy->documentLayout()->setPaintDevice(layoutDevice_.get());
     copy->setUseDesignMetrics(true);

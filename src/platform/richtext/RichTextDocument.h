@@ -400,6 +400,7 @@ private:
     mutable ObjectSpots objectSpots_;
     mutable std::uint64_t objectSpotsGeneration_ = 0;
     std::uint64_t reportedChanges_ = 0;  // changes Qt has reported
+    bool drawnPictures_ = false;         // a picture drawn in memory has been added
     // The tables held, each with the ids it keeps; a stand-in names its table by its place here.
     struct HeldTable {
         QTextDocumentFragment content;

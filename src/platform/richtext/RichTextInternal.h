@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include <memory>
+
 class QTextCursor;
 class QTextDocument;
 
@@ -39,5 +41,23 @@ bool IsWrapPoint(QChar c, const QTextCharFormat& format);
 int NextId(const QList<int>& ids, int previous);
 
 bool IsBold(const QTextCharFormat& format, const QFont& defaultFont);
+
+// A document that draws a picture drawn in memory (a DrawnPicture kept under the bytes name of
+// a picture) only when the picture is first shown, and keeps it then.
+std::unique_ptr<QTextDocument> MakePictureDocument();
+// Draws every such picture not shown yet: a copy of the document keeps only those shown.
+void ShowDrawnPictures(QTextDocument& document);
+// While one lives, the layout measuring a picture of the document by its format's width and
+// height does not draw it: it is drawn when it is first shown.
+class MeasuringPicture {
+public:
+    explicit MeasuringPicture(QTextDocument* document);
+    ~MeasuringPicture();
+    MeasuringPicture(const MeasuringPicture&) = delete;
+    MeasuringPicture& operator=(const MeasuringPicture&) = delete;
+
+private:
+    QTextDocument* document_;
+};
 
 }  // namespace cindral::richtext

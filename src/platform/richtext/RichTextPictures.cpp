@@ -18,6 +18,50 @@ using namespace richtext;
 
 namespace {
 
+// The picture shown under a name: the drawn picture kept under its bytes name, drawn now.
+QVariant ShownDrawnPicture(const QTextDocument& document, const QUrl& name) {
+    const QVariant drawn = document.resource(QTextDocument::ImageResource, QUrl(PictureBytesName(name.toString())));
+    if (drawn.metaType() != QMetaType::fromType<DrawnPicture>()) return {};
+    const QImage& shown = drawn.value<DrawnPicture>().Shown();
+    if (shown.isNull()) return {};
+    // The pixmap keeps the picture's own pixels: a grey picture stays one byte a pixel rather
+    // than becoming a colour copy four times its size for every chart of the plan. Painters
+    // convert it as they draw it.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        return QPixmap::fromImage(shown, Qt::NoFormatConversion);
+    return shown;
+}
+
+class PictureDocument final : public QTextDocument {
+public:
+    int measuring = 0;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == ImageResource && !name.toString().endsWith(PictureBytesName(QString()))) {
+            // Measured, not shown: a stand-in tells the layout that the picture is there, and
+            // is not kept.
+            if (measuring > 0 && resource(ImageResource, QUrl(PictureBytesName(name.toString()))).metaType() ==
+                                     QMetaType::fromType<DrawnPicture>()) {
+                static const QImage standIn = [] {
+                    QImage image(1, 1, QImage::Format_Grayscale8);
+                    image.fill(Qt::white);
+                    return image;
+                }();
+                if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+                    return QPixmap::fromImage(standIn);
+                return standIn;
+            }
+            const QVariant shown = ShownDrawnPicture(*this, name);
+            if (shown.isValid()) {
+                addResource(ImageResource, name, shown);
+                return shown;
+            }
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
 int ClampScale(int percent) {
     return std::clamp(percent, 1, rtf::kMaxScale);
 }
@@ -30,6 +74,32 @@ void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
 }
 
 }  // namespace
+
+namespace richtext {
+
+std::unique_ptr<QTextDocument> MakePictureDocument() {
+    return std::make_unique<PictureDocument>();
+}
+
+MeasuringPicture::MeasuringPicture(QTextDocument* document) : document_(document) {
+    if (auto* pictures = dynamic_cast<PictureDocument*>(document_)) ++pictures->measuring;
+}
+
+MeasuringPicture::~MeasuringPicture() {
+    if (auto* pictures = dynamic_cast<PictureDocument*>(document_)) --pictures->measuring;
+}
+
+void ShowDrawnPictures(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+        }
+    }
+}
+
+}  // namespace richtext
 
 QString RichTextDocument::AddPictureResource(const QByteArray& bytes, const QImage& shown) {
     const QString name = QStringLiteral("cindral-picture-%1").arg(++resourceCounter_);
@@ -54,16 +124,10 @@ QString RichTextDocument::AddPictureResource(const QByteArray& bytes, const QIma
 
 QString RichTextDocument::AddPictureResource(const DrawnPicture& picture) {
     const QString name = QStringLiteral("cindral-picture-%1").arg(++resourceCounter_);
-    // The PNG is written when the document's RTF is (see DocumentExtractor).
+    // The PNG is written when the document's RTF is (see DocumentExtractor); the picture is
+    // drawn when it is first shown (see PictureDocument).
     document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), QVariant::fromValue(picture));
-    QVariant shown = picture.Shown();
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        // The pixmap keeps the picture's own pixels: a grey picture stays one byte a pixel
-        // rather than becoming a colour copy four times its size for every chart of the plan.
-        // Painters convert it as they draw it.
-        shown = QPixmap::fromImage(picture.Shown(), Qt::NoFormatConversion);
-    }
-    document_->addResource(QTextDocument::ImageResource, QUrl(name), shown);
+    drawnPictures_ = true;
     return name;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/Error.h"
 #include "platform/richtext/PictureData.h"
+#include "platform/richtext/RichTextPane.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -200,6 +201,48 @@ TEST(DocumentPicture, AGreyPictureGoesIntoAPdfOnceAsTheWriterWritesIt) {
     ASSERT_EQ(PdfPictures(expected).size(), 1);
     EXPECT_TRUE(pictures.front() == PdfPictures(expected).front());
     EXPECT_GT(pictures.front().size(), 100);
+}
+
+// A picture drawn only when first shown is placed by its size without being drawn, is drawn
+// once, at its first showing, and shows and writes as the same picture drawn at once: also from
+// a document in a pane, whose pages are laid out on a copy.
+TEST(DocumentPicture, APictureDrawnWhenShownIsDrawnOnceAndIsTheSameAsOneDrawnAtOnce) {
+    QImage drawn(120, 80, QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) drawn.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
+    }
+    drawn.setDotsPerMeterX(7559);
+    drawn.setDotsPerMeterY(7559);
+    const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
+    const QByteArray rtf =
+        "{\\rtf1\\pard Before\\par{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
+    for (const bool grey : {false, true}) {
+        for (const bool inPane : {false, true}) {
+            int draws = 0;
+            const richtext::DrawnPicture later(drawn.size(), 7559, grey, [&draws, &drawn] {
+                ++draws;
+                return drawn;
+            });
+            RichTextPane pane;
+            RichTextDocument alone;
+            RichTextDocument& document = inPane ? pane.Document() : alone;
+            RichTextDocument atOnce;
+            document.InsertRtf(rtf, {}, {{name, later}});
+            atOnce.InsertRtf(rtf, {}, {{name, richtext::DrawnPicture(drawn, grey)}});
+            ASSERT_EQ(document.Pictures().size(), 1) << grey << inPane;
+            EXPECT_EQ(document.PageCount(), atOnce.PageCount()) << grey << inPane;
+            if (!inPane) {
+                EXPECT_EQ(draws, 0) << grey;
+            }
+            const QImage page = atOnce.PageImage(1, 96);
+            // The picture shows on the page.
+            EXPECT_NE(page.pixel(page.width() / 10 + 20, page.height() / 10 + 40), qRgb(255, 255, 255)) << grey;
+            EXPECT_TRUE(document.PageImage(1, 96) == page) << grey << inPane;
+            EXPECT_TRUE(document.PageImage(1, 96) == page) << grey << inPane;
+            EXPECT_EQ(document.ToRtf(), atOnce.ToRtf()) << grey << inPane;
+            EXPECT_EQ(draws, 1) << grey << inPane;
+        }
+    }
 }
 
 }  // namespace
