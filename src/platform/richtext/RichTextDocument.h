@@ -203,6 +203,13 @@ public:
     // fields, pictures and tables keep their ids. Not for a document its pane shows, nor for a
     // table a long stretch of text follows (laying that out once more would cost more).
     bool HoldTable(int table);  // false, with nothing changed, when it cannot be held
+    // The same for a table just written, measured laid out apart, alone at the top of a page of
+    // this document's size: this document is not laid out for it. The stand-in may then stand
+    // where the table would not fit; KeepHeldTableIfWhole, asked once it stands where it stays,
+    // puts the table back unless its stand-in stands whole within one page's text area (false
+    // then, and when it is not held).
+    bool HoldTableLaidOutApart(int table);
+    bool KeepHeldTableIfWhole(int table);
     void ReleaseHeldTables();
     // How many characters more than their stand-ins the tables held in [from, to) take.
     int HeldLength(int from, int to) const;
@@ -343,6 +350,9 @@ private:
     UsedIds CollectUsedIds() const;
     // The ids the held tables keep (see HoldTable).
     UsedIds HeldIds() const;
+    bool MayHold(int table) const;
+    void HoldFound(QTextTable& found, double height);
+    void ReleaseStandIn(QTextTable& standIn);
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace,

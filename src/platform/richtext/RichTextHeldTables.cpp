@@ -2,6 +2,8 @@
 // while a document is built and asked about its pages as it grows.
 #include "platform/richtext/RichTextDocument.h"
 
+#include "platform/richtext/PictureDrawing.h"
+#include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -58,6 +60,15 @@ Surroundings SurroundingsOf(const QTextDocument& document, int start, int end) {
     return Surroundings{before.blockFormat(), before.charFormat(), after.blockFormat(), after.charFormat()};
 }
 
+// Whether a table laid out at rect stands whole within one page's text area, of a whole number
+// of units (as a stand-in's row is): a stand-in of its height then places what follows as it does.
+bool StandsWholeOnAPage(const QRectF& rect, double pageHeight, double bottomMargin) {
+    if (pageHeight <= 0 || rect.isEmpty()) return false;
+    const double page = std::floor(rect.top() / pageHeight);
+    const double textBottom = (page + 1) * pageHeight - bottomMargin;
+    return rect.bottom() <= textBottom && rect.height() == std::round(rect.height());
+}
+
 void PutBack(QTextDocument& document, int start, int end, const Surroundings& surroundings) {
     QTextCursor cursor(&document);
     cursor.setPosition(start);
@@ -71,32 +82,90 @@ void PutBack(QTextDocument& document, int start, int end, const Surroundings& su
 }  // namespace
 
 bool RichTextDocument::HoldTable(int table) {
-    if (view_ != nullptr) return false;
-    const QTextTable* own = FindTable(table);
-    if (own == nullptr || own->parentFrame() != document_->rootFrame()) return false;
-    // Holding it lays the text after it out once more: before a long stretch of text (a long
-    // table among it) that costs more than the layouts it spares.
-    if (document_->blockCount() - document_->findBlock(own->lastPosition() + 1).blockNumber() > kMostParagraphsAfter)
-        return false;
+    if (!MayHold(table)) return false;
     std::unique_ptr<QTextDocument> copy;
     const QTextDocument& paged = Paged(copy);
     // Laying the edits out may have placed the table among the frames anew.
     QTextTable* found = FindTable(table);
     if (found == nullptr) return false;
     const QRectF rect = paged.documentLayout()->frameBoundingRect(found);
-    const double pageHeight = paged.pageSize().height();
-    if (pageHeight <= 0 || rect.isEmpty()) return false;
-    // Only a table standing whole within one page's text area, of a whole number of units (as
-    // the stand-in's row is), is held: the stand-in places what follows as the table does.
-    const double page = std::floor(rect.top() / pageHeight);
-    const double textBottom = (page + 1) * pageHeight - TwipsToUnits(pageLayout_.marginBottom);
-    const double height = rect.height();
-    if (rect.bottom() > textBottom || height != std::round(height)) return false;
+    if (!StandsWholeOnAPage(rect, paged.pageSize().height(), TwipsToUnits(pageLayout_.marginBottom))) return false;
+    HoldFound(*found, rect.height());
+    return true;
+}
 
+bool RichTextDocument::HoldTableLaidOutApart(int table) {
+    if (!MayHold(table)) return false;
+    QTextTable* found = FindTable(table);
+    // The table alone, first on a page of this document's size, laid out as this document lays
+    // it out (its pictures measured, not drawn): this document is not laid out.
+    const std::unique_ptr<QTextDocument> apart = MakePictureDocument(document_.get());
+    apart->documentLayout()->setPaintDevice(layoutDevice_.get());
+    PictureDrawing::Install(*apart->documentLayout());
+    apart->setUseDesignMetrics(true);
+    apart->setDefaultFont(document_->defaultFont());
+    apart->setDefaultTextOption(document_->defaultTextOption());
+    ApplyLayout(*apart);
+    QTextCursor range(document_.get());
+    range.setPosition(found->firstPosition() - 1);
+    range.setPosition(found->lastPosition() + 1, QTextCursor::KeepAnchor);
+    apart->setUndoRedoEnabled(false);
+    QTextCursor into(apart.get());
+    // Laid out once, when it is all in.
+    into.beginEditBlock();
+    into.insertFragment(QTextDocumentFragment(range));
+    into.endEditBlock();
+    const QList<QTextFrame*> frames = apart->rootFrame()->childFrames();
+    if (frames.size() != 1 || qobject_cast<QTextTable*>(frames.front()) == nullptr) return false;
+    const QRectF rect = apart->documentLayout()->frameBoundingRect(frames.front());
+    if (!StandsWholeOnAPage(rect, apart->pageSize().height(), TwipsToUnits(pageLayout_.marginBottom))) return false;
+    HoldFound(*found, rect.height());
+    return true;
+}
+
+bool RichTextDocument::KeepHeldTableIfWhole(int table) {
+    const QTextTable* standIn = FindTable(table);
+    if (standIn == nullptr || standIn->format().intProperty(kHeldTable) <= 0) return false;
+    std::unique_ptr<QTextDocument> copy;
+    const QTextDocument& paged = Paged(copy);
+    QTextTable* found = FindTable(table);
+    if (found == nullptr) return false;
+    // A stand-in that does not fit below the text before it is moved on whole to the next page,
+    // where the table would have begun on this one and run on over the foot: the page its place
+    // in the flow (its first mark) stands on tells.
+    const QRectF rect = paged.documentLayout()->frameBoundingRect(found);
+    const double pageHeight = paged.pageSize().height();
+    const QTextBlock mark = paged.findBlock(found->firstPosition() - 1);
+    const double flowTop = mark.isValid() ? paged.documentLayout()->blockBoundingRect(mark).top() : rect.top();
+    const bool movedOn = pageHeight > 0 && std::floor(flowTop / pageHeight) != std::floor(rect.top() / pageHeight);
+    if (!movedOn && StandsWholeOnAPage(rect, pageHeight, TwipsToUnits(pageLayout_.marginBottom))) return true;
+    ReleaseStandIn(*found);
+    tablesChanged_ = true;
+    usedIds_.reset();
+    return false;
+}
+
+bool RichTextDocument::MayHold(int table) const {
+    if (view_ != nullptr) return false;
+    const QTextTable* own = FindTable(table);
+    if (own == nullptr) return false;
+    // A table read in since the edits were laid out has no place among the frames yet: it
+    // stands in the root frame when no table holds the place before it.
+    const bool topLevel = own->parentFrame() == document_->rootFrame() ||
+                          (own->parentFrame() == nullptr && TableAt(own->firstPosition() - 1) == 0);
+    if (!topLevel) return false;
+    // Holding it lays the text after it out once more: before a long stretch of text (a long
+    // table among it) that costs more than the layouts it spares.
+    return document_->blockCount() - document_->findBlock(own->lastPosition() + 1).blockNumber() <=
+           kMostParagraphsAfter;
+}
+
+void RichTextDocument::HoldFound(QTextTable& found, double height) {
+    const int table = found.format().intProperty(kTableId);
     auto held = std::make_unique<HeldTable>();
-    GatherIds(*document_, *found, held->fields, held->pictures, held->tables);
-    const int start = found->firstPosition() - 1;
-    const int end = found->lastPosition() + 1;
+    GatherIds(*document_, found, held->fields, held->pictures, held->tables);
+    const int start = found.firstPosition() - 1;
+    const int end = found.lastPosition() + 1;
     QTextCursor range(document_.get());
     range.setPosition(start);
     range.setPosition(end, QTextCursor::KeepAnchor);
@@ -109,12 +178,12 @@ bool RichTextDocument::HoldTable(int table) {
     format.setCellPadding(0);
     format.setMargin(0);
     format.setPadding(0);
-    format.setPageBreakPolicy(found->format().pageBreakPolicy());
+    format.setPageBreakPolicy(found.format().pageBreakPolicy());
     format.setProperty(kTableId, table);
     format.setProperty(kHeldTable, static_cast<int>(heldTables_.size()) + 1);
     {
         const ChangeNote note(*this, start, end);
-        found->removeRows(0, found->rows());
+        found.removeRows(0, found.rows());
         QTextCursor cursor(document_.get());
         cursor.setPosition(start);
         QTextTable* standIn = cursor.insertTable(1, 1, format);
@@ -132,7 +201,6 @@ bool RichTextDocument::HoldTable(int table) {
         PutBack(*document_, start, standInEnd, surroundings);
     }
     heldTables_.push_back(std::move(held));
-    return true;
 }
 
 int RichTextDocument::HeldLength(int from, int to) const {
@@ -153,20 +221,23 @@ void RichTextDocument::ReleaseHeldTables() {
         if (table->format().intProperty(kHeldTable) > 0) standIns.emplace_back(table);
     }
     for (const QPointer<QTextTable>& standIn : standIns) {
-        if (standIn == nullptr) continue;
-        const HeldTable& held = *heldTables_[static_cast<std::size_t>(standIn->format().intProperty(kHeldTable) - 1)];
-        const int start = standIn->firstPosition() - 1;
-        const Surroundings surroundings = SurroundingsOf(*document_, start, standIn->lastPosition() + 1);
-        const ChangeNote note(*this, start, standIn->lastPosition() + 1);
-        standIn->removeRows(0, standIn->rows());
-        QTextCursor cursor(document_.get());
-        cursor.setPosition(start);
-        cursor.insertFragment(held.content);
-        PutBack(*document_, start, cursor.position(), surroundings);
+        if (standIn != nullptr) ReleaseStandIn(*standIn);
     }
     heldTables_.clear();
     tablesChanged_ = true;
     usedIds_.reset();
+}
+
+void RichTextDocument::ReleaseStandIn(QTextTable& standIn) {
+    const HeldTable& held = *heldTables_[static_cast<std::size_t>(standIn.format().intProperty(kHeldTable) - 1)];
+    const int start = standIn.firstPosition() - 1;
+    const Surroundings surroundings = SurroundingsOf(*document_, start, standIn.lastPosition() + 1);
+    const ChangeNote note(*this, start, standIn.lastPosition() + 1);
+    standIn.removeRows(0, standIn.rows());
+    QTextCursor cursor(document_.get());
+    cursor.setPosition(start);
+    cursor.insertFragment(held.content);
+    PutBack(*document_, start, cursor.position(), surroundings);
 }
 
 RichTextDocument::UsedIds RichTextDocument::HeldIds() const {

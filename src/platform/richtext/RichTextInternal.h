@@ -43,8 +43,9 @@ int NextId(const QList<int>& ids, int previous);
 bool IsBold(const QTextCharFormat& format, const QFont& defaultFont);
 
 // A document that draws a picture drawn in memory (a DrawnPicture kept under the bytes name of
-// a picture) only when the picture is first shown, and keeps it then.
-std::unique_ptr<QTextDocument> MakePictureDocument();
+// a picture) only when the picture is first shown, and keeps it then. With a source, it shows
+// the source's pictures (a part of the source laid out apart).
+std::unique_ptr<QTextDocument> MakePictureDocument(const QTextDocument* source = nullptr);
 // Draws every such picture not shown yet: a copy of the document keeps only those shown.
 void ShowDrawnPictures(QTextDocument& document);
 // While one lives, the layout measuring a picture of the document by its format's width and

@@ -34,14 +34,17 @@ QVariant ShownDrawnPicture(const QTextDocument& document, const QUrl& name) {
 
 class PictureDocument final : public QTextDocument {
 public:
+    explicit PictureDocument(const QTextDocument* source) : source_(source) {}
+
     int measuring = 0;
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
+        const QTextDocument& pictures = source_ != nullptr ? *source_ : *this;
         if (type == ImageResource && !name.toString().endsWith(PictureBytesName(QString()))) {
             // Measured, not shown: a stand-in tells the layout that the picture is there, and
             // is not kept.
-            if (measuring > 0 && resource(ImageResource, QUrl(PictureBytesName(name.toString()))).metaType() ==
+            if (measuring > 0 && pictures.resource(ImageResource, QUrl(PictureBytesName(name.toString()))).metaType() ==
                                      QMetaType::fromType<DrawnPicture>()) {
                 static const QImage standIn = [] {
                     QImage image(1, 1, QImage::Format_Grayscale8);
@@ -52,14 +55,20 @@ protected:
                     return QPixmap::fromImage(standIn);
                 return standIn;
             }
-            const QVariant shown = ShownDrawnPicture(*this, name);
-            if (shown.isValid()) {
-                addResource(ImageResource, name, shown);
-                return shown;
+            if (source_ == nullptr) {
+                const QVariant shown = ShownDrawnPicture(*this, name);
+                if (shown.isValid()) {
+                    addResource(ImageResource, name, shown);
+                    return shown;
+                }
             }
         }
+        if (source_ != nullptr) return source_->resource(type, name);
         return QTextDocument::loadResource(type, name);
     }
+
+private:
+    const QTextDocument* source_;  // the document whose pictures this one shows, if any
 };
 
 int ClampScale(int percent) {
@@ -77,8 +86,8 @@ void SetScale(QTextImageFormat& format, int scaleX, int scaleY) {
 
 namespace richtext {
 
-std::unique_ptr<QTextDocument> MakePictureDocument() {
-    return std::make_unique<PictureDocument>();
+std::unique_ptr<QTextDocument> MakePictureDocument(const QTextDocument* source) {
+    return std::make_unique<PictureDocument>(source);
 }
 
 MeasuringPicture::MeasuringPicture(QTextDocument* document) : document_(document) {

@@ -383,7 +383,8 @@ TEST(DocumentPage, ALongTableDrawsItsPagesFromTheirRowsAsTheLayoutWould) {
 // A table held while a document is built stands in for itself: what follows it stands on the
 // pages it stood on, its ids stay taken, and once put back the document is as it was, the
 // paragraph before it (a page break there) and the one after it included. A table that reaches
-// past the foot of a page's text is not held.
+// past the foot of a page's text is not held. Held as soon as it is written, measured laid out
+// apart, it is put back as soon as its stand-in is found to reach past the foot.
 TEST(DocumentPage, AHeldTableLeavesThePagesAsTheyAreAndComesBackAsItWas) {
     struct Case {
         const char* name;
@@ -398,51 +399,73 @@ TEST(DocumentPage, AHeldTableLeavesThePagesAsTheyAreAndComesBackAsItWas) {
     };
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
-    for (const Case& c : cases) {
-        RichTextDocument document;
-        LayOutHundredLines(document);
-        const RichTextDocument::EditScope scope(document);
+    struct Built {
+        int table = 0;
+        int picture = 0;
+    };
+    // The lines with the table written in, in the open edit scope.
+    const auto build = [&image](RichTextDocument& document, const Case& c) {
         document.SetSelectionStart(c.line * 9);
         if (c.pageBreak) document.ReplaceSelection(QStringLiteral("\f"));
-        const int table = document.InsertTable(3, 2);
-        document.SetCellBorders(table, 0, 0, kFrameBox, 30);
-        document.SetCellText(table, 2, 2, QStringLiteral("a cell of two\nlines"));
-        document.SetSelectionStart(document.CellStart(table, 1, 1));
-        const int picture = document.InsertPicture(image);
-        const QByteArray before = document.ToRtf();
-        const QString text = document.Text();
-        const int after = document.CellStart(table, 3, 2) + document.CellLength(table, 3, 2) + 1;
-        std::vector<int> pages;
-        for (int position = after; position < document.Length(); position += 9)
-            pages.push_back(document.PageOfPosition(position));
+        Built built;
+        built.table = document.InsertTable(3, 2);
+        document.SetCellBorders(built.table, 0, 0, kFrameBox, 30);
+        document.SetCellText(built.table, 2, 2, QStringLiteral("a cell of two\nlines"));
+        document.SetSelectionStart(document.CellStart(built.table, 1, 1));
+        built.picture = document.InsertPicture(image);
+        return built;
+    };
+    for (const Case& c : cases) {
+        for (const bool apart : {false, true}) {
+            RichTextDocument written;
+            LayOutHundredLines(written);
+            const RichTextDocument::EditScope writtenScope(written);
+            const Built expected = build(written, c);
+            const QByteArray before = written.ToRtf();
+            const QString text = written.Text();
+            const int after = written.CellStart(expected.table, 3, 2) + written.CellLength(expected.table, 3, 2) + 1;
+            std::vector<int> pages;
+            for (int position = after; position < written.Length(); position += 9)
+                pages.push_back(written.PageOfPosition(position));
 
-        ASSERT_EQ(document.HoldTable(table), c.held) << c.name;
-        if (!c.held) {
-            EXPECT_EQ(document.ToRtf(), before) << c.name;
-            continue;
+            RichTextDocument document;
+            LayOutHundredLines(document);
+            const RichTextDocument::EditScope scope(document);
+            const Built built = build(document, c);
+            ASSERT_EQ(built.table, expected.table);
+            const int table = built.table;
+            const auto hold = [&document, table, apart] {
+                return apart ? document.HoldTableLaidOutApart(table) && document.KeepHeldTableIfWhole(table)
+                             : document.HoldTable(table);
+            };
+            ASSERT_EQ(hold(), c.held) << c.name << apart;
+            if (!c.held) {
+                EXPECT_EQ(document.ToRtf(), before) << c.name << apart;
+                continue;
+            }
+            const int extra = document.HeldLength(0, document.Length());
+            EXPECT_GT(extra, 0) << c.name;
+            EXPECT_EQ(document.Text().mid(after - extra), text.mid(after)) << c.name << apart;
+            EXPECT_EQ(document.Text().left(c.line * 9 + 1), text.left(c.line * 9 + 1)) << c.name << apart;
+            EXPECT_EQ(document.TableAt(c.line * 9 + (c.pageBreak ? 2 : 1)), table) << c.name << apart;
+            std::vector<int> heldPages;
+            for (int position = after - extra; position < document.Length(); position += 9)
+                heldPages.push_back(document.PageOfPosition(position));
+            EXPECT_EQ(heldPages, pages) << c.name << apart;
+            document.ReleaseHeldTables();
+            EXPECT_EQ(document.ToRtf(), before) << c.name << apart;
+
+            // The ids the held table holds are not given to what goes in meanwhile.
+            ASSERT_TRUE(hold()) << c.name << apart;
+            document.SetSelectionStart(-1);
+            EXPECT_NE(document.InsertPicture(image), built.picture) << c.name << apart;
+            document.SetSelectionStart(-1);
+            EXPECT_NE(document.InsertTable(1, 1), table) << c.name << apart;
+            document.ReleaseHeldTables();
+            EXPECT_EQ(document.Pictures().size(), 2) << c.name << apart;
+            EXPECT_EQ(document.Tables().size(), 2) << c.name << apart;
+            EXPECT_EQ(document.PicturePosition(built.picture), document.CellStart(table, 1, 1)) << c.name << apart;
         }
-        const int extra = document.HeldLength(0, document.Length());
-        EXPECT_GT(extra, 0) << c.name;
-        EXPECT_EQ(document.Text().mid(after - extra), text.mid(after)) << c.name;
-        EXPECT_EQ(document.Text().left(c.line * 9 + 1), text.left(c.line * 9 + 1)) << c.name;
-        EXPECT_EQ(document.TableAt(c.line * 9 + (c.pageBreak ? 2 : 1)), table) << c.name;
-        std::vector<int> heldPages;
-        for (int position = after - extra; position < document.Length(); position += 9)
-            heldPages.push_back(document.PageOfPosition(position));
-        EXPECT_EQ(heldPages, pages) << c.name;
-        document.ReleaseHeldTables();
-        EXPECT_EQ(document.ToRtf(), before) << c.name;
-
-        // The ids the held table holds are not given to what goes in meanwhile.
-        ASSERT_TRUE(document.HoldTable(table)) << c.name;
-        document.SetSelectionStart(-1);
-        EXPECT_NE(document.InsertPicture(image), picture) << c.name;
-        document.SetSelectionStart(-1);
-        EXPECT_NE(document.InsertTable(1, 1), table) << c.name;
-        document.ReleaseHeldTables();
-        EXPECT_EQ(document.Pictures().size(), 2) << c.name;
-        EXPECT_EQ(document.Tables().size(), 2) << c.name;
-        EXPECT_EQ(document.PicturePosition(picture), document.CellStart(table, 1, 1)) << c.name;
     }
 }
 
