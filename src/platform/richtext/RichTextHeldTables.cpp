@@ -131,13 +131,18 @@ bool RichTextDocument::KeepHeldTableIfWhole(int table) {
     QTextTable* found = FindTable(table);
     if (found == nullptr) return false;
     // A stand-in that does not fit below the text before it is moved on whole to the next page,
-    // where the table would have begun on this one and run on over the foot: the page its place
-    // in the flow (its first mark) stands on tells.
+    // where the table would have begun on this one and run on over the foot: the page the last
+    // line before it ends on tells (the layout may have moved that line on too).
     const QRectF rect = paged.documentLayout()->frameBoundingRect(found);
     const double pageHeight = paged.pageSize().height();
-    const QTextBlock mark = paged.findBlock(found->firstPosition() - 1);
-    const double flowTop = mark.isValid() ? paged.documentLayout()->blockBoundingRect(mark).top() : rect.top();
-    const bool movedOn = pageHeight > 0 && std::floor(flowTop / pageHeight) != std::floor(rect.top() / pageHeight);
+    double flowBottom = rect.top();
+    const QTextBlock before = paged.findBlock(found->firstPosition() - 1);
+    if (before.isValid() && before.layout() != nullptr && before.layout()->lineCount() > 0) {
+        const QTextLine last = before.layout()->lineAt(before.layout()->lineCount() - 1);
+        flowBottom = paged.documentLayout()->blockBoundingRect(before).top() + last.y() + last.height();
+    }
+    const bool movedOn =
+        pageHeight > 0 && std::floor((flowBottom - 0.01) / pageHeight) < std::floor(rect.top() / pageHeight);
     if (!movedOn && StandsWholeOnAPage(rect, pageHeight, TwipsToUnits(pageLayout_.marginBottom))) return true;
     ReleaseStandIn(*found);
     tablesChanged_ = true;
