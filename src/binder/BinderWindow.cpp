@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,8 +43,9 @@ namespace {
 
 constexpr int kPanelHeight = 41;  // 615 twips
 constexpr int kTextHostSlot = 7;
-constexpr int kPageMargin = 6;          // the gap around the page: a quarter of a button's height
-constexpr int kArrowScrollTwips = 200;  // Up and Down at 100 %
+constexpr int kPageMargin = 6;           // the gap around the page: a quarter of a button's height
+constexpr int kArrowScrollTwips = 200;   // Up and Down at 100 %
+constexpr qint64 kProgressPaintMs = 40;  // the build's progress is painted at most this often
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
@@ -227,9 +229,16 @@ bool BinderWindow::RunBuild() {
     try {
         builders_ = std::make_unique<AppObjectBuilders>(context_);
         binder_ = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_), *builders_);
-        const bool done = binder_->BuildPlanDocument([this](int percent, int pageCount) {
-            progress_->setValue(std::clamp(percent, 0, 100));
-            curPage_->setText(QStringLiteral("Page %1").arg(pageCount));
+        // The bar and the page count are painted at most every kProgressPaintMs (and at the end):
+        // a plan binds a step in about a millisecond, and painting them at every step took
+        // longer than the steps. Pending events run at every step, so Cancel is served at once.
+        QElapsedTimer painted;
+        const bool done = binder_->BuildPlanDocument([this, &painted](int percent, int pageCount) {
+            if (!painted.isValid() || painted.elapsed() >= kProgressPaintMs || percent >= 100) {
+                progress_->setValue(std::clamp(percent, 0, 100));
+                curPage_->setText(QStringLiteral("Page %1").arg(pageCount));
+                painted.start();
+            }
             QApplication::processEvents();
             return !buildCancelled_;
         });
