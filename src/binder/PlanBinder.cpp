@@ -140,6 +140,10 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
 
 namespace {
 
+// The memory drawing the bound plan's pages takes up at once, kept at hand when the bind gives
+// back what it let go of.
+constexpr std::size_t kDrawingMemory = std::size_t{8} << 20;
+
 // Where each text stands as a paragraph of its own, looked for in order from start, each after
 // the one before; -1 for one not found.
 std::vector<int> ParagraphsOf(const QString& text, int start, const std::vector<QString>& paragraphs) {
@@ -397,8 +401,10 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
     // The bind let go of much (the blocks' builders and pictures, the held blocks, the front
-    // pages made apart): the pages drawn next do not stack their memory on top of it.
-    GiveBackFreeMemory();
+    // pages made apart): the pages drawn next do not stack their memory on top of it. What
+    // drawing a page takes at once (a chart's picture among it) stays at hand: given back too,
+    // it was asked of the system again page by page, a fault at every page of memory.
+    GiveBackFreeMemory(kDrawingMemory);
     return true;
 }
 

@@ -49,9 +49,11 @@ void GrowHeapInLargePages(std::size_t ahead) {
 #endif
 }
 
-void GiveBackFreeMemory() {
+void GiveBackFreeMemory(std::size_t keepAtTop) {
 #if defined(__GLIBC__) && !defined(CINDRAL_OWN_ALLOCATOR)
-    malloc_trim(0);
+    malloc_trim(keepAtTop);
+#else
+    (void)keepAtTop;
 #endif
 }
 

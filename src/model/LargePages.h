@@ -27,8 +27,9 @@ void GrowHeapInLargePages(std::size_t ahead);
 
 // Hands the free memory the C library's heap holds, at its top and between the blocks in use,
 // back to the system: after a stage that made and let go of much, the next does not stack its
-// memory on top of what that one left. The heap's settings stay as they are. Only glibc's heap;
-// nothing under a sanitizer.
-void GiveBackFreeMemory();
+// memory on top of what that one left. keepAtTop bytes stay free at the heap's top for the next
+// stage to take up again without asking the system for each page anew. The heap's settings stay
+// as they are. Only glibc's heap; nothing under a sanitizer.
+void GiveBackFreeMemory(std::size_t keepAtTop = 0);
 
 }  // namespace cindral
