@@ -153,6 +153,12 @@ void RichTextDocument::ApplyLayout(QTextDocument& document) const {
     document.rootFrame()->setFrameFormat(frame);
 }
 
+void RichTextDocument::LayOutAsThisOne(QTextDocument& other) const {
+    other.documentLayout()->setPaintDevice(layoutDevice_.get());
+    other.setUseDesignMetrics(true);
+    ApplyLayout(other);
+}
+
 void RichTextDocument::SetLayout(const PageLayout& layout) {
     PageLayout fitted = layout;
     fitted.width = std::clamp(layout.width, 1440, rtf::kMaxTwips);
@@ -283,9 +289,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
     }
     if (drawnPictures_) ShowDrawnPictures(*document_);
     copy.reset(document_->clone());
-    copy->documentLayout()->setPaintDevice(layoutDevice_.get());
-    copy->setUseDesignMetrics(true);
-    ApplyLayout(*copy);
+    LayOutAsThisOne(*copy);
     return *copy;
 }
 

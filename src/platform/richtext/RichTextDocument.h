@@ -26,6 +26,7 @@ class QPainter;
 class QTextBlockFormat;
 class QTextCharFormat;
 class QTextDocument;
+class QTextDocumentFragment;
 class QTextEdit;
 class QTextTable;
 class QTextTableCellFormat;
@@ -331,6 +332,8 @@ private:
     void SetCursor(const QTextCursor& cursor);
     void Reset();
     void ApplyLayout(QTextDocument& document) const;
+    // Another document laid out as this one is: on its device, in design metrics, on its pages.
+    void LayOutAsThisOne(QTextDocument& other) const;
     void ApplyPendingLayout() const;
     // Lays out the edits of an open edit scope (the scope stays open).
     void LayOutEdits() const;
@@ -351,7 +354,8 @@ private:
     // The ids the held tables keep (see HoldTable).
     UsedIds HeldIds() const;
     bool MayHold(int table) const;
-    void HoldFound(QTextTable& found, double height);
+    // Puts the stand-in in for the table found, of its content (see ContentOf).
+    void HoldFound(QTextTable& found, double height, const QTextDocumentFragment& content);
     void ReleaseStandIn(QTextTable& standIn);
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;

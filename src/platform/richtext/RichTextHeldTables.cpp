@@ -43,6 +43,14 @@ void GatherIds(const QTextDocument& document, const QTextTable& table, std::set<
     }
 }
 
+// The table as a fragment, from its first mark to just after its last.
+QTextDocumentFragment ContentOf(const QTextTable& table) {
+    QTextCursor range(table.document());
+    range.setPosition(table.firstPosition() - 1);
+    range.setPosition(table.lastPosition() + 1, QTextCursor::KeepAnchor);
+    return QTextDocumentFragment(range);
+}
+
 // A table's first mark ends the paragraph before it, so taking the table out joins that
 // paragraph to the one after it, and putting a table in splits them again: the formats of both,
 // and of their marks, are put back as they were.
@@ -90,7 +98,7 @@ bool RichTextDocument::HoldTable(int table) {
     if (found == nullptr) return false;
     const QRectF rect = paged.documentLayout()->frameBoundingRect(found);
     if (!StandsWholeOnAPage(rect, paged.pageSize().height(), TwipsToUnits(pageLayout_.marginBottom))) return false;
-    HoldFound(*found, rect.height());
+    HoldFound(*found, rect.height(), ContentOf(*found));
     return true;
 }
 
@@ -100,26 +108,22 @@ bool RichTextDocument::HoldTableLaidOutApart(int table) {
     // The table alone, first on a page of this document's size, laid out as this document lays
     // it out (its pictures measured, not drawn): this document is not laid out.
     const std::unique_ptr<QTextDocument> apart = MakePictureDocument(document_.get());
-    apart->documentLayout()->setPaintDevice(layoutDevice_.get());
     PictureDrawing::Install(*apart->documentLayout());
-    apart->setUseDesignMetrics(true);
     apart->setDefaultFont(document_->defaultFont());
     apart->setDefaultTextOption(document_->defaultTextOption());
-    ApplyLayout(*apart);
-    QTextCursor range(document_.get());
-    range.setPosition(found->firstPosition() - 1);
-    range.setPosition(found->lastPosition() + 1, QTextCursor::KeepAnchor);
+    LayOutAsThisOne(*apart);
     apart->setUndoRedoEnabled(false);
+    const QTextDocumentFragment content = ContentOf(*found);
     QTextCursor into(apart.get());
     // Laid out once, when it is all in.
     into.beginEditBlock();
-    into.insertFragment(QTextDocumentFragment(range));
+    into.insertFragment(content);
     into.endEditBlock();
     const QList<QTextFrame*> frames = apart->rootFrame()->childFrames();
     if (frames.size() != 1 || qobject_cast<QTextTable*>(frames.front()) == nullptr) return false;
     const QRectF rect = apart->documentLayout()->frameBoundingRect(frames.front());
     if (!StandsWholeOnAPage(rect, apart->pageSize().height(), TwipsToUnits(pageLayout_.marginBottom))) return false;
-    HoldFound(*found, rect.height());
+    HoldFound(*found, rect.height(), content);
     return true;
 }
 
@@ -165,16 +169,13 @@ bool RichTextDocument::MayHold(int table) const {
            kMostParagraphsAfter;
 }
 
-void RichTextDocument::HoldFound(QTextTable& found, double height) {
+void RichTextDocument::HoldFound(QTextTable& found, double height, const QTextDocumentFragment& content) {
     const int table = found.format().intProperty(kTableId);
     auto held = std::make_unique<HeldTable>();
     GatherIds(*document_, found, held->fields, held->pictures, held->tables);
     const int start = found.firstPosition() - 1;
     const int end = found.lastPosition() + 1;
-    QTextCursor range(document_.get());
-    range.setPosition(start);
-    range.setPosition(end, QTextCursor::KeepAnchor);
-    held->content = QTextDocumentFragment(range);
+    held->content = content;
     const Surroundings surroundings = SurroundingsOf(*document_, start, end);
 
     QTextTableFormat format;
