@@ -243,6 +243,7 @@ void BindBakeryPlan(benchmark::State& state) {
     for (auto _ : state) {
         cindral::AppObjectBuilders builders(context);
         cindral::PlanBinder binder(cindral::PlanBindInputFor(context, editor), builders);
+        binder.SetKeepBlocksHeld(true);  // as the binder window binds it
         benchmark::DoNotOptimize(binder.BuildPlanDocument());
     }
 }
@@ -261,6 +262,7 @@ void PaintTextPages(benchmark::State& state, Variant variant) {
     const cindral::WindowContext context = program.Context();
     cindral::AppObjectBuilders builders(context);
     cindral::PlanBinder binder(cindral::PlanBindInputFor(context, editor), builders);
+    binder.SetKeepBlocksHeld(true);  // as the binder window binds it
     if (!binder.BuildPlanDocument()) {
         state.SkipWithError("the plan was not bound");
         return;

@@ -229,6 +229,7 @@ bool BinderWindow::RunBuild() {
     try {
         builders_ = std::make_unique<AppObjectBuilders>(context_);
         binder_ = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_), *builders_);
+        binder_->SetKeepBlocksHeld(true);
         // The bar and the page count are painted at most every kProgressPaintMs (and at the end):
         // a plan binds a step in about a millisecond, and painting them at every step took
         // longer than the steps. Pending events run at every step, so Cancel is served at once.

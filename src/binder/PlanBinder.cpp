@@ -218,11 +218,29 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
         document_.SetSelectionStart(at);
         document_.SetPageBreakBefore();
     };
-    for (const int table : document_.Tables()) {
+    QList<int> tables = document_.Tables();
+    for (qsizetype t = 0; t < tables.size(); ++t) {
+        const int table = tables[t];
         const int first = document_.CellStart(table, 1, 1);
         // The headings before the block first.
         for (; nextHeading < headings.size() && headings[nextHeading] < first; ++nextHeading) {
             if (headings[nextHeading] >= 0) keepHeading(nextHeading);
+        }
+        // A block still held stays so where its stand-in stands whole on a page, as the block
+        // would. Else it goes back in (what follows moves on by its length) and is settled as
+        // any other, its tables among the rest.
+        if (document_.IsHeldTable(table)) {
+            const int grown = document_.HeldLength(first - 1, first);
+            if (document_.KeepHeldTableIfWhole(table)) continue;
+            const auto moveOn = [first, grown](int& position) {
+                if (position >= first) position += grown;
+            };
+            std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
+            std::for_each(sections.begin(), sections.end(), moveOn);
+            if (firstReportPosition_ >= 0 && bodyStart + firstReportPosition_ >= first) firstReportPosition_ += grown;
+            tables = document_.Tables();
+            t = tables.indexOf(table);
+            if (t < 0) break;
         }
         const PageSpan span = document_.TableSpan(table);
         if (span.firstPage == span.lastPage) continue;
@@ -380,10 +398,13 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     const int bodyLength = document_.Length();
     PutFrontPagesInFront();
     int bodyStart = document_.Length() - bodyLength;
-    // The blocks held while the body was bound go back in.
+    // The blocks held while the body was bound go back in, unless they can stay held: then their
+    // pages are drawn from the layout they were measured in.
+    const RichTextDocument::HeldTables release =
+        keepBlocksHeld_ ? RichTextDocument::HeldTables::ToRelease : RichTextDocument::HeldTables::All;
     if (firstReportPosition_ >= 0)
-        firstReportPosition_ += document_.HeldLength(bodyStart, bodyStart + firstReportPosition_);
-    document_.ReleaseHeldTables();
+        firstReportPosition_ += document_.HeldLength(bodyStart, bodyStart + firstReportPosition_, release);
+    document_.ReleaseHeldTables(release);
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its

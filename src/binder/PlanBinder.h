@@ -49,6 +49,11 @@ public:
     // Whether a block, once placed, is held (see RichTextDocument::HoldTable) until the body is
     // finished; on unless a test compares the bind without.
     void SetHoldBlocks(bool hold) { holdBlocks_ = hold; }
+    // Whether the blocks that can stay held do so in the finished document (see
+    // RichTextDocument::IsHeldTable): its pages are drawn and its RTF written as with the blocks
+    // back in, and laying it out costs less, but its text has their stand-ins in their places.
+    // On for the binder window, which only draws, prints and publishes the plan.
+    void SetKeepBlocksHeld(bool keep) { keepBlocksHeld_ = keep; }
     void SetHeadingPosition(int position) { headingPosition_ = position; }
 
 private:
@@ -134,6 +139,7 @@ private:
     // Where the first Appendix report page begins in the body; -1 when there is none.
     int firstReportPosition_ = -1;
     bool holdBlocks_ = true;
+    bool keepBlocksHeld_ = false;
 };
 
 }  // namespace cindral

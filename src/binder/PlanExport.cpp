@@ -39,7 +39,8 @@ std::optional<int> MarkerNumber(const std::string& text, int last) {
     return std::nullopt;
 }
 
-// The first position on a page (from 1): positions run down the pages.
+// The first position on a page (from 1): positions run down the pages. It is counted as the
+// document's text (ToRtf) has it, with the tables still held in their places.
 int FirstPositionOfPage(const RichTextDocument& document, int page) {
     int low = 0;
     int high = document.Length();
@@ -51,7 +52,7 @@ int FirstPositionOfPage(const RichTextDocument& document, int page) {
             high = middle;
         }
     }
-    return low;
+    return low + document.HeldLength(0, low);
 }
 
 // The text of a paragraph block; empty for a table.

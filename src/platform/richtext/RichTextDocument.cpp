@@ -509,7 +509,9 @@ void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QBy
 QByteArray RichTextDocument::ToRtf() const {
     // Tables read in since the edits of an edit scope were laid out join the document's frames.
     SettleTables();
-    const std::string rtf = rtf::WriteRtf(ExtractDocument(*document_, pageLayout_));
+    // A table still held is written in its place.
+    const std::unique_ptr<QTextDocument> whole = WithHeldTablesBack();
+    const std::string rtf = rtf::WriteRtf(ExtractDocument(whole ? *whole : *document_, pageLayout_));
     return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
 }
 

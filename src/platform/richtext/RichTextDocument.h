@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTextCursor>
@@ -211,9 +212,17 @@ public:
     // then, and when it is not held).
     bool HoldTableLaidOutApart(int table);
     bool KeepHeldTableIfWhole(int table);
-    void ReleaseHeldTables();
+    // Which held tables: all, or those the document can go on holding once it is finished
+    // (ToRelease: the others).
+    enum class HeldTables { All, ToRelease };
+    void ReleaseHeldTables(HeldTables which = HeldTables::All);
     // How many characters more than their stand-ins the tables held in [from, to) take.
-    int HeldLength(int from, int to) const;
+    int HeldLength(int from, int to, HeldTables which = HeldTables::All) const;
+    // A table held apart, whose paragraph marks keep no format of their own (so that clearing
+    // them changes nothing), can stay held in the finished document: its pages are drawn with
+    // the table from the layout it was measured in, and ToRtf writes the table in its place.
+    // Positions still count its stand-in's characters (HeldLength tells the difference).
+    bool IsHeldTable(int table) const;
 
     // ---- Pictures: each takes one position and is scaled in percent of its natural size.
     // Inserts a picture file at the caret (PNG and JPEG kept as they are, other kinds Qt reads
@@ -357,6 +366,11 @@ private:
     // Puts the stand-in in for the table found, of its content (see ContentOf).
     void HoldFound(QTextTable& found, double height, const QTextDocumentFragment& content);
     void ReleaseStandIn(QTextTable& standIn);
+    // The tables still held, drawn on the page from their own layouts.
+    void DrawHeldTables(QPainter& painter, const QTextDocument& paged, const QRectF& page) const;
+    // A copy of the document with every held table back in its place; null when no table is
+    // held.
+    std::unique_ptr<QTextDocument> WithHeldTablesBack() const;
     // The document laid out on its pages: itself, or a copy while a pane shows it.
     const QTextDocument& Paged(std::unique_ptr<QTextDocument>& copy) const;
     void InsertModel(QTextCursor& cursor, const QByteArray& rtf, const QString& linkFolder, bool replace,
@@ -419,6 +433,15 @@ private:
     struct HeldTable {
         QTextDocumentFragment content;
         int extraLength = 0;  // the table's characters beyond its stand-in's
+        // The table laid out alone at the top of a page, kept when the table can stay held in
+        // the finished document; the table's place in it, and where the text flows from there.
+        std::unique_ptr<QTextDocument> apart;
+        QRectF apartRect;
+        double apartFlowTop = 0;
+        // Of a block's table: its frame as first measured, from where the text flows there (a
+        // width of 0 for none).
+        QRectF blockFrameRect;
+        double blockFrameWidth = 0;
         std::set<int> fields;
         std::set<int> pictures;
         std::set<int> tables;

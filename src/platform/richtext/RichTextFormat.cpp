@@ -288,10 +288,7 @@ void RichTextDocument::ClearParagraphMarkFormats() {
     const ChangeNote note(*this);
     QTextCursor cursor(document_.get());
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        const QTextCharFormat mark = block.charFormat();
-        // The mark that opens a table cell, or ends a table, holds the table's own format.
-        if (mark.objectIndex() >= 0 || mark.objectType() != QTextFormat::NoObject || mark.properties().isEmpty())
-            continue;
+        if (!MarkHoldsOwnFormat(block.charFormat())) continue;
         cursor.setPosition(block.position());
         cursor.setBlockCharFormat(QTextCharFormat());
     }

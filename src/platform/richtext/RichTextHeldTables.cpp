@@ -13,6 +13,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cindral {
@@ -87,6 +88,31 @@ void PutBack(QTextDocument& document, int start, int end, const Surroundings& su
     cursor.setBlockCharFormat(surroundings.afterMark);
 }
 
+// The table's content back in place of its stand-in.
+void PutTableBack(QTextDocument& document, QTextTable& standIn, const QTextDocumentFragment& content) {
+    const int start = standIn.firstPosition() - 1;
+    const Surroundings surroundings = SurroundingsOf(document, start, standIn.lastPosition() + 1);
+    standIn.removeRows(0, standIn.rows());
+    QTextCursor cursor(&document);
+    cursor.setPosition(start);
+    cursor.insertFragment(content);
+    PutBack(document, start, cursor.position(), surroundings);
+}
+
+// Whether no paragraph mark of the table holds a format of its own.
+bool MarksHoldNoOwnFormat(const QTextDocument& document, const QTextTable& table) {
+    for (QTextBlock block = document.findBlock(table.firstPosition());
+         block.isValid() && block.position() <= table.lastPosition(); block = block.next()) {
+        if (MarkHoldsOwnFormat(block.charFormat())) return false;
+    }
+    return true;
+}
+
+// The held table a stand-in names (from 1), 0 for any other table.
+int HeldIndex(const QTextFrame& frame) {
+    return frame.format().intProperty(kHeldTable);
+}
+
 }  // namespace
 
 bool RichTextDocument::HoldTable(int table) {
@@ -107,7 +133,7 @@ bool RichTextDocument::HoldTableLaidOutApart(int table) {
     QTextTable* found = FindTable(table);
     // The table alone, first on a page of this document's size, laid out as this document lays
     // it out (its pictures measured, not drawn): this document is not laid out.
-    const std::unique_ptr<QTextDocument> apart = MakePictureDocument(document_.get());
+    std::unique_ptr<QTextDocument> apart = MakePictureDocument(document_.get());
     PictureDrawing::Install(*apart->documentLayout());
     apart->setDefaultFont(document_->defaultFont());
     apart->setDefaultTextOption(document_->defaultTextOption());
@@ -120,10 +146,26 @@ bool RichTextDocument::HoldTableLaidOutApart(int table) {
     into.insertFragment(content);
     into.endEditBlock();
     const QList<QTextFrame*> frames = apart->rootFrame()->childFrames();
-    if (frames.size() != 1 || qobject_cast<QTextTable*>(frames.front()) == nullptr) return false;
+    const auto* laidOut = frames.size() == 1 ? qobject_cast<const QTextTable*>(frames.front()) : nullptr;
+    if (laidOut == nullptr) return false;
     const QRectF rect = apart->documentLayout()->frameBoundingRect(frames.front());
     if (!StandsWholeOnAPage(rect, apart->pageSize().height(), TwipsToUnits(pageLayout_.marginBottom))) return false;
     HoldFound(*found, rect.height(), content);
+    // The finished document lays the table out as this layout does when clearing its paragraph
+    // marks changes nothing: this layout is kept, and its pages are drawn with the table from it.
+    // The table opens it, so the text flows on from the top of the page's text area there, as
+    // from the top of its stand-in (which has no margin, border or spacing) in this document.
+    if (laidOut->firstPosition() <= 1 && MarksHoldNoOwnFormat(*apart, *laidOut)) {
+        const QTextFrameFormat root = apart->rootFrame()->frameFormat();
+        HeldTable& held = *heldTables_.back();
+        held.apartRect = rect;
+        held.apartFlowTop = root.topMargin() + root.border() + root.padding();
+        if (const std::optional<BlockFrame> frame = BlockFrameOf(*apart, *laidOut)) {
+            held.blockFrameRect = frame->rect.translated(0, -held.apartFlowTop);
+            held.blockFrameWidth = frame->width;
+        }
+        held.apart = std::move(apart);
+    }
     return true;
 }
 
@@ -209,41 +251,72 @@ void RichTextDocument::HoldFound(QTextTable& found, double height, const QTextDo
     heldTables_.push_back(std::move(held));
 }
 
-int RichTextDocument::HeldLength(int from, int to) const {
+int RichTextDocument::HeldLength(int from, int to, HeldTables which) const {
     if (heldTables_.empty()) return 0;
     int length = 0;
     for (const QTextTable* table : AllTables()) {
-        const int held = table->format().intProperty(kHeldTable);
+        const int held = HeldIndex(*table);
         const int at = table->firstPosition() - 1;
-        if (held > 0 && at >= from && at < to) length += heldTables_[static_cast<std::size_t>(held - 1)]->extraLength;
+        if (held <= 0 || at < from || at >= to) continue;
+        const HeldTable& heldTable = *heldTables_[static_cast<std::size_t>(held - 1)];
+        if (which == HeldTables::All || !heldTable.apart) length += heldTable.extraLength;
     }
     return length;
 }
 
-void RichTextDocument::ReleaseHeldTables() {
+bool RichTextDocument::IsHeldTable(int table) const {
+    const QTextTable* found = FindTable(table);
+    return found != nullptr && HeldIndex(*found) > 0;
+}
+
+void RichTextDocument::ReleaseHeldTables(HeldTables which) {
     if (heldTables_.empty()) return;
     std::vector<QPointer<QTextTable>> standIns;
     for (QTextTable* table : AllTables()) {
-        if (table->format().intProperty(kHeldTable) > 0) standIns.emplace_back(table);
+        const int held = HeldIndex(*table);
+        if (held > 0 && (which == HeldTables::All || !heldTables_[static_cast<std::size_t>(held - 1)]->apart))
+            standIns.emplace_back(table);
     }
     for (const QPointer<QTextTable>& standIn : standIns) {
         if (standIn != nullptr) ReleaseStandIn(*standIn);
     }
-    heldTables_.clear();
+    // A stand-in names its table by its place among them: they stay while a stand-in is left.
+    if (which == HeldTables::All) heldTables_.clear();
     tablesChanged_ = true;
     usedIds_.reset();
 }
 
 void RichTextDocument::ReleaseStandIn(QTextTable& standIn) {
-    const HeldTable& held = *heldTables_[static_cast<std::size_t>(standIn.format().intProperty(kHeldTable) - 1)];
-    const int start = standIn.firstPosition() - 1;
-    const Surroundings surroundings = SurroundingsOf(*document_, start, standIn.lastPosition() + 1);
-    const ChangeNote note(*this, start, standIn.lastPosition() + 1);
-    standIn.removeRows(0, standIn.rows());
-    QTextCursor cursor(document_.get());
-    cursor.setPosition(start);
-    cursor.insertFragment(held.content);
-    PutBack(*document_, start, cursor.position(), surroundings);
+    HeldTable& held = *heldTables_[static_cast<std::size_t>(HeldIndex(standIn) - 1)];
+    const ChangeNote note(*this, standIn.firstPosition() - 1, standIn.lastPosition() + 1);
+    PutTableBack(*document_, standIn, held.content);
+    held.apart.reset();
+}
+
+std::unique_ptr<QTextDocument> RichTextDocument::WithHeldTablesBack() const {
+    if (heldTables_.empty()) return nullptr;
+    const QList<QTextFrame*> frames = document_->rootFrame()->childFrames();
+    if (std::none_of(frames.begin(), frames.end(), [](const QTextFrame* frame) { return HeldIndex(*frame) > 0; }))
+        return nullptr;
+    std::unique_ptr<QTextDocument> copy(document_->clone());
+    copy->setUndoRedoEnabled(false);
+    // The copy takes the formats of its first paragraph from the document too: an empty first
+    // paragraph (a table follows it) would otherwise keep those of a new document's.
+    QTextCursor first(copy.get());
+    first.setBlockFormat(document_->begin().blockFormat());
+    first.setBlockCharFormat(document_->begin().charFormat());
+    std::vector<QPointer<QTextTable>> standIns;
+    for (QTextFrame* child : copy->rootFrame()->childFrames()) {
+        if (HeldIndex(*child) > 0) standIns.emplace_back(qobject_cast<QTextTable*>(child));
+    }
+    QTextCursor edit(copy.get());
+    edit.beginEditBlock();
+    for (const QPointer<QTextTable>& standIn : standIns) {
+        if (standIn == nullptr) continue;
+        PutTableBack(*copy, *standIn, heldTables_[static_cast<std::size_t>(HeldIndex(*standIn) - 1)]->content);
+    }
+    edit.endEditBlock();
+    return copy;
 }
 
 RichTextDocument::UsedIds RichTextDocument::HeldIds() const {

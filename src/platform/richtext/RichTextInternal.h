@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QTextCharFormat>
 
 #include <memory>
+#include <optional>
 
+class QPainter;
 class QTextCursor;
 class QTextDocument;
+class QTextTable;
 
 // Inside the rich-text component: helpers the document's parts share.
 namespace cindral::richtext {
@@ -41,6 +45,21 @@ bool IsWrapPoint(QChar c, const QTextCharFormat& format);
 int NextId(const QList<int>& ids, int previous);
 
 bool IsBold(const QTextCharFormat& format, const QFont& defaultFont);
+
+// Whether a paragraph mark holds a format of its own, which ClearParagraphMarkFormats lets go
+// of. The mark that opens a table cell, or ends a table, holds the table's own format: not that.
+inline bool MarkHoldsOwnFormat(const QTextCharFormat& mark) {
+    return mark.objectIndex() < 0 && mark.objectType() == QTextFormat::NoObject && !mark.properties().isEmpty();
+}
+
+// The frame of a one-cell table whose cell has all four borders (a report, graph or picture
+// block): over its paragraphs' area, a line of the cell's border's width.
+struct BlockFrame {
+    QRectF rect;
+    double width = 0;
+};
+std::optional<BlockFrame> BlockFrameOf(const QTextDocument& document, const QTextTable& table);
+void DrawBlockFrame(QPainter& painter, const BlockFrame& frame);
 
 // A document that draws a picture drawn in memory (a DrawnPicture kept under the bytes name of
 // a picture) only when the picture is first shown, and keeps it then. With a source, it shows

@@ -1,6 +1,7 @@
 // Pages: page count, where the caret stands on them, drawing one page.
 #include "platform/richtext/RichTextDocument.h"
 
+#include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -130,23 +131,9 @@ void DrawBlockFrames(QPainter& painter, const QTextDocument& document, const QRe
         // On to the first block after the table.
         const QTextBlock after = document.findBlock(table->lastPosition() + 1);
         block = after.position() > block.position() ? after : QTextBlock();
-        if (table->rows() != 1 || table->columns() != 1) continue;
-        const QTextTableCell only = table->cellAt(0, 0);
-        const QTextTableCellFormat cell = only.format().toTableCellFormat();
-        const double width = cell.bottomBorder();
-        if (width <= 0 || cell.topBorder() <= 0 || cell.leftBorder() <= 0 || cell.rightBorder() <= 0) continue;
-        // The cell's rectangle: its paragraphs' area, the borders around it.
-        QRectF rect;
-        for (QTextBlock inside = document.findBlock(only.firstPosition());
-             inside.isValid() && inside.position() <= only.lastPosition(); inside = inside.next()) {
-            rect = rect.united(layout.blockBoundingRect(inside));
-        }
-        if (rect.isEmpty() || !rect.intersects(page)) continue;
-        QPen pen(Qt::black);
-        pen.setWidthF(width);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(-width / 2, -width / 2, width / 2, width / 2));
+        if (const std::optional<BlockFrame> frame = BlockFrameOf(document, *table);
+            frame && frame->rect.intersects(page))
+            DrawBlockFrame(painter, *frame);
     }
 }
 
@@ -250,6 +237,80 @@ void DrawCells(QPainter& painter, const QTextDocument& document, const std::vect
 }
 
 }  // namespace
+
+namespace richtext {
+
+std::optional<BlockFrame> BlockFrameOf(const QTextDocument& document, const QTextTable& table) {
+    if (table.rows() != 1 || table.columns() != 1) return std::nullopt;
+    const QTextTableCell only = table.cellAt(0, 0);
+    const QTextTableCellFormat cell = only.format().toTableCellFormat();
+    const double width = cell.bottomBorder();
+    if (width <= 0 || cell.topBorder() <= 0 || cell.leftBorder() <= 0 || cell.rightBorder() <= 0) return std::nullopt;
+    // The cell's rectangle: its paragraphs' area, the borders around it.
+    QRectF rect;
+    for (QTextBlock inside = document.findBlock(only.firstPosition());
+         inside.isValid() && inside.position() <= only.lastPosition(); inside = inside.next()) {
+        rect = rect.united(document.documentLayout()->blockBoundingRect(inside));
+    }
+    if (rect.isEmpty()) return std::nullopt;
+    return BlockFrame{rect, width};
+}
+
+void DrawBlockFrame(QPainter& painter, const BlockFrame& frame) {
+    QPen pen(Qt::black);
+    pen.setWidthF(frame.width);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double half = frame.width / 2;
+    painter.drawRect(frame.rect.adjusted(-half, -half, half, half));
+}
+
+}  // namespace richtext
+
+void RichTextDocument::DrawHeldTables(QPainter& painter, const QTextDocument& paged, const QRectF& page) const {
+    if (heldTables_.empty()) return;
+    QAbstractTextDocumentLayout& layout = *paged.documentLayout();
+    for (QTextFrame* child : paged.rootFrame()->childFrames()) {
+        const int held = child->format().intProperty(kHeldTable);
+        if (held <= 0 || held > static_cast<int>(heldTables_.size())) continue;
+        HeldTable& table = *heldTables_[static_cast<std::size_t>(held - 1)];
+        if (!table.apart) continue;
+        const QRectF standIn = layout.frameBoundingRect(child);
+        if (standIn.top() >= page.bottom()) break;
+        if (!standIn.intersects(page)) continue;
+        // The table as the layout it was measured in has it, moved down by as much as the text
+        // flows on from its stand-in's top here than from the top of the page there: both lay
+        // it out across the same page, so only its height on the page differs. The layout puts
+        // a table's rows at whole units down the page, so the table is first laid out there
+        // again from as far into a unit as its stand-in stands, where that differs.
+        const double shift = standIn.top() - table.apartFlowTop;
+        if (const double fraction = shift - std::floor(shift); fraction > 1e-9) {
+            QTextFrameFormat root = table.apart->rootFrame()->frameFormat();
+            root.setTopMargin(root.topMargin() + fraction);
+            table.apart->rootFrame()->setFrameFormat(root);
+            table.apartFlowTop += fraction;
+            QTextFrame* const laidOut = table.apart->rootFrame()->childFrames().front();
+            table.apartRect = table.apart->documentLayout()->frameBoundingRect(laidOut);
+        }
+        const QPointF offset(0, standIn.top() - table.apartFlowTop);
+        const QRectF clip = page.translated(-offset).intersected(table.apartRect);
+        painter.save();
+        painter.translate(offset);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        table.apart->documentLayout()->draw(&painter, context);
+        DrawParagraphFrames(painter, *table.apart, clip);
+        painter.restore();
+        // The block's frame where the block drawn in its place has it: as first measured, from
+        // the top of the page (laid out again from a fraction of a unit down, the layout places
+        // the block's paragraph a little differently, though its lines where they were).
+        if (table.blockFrameWidth > 0) {
+            const BlockFrame frame{table.blockFrameRect.translated(0, standIn.top()), table.blockFrameWidth};
+            if (frame.rect.intersects(page)) DrawBlockFrame(painter, frame);
+        }
+    }
+}
 
 int RichTextDocument::PageCount() const {
     std::unique_ptr<QTextDocument> copy;
@@ -368,6 +429,7 @@ void RichTextDocument::DrawPage(QPainter& painter, int page, double zoomPercent)
         context.clip = band;
         paged.documentLayout()->draw(&painter, context);
     }
+    DrawHeldTables(painter, paged, pageRect);
     DrawParagraphFrames(painter, paged, pageRect);
     DrawBlockFrames(painter, paged, pageRect);
     painter.restore();

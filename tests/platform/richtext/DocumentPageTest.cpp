@@ -469,4 +469,64 @@ TEST(DocumentPage, AHeldTableLeavesThePagesAsTheyAreAndComesBackAsItWas) {
     }
 }
 
+// A table held apart stays held in the finished document when clearing its paragraph marks
+// would change nothing in it: its pages are drawn, and its RTF is written, as with the table
+// back in its place, at whatever fraction of a unit down the page its stand-in stands. A table
+// one of whose paragraph marks holds a format of its own goes back in.
+TEST(DocumentPage, ATableHeldApartStaysHeldAndIsDrawnAndWrittenAsPutBack) {
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    // Lines of 250 twips: the table stands a different fraction of a unit down each page.
+    const auto write = [&image](RichTextDocument& document, int line, bool markedCell) {
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
+        for (int i = 0; i < 60; ++i)
+            rtf += "\\pard\\sl-250\\slmult0 Line " + QByteArray::number(i).rightJustified(3, '0') + "\\par\n";
+        document.SetRtf(rtf + "}");
+        document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
+        document.SetSelectionStart(line * 9);
+        const int table = document.InsertTable(3, 2);
+        document.SetCellBorders(table, 1, 1, kFrameBox, 30);
+        document.SetCellText(table, 2, 2, QStringLiteral("a cell"));
+        if (markedCell) {
+            document.SetSelectionStart(document.CellStart(table, 3, 1));
+            document.SetFontSize(20);
+            document.ReplaceSelection(QStringLiteral("two\nlines"));
+        }
+        document.SetSelectionStart(document.CellStart(table, 1, 1));
+        document.InsertPicture(image);
+        return table;
+    };
+    int kept = 0;
+    int givenBack = 0;
+    // On the first page and the second, at different fractions of a unit; after line 5 the
+    // table reaches past the foot of the first page, and goes back in at once (the taller one
+    // with two lines in a cell after lines 3 and 12 as well).
+    for (const int line : {0, 1, 3, 5, 10, 12}) {
+        for (const bool markedCell : {false, true}) {
+            RichTextDocument put;
+            const RichTextDocument::EditScope putScope(put);
+            write(put, line, markedCell);
+            RichTextDocument document;
+            const RichTextDocument::EditScope scope(document);
+            const int table = write(document, line, markedCell);
+            ASSERT_TRUE(document.HoldTableLaidOutApart(table)) << line;
+            const bool whole = document.KeepHeldTableIfWhole(table);
+            givenBack += whole ? 0 : 1;
+            document.ReleaseHeldTables(RichTextDocument::HeldTables::ToRelease);
+            EXPECT_EQ(document.IsHeldTable(table), whole && !markedCell) << line;
+            kept += document.IsHeldTable(table) ? 1 : 0;
+            EXPECT_EQ(document.ToRtf(), put.ToRtf()) << line << markedCell;
+            ASSERT_EQ(document.PageCount(), put.PageCount()) << line << markedCell;
+            for (int page = 1; page <= put.PageCount(); ++page) {
+                for (const int dpi : {96, 150}) {
+                    EXPECT_EQ(document.PageImage(page, dpi), put.PageImage(page, dpi))
+                        << "line " << line << " page " << page << " dpi " << dpi << " marked " << markedCell;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(kept, 5);
+    EXPECT_EQ(givenBack, 4);
+}
+
 }  // namespace cindral
