@@ -434,10 +434,8 @@ private:
         QTextDocumentFragment content;
         int extraLength = 0;  // the table's characters beyond its stand-in's
         // The table laid out alone at the top of a page, kept when the table can stay held in
-        // the finished document; the table's place in it, and where the text flows from there.
+        // the finished document.
         std::unique_ptr<QTextDocument> apart;
-        QRectF apartRect;
-        double apartFlowTop = 0;
         // Of a block's table: its frame as first measured, from where the text flows there (a
         // width of 0 for none).
         QRectF blockFrameRect;

@@ -156,12 +156,9 @@ bool RichTextDocument::HoldTableLaidOutApart(int table) {
     // The table opens it, so the text flows on from the top of the page's text area there, as
     // from the top of its stand-in (which has no margin, border or spacing) in this document.
     if (laidOut->firstPosition() <= 1 && MarksHoldNoOwnFormat(*apart, *laidOut)) {
-        const QTextFrameFormat root = apart->rootFrame()->frameFormat();
         HeldTable& held = *heldTables_.back();
-        held.apartRect = rect;
-        held.apartFlowTop = root.topMargin() + root.border() + root.padding();
         if (const std::optional<BlockFrame> frame = BlockFrameOf(*apart, *laidOut)) {
-            held.blockFrameRect = frame->rect.translated(0, -held.apartFlowTop);
+            held.blockFrameRect = frame->rect.translated(0, -FlowTopOf(*apart));
             held.blockFrameWidth = frame->width;
         }
         held.apart = std::move(apart);

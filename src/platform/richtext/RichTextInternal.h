@@ -61,6 +61,10 @@ struct BlockFrame {
 std::optional<BlockFrame> BlockFrameOf(const QTextDocument& document, const QTextTable& table);
 void DrawBlockFrame(QPainter& painter, const BlockFrame& frame);
 
+// Where the text of a document flows from down its first page: the top of its root frame's
+// content.
+double FlowTopOf(const QTextDocument& document);
+
 // A document that draws a picture drawn in memory (a DrawnPicture kept under the bytes name of
 // a picture) only when the picture is first shown, and keeps it then. With a source, it shows
 // the source's pictures (a part of the source laid out apart).

@@ -256,6 +256,11 @@ std::optional<BlockFrame> BlockFrameOf(const QTextDocument& document, const QTex
     return BlockFrame{rect, width};
 }
 
+double FlowTopOf(const QTextDocument& document) {
+    const QTextFrameFormat root = document.rootFrame()->frameFormat();
+    return root.topMargin() + root.border() + root.padding();
+}
+
 void DrawBlockFrame(QPainter& painter, const BlockFrame& frame) {
     QPen pen(Qt::black);
     pen.setWidthF(frame.width);
@@ -273,7 +278,7 @@ void RichTextDocument::DrawHeldTables(QPainter& painter, const QTextDocument& pa
     for (QTextFrame* child : paged.rootFrame()->childFrames()) {
         const int held = child->format().intProperty(kHeldTable);
         if (held <= 0 || held > static_cast<int>(heldTables_.size())) continue;
-        HeldTable& table = *heldTables_[static_cast<std::size_t>(held - 1)];
+        const HeldTable& table = *heldTables_[static_cast<std::size_t>(held - 1)];
         if (!table.apart) continue;
         const QRectF standIn = layout.frameBoundingRect(child);
         if (standIn.top() >= page.bottom()) break;
@@ -283,24 +288,23 @@ void RichTextDocument::DrawHeldTables(QPainter& painter, const QTextDocument& pa
         // it out across the same page, so only its height on the page differs. The layout puts
         // a table's rows at whole units down the page, so the table is first laid out there
         // again from as far into a unit as its stand-in stands, where that differs.
-        const double shift = standIn.top() - table.apartFlowTop;
-        if (const double fraction = shift - std::floor(shift); fraction > 1e-9) {
-            QTextFrameFormat root = table.apart->rootFrame()->frameFormat();
+        QTextDocument& apart = *table.apart;
+        if (const double shift = standIn.top() - FlowTopOf(apart), fraction = shift - std::floor(shift);
+            fraction > 1e-9) {
+            QTextFrameFormat root = apart.rootFrame()->frameFormat();
             root.setTopMargin(root.topMargin() + fraction);
-            table.apart->rootFrame()->setFrameFormat(root);
-            table.apartFlowTop += fraction;
-            QTextFrame* const laidOut = table.apart->rootFrame()->childFrames().front();
-            table.apartRect = table.apart->documentLayout()->frameBoundingRect(laidOut);
+            apart.rootFrame()->setFrameFormat(root);
         }
-        const QPointF offset(0, standIn.top() - table.apartFlowTop);
-        const QRectF clip = page.translated(-offset).intersected(table.apartRect);
+        const QPointF offset(0, standIn.top() - FlowTopOf(apart));
+        const QRectF laidOut = apart.documentLayout()->frameBoundingRect(apart.rootFrame()->childFrames().front());
+        const QRectF clip = page.translated(-offset).intersected(laidOut);
         painter.save();
         painter.translate(offset);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = clip;
         context.palette.setColor(QPalette::Text, Qt::black);
-        table.apart->documentLayout()->draw(&painter, context);
-        DrawParagraphFrames(painter, *table.apart, clip);
+        apart.documentLayout()->draw(&painter, context);
+        DrawParagraphFrames(painter, apart, clip);
         painter.restore();
         // The block's frame where the block drawn in its place has it: as first measured, from
         // the top of the page (laid out again from a fraction of a unit down, the layout places
