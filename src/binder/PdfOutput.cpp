@@ -1,5 +1,7 @@
 #include "binder/PdfOutput.h"
 
+#include "binder/PdfStreamCompression.h"
+
 #include "platform/forms/AppState.h"
 
 #include "model/Error.h"
@@ -216,12 +218,16 @@ bool PdfPublishService::BeginDocument(QPainter& painter) {
 }
 
 bool PdfPublishService::NewPage() {
+    // The page just painted is compressed and written now.
+    const FastPdfStreams fast;
     return active_ && Writer().newPage();
 }
 
 bool PdfPublishService::EndDocument(QPainter& painter) {
     if (!painter.isActive()) return false;
     active_ = false;
+    // The last page and the fonts are compressed and written now.
+    const FastPdfStreams fast;
     return painter.end();
 }
 
