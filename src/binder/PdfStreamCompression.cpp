@@ -6,8 +6,8 @@ namespace cindral {
 
 namespace {
 
-// Level 3 is the last of zlib's quick levels: it finds the same long repeats as the default in
-// text of this kind, and level 1 or 2 would cost as much and compress less.
+// Levels 1 to 3 are zlib's quick ones: on published pages they cost about the same, and 3
+// compresses best of them.
 constexpr int kFastLevel = 3;
 
 thread_local int fastScopes = 0;
@@ -22,6 +22,7 @@ FastPdfStreams::~FastPdfStreams() {
     --fastScopes;
 }
 
+// The level a stream asked for at `level` is compressed at on this thread now.
 int PdfStreamLevel(int level) {
     return fastScopes > 0 && level == Z_DEFAULT_COMPRESSION ? kFastLevel : level;
 }

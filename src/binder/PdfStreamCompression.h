@@ -6,8 +6,8 @@ namespace cindral {
 // ends, at zlib's default level (6); most of a published page is text, placed glyph by glyph,
 // so that compressing it costs as much as writing it. While a FastPdfStreams lives on a thread,
 // a stream compressed there at the default level is compressed at level 3 instead: the same
-// content, a quarter as much work, a PDF some 8 % larger. A level asked for expressly, and every
-// other thread, are left alone. Scopes nest.
+// content, 40 % of the work, a PDF some 8 to 15 % larger. A level asked for expressly, and
+// every other thread, are left alone. Scopes nest.
 class FastPdfStreams {
 public:
     FastPdfStreams();
@@ -15,8 +15,5 @@ public:
     FastPdfStreams(const FastPdfStreams&) = delete;
     FastPdfStreams& operator=(const FastPdfStreams&) = delete;
 };
-
-// The level a stream asked for at `level` is compressed at on this thread now.
-int PdfStreamLevel(int level);
 
 }  // namespace cindral
