@@ -108,11 +108,6 @@ bool MarksHoldNoOwnFormat(const QTextDocument& document, const QTextTable& table
     return true;
 }
 
-// The held table a stand-in names (from 1), 0 for any other table.
-int HeldIndex(const QTextFrame& frame) {
-    return frame.format().intProperty(kHeldTable);
-}
-
 }  // namespace
 
 bool RichTextDocument::HoldTable(int table) {
@@ -168,7 +163,7 @@ bool RichTextDocument::HoldTableLaidOutApart(int table) {
 
 bool RichTextDocument::KeepHeldTableIfWhole(int table) {
     const QTextTable* standIn = FindTable(table);
-    if (standIn == nullptr || standIn->format().intProperty(kHeldTable) <= 0) return false;
+    if (standIn == nullptr || HeldIndex(*standIn) <= 0) return false;
     std::unique_ptr<QTextDocument> copy;
     const QTextDocument& paged = Paged(copy);
     QTextTable* found = FindTable(table);

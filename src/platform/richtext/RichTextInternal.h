@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/richtext/RichTextProperties.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QTextCharFormat>
+#include <QTextFrame>
 
 #include <memory>
 #include <optional>
@@ -50,6 +53,11 @@ bool IsBold(const QTextCharFormat& format, const QFont& defaultFont);
 // of. The mark that opens a table cell, or ends a table, holds the table's own format: not that.
 inline bool MarkHoldsOwnFormat(const QTextCharFormat& mark) {
     return mark.objectIndex() < 0 && mark.objectType() == QTextFormat::NoObject && !mark.properties().isEmpty();
+}
+
+// The held table a stand-in names (from 1), 0 for any other table or frame.
+inline int HeldIndex(const QTextFrame& frame) {
+    return frame.format().intProperty(kHeldTable);
 }
 
 // The frame of a one-cell table whose cell has all four borders (a report, graph or picture

@@ -276,7 +276,7 @@ void RichTextDocument::DrawHeldTables(QPainter& painter, const QTextDocument& pa
     if (heldTables_.empty()) return;
     QAbstractTextDocumentLayout& layout = *paged.documentLayout();
     for (QTextFrame* child : paged.rootFrame()->childFrames()) {
-        const int held = child->format().intProperty(kHeldTable);
+        const int held = HeldIndex(*child);
         if (held <= 0 || held > static_cast<int>(heldTables_.size())) continue;
         const HeldTable& table = *heldTables_[static_cast<std::size_t>(held - 1)];
         if (!table.apart) continue;
