@@ -218,10 +218,11 @@ public:
     void ReleaseHeldTables(HeldTables which = HeldTables::All);
     // How many characters more than their stand-ins the tables held in [from, to) take.
     int HeldLength(int from, int to, HeldTables which = HeldTables::All) const;
-    // A table held apart, whose paragraph marks keep no format of their own (so that clearing
-    // them changes nothing), can stay held in the finished document: its pages are drawn with
-    // the table from the layout it was measured in, and ToRtf writes the table in its place.
-    // Positions still count its stand-in's characters (HeldLength tells the difference).
+    // Whether a stand-in holds the table now. A table held apart, whose paragraph marks keep no
+    // format of their own (so that clearing them changes nothing), can stay held in the finished
+    // document: its pages are drawn with the table from the layout it was measured in, and ToRtf
+    // writes the table in its place. Positions still count its stand-in's characters (HeldLength
+    // tells the difference).
     bool IsHeldTable(int table) const;
 
     // ---- Pictures: each takes one position and is scaled in percent of its natural size.
