@@ -17,7 +17,8 @@ class MessageService;
 // Web Browser.". For a file (an absolute path)
 // the message goes on with where the file was saved and offers to open its folder. It returns at
 // once; the message comes when the opener has answered, and `done` then learns whether the
-// document opened.
+// document opened. An opener taken as opened while still running that fails later brings the
+// message then, once, and `done` learns of it too (DocumentOpener::Open).
 void ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document,
                        std::function<void(bool opened)> done = {});
 

@@ -84,28 +84,38 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
                            url->isLocalFile() ? url->toLocalFile() : url->toString(QUrl::FullyEncoded)});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    // The first of: the opener's end, its failure to start, the time limit. The answer is given
-    // from the event loop, never from inside the process's own signals.
+    // The answer is the first of: the opener's end, its failure to start, the time limit. An
+    // opener still running at the limit is taken as opened and still listened to: should it fail
+    // later, that is told once more. Answers are given from the event loop, never from inside
+    // the process's own signals, and none after the opener is gone (queued on `owner`).
     QObject* const owner = processes_.get();
-    auto pending = std::make_shared<Done>(std::move(done));
-    auto answer = [owner, pending](bool opened) {
-        if (!*pending) return;
-        QMetaObject::invokeMethod(
-            owner, [call = std::exchange(*pending, nullptr), opened] { call(opened); }, Qt::QueuedConnection);
+    struct Answers {
+        Done Call;
+        bool Given = false;
     };
-    // Without `done` the answer is still given once, to no one.
-    if (!*pending) *pending = [](bool) {};
-    QObject::connect(process, &QProcess::finished, process, [process, answer](int code, QProcess::ExitStatus status) {
-        answer(status == QProcess::NormalExit && code == 0);
+    auto answers = std::make_shared<Answers>(Answers{std::move(done)});
+    auto answer = [owner, answers](bool opened) {
+        if (!answers->Call || (answers->Given && opened)) return;
+        answers->Given = true;
+        QMetaObject::invokeMethod(
+            owner, [call = answers->Call, opened] { call(opened); }, Qt::QueuedConnection);
+    };
+    const auto ended = [answers, answer](bool opened) {
+        answer(opened);
+        answers->Call = nullptr;
+    };
+    QObject::connect(process, &QProcess::finished, process, [process, ended](int code, QProcess::ExitStatus status) {
+        ended(status == QProcess::NormalExit && code == 0);
         process->deleteLater();
     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer](QProcess::ProcessError error) {
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, ended](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
-        answer(false);
+        ended(false);
         process->deleteLater();
     });
-    // Still running at the limit: it waits on the program it started, so the document is open.
-    QTimer::singleShot(timeLimit_, process, [answer] { answer(true); });
+    QTimer::singleShot(timeLimit_, process, [answers, answer] {
+        if (!answers->Given) answer(true);
+    });
     process->start();
 }
 

@@ -16,14 +16,16 @@ namespace cindral {
 // the user's browser.
 class DocumentOpener {
 public:
-    // Told once whether the document opened: false when nothing could open it (or it is not
+    // Told whether the document opened: false when nothing could open it (or it is not
     // something this program opens).
     using Done = std::function<void(bool opened)>;
 
     virtual ~DocumentOpener() = default;
-    // Asks for the document to be opened and returns at once. `done` is called once, from the
-    // event loop when the answer takes time (before Open returns when it is known at once), and
-    // never after the opener is gone.
+    // Asks for the document to be opened and returns at once. `done` is called once with the
+    // answer, from the event loop when the answer takes time (before Open returns when it is
+    // known at once), and never after the opener is gone. A document taken as opened while its
+    // opener still runs (see QtDocumentOpener) is told false once more should the opener fail
+    // later; false is never told twice.
     virtual void Open(const QString& pathOrAddress, Done done) = 0;
 };
 
@@ -34,8 +36,10 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress);
 
 // The desktop's opener, xdg-open: it is run and its exit status read, so that a document no
 // program takes (no PDF viewer installed) counts as not opened. An opener still running after
-// the time limit waits on the program it started (as it does without a desktop environment):
-// the document is open, and the opener is left to end with that program. An existing local
+// the time limit most likely waits on the program it started (as it does without a desktop
+// environment): the document is taken as open, and the opener is left to end with that
+// program; should it end in failure after all (a slow desktop that finds no program), `done`
+// is told so then. An existing local
 // folder opens too (in the file manager). Where xdg-open is not on the PATH, QDesktopServices
 // is asked, which may reach the desktop another way.
 // The openers it started belong to it until they end. When it goes first (the program ends),

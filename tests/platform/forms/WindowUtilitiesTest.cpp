@@ -1,11 +1,16 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/ShellOpen.h"
 #include "platform/forms/WindowUtilities.h"
+#include "platform/services/DocumentOpener.h"
 #include "platform/services/fakes/FakeDocumentOpener.h"
 #include "platform/services/fakes/FakeMessageService.h"
 #include "platform/services/fakes/FakePrintService.h"
 #include "platform/services/fakes/FakeTempFolder.h"
+#include "support/DesktopOpenerStandIn.h"
 #include "support/WindowTesting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -135,6 +140,46 @@ TEST(ShellOpenDocument, OpensWithoutAWord) {
     EXPECT_EQ(opened, true);
     EXPECT_EQ(messages.Count(), 0);
     EXPECT_EQ(opener.Opened(), QStringList{"/home/u/Plan.pdf"});
+}
+
+TEST(ShellOpenDocument, AnOpenerThatFailsAfterTheLimitBringsTheMessageThenAndOnce) {
+    QTemporaryDir dir;
+    for (const char* name : {"Plan.pdf", "Plan.rtf"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // The published plan, the exported plan and a web link of the help.
+    const struct {
+        QString document;
+        const char* message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("Plan.pdf")), "Unable to launch PDF viewer."},
+        {dir.filePath(QStringLiteral("Plan.rtf")), "Unable to launch Word Processor."},
+        {QStringLiteral("https://www.example.org/"), "Unable to launch Web Browser."},
+    };
+    for (const auto& c : cases) {
+        const testing::DesktopOpenerStandIn opener(
+            testing::DesktopOpenerStandIn::RunsUntilReleasedThen(QStringLiteral("exit 3")));
+        QtDocumentOpener documents(50);
+        AppState state;
+        FakeMessageService messages;
+        // The offer to open the folder is declined.
+        messages.SetResponder([](const MessageRequest&) { return MessageAnswer::No; });
+        QList<bool> answers;
+        ShellOpenDocument(state, documents, messages, c.document, [&answers](bool opened) { answers.append(opened); });
+        // Taken as opened at the limit: no word while the opener runs.
+        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << c.message;
+        EXPECT_EQ(messages.Count(), 0) << c.message;
+        opener.Release();
+        ASSERT_TRUE(testing::WaitUntil([&] { return messages.Count() > 0; })) << c.message;
+        ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << c.message;
+        testing::RunPendingEvents();
+        EXPECT_EQ(answers, (QList<bool>{true, false})) << c.message;
+        ASSERT_EQ(messages.Count(), 1) << c.message;
+        EXPECT_TRUE(messages.Last().Text.startsWith(QString::fromLatin1(c.message)))
+            << messages.Last().Text.toStdString();
+        EXPECT_EQ(opener.Given(), QStringList{c.document});
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/DocumentOpener.h"
 
+#include "support/DesktopOpenerStandIn.h"
 #include "support/WindowTesting.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@
 
 namespace cindral {
 namespace {
+
+using testing::DesktopOpenerStandIn;
 
 // An empty "Plan Budget.pdf" in the folder; its path.
 QString EmptyPdf(const QTemporaryDir& dir) {
@@ -45,51 +48,6 @@ TEST(DocumentUrl, ExistingLocalFilesOpenByAbsolutePath) {
     // A folder is not a document.
     EXPECT_FALSE(DocumentUrl(dir.path()).has_value());
 }
-
-// A stand-in for the desktop's opener, first on the PATH while it lives: it writes down what
-// it was given, then does as told (ends with a status, or keeps running as an opener that
-// waits on the program it started).
-class DesktopOpenerStandIn {
-public:
-    // Keeps running until Release(), then writes down that it ended.
-    static constexpr const char* kRunsUntilReleased =
-        "until [ -e \"${0%/*}/release\" ]; do sleep 0.02; done\necho ended >> \"${0%/*}/ended\"";
-
-    explicit DesktopOpenerStandIn(const QString& then) : path_(qgetenv("PATH")) {
-        const QString script = folder_.filePath(QStringLiteral("xdg-open"));
-        QFile file(script);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n%2\n").arg(Log(), then).toUtf8());
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(folder_.path()) + ":" + path_);
-    }
-    ~DesktopOpenerStandIn() {
-        Release();
-        qputenv("PATH", path_);
-    }
-    DesktopOpenerStandIn(const DesktopOpenerStandIn&) = delete;
-    DesktopOpenerStandIn& operator=(const DesktopOpenerStandIn&) = delete;
-
-    QStringList Given() const { return Lines(Log()); }
-    void Release() const {
-        QFile release(folder_.filePath(QStringLiteral("release")));
-        EXPECT_TRUE(release.open(QIODevice::WriteOnly));
-    }
-    // How many of the stand-ins that ran until released have ended.
-    qsizetype Ended() const { return Lines(folder_.filePath(QStringLiteral("ended"))).size(); }
-
-private:
-    QString Log() const { return folder_.filePath(QStringLiteral("given")); }
-    static QStringList Lines(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir folder_;
-    QByteArray path_;
-};
 
 // Opens the document and waits for the answer: empty when none came.
 std::optional<bool> OpenAndWait(DocumentOpener& documents, const QString& document) {
@@ -134,6 +92,37 @@ TEST(QtDocumentOpener, AnOpenerStillRunningAtTheLimitOpenedTheDocumentAndIsKeptU
     opener.Release();
     ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; }));
     EXPECT_EQ(opener.Ended(), 1);
+}
+
+TEST(QtDocumentOpener, AnOpenerTakenAsOpenedAtTheLimitThatFailsLaterIsToldOnce) {
+    QTemporaryDir dir;
+    const QString pdf = EmptyPdf(dir);
+    const struct {
+        const char* then;
+        QList<bool> answers;
+    } cases[] = {
+        // A slow desktop that finds no program for the file, or an opener that dies.
+        {"exit 3", {true, false}},
+        {"kill -9 $$", {true, false}},
+        // The viewer it waited on closed: nothing more to tell.
+        {"exit 0", {true}},
+    };
+    for (const auto& c : cases) {
+        const DesktopOpenerStandIn opener(DesktopOpenerStandIn::RunsUntilReleasedThen(QString::fromLatin1(c.then)));
+        QtDocumentOpener documents(50);
+        QList<bool> answers;
+        documents.Open(pdf, [&answers](bool opened) { answers.append(opened); });
+        // Still running at the limit: taken as opened, and left alone.
+        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << c.then;
+        ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; })) << c.then;
+        testing::RunPendingEvents();
+        EXPECT_EQ(answers, QList<bool>{true}) << c.then;
+        EXPECT_EQ(documents.Running(), 1U) << c.then;
+        opener.Release();
+        ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << c.then;
+        testing::RunPendingEvents();
+        EXPECT_EQ(answers, c.answers) << c.then;
+    }
 }
 
 TEST(QtDocumentOpener, WhenTheOpenerGoesFirstItsOpenersRunOnAndNoAnswerComes) {
