@@ -319,9 +319,9 @@ bool BinderWindow::WritePdf(const QString& path, int fromPage, int toPage, const
     return finished;
 }
 
-void BinderWindow::ShowFailure() {
+void BinderWindow::ShowFailure(const QString& reason) {
     MessageRequest request;
-    request.Text = kPrintFailure;
+    request.Text = reason.isEmpty() ? kPrintFailure : kPrintFailure + QLatin1Char(' ') + reason;
     request.Beep = true;
     context_.Svc.Messages.Ask(request);
 }
@@ -515,8 +515,8 @@ void BinderWindow::PrintPlan() {
                            [this](int page) { currentPage_ = page; });
         } catch (const BoundPlanError& error) {
             ShowBindingFault(QString::fromUtf8(error.what()));
-        } catch (const std::exception&) {
-            ShowFailure();
+        } catch (const std::exception& error) {
+            ShowFailure(QString::fromUtf8(error.what()));
         }
     }
     currentPage_ = remembered;

@@ -104,7 +104,8 @@ private:
     bool WritePdf(const QString& path, int fromPage, int toPage, const QString& done,
                   const std::function<void(int)>& progress = {});
     void CloseFromCode();
-    void ShowFailure();
+    // The printing failure's beep and message, followed by the job's own reason when known.
+    void ShowFailure(const QString& reason = {});
     void ShowBindingFault(const QString& what);
     BoundPlan Plan() const;
     bool HandlePageKey(int key);

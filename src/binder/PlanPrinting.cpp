@@ -31,6 +31,11 @@ void Fail(const std::string& what) {
     throw Error(what);
 }
 
+// The printer's failure: what could not be done, and the job's own reason.
+void FailPrinting(const PrintService& printer, const QString& what) {
+    Fail(WithPrintFailure(what, printer).toStdString());
+}
+
 // One job of text pages on the printer.
 void PrintTextJob(PrintService& printer, const BoundPlan& plan, int first, int last,
                   const std::function<void(int page)>& onPage) {
@@ -40,16 +45,20 @@ void PrintTextJob(PrintService& printer, const BoundPlan& plan, int first, int l
     device.setFullPage(true);
     const ScopeGuard restore([&device, fullPage] { device.setFullPage(fullPage); });
     QPainter painter;
-    if (!printer.BeginDocument(painter)) Fail("The printer could not start printing the business plan.");
+    if (!printer.BeginDocument(painter)) {
+        FailPrinting(printer, QStringLiteral("The printer could not start printing the business plan."));
+    }
     for (int page = first; page <= last; ++page) {
         if (page != first && !printer.NewPage()) {
             printer.AbortDocument(painter);
-            Fail("The printer could not start page " + std::to_string(page) + ".");
+            FailPrinting(printer, QStringLiteral("The printer could not start page %1.").arg(page));
         }
         if (onPage) onPage(page);
         PaintTextPage(painter, plan, page);
     }
-    if (!printer.EndDocument(painter)) Fail("The printer could not finish printing the business plan.");
+    if (!printer.EndDocument(painter)) {
+        FailPrinting(printer, QStringLiteral("The printer could not finish printing the business plan."));
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void ChartPrintingDialog::PrintChartPages() {
     if (failed) {
         MessageRequest request;
         request.Title = state.Env.ProductName;
-        request.Text = QString::fromLatin1(kChartPageFailed);
+        request.Text = WithPrintFailure(QString::fromLatin1(kChartPageFailed), context_.Svc.Printing);
         request.Beep = true;
         context_.Svc.Messages.Ask(request);
         return;

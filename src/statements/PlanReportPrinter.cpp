@@ -72,8 +72,10 @@ void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutpu
     }
     const bool printed = printPage_ ? printPage_(grid, printer) : PrintGridJob(grid, printer);
     if (!printed) {
-        throw Error("The printer could not print the report page \"" + text.Title.toStdString() +
-                    "\". Please check its settings and try again.");
+        throw Error(WithPrintFailure(
+                        QStringLiteral("The printer could not print the report page \"%1\".").arg(text.Title), printer)
+                        .toStdString() +
+                    " Please check its settings and try again.");
     }
 }
 

@@ -103,7 +103,8 @@ void ReportPrintingDialog::PrintActiveReport() {
     }
     if (!failed) failed = !jobs.Finish();
     if (failed) {
-        ShowPrinterError(PrinterFailureText(QStringLiteral("The printer could not print the report.")));
+        ShowPrinterError(
+            PrinterFailureText(WithPrintFailure(QStringLiteral("The printer could not print the report."), printer)));
         return;
     }
     if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;

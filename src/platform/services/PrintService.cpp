@@ -36,6 +36,11 @@ PrinterDescription PrinterDescription::PdfFile() {
     return {QStringLiteral("Print to File (PDF)"), QStringLiteral("FILE:"), QStringLiteral("PDF")};
 }
 
+QString WithPrintFailure(const QString& text, const PrintService& printer) {
+    const QString reason = printer.Failure();
+    return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
+}
+
 // ---- PrintoutJobs ----
 
 PrintoutJobs::PrintoutJobs(PrintService& printer)
@@ -155,17 +160,32 @@ int QPrinterPrintService::PrintQuality() const {
     return printer().resolution();
 }
 
+bool QPrinterPrintService::Fail(const QString& reason) {
+    failure_ = reason;
+    return false;
+}
+
 bool QPrinterPrintService::BeginDocument(QPainter& painter) {
-    return painter.begin(&printer());
+    failure_.clear();
+    if (painter.begin(&printer())) return true;
+    if (printer().outputFormat() == QPrinter::PdfFormat) {
+        return Fail(QStringLiteral("The file \"%1\" could not be opened for writing.")
+                        .arg(QDir::toNativeSeparators(printer().outputFileName())));
+    }
+    return Fail(QStringLiteral("The printer \"%1\" did not take the job.").arg(printer().printerName()));
 }
 
 bool QPrinterPrintService::NewPage() {
-    return printer().newPage();
+    return printer().newPage() || Fail(QStringLiteral("The printer could not start a new page."));
 }
 
 bool QPrinterPrintService::EndDocument(QPainter& painter) {
-    if (!painter.isActive()) return false;
-    return painter.end() && printer().printerState() != QPrinter::Error;
+    if (!painter.isActive()) return Fail(QStringLiteral("No print job was open."));
+    if (painter.end() && printer().printerState() != QPrinter::Error) return true;
+    return Fail(
+        printer().outputFormat() == QPrinter::PdfFormat
+            ? QStringLiteral("The file could not be finished.")
+            : QStringLiteral("The printer \"%1\" reported an error as the job ended.").arg(printer().printerName()));
 }
 
 void QPrinterPrintService::AbortDocument(QPainter& painter) {
@@ -224,19 +244,21 @@ QString QtPrintService::OutputFile() const {
 
 bool QtPrintService::BeginDocument(QPainter& painter) {
     if (!PrintsToFile()) return QPrinterPrintService::BeginDocument(painter);
-    if (target_.isEmpty()) return false;
+    if (target_.isEmpty()) return Fail(QStringLiteral("No file was named to print into."));
     try {
         partial_ = std::make_unique<FileReplacement>(std::filesystem::path(QFile::encodeName(target_).toStdString()),
                                                      std::nullopt);
-    } catch (const std::exception&) {
-        // A read-only target (the choice of the file refuses it with its reason) or a folder
-        // that takes no new file: the job does not begin.
-        return false;
+    } catch (const RefusedTarget& refusal) {
+        // A read-only target (the choice of the file refuses it too): the job does not begin.
+        return Fail(QString::fromUtf8(refusal.what()));
+    } catch (const std::exception& error) {
+        // A folder that takes no new file.
+        return Fail(FileFailure(error));
     }
     printer().setOutputFileName(QFile::decodeName(partial_->WritePath().c_str()));
     if (QPrinterPrintService::BeginDocument(painter)) return true;
     DropPartialFile();
-    return false;
+    return Fail(QStringLiteral("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(target_)));
 }
 
 bool QtPrintService::EndDocument(QPainter& painter) {
@@ -244,16 +266,26 @@ bool QtPrintService::EndDocument(QPainter& painter) {
     if (partial_ == nullptr) return ended;
     bool placed = false;
     struct stat written {};
-    if (ended && ::fstat(partial_->Descriptor(), &written) == 0 && written.st_size > 0) {
+    if (!ended) {
+        Fail(QStringLiteral("The file \"%1\" could not be finished.").arg(QDir::toNativeSeparators(target_)));
+    } else if (::fstat(partial_->Descriptor(), &written) != 0 || written.st_size == 0) {
+        // The writer gives up on a full disk without saying so.
+        Fail(QStringLiteral("Nothing could be written into the file \"%1\".").arg(QDir::toNativeSeparators(target_)));
+    } else {
         try {
             partial_->Commit();
             placed = true;
-        } catch (const std::exception&) {
-            placed = false;
+        } catch (const std::exception& error) {
+            Fail(FileFailure(error));
         }
     }
     DropPartialFile();
     return placed;
+}
+
+QString QtPrintService::FileFailure(const std::exception& error) const {
+    return QStringLiteral("The file \"%1\" could not be written: %2.")
+        .arg(QDir::toNativeSeparators(target_), QString::fromLocal8Bit(error.what()));
 }
 
 void QtPrintService::AbortDocument(QPainter& painter) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 
 namespace cindral {
@@ -93,7 +94,14 @@ public:
     virtual bool NewPage() = 0;
     virtual bool EndDocument(QPainter& painter) = 0;
     virtual void AbortDocument(QPainter& painter) = 0;
+    // Why the last of those steps that failed failed, in a sentence as the job gave it (the
+    // file that could not be written and the system's reason, the printer that would not
+    // start); empty when it gave none.
+    virtual QString Failure() const { return {}; }
 };
+
+// A print failure's message: the command's own text, then the job's reason when it gave one.
+QString WithPrintFailure(const QString& text, const PrintService& printer);
 
 // The jobs of one printout in several parts (the views of a report or chart). A printer takes
 // each part as a job of its own; into a PDF file every part goes into one job, so that the
@@ -147,15 +155,19 @@ public:
     bool NewPage() override;
     bool EndDocument(QPainter& painter) override;
     void AbortDocument(QPainter& painter) override;
+    QString Failure() const override { return failure_; }
 
 protected:
     QPrinterPrintService();
     // The printer, made on first use.
     QPrinter& printer() const;
     bool printerMade() const { return printer_ != nullptr; }
+    // Records why a step of the job failed; returns false, for the step to return.
+    bool Fail(const QString& reason);
 
 private:
     mutable std::unique_ptr<QPrinter> printer_;
+    QString failure_;
 };
 
 // The system's printers through QPrinter and QPrintDialog, followed by the PDF file printer
@@ -182,6 +194,8 @@ public:
 
 private:
     void DropPartialFile();
+    // The target could not be written, and the system's reason.
+    QString FileFailure(const std::exception& error) const;
 
     QPointer<QWidget> dialogParent_;
     // The file the user named, and the new content a running job writes.

@@ -149,9 +149,11 @@ TEST_F(PlanPrintingTest, AFailureSaysSoAndReturnsToThePageShown) {
     fakes.Printing.FailPage(fakes.Printing.PagesStarted() + 2);
     binder->PrintButton()->click();
     ASSERT_EQ(fakes.Messages.Count(), 1);
+    // The general message, then what failed and the printer's own reason.
     EXPECT_EQ(fakes.Messages.Last().Text,
               QStringLiteral("There was a problem printing to the specified device or the print job was cancelled.  "
-                             "Please check settings and re-try."));
+                             "Please check settings and re-try. The printer could not start page 2. %1")
+                  .arg(FakePrintService::kPageFailure));
     EXPECT_EQ(binder->CurrentPage(), 3);
 }
 

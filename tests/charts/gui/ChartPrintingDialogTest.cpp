@@ -165,7 +165,8 @@ TEST_F(ChartPrinting, AFailedPageEndsTheRunWithTheMessage) {
     EXPECT_EQ(Count("BeginDocument"), 2);
     EXPECT_EQ(Count("EndDocument"), 1);
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Last().Text, kChartPageFailed);
+    // The printer's own reason follows the message.
+    EXPECT_EQ(fakes.Messages.Last().Text, QString::fromLatin1(kChartPageFailed) + " " + FakePrintService::kPageFailure);
     EXPECT_EQ(fakes.Messages.Last().Icon, MessageIcon::None);
     EXPECT_TRUE(fakes.Messages.Last().Beep);
     EXPECT_EQ(shell->State().Session.StartPage, 5);

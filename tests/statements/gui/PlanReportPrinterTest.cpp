@@ -131,8 +131,13 @@ TEST_F(PlanReportPages, APortraitPrinterSetsYearViewsInSmallerType) {
 TEST_F(PlanReportPages, APrinterFailingThePageReachesTheCaller) {
     fakes.Printing.FailPage(1);
     Watching output(*printer, watched);
-    EXPECT_THROW(ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanPrint(1, 1, false), &output),
-                 Error);
+    try {
+        ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanPrint(1, 1, false), &output);
+        ADD_FAILURE() << "no failure reached the caller";
+    } catch (const Error& error) {
+        // The printer's own reason comes with it.
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(FakePrintService::kPageFailure)) << error.what();
+    }
     EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
 }
 

@@ -52,6 +52,7 @@ TEST_F(PrintToFile, TheSystemServiceOffersItAndKeepsTheOldFileWhenAJobFails) {
     // No name yet: the job cannot start.
     QPainter painter;
     EXPECT_FALSE(system.BeginDocument(painter));
+    EXPECT_EQ(system.Failure(), "No file was named to print into.");
     // A job dropped half-way leaves the earlier file and no passing file.
     const QString path = out.filePath(QStringLiteral("kept.pdf"));
     system.SetOutputFile(path);
@@ -76,6 +77,8 @@ TEST_F(PrintToFile, TheSystemServiceOffersItAndKeepsTheOldFileWhenAJobFails) {
     // A read-only file is not begun, and stays as it was.
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     EXPECT_FALSE(system.BeginDocument(painter));
+    EXPECT_TRUE(system.Failure().contains(QStringLiteral("read-only"), Qt::CaseInsensitive))
+        << system.Failure().toStdString();
     EXPECT_TRUE(PdfToText(path).contains(QStringLiteral("Third job")));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
 }
@@ -191,6 +194,48 @@ TEST_F(PrintToFile, AReportOrChartInAFileIsOnThePlansPaperAndTitledWithWhatItHol
                         .match(facts)
                         .hasMatch())
             << facts.toStdString();
+    }
+}
+
+// The folder of the chosen file is gone when the printout starts: the message gives the job's
+// own reason after the command's.
+TEST_F(PrintToFile, AJobThatCannotWriteItsFileSaysWhy) {
+    Plan().CompanyName = "Ridgeview Hardware";
+    State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
+    const struct {
+        const char* item;
+        const char* title;
+        QString message;
+        bool chart;
+    } cases[] = {
+        {"Report_Cash", "Print - Cash Plan", QStringLiteral("The printer could not print the report."), false},
+        {"Chart_ProfitLoss", "Print - Profit & Loss", QString::fromLatin1(kChartPageFailed), true},
+    };
+    for (const auto& c : cases) {
+        Main().Menus().Item(QLatin1String(c.item))->trigger();
+        Settle();
+        const WindowContext context = SystemPrinting();
+        const QString folder = out.filePath(QStringLiteral("gone"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString chosen = QDir(folder).filePath(QStringLiteral("printout.pdf"));
+        fakes.FileDialogs.ScriptPath(chosen);
+        const std::optional<PrintJobOptions> options =
+            RunPrintOptions(context, QLatin1String(c.title), ChooseAndPrint("Print to File (PDF)", 0));
+        ASSERT_TRUE(options.has_value()) << c.item;
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        fakes.Messages.Clear();
+        if (c.chart) {
+            RunChartPrinting(context, *options);
+        } else {
+            RunReportPrinting(context, *options);
+        }
+        Settle();
+        ASSERT_EQ(fakes.Messages.Count(), 1) << c.item;
+        const QString text = fakes.Messages.Last().Text;
+        EXPECT_TRUE(text.startsWith(c.message + QStringLiteral(" The file \"%1\" could not be written: ").arg(chosen)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder)) << c.item;
     }
 }
 

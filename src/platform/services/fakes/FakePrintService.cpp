@@ -76,7 +76,7 @@ QMarginsF FakePrintService::PhysicalOffsetsTwips() const {
 bool FakePrintService::StartPage() {
     ++pages_;
     if (pageHook_) pageHook_(pages_);
-    return pages_ != failPage_;
+    return pages_ != failPage_ || Fail(QString::fromLatin1(kPageFailure));
 }
 
 bool FakePrintService::BeginDocument(QPainter& painter) {

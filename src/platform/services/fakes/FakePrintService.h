@@ -28,8 +28,9 @@ public:
     // Answers of the next ChoosePrinter calls; afterwards it accepts.
     void ScriptChoosePrinter(std::initializer_list<bool> answers);
     // The page with this number fails to start: its BeginDocument or NewPage returns false
-    // (a failed BeginDocument leaves nothing open).
+    // (a failed BeginDocument leaves nothing open), and Failure() says kPageFailure.
     void FailPage(int page) { failPage_ = page; }
+    static constexpr const char* kPageFailure = "The printer is out of paper.";
     // Called as each page starts, with its number and the printer as set up for it (a test
     // reads what a page prints with, or presses Cancel in the dialog that prints).
     void OnPageStart(std::function<void(int page)> hook) { pageHook_ = std::move(hook); }
