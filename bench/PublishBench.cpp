@@ -3,7 +3,8 @@
 // see what dominates. Larger plans are built from the sample's description here (they are not
 // shipped): each topic's text and objects four times, a topic of one 250,000-letter word (and
 // one of a million letters, which once held the program for minutes), a topic holding a table of
-// 20,000 rows, a topic of 50,000 short paragraphs. The text pages alone are written into a PDF after one bind, to give
+// 20,000 rows, a topic of 50,000 short paragraphs, a topic of one paragraph of a left tab stop
+// and 10,000 tabs. The text pages alone are written into a PDF after one bind, to give
 // what a page costs at 1x and 4x, and one page of a long document is drawn at two lengths of the document.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
@@ -52,7 +53,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }
 
 // The plans built from the bakery cafe sample's description.
-enum class Variant { Sample, FourTimes, LongWord, MillionLetterWord, LongTable, ManyParagraphs };
+enum class Variant { Sample, FourTimes, LongWord, MillionLetterWord, LongTable, ManyParagraphs, ManyTabs };
 
 // The description with every topic's text (written into the folder given) and every object
 // line taken `times` times.
@@ -97,6 +98,13 @@ std::string LongTableRtf() {
     return rtf + "\\pard After the table.\\par}";
 }
 
+// One paragraph of a left tab stop and 10,000 tabs, as a damaged plan may hold it.
+std::string ManyTabsRtf() {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard\\tx9000 ";
+    for (int i = 0; i < 10000; ++i) rtf += "\\tab";
+    return rtf + "\\par}";
+}
+
 // Writes the plan of the variant into the folder and gives its path.
 QString WriteVariantPlan(Variant variant, const QString& folder) {
     const std::filesystem::path sources = CINDRAL_SAMPLE_SOURCES_DIR;
@@ -120,6 +128,11 @@ QString WriteVariantPlan(Variant variant, const QString& folder) {
     if (variant == Variant::LongTable) {
         for (cindral::TopicText& topic : plan.Topics) {
             if (topic.Key == "I2") topic.Rtf = LongTableRtf();
+        }
+    }
+    if (variant == Variant::ManyTabs) {
+        for (cindral::TopicText& topic : plan.Topics) {
+            if (topic.Key == "I2") topic.Rtf = ManyTabsRtf();
         }
     }
     plan.FileName = "Variant";
@@ -194,6 +207,10 @@ void PublishLongTableTopic(benchmark::State& state) {
     PublishPlan(state, Variant::LongTable);
 }
 BENCHMARK(PublishLongTableTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
+void PublishManyTabsTopic(benchmark::State& state) {
+    PublishPlan(state, Variant::ManyTabs);
+}
+BENCHMARK(PublishManyTabsTopic)->Unit(benchmark::kMillisecond)->Iterations(1);
 void PublishManyParagraphsTopic(benchmark::State& state) {
     PublishPlan(state, Variant::ManyParagraphs);
 }

@@ -68,7 +68,8 @@ Qt::Alignment ToQt(rtf::Alignment alignment) {
     return Qt::AlignLeft;
 }
 
-QTextBlockFormat ToQt(const rtf::ParagraphFormat& format) {
+// The paragraph's format; tabCount: how many tabs it holds.
+QTextBlockFormat ToQt(const rtf::ParagraphFormat& format, qsizetype tabCount) {
     QTextBlockFormat out;
     out.setAlignment(ToQt(format.alignment));
     out.setLeftMargin(TwipsToUnits(format.leftIndent));
@@ -100,7 +101,7 @@ QTextBlockFormat ToQt(const rtf::ParagraphFormat& format) {
         }
         tabs.append(QTextOption::Tab(TwipsToUnits(tab.position), type, delimiter));
     }
-    if (!tabs.isEmpty()) out.setTabPositions(tabs);
+    if (!tabs.isEmpty()) SetTabStops(out, tabs, tabCount);
     if (format.frame.sides != 0) {
         out.setProperty(kFrameSides, static_cast<int>(format.frame.sides));
         out.setProperty(kFrameWidth, format.frame.width);
@@ -153,7 +154,12 @@ QTextCharFormat Builder::FieldFormat(int modelField) {
 }
 
 void Builder::InsertParagraph(QTextCursor& cursor, const rtf::Paragraph& paragraph, bool newBlock, bool first) {
-    QTextBlockFormat blockFormat = ToQt(paragraph.format);
+    qsizetype tabs = 0;
+    for (const rtf::Inline& piece : paragraph.content) {
+        if (const auto* text = std::get_if<std::string>(&piece.content))
+            tabs += std::count(text->begin(), text->end(), '\t');
+    }
+    QTextBlockFormat blockFormat = ToQt(paragraph.format, tabs);
     // A page break goes with the paragraph end before it: none before the first paragraph of
     // the text read, nor before a cell's first.
     if (!newBlock && first) blockFormat.setPageBreakPolicy(QTextFormat::PageBreak_Auto);

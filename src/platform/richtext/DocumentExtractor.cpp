@@ -117,7 +117,7 @@ rtf::ParagraphFormat Extractor::ExtractParagraphFormat(const QTextBlockFormat& f
         default:
             break;
     }
-    for (const QTextOption::Tab& tab : format.tabPositions()) {
+    for (const QTextOption::Tab& tab : TabStopsOf(format)) {
         rtf::TabKind kind = rtf::TabKind::Left;
         if (tab.type == QTextOption::RightTab) kind = rtf::TabKind::Right;
         if (tab.type == QTextOption::CenterTab) kind = rtf::TabKind::Center;

@@ -241,7 +241,7 @@ void RichTextDocument::SetRightIndent(int twips) {
 
 std::vector<TabStopSetting> RichTextDocument::TabStops() const {
     std::vector<TabStopSetting> stops;
-    for (const QTextOption::Tab& tab : Cursor().blockFormat().tabPositions()) {
+    for (const QTextOption::Tab& tab : TabStopsOf(Cursor().blockFormat())) {
         TabKind kind = TabKind::Left;
         if (tab.type == QTextOption::RightTab) kind = TabKind::Right;
         if (tab.type == QTextOption::CenterTab) kind = TabKind::Center;
@@ -253,7 +253,7 @@ std::vector<TabStopSetting> RichTextDocument::TabStops() const {
 
 void RichTextDocument::SetTabStop(int index, TabKind kind, int position) {
     if (index < 1 || index > kMaxTabStopIndex) return;
-    QList<QTextOption::Tab> tabs = Cursor().blockFormat().tabPositions();
+    QList<QTextOption::Tab> tabs = TabStopsOf(Cursor().blockFormat());
     while (tabs.size() < index) tabs.append(QTextOption::Tab(0, QTextOption::LeftTab));
     QTextOption::Tab& tab = tabs[index - 1];
     tab.position = TwipsToUnits(std::clamp(position, 0, rtf::kMaxTwips));
@@ -266,7 +266,8 @@ void RichTextDocument::SetTabStop(int index, TabKind kind, int position) {
     std::stable_sort(tabs.begin(), tabs.end(),
                      [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
     QTextBlockFormat format;
-    format.setTabPositions(tabs);
+    format.setProperty(kKeptTabStops, QList<QVariant>());
+    SetTabStops(format, tabs, Cursor().block().text().count(QLatin1Char('\t')));
     MergeBlockFormat(format);
 }
 

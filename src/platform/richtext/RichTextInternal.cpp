@@ -99,6 +99,25 @@ void InsertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFo
     flush();
 }
 
+QList<QTextOption::Tab> TabStopsOf(const QTextBlockFormat& format) {
+    const QList<QVariant> kept = format.property(kKeptTabStops).toList();
+    if (kept.isEmpty()) return format.tabPositions();
+    QList<QTextOption::Tab> tabs;
+    for (const QVariant& tab : kept) tabs.append(tab.value<QTextOption::Tab>());
+    return tabs;
+}
+
+void SetTabStops(QTextBlockFormat& format, const QList<QTextOption::Tab>& tabs, qsizetype tabCount) {
+    if (tabCount <= kMostTabsAtStops) {
+        format.setTabPositions(tabs);
+        return;
+    }
+    QList<QVariant> kept;
+    for (const QTextOption::Tab& tab : tabs) kept.append(QVariant::fromValue(tab));
+    format.setProperty(kKeptTabStops, kept);
+    format.setTabPositions({});
+}
+
 int NextId(const QList<int>& ids, int previous) {
     if (previous <= 0) return ids.isEmpty() ? 0 : ids.first();
     const qsizetype index = ids.indexOf(previous);

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextCharFormat>
+#include <QTextFormat>
 #include <QTextFrame>
 
 #include <memory>
@@ -43,6 +44,17 @@ void InsertWrappedText(QTextCursor& cursor, const QString& text, const QTextChar
 
 // Whether the character is a wrap point the document put in.
 bool IsWrapPoint(QChar c, const QTextCharFormat& format);
+
+// The layout places a tab that reaches a stop of its paragraph with work that grows with the
+// rest of the paragraph, so that a paragraph of many tabs would cost the square of their count.
+// A paragraph of more than kMostTabsAtStops tabs is laid out at the default stops only: its own
+// are kept aside in its format (kKeptTabStops) and written with it as they came. TabStopsOf
+// gives a paragraph's own stops either way; SetTabStops puts them where the count of tabs
+// (tabCount) the paragraph holds lets the layout take them (an empty list of kept stops is
+// none, so that merging a format that holds one clears a paragraph's kept stops).
+inline constexpr qsizetype kMostTabsAtStops = 256;
+QList<QTextOption::Tab> TabStopsOf(const QTextBlockFormat& format);
+void SetTabStops(QTextBlockFormat& format, const QList<QTextOption::Tab>& tabs, qsizetype tabCount);
 
 // The id after previous in a list of ids in text order: the first for 0, 0 after the last.
 int NextId(const QList<int>& ids, int previous);

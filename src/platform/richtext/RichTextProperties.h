@@ -48,6 +48,8 @@ enum Property : int {
     kWrapPoint,
     // A held table's stand-in (see RichTextDocument::HoldTable): which table it holds, from 1
     kHeldTable,
+    // A paragraph's own tab stops, where the layout does not take them (see SetTabStops)
+    kKeptTabStops,
 };
 
 }  // namespace cindral::richtext

@@ -337,6 +337,43 @@ TEST(DocumentPage, KeptGlyphsDrawTheSamePages) {
     samePages("after an edit");
 }
 
+// A tab that reaches a stop is laid out with work that grows with the rest of its paragraph.
+// A paragraph of a few tabs after a left stop is laid out at the stop, in more lines than
+// without it; one of thousands is laid out at the default stops, in as many lines as without a
+// stop (so its layout costs what their lines cost), and keeps its stop for the file and for
+// the tab stop settings, a stop set there included.
+TEST(DocumentPage, ParagraphOfThousandsOfTabsIsLaidOutAtTheDefaultStops) {
+    const auto tabs = [](const char* stop, int count) {
+        QByteArray rtf = QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard") + stop + " ";
+        for (int i = 0; i < count; ++i) rtf += "\\tab";
+        return rtf + "\\par}";
+    };
+    struct Case {
+        int tabs;
+        bool atStop;
+    };
+    for (const Case c : {Case{20, true}, Case{10000, false}}) {
+        SCOPED_TRACE(c.tabs);
+        RichTextDocument withStop;
+        RichTextDocument without;
+        withStop.SetRtf(tabs("\\tx9000", c.tabs));
+        without.SetRtf(tabs("", c.tabs));
+        const auto lastLine = [](RichTextDocument& document) {
+            document.SetLayout(PageLayout{12240, 15840, 1440, 1440, 1440, 1440});
+            document.SetSelectionStart(document.Length());
+            const CaretLocation caret = document.LocateCaret();
+            return std::pair{caret.page, caret.line};
+        };
+        EXPECT_EQ(lastLine(withStop) != lastLine(without), c.atStop);
+        EXPECT_TRUE(withStop.ToRtf().contains("\\tx9000"));
+        withStop.SetSelectionStart(0);
+        withStop.SetTabStop(2, TabKind::Right, 10000);
+        EXPECT_EQ(withStop.TabStops(), (std::vector<TabStopSetting>{{TabKind::Left, 9000}, {TabKind::Right, 10000}}));
+        EXPECT_EQ(lastLine(withStop) != lastLine(without), c.atStop);
+        EXPECT_TRUE(withStop.ToRtf().contains("\\tx9000\\tqr\\tx10000"));
+    }
+}
+
 }  // namespace
 // The pages of a long table without borders (drawn from the rows on each page) look the same
 // as when the layout draws them all (a white cell background makes it do so): the text before,

@@ -4,6 +4,7 @@
 #include "logic/GoldenReport.h"
 #include "model/Error.h"
 #include "platform/richtext/rtf/RtfReader.h"
+#include "platform/richtext/rtf/RtfWriter.h"
 #include "statements/logic/BeginningBalanceReport.h"
 #include "statements/logic/ProfitLossReport.h"
 #include "statements/logic/ProjectionReport.h"
@@ -222,6 +223,26 @@ TEST(ReportTableRtf, EscapedTextsReadBackAsTyped) {
     EXPECT_NE(texts.find("|{Gift}\\Cards \xC3\xA9|"), std::string::npos) << texts;
     EXPECT_NE(texts.find("Profit & Loss {2027}"), std::string::npos);
     EXPECT_NE(texts.find("\xCE\xA9 period"), std::string::npos);
+}
+
+// The exported plan rewrites the table with the program's RTF writer: each row states its
+// caption's and its figures' formats once, the figures after the row's first repeating none,
+// and every cell reads back as it was.
+TEST(ReportTableRtf, RewrittenTableStatesEachRowsFormatsOnce) {
+    const rtf::Document table =
+        rtf::ReadRtf(WriteReportTableRtf(EscapedProfitLoss(), "Profit & Loss Statement", kSummaryPeriod, 70, false));
+    const std::string written = rtf::WriteRtf(table);
+    EXPECT_TRUE(rtf::ReadRtf(written) == table);
+    const auto count = [&written](std::string_view word) {
+        std::size_t n = 0;
+        for (std::size_t at = written.find(word); at != std::string::npos; at = written.find(word, at + 1)) ++n;
+        return n;
+    };
+    const std::size_t rows = count("\\row");
+    ASSERT_GE(rows, 20u);
+    EXPECT_LE(count("\\pard"), 2 * rows);
+    EXPECT_LE(count("\\qr"), rows);
+    EXPECT_LE(count("\\fs16"), 2 * rows);
 }
 
 class TableFile : public ::testing::Test {

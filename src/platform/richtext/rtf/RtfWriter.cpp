@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace cindral::rtf {
@@ -77,9 +78,20 @@ private:
     bool EndsWithSectionBreak(std::size_t block) const;
     bool StartsSection(std::size_t block) const;
     void WriteParagraphFormat(const ParagraphFormat& format, bool inTable, bool startsPage = false);
+    void WriteIndentsAndSpace(const ParagraphFormat& format, const ParagraphFormat* inForce);
     void WriteBorders(const Borders& borders, std::string_view prefix);
-    void WriteInlines(const std::vector<Inline>& content);
+    void WriteInlines(const std::vector<Inline>& content, bool inTable);
+    void CharacterWords(const CharFormat& format);
     void WriteRun(const std::string& text, const CharFormat& format);
+    void Plain() {
+        Word("plain");
+        charsInForce_ = PlainFormat();
+    }
+    CharFormat PlainFormat() const {
+        CharFormat plain;
+        plain.fontName = fonts_.front();
+        return plain;
+    }
     void WritePicture(const Picture& picture);
     void OpenField(const std::string& instruction);
     void CloseField() { Raw("}}"); }
@@ -93,6 +105,16 @@ private:
     std::vector<Color> colors_;
     int lastFieldClosed_ = 0;
     bool contentSinceFieldClose_ = true;
+    // The paragraph properties in force where the next paragraph begins: those the last \pard
+    // and the words after it set. None where the next paragraph has to begin with \pard.
+    struct FormatInForce {
+        ParagraphFormat format;
+        bool inTable = false;
+    };
+    std::optional<FormatInForce> inForce_;
+    // The character format in force outside the runs' groups. A paragraph in a table sets it to
+    // its first run's; elsewhere it stays plain, so that a paragraph mark keeps its plain size.
+    CharFormat charsInForce_;
 };
 
 void Writer::CodePoint(char32_t cp, TextMode mode) {
@@ -112,6 +134,9 @@ void Writer::CodePoint(char32_t cp, TextMode mode) {
             return;
         case 0x2028:
             Word("line");
+            return;
+        case 0xA0:
+            Raw("\\~");  // the no-break space's own control symbol
             return;
         default:
             break;
@@ -246,6 +271,7 @@ void Writer::WriteHeader() {
 }
 
 void Writer::WriteSectionStart(const Section& section) {
+    inForce_.reset();
     const PageSetup& page = section.page;
     Word("sectd");
     // Each section begins a page of its own: a word processor that runs sections of one paper
@@ -307,13 +333,28 @@ bool Writer::EndsWithSectionBreak(std::size_t block) const {
     return !(empty && block > 0 && std::holds_alternative<Table>(document_.blocks[block - 1]));
 }
 
+// A paragraph's properties are written where they change: the properties of a paragraph carry
+// over into the next one (across \cell and \row too) until a \pard. A paragraph writes \pard
+// and all of its properties where it begins a page, a row or a section, enters or leaves a
+// table, or changes what only \pard can take back (tabs, frame, line spacing) or its alignment
+// (which some readers take only after \pard); otherwise only the indents and space that change.
 void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, bool startsPage) {
-    Word("pard");
-    Word("plain");
-    if (inTable) Word("intbl");
+    ParagraphFormat wanted = format;
     // A page break is the paragraph's own: word processors drop a \page that follows a table.
     // A paragraph that starts a section is on a new page already.
-    if (format.pageBreakBefore && !startsPage) Word("pagebb");
+    wanted.pageBreakBefore = format.pageBreakBefore && !startsPage;
+    const ParagraphFormat* inForce = inForce_ ? &inForce_->format : nullptr;
+    if (inForce != nullptr && inForce_->inTable == inTable && !wanted.pageBreakBefore && !inForce->pageBreakBefore &&
+        inForce->alignment == wanted.alignment && inForce->lineSpacing == wanted.lineSpacing &&
+        inForce->tabs == wanted.tabs && inForce->frame == wanted.frame) {
+        WriteIndentsAndSpace(wanted, inForce);
+        inForce_->format = std::move(wanted);
+        return;
+    }
+    Word("pard");
+    Plain();
+    if (inTable) Word("intbl");
+    if (wanted.pageBreakBefore) Word("pagebb");
     switch (format.alignment) {
         case Alignment::Left:
             break;
@@ -327,12 +368,7 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, b
             Word("qj");
             break;
     }
-    auto twips = [](int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); };
-    if (format.leftIndent != 0) Word("li", twips(format.leftIndent));
-    if (format.rightIndent != 0) Word("ri", twips(format.rightIndent));
-    if (format.firstLineIndent != 0) Word("fi", twips(format.firstLineIndent));
-    if (format.spaceBefore > 0) Word("sb", std::min(format.spaceBefore, kMaxTwips));
-    if (format.spaceAfter > 0) Word("sa", std::min(format.spaceAfter, kMaxTwips));
+    WriteIndentsAndSpace(wanted, nullptr);
     const LineSpacing& spacing = format.lineSpacing;
     if (spacing.value > 0) {
         switch (spacing.rule) {
@@ -363,6 +399,21 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, b
         Word("tx", std::clamp(tab.position, 0, kMaxTwips));
     }
     WriteBorders(format.frame, "brdr");
+    inForce_ = FormatInForce{std::move(wanted), inTable};
+}
+
+// The indents and space of a paragraph: those that differ from the ones in force, or after a
+// \pard (inForce null) those that are not 0.
+void Writer::WriteIndentsAndSpace(const ParagraphFormat& format, const ParagraphFormat* inForce) {
+    static const ParagraphFormat kAfterPard;
+    const ParagraphFormat& before = inForce != nullptr ? *inForce : kAfterPard;
+    auto twips = [](int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); };
+    auto space = [](int value) { return std::clamp(value, 0, kMaxTwips); };
+    if (twips(format.leftIndent) != twips(before.leftIndent)) Word("li", twips(format.leftIndent));
+    if (twips(format.rightIndent) != twips(before.rightIndent)) Word("ri", twips(format.rightIndent));
+    if (twips(format.firstLineIndent) != twips(before.firstLineIndent)) Word("fi", twips(format.firstLineIndent));
+    if (space(format.spaceBefore) != space(before.spaceBefore)) Word("sb", space(format.spaceBefore));
+    if (space(format.spaceAfter) != space(before.spaceAfter)) Word("sa", space(format.spaceAfter));
 }
 
 void Writer::WriteBorders(const Borders& borders, std::string_view prefix) {
@@ -376,27 +427,30 @@ void Writer::WriteBorders(const Borders& borders, std::string_view prefix) {
     }
 }
 
-void Writer::WriteRun(const std::string& text, const CharFormat& format) {
+void Writer::CharacterWords(const CharFormat& format) {
     const int font = FontIndex(format.fontName);
-    const int size = std::clamp(format.fontSize, 2, kMaxFontSize);
-    const bool plain = font == 0 && size == kDefaultFontSize && !format.bold && !format.italic && !format.underline &&
-                       !format.strikeOut && !format.color && !format.background &&
-                       format.vertical == VerticalPosition::Normal;
-    if (!plain) {
+    if (font != 0) Word("f", font);
+    if (format.fontSize != kDefaultFontSize) Word("fs", format.fontSize);
+    if (format.bold) Word("b");
+    if (format.italic) Word("i");
+    if (format.underline) Word("ul");
+    if (format.strikeOut) Word("strike");
+    if (format.color) Word("cf", ColorIndex(*format.color));
+    if (format.background) Word("highlight", ColorIndex(*format.background));
+    if (format.vertical == VerticalPosition::Superscript) Word("super");
+    if (format.vertical == VerticalPosition::Subscript) Word("sub");
+}
+
+// A run in the format in force is written as it is, any other in a group of its own.
+void Writer::WriteRun(const std::string& text, const CharFormat& format) {
+    const bool inForce = format == charsInForce_;
+    if (!inForce) {
         Raw("{");
-        if (font != 0) Word("f", font);
-        if (size != kDefaultFontSize) Word("fs", size);
-        if (format.bold) Word("b");
-        if (format.italic) Word("i");
-        if (format.underline) Word("ul");
-        if (format.strikeOut) Word("strike");
-        if (format.color) Word("cf", ColorIndex(*format.color));
-        if (format.background) Word("highlight", ColorIndex(*format.background));
-        if (format.vertical == VerticalPosition::Superscript) Word("super");
-        if (format.vertical == VerticalPosition::Subscript) Word("sub");
+        if (charsInForce_ != PlainFormat()) Word("plain");
+        CharacterWords(format);
     }
     Text(text, TextMode::Document);
-    if (!plain) Raw("}");
+    if (!inForce) Raw("}");
 }
 
 void Writer::OpenField(const std::string& instruction) {
@@ -441,7 +495,7 @@ void Writer::WritePicture(const Picture& picture) {
     Raw("}");
 }
 
-void Writer::WriteInlines(const std::vector<Inline>& content) {
+void Writer::WriteInlines(const std::vector<Inline>& content, bool inTable) {
     // Neighbouring text that is written in one format and field is one run.
     std::vector<Inline> merged;
     for (Inline piece : content) {
@@ -458,6 +512,14 @@ void Writer::WriteInlines(const std::vector<Inline>& content) {
             }
         }
         merged.push_back(std::move(piece));
+    }
+    // In a table the paragraph's first run sets the format in force: the cells after it in the
+    // row that are written in the same format need no words of their own.
+    if (inTable && !merged.empty() && merged.front().field == 0 &&
+        std::holds_alternative<std::string>(merged.front().content) && merged.front().format != charsInForce_) {
+        if (charsInForce_ != PlainFormat()) Word("plain");
+        CharacterWords(merged.front().format);
+        charsInForce_ = merged.front().format;
     }
     const int fieldCount = static_cast<int>(document_.fields.size());
     int open = 0;
@@ -496,7 +558,7 @@ void Writer::WriteParagraphs(const std::vector<Paragraph>& paragraphs, bool inTa
     for (std::size_t i = 0; i < count; ++i) {
         const Paragraph& paragraph = paragraphs.empty() ? kEmpty : paragraphs[i];
         WriteParagraphFormat(paragraph.format, inTable);
-        WriteInlines(paragraph.content);
+        WriteInlines(paragraph.content, inTable);
         if (i + 1 < count) {
             Word("par");
             LineEnd();
@@ -509,6 +571,8 @@ void Writer::WriteTable(const Table& table) {
     const int usableWidth = page.width - page.marginLeft - page.marginRight;
     for (const Row& row : table.rows) {
         if (row.cells.empty()) continue;
+        // Each row's first paragraph begins with \pard, so that a row reads the same on its own.
+        inForce_.reset();
         Word("trowd");
         Word("trgaph", std::clamp(table.cellGap, 0, kMaxTwips));
         Word("trleft", std::clamp(table.leftOffset, -kMaxTwips, kMaxTwips));
@@ -535,6 +599,7 @@ void Writer::WriteTable(const Table& table) {
 
 std::string Writer::Write() {
     CollectFontsAndColors();
+    charsInForce_ = PlainFormat();
     WriteHeader();
     const std::vector<Block>& blocks = document_.blocks;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -548,7 +613,7 @@ std::string Writer::Write() {
                 // After a table, or after the empty paragraph that follows one.
                 if (std::holds_alternative<Table>(blocks[i - 1])) {
                     Word("pard");
-                    Word("plain");
+                    Plain();
                     Word("par");
                     LineEnd();
                 }
@@ -558,7 +623,7 @@ std::string Writer::Write() {
         }
         if (const auto* paragraph = std::get_if<Paragraph>(&blocks[i])) {
             WriteParagraphFormat(paragraph->format, false, section != nullptr && i > 0);
-            WriteInlines(paragraph->content);
+            WriteInlines(paragraph->content, false);
             if (EndsWithSectionBreak(i)) {
                 Word("sect");  // the next section's properties follow at once
             } else {

@@ -187,6 +187,70 @@ TEST(RtfWriter, SectionsBeginPagesWithTheirOwnPaperAndHeader) {
     EXPECT_NE(closedWritten.find("\\row\r\n\\pard\\plain\\par\r\n\\sect\\sectd"), std::string::npos) << closedWritten;
 }
 
+// Paragraph and character properties carry over from one paragraph to the next (across cells
+// too): a paragraph writes only what changes, and starts again with \pard at a row's start and
+// where its alignment, tabs, frame, spacing or page break differ. In a table, the format of a
+// paragraph's first run stays in force for the cells after it in the row.
+TEST(RtfWriter, PropertiesAreWrittenWhereTheyChange) {
+    Document document;
+    document.defaultFontName = "Arial";
+    ParagraphFormat body;
+    body.spaceAfter = 120;
+    ParagraphFormat indented = body;
+    indented.leftIndent = 720;
+    ParagraphFormat centred = body;
+    centred.alignment = Alignment::Center;
+    document.blocks.emplace_back(Para({Text("a")}, body));
+    document.blocks.emplace_back(Para({Text("b")}, body));
+    document.blocks.emplace_back(Para({Text("c")}, indented));
+    document.blocks.emplace_back(Para({Text("d")}, centred));
+
+    CharFormat small;
+    small.fontSize = 16;
+    ParagraphFormat caption;
+    caption.leftIndent = 150;
+    caption.rightIndent = 30;
+    caption.lineSpacing = LineSpacing{LineSpacingRule::Exactly, 240};
+    ParagraphFormat value = caption;
+    value.alignment = Alignment::Right;
+    value.leftIndent = 60;
+    Table table;
+    for (const char* name : {"Sales", "Costs"}) {
+        Row& row = table.rows.emplace_back();
+        row.cells.push_back(Cell{2000, {}, std::nullopt, {Para({Text(name, small)}, caption)}});
+        for (const char* figure : {"1,000\xC2\xA0", "2,000", "3"}) {
+            row.cells.push_back(Cell{900, {}, std::nullopt, {Para({Text(figure, small)}, value)}});
+        }
+        row.cells.back().paragraphs[0].content[0].format.bold = true;
+    }
+    document.blocks.emplace_back(table);
+    document.blocks.emplace_back(Para({Text("e")}, body));
+
+    const std::string written = WriteRtf(document);
+    const std::string row =
+        "\\pard\\plain\\intbl\\li150\\ri30\\sl-240\\slmult0\\fs16 {name}\\cell\r\n"
+        "\\pard\\plain\\intbl\\qr\\li60\\ri30\\sl-240\\slmult0\\fs16 1,000\\~\\cell\r\n"
+        "2,000\\cell\r\n"
+        "\\plain\\fs16\\b 3\\cell\r\n"
+        "\\row\r\n";
+    const auto rowOf = [&row](const std::string& name) {
+        std::string text = row;
+        return text.replace(text.find("{name}"), 6, name);
+    };
+    const std::string expected =
+        "\\pard\\plain\\sa120 a\\par\r\n"
+        "b\\par\r\n"
+        "\\li720 c\\par\r\n"
+        "\\pard\\plain\\qc\\sa120 d\\par\r\n"
+        "\\trowd\\trgaph0\\trleft0\\cellx2000\\cellx2900\\cellx3800\\cellx4700\r\n" +
+        rowOf("Sales") + "\\trowd\\trgaph0\\trleft0\\cellx2000\\cellx2900\\cellx3800\\cellx4700\r\n" + rowOf("Costs") +
+        "\\pard\\plain\\sa120 e\\par\r\n";
+    EXPECT_NE(written.find(expected), std::string::npos) << written;
+    const Document back = ReadRtf(written);
+    EXPECT_TRUE(back == document);
+    EXPECT_EQ(WriteRtf(back), written);
+}
+
 TEST(RtfWriter, FieldsSplitAtParagraphsAreContinued) {
     Document document;
     document.fields = {Field{"x", true}, Field{"y", true}};
