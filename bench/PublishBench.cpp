@@ -1,14 +1,10 @@
 // Publishing the bakery cafe sample plan to PDF in the running program (offscreen): from the
-// Publish click to the closed file, the binding alone, the preview to its first page and the
-// preview turned with Next to its last page, to see what dominates. Larger plans are built from
-// the sample's description here (they are not shipped): each topic's text and objects four
-// times, a topic of one 250,000-letter word (and one of a million letters, which once held the
-// program for minutes), a topic holding a table of 20,000 rows, a topic of 50,000 paragraphs of
-// one line ("Paragraph 1." and on, each a paragraph of its own, the plan some 1,500 pages: what
-// the bind, the layout and the writer cost for many short paragraphs and pages, not for the lines
-// of one long paragraph). The text pages alone are written into a PDF after one bind, to give
-// what a page costs at 1x and 4x, and one page of a long document is drawn at two lengths of the
-// document.
+// Publish click to the closed file, the binding alone, and the preview to its first page, to
+// see what dominates. Larger plans are built from the sample's description here (they are not
+// shipped): each topic's text and objects four times, a topic of one 250,000-letter word (and
+// one of a million letters, which once held the program for minutes), a topic holding a table of
+// 20,000 rows, a topic of 50,000 short paragraphs. The text pages alone are written into a PDF after one bind, to give
+// what a page costs at 1x and 4x, and one page of a long document is drawn at two lengths of the document.
 //   build/release/bench/cindral_bench_publish
 #include "ThrowAwayProfile.h"
 
@@ -112,7 +108,9 @@ QString WriteVariantPlan(Variant variant, const QString& folder) {
     if (variant == Variant::FourTimes) description = Multiplied(description, sources, out, 4);
     if (variant == Variant::ManyParagraphs) {
         std::ofstream paragraphs(out / "Paragraphs.txt", std::ios::binary);
-        // A blank line ends a paragraph of the markup: each line is a paragraph of its own.
+        // Each "Paragraph n." a paragraph of its own (the markup ends one at a blank line), the plan
+        // some 1,500 pages: what the bind, the layout and the writer cost for many short
+        // paragraphs and pages, not for the lines of one long paragraph.
         for (int i = 1; i <= 50000; ++i) paragraphs << "Paragraph " << i << ".\n\n";
         paragraphs.close();
         description = WithFirstTopic(description, out / "Paragraphs.txt");
