@@ -28,15 +28,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,7 +116,10 @@ QString WriteVariantPlan(Variant variant, const QString& folder) {
     if (variant == Variant::FourTimes) description = Multiplied(description, sources, out, 4);
     if (variant == Variant::ManyParagraphs) {
         std::ofstream paragraphs(out / "Paragraphs.txt", std::ios::binary);
-        for (int i = 1; i <= 50000; ++i) paragraphs << "Paragraph " << i << ".\n";
+        // Each "Paragraph n." a paragraph of its own (the markup ends one at a blank line), the plan
+        // some 1,500 pages: what the bind, the layout and the writer cost for many short
+        // paragraphs and pages, not for the lines of one long paragraph.
+        for (int i = 1; i <= 50000; ++i) paragraphs << "Paragraph " << i << ".\n\n";
         paragraphs.close();
         description = WithFirstTopic(description, out / "Paragraphs.txt");
     }
@@ -246,6 +252,59 @@ void PreviewBakeryPlan(benchmark::State& state) {
     state.counters["rtf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(PreviewBakeryPlan)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The binder window on the bound plan turned with Next from its first page to its last: what a
+// user waits for at each page turn in Preview (each page drawn and shown, the window's events
+// served). Only the turns are timed; the bind and the first page are not. Turned once the window
+// has readied the pages while idle (as a user who reads the first page finds it), or at once.
+void TurnBakeryPlanPages(benchmark::State& state, bool once_idle) {
+    PublishingProgram program;
+    if (!program.shell || program.session == nullptr) {
+        state.SkipWithError("the program did not start on the sample");
+        return;
+    }
+    int pages = 0;
+    double turning = 0;
+    double slowest = 0;  // the slowest turn of all
+    program.session->RunBinder = [&pages, &turning, &slowest, once_idle](QDialog& dialog) {
+        auto& binder = static_cast<cindral::BinderWindow&>(dialog);
+        binder.show();
+        while (!binder.PageCounter()->text().startsWith(QStringLiteral("Page 1 of"))) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QApplication::processEvents();
+        while (once_idle && !binder.PagesReadied()) QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        pages = 1;
+        while (binder.NextButton()->isEnabled()) {
+            const qint64 before = clock.nsecsElapsed();
+            binder.NextButton()->click();
+            QApplication::processEvents();
+            slowest = std::max(slowest, static_cast<double>(clock.nsecsElapsed() - before) / 1e6);
+            ++pages;
+        }
+        turning = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        binder.hide();
+        return 0;
+    };
+    for (auto _ : state) {
+        program.session->ShowBinder();
+        state.SetIterationTime(turning);
+    }
+    state.counters["pages"] = pages;
+    state.counters["slowest_turn_ms"] = slowest;
+    state.counters["per_turn"] =
+        benchmark::Counter(pages - 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void TurnBakeryPlanPagesOnceIdle(benchmark::State& state) {
+    TurnBakeryPlanPages(state, true);
+}
+BENCHMARK(TurnBakeryPlanPagesOnceIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+void TurnBakeryPlanPagesAtOnce(benchmark::State& state) {
+    TurnBakeryPlanPages(state, false);
+}
+BENCHMARK(TurnBakeryPlanPagesAtOnce)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 // The bind alone: the document with its reports, graphs and pictures.
 void BindBakeryPlan(benchmark::State& state) {

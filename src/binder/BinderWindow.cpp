@@ -221,6 +221,20 @@ void BinderWindow::FirstActivation() {
         return;
     }
     ShowPage();
+    // The first page is up: the rest of what the pages need is readied while the window waits
+    // for the user, so that turning a page draws only that page.
+    readying_ = new QTimer(this);
+    connect(readying_, &QTimer::timeout, this, &BinderWindow::ReadyPages);
+    readying_->start(0);
+}
+
+void BinderWindow::ReadyPages() {
+    if (binder_ && binder_->Document().ReadyNextDrawing()) return;
+    readying_->stop();
+}
+
+bool BinderWindow::PagesReadied() const {
+    return readying_ != nullptr && !readying_->isActive();
 }
 
 bool BinderWindow::RunBuild() {

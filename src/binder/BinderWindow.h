@@ -16,6 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace cindral {
 
@@ -55,6 +56,10 @@ public:
     // Publishing ended with the file in place.
     bool Published() const { return published_; }
     PlanBinder* Binder() const { return binder_.get(); }
+    // Whether what the pages need the first time they are drawn (the charts' pictures, the
+    // blocks where they stand) is all readied: the window readies it while it is idle once the
+    // first page is up.
+    bool PagesReadied() const;
     QLabel* PageCounter() const { return curPage_; }
     QLabel* Viewer() const { return viewer_; }
     QScrollArea* ViewerArea() const { return area_; }
@@ -109,6 +114,8 @@ private:
     void ShowBindingFault(const QString& what);
     BoundPlan Plan() const;
     bool HandlePageKey(int key);
+    // One piece of what drawing the pages needs, at each turn of the event loop while idle.
+    void ReadyPages();
 
     WindowContext context_;
     PlanEditorLink* editor_;
@@ -127,6 +134,7 @@ private:
     bool buildCancelled_ = false;
     bool published_ = false;
 
+    QTimer* readying_ = nullptr;
     QFrame* panel_ = nullptr;
     QPushButton* prev_ = nullptr;
     QPushButton* next_ = nullptr;

@@ -196,10 +196,10 @@ void PlanBinder::SettleBodyPages(int& bodyStart) {
     document_.SetSelectionStart(0);
 }
 
-// A topic heading that ends a page begins the next one. A block (report, graph or picture) that
-// begins on one page and ends on another, though it would fit on one, begins the next page
-// whole: with the topic heading it follows within 50 characters, else after the line before
-// it. Gives where the section headings stand then.
+// A topic heading that ends a page, its topic's text on the next, begins the next one. A block (report, graph or
+// picture) that begins on one page and ends on another, though it would fit on one, begins the next page whole: with
+// the topic heading it follows within 50 characters, else after the line before it. Gives where the section headings
+// stand then.
 std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
     const QString text = document_.Text();
     std::vector<int> headings = ParagraphsOf(text, bodyStart, topicHeadings_);
@@ -207,14 +207,31 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
     const PageLayout page = document_.Layout();
     const int bodyHeight = page.height - page.marginTop - page.marginBottom;
     std::size_t nextHeading = 0;
+    // A heading is kept with its own topic's first line: a topic without text ends where the
+    // next heading begins, and its heading stays where it falls.
+    const auto topicEnd = [&](std::size_t index) {
+        int end = document_.Length();
+        const int at = headings[index];
+        for (std::size_t i = index + 1; i < headings.size(); ++i) {
+            if (headings[i] > at) {
+                end = headings[i];
+                break;
+            }
+        }
+        for (const int section : sections) {
+            if (section > at) end = std::min(end, section);
+        }
+        return end;
+    };
     const auto keepHeading = [&](std::size_t index) {
         const int at = headings[index];
+        const int end = topicEnd(index);
         int next = at + static_cast<int>(topicHeadings_[index].size());
-        while (next < document_.Length() && (document_.Character(next).isSpace() ||
-                                             document_.Character(next) == QChar::ObjectReplacementCharacter)) {
+        while (next < end && (document_.Character(next).isSpace() ||
+                              document_.Character(next) == QChar::ObjectReplacementCharacter)) {
             ++next;
         }
-        if (next >= document_.Length() || document_.PageOfPosition(at) == document_.PageOfPosition(next)) return;
+        if (next >= end || document_.PageOfPosition(at) == document_.PageOfPosition(next)) return;
         document_.SetSelectionStart(at);
         document_.SetPageBreakBefore();
     };

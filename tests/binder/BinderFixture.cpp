@@ -170,22 +170,49 @@ std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings) {
     const QString text = document.Text();
     const PageLayout page = document.Layout();
     std::vector<std::string> faults;
+    // Where each heading stands, in order; -1 for an Appendix item (no heading of its own).
+    const std::vector<QString> names = HeadingsOf(binder);
+    std::vector<int> places;
     int from = 0;
-    int headings = 0;
-    for (const QString& heading : HeadingsOf(binder)) {
+    for (const QString& heading : names) {
         const QRegularExpression paragraph(QStringLiteral("(^|[\n\f])") + QRegularExpression::escape(heading) +
                                            QStringLiteral("[\n\f]"));
         const QRegularExpressionMatch match = paragraph.match(text, from);
-        if (!match.hasMatch()) continue;  // an Appendix item: no heading of its own
+        if (!match.hasMatch()) {
+            places.push_back(-1);
+            continue;
+        }
         const int at = static_cast<int>(match.capturedStart()) + (match.capturedLength(1) > 0 ? 1 : 0);
+        places.push_back(at);
         from = at + static_cast<int>(heading.size());
-        int next = from;
-        while (next < text.size() && (text[next].isSpace() || text[next] == QChar::ObjectReplacementCharacter)) ++next;
-        if (next >= text.size()) continue;
+    }
+    const auto blank = [&text](int at) { return text[at].isSpace() || text[at] == QChar::ObjectReplacementCharacter; };
+    int headings = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int at = places[i];
+        if (at < 0) continue;
+        const QString& heading = names[i];
+        // Its own text ends where the next heading begins.
+        int end = static_cast<int>(text.size());
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            if (places[j] >= 0) {
+                end = places[j];
+                break;
+            }
+        }
+        int next = at + static_cast<int>(heading.size());
+        while (next < text.size() && blank(next)) ++next;
+        int before = at - 1;
+        while (before >= 0 && blank(before)) --before;
+        const int onPage = document.PageOfPosition(at);
+        if ((before < 0 || document.PageOfPosition(before) < onPage) &&
+            (next >= text.size() || document.PageOfPosition(next) > onPage)) {
+            faults.push_back("\"" + heading.toStdString() + "\" stands alone on page " + std::to_string(onPage));
+        }
+        if (next >= end) continue;  // a topic without text
         ++headings;
-        if (document.PageOfPosition(at) != document.PageOfPosition(next)) {
-            faults.push_back("\"" + heading.toStdString() + "\" ends page " +
-                             std::to_string(document.PageOfPosition(at)));
+        if (onPage != document.PageOfPosition(next)) {
+            faults.push_back("\"" + heading.toStdString() + "\" ends page " + std::to_string(onPage));
         }
     }
     // Each section line of the contents names the page its heading stands on.

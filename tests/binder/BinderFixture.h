@@ -69,10 +69,10 @@ private:
 // A paragraph of n words, for filling pages.
 std::string Words(int count);
 // What is wrong with the pages of a bound plan: a topic or section heading that stands on
-// another page than the first line after it (fewer headings found than the minimum given is a
-// fault too), a table that begins on one page and ends on another although it would fit on one
-// (a one-cell block always), a table reaching above the body of its page (into the band of the
-// page header) or below it.
+// another page than the first line of its text (fewer headings with text found than the minimum
+// given is a fault too), a heading alone on its page, a table that begins on one page and ends on another although it
+// would fit on one (a one-cell block always), a table reaching above the body of its page (into the band of the page
+// header) or below it.
 std::vector<std::string> PageFaults(PlanBinder& binder, int minimumHeadings);
 // The headings of the bound plan as its contents list them ("2.3 Title"; a section's first
 // topic has none).

@@ -69,6 +69,44 @@ TEST(PlanBinderTest, ATopicHeadingIsKeptWithTheLineAfterIt) {
     EXPECT_LE(moved, 2);
 }
 
+// A heading is kept with its own topic's text. A topic without text (no file, or a file of
+// line feeds, as in a new plan) has nothing to keep its heading with: the heading stays where it
+// falls, and the section's last one is not taken on to the next section's page, alone. The pages
+// are then those the text fills: one a section where each fits on one, two where each fills one
+// and a half.
+TEST(PlanBinderTest, AHeadingWhoseTopicHasNoTextStaysWhereItFalls) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> topics;
+        int pagesPerSection;
+        int headingsWithText;  // in the four sections
+    } plans[] = {
+        {"every topic empty", {{"Summary", ""}, {"Goals", Para("")}, {"Keys", ""}, {"Request", ""}}, 1, 0},
+        {"sections ending in an empty topic",
+         {{"Summary", Para("summary text")}, {"Goals", Para("goals text")}, {"Request", Para("")}},
+         1,
+         8},
+        {"sections of a page and a half ending in an empty topic",
+         {{"Summary", Para(Words(500))}, {"Goals", Para(Words(500))}, {"Request", ""}},
+         2,
+         8},
+    };
+    for (const auto& plan : plans) {
+        for (const bool a4 : {false, true}) {
+            SCOPED_TRACE(std::string(plan.name) + (a4 ? ", A4" : ", Letter"));
+            BinderFixture fixture;
+            NoFrontPagesNoAppendix(fixture.Input);
+            if (a4) fixture.Input.Page = BinderPageLayout(11906, 16838);
+            for (const char* section : {"Company", "Market", "Strategy", "Finance"})
+                fixture.AddSection(section, true, plan.topics);
+            const auto binder = fixture.Bind();
+            const std::vector<std::string> faults = PageFaults(*binder, plan.headingsWithText);
+            EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
+            EXPECT_EQ(binder->Document().PageCount(), 4 * plan.pagesPerSection);
+        }
+    }
+}
+
 TEST(PlanBinderTest, SectionNotPrintedLeavesNoTraceAndLoneTopicsGetTheSpacer) {
     BinderFixture fixture;
     NoFrontPagesNoAppendix(fixture.Input);

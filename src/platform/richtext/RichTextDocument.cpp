@@ -296,6 +296,8 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 void RichTextDocument::Reset() {
     ++generation_;
     heldTables_.clear();
+    drawnPictureNames_.clear();
+    readiedPieces_ = 0;
     tablesChanged_ = true;
     usedIds_.reset();
     document_->clear();

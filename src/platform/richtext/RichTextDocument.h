@@ -251,6 +251,12 @@ public:
     void DrawPage(QPainter& painter, int page, double zoomPercent = 100) const;
     // One page as a picture of the given resolution, on white.
     QImage PageImage(int page, int dotsPerInch = 96) const;
+    // Readies one more piece of what drawing the pages does the first time each is drawn: a
+    // table held in the finished document laid out where its stand-in stands, with the pictures
+    // drawn in memory that it holds, or another such picture drawn. False once nothing is left.
+    // For the time the program is idle: a piece is one block or one picture. What is readied is
+    // the document's, so every later drawing and writing of it (pages, print, PDF, RTF) uses it.
+    bool ReadyNextDrawing() const;
     // Height of the whole formatted text: on the pages, or at the width of the pane showing it.
     int TextHeight() const;
 
@@ -369,6 +375,9 @@ private:
     void ReleaseStandIn(QTextTable& standIn);
     // The tables still held, drawn on the page from their own layouts.
     void DrawHeldTables(QPainter& painter, const QTextDocument& paged, const QRectF& page) const;
+    struct HeldTable;
+    // The layout of a held table kept apart, laid out again for a stand-in whose top stands there.
+    QTextDocument& HeldTableAt(const HeldTable& table, double standInTop) const;
     // A copy of the document with every held table back in its place; null when no table is
     // held.
     std::unique_ptr<QTextDocument> WithHeldTablesBack() const;
@@ -430,6 +439,10 @@ private:
     mutable std::uint64_t objectSpotsGeneration_ = 0;
     std::uint64_t reportedChanges_ = 0;  // changes Qt has reported
     bool drawnPictures_ = false;         // a picture drawn in memory has been added
+    // The names of the pictures drawn in memory, in the order they were added, and how many
+    // held tables and then such pictures ReadyNextDrawing has readied.
+    std::vector<QString> drawnPictureNames_;
+    mutable std::size_t readiedPieces_ = 0;
     // The tables held, each with the ids it keeps; a stand-in names its table by its place here.
     struct HeldTable {
         QTextDocumentFragment content;

@@ -285,16 +285,8 @@ void RichTextDocument::DrawHeldTables(QPainter& painter, const QTextDocument& pa
         if (!standIn.intersects(page)) continue;
         // The table as the layout it was measured in has it, moved down by as much as the text
         // flows on from its stand-in's top here than from the top of the page there: both lay
-        // it out across the same page, so only its height on the page differs. The layout puts
-        // a table's rows at whole units down the page, so the table is first laid out there
-        // again from as far into a unit as its stand-in stands, where that differs.
-        QTextDocument& apart = *table.apart;
-        if (const double shift = standIn.top() - FlowTopOf(apart), fraction = shift - std::floor(shift);
-            fraction > 1e-9) {
-            QTextFrameFormat root = apart.rootFrame()->frameFormat();
-            root.setTopMargin(root.topMargin() + fraction);
-            apart.rootFrame()->setFrameFormat(root);
-        }
+        // it out across the same page, so only its height on the page differs.
+        QTextDocument& apart = HeldTableAt(table, standIn.top());
         const QPointF offset(0, standIn.top() - FlowTopOf(apart));
         const QRectF laidOut = apart.documentLayout()->frameBoundingRect(apart.rootFrame()->childFrames().front());
         const QRectF clip = page.translated(-offset).intersected(laidOut);
@@ -314,6 +306,43 @@ void RichTextDocument::DrawHeldTables(QPainter& painter, const QTextDocument& pa
             if (frame.rect.intersects(page)) DrawBlockFrame(painter, frame);
         }
     }
+}
+
+QTextDocument& RichTextDocument::HeldTableAt(const HeldTable& table, double standInTop) const {
+    // The layout puts a table's rows at whole units down the page, so the table is laid out
+    // again from as far into a unit as its stand-in stands, where that differs.
+    QTextDocument& apart = *table.apart;
+    if (const double shift = standInTop - FlowTopOf(apart), fraction = shift - std::floor(shift); fraction > 1e-9) {
+        QTextFrameFormat root = apart.rootFrame()->frameFormat();
+        root.setTopMargin(root.topMargin() + fraction);
+        apart.rootFrame()->setFrameFormat(root);
+    }
+    return apart;
+}
+
+bool RichTextDocument::ReadyNextDrawing() const {
+    const std::size_t held = heldTables_.size();
+    if (readiedPieces_ < held) {
+        // The next held table that stays apart, where its stand-in stands, and its pictures.
+        std::unique_ptr<QTextDocument> copy;
+        const QTextDocument& paged = Paged(copy);
+        for (QTextFrame* child : paged.rootFrame()->childFrames()) {
+            const int index = HeldIndex(*child);
+            if (index <= static_cast<int>(readiedPieces_) || index > static_cast<int>(held)) continue;
+            readiedPieces_ = static_cast<std::size_t>(index);
+            const HeldTable& table = *heldTables_[readiedPieces_ - 1];
+            if (!table.apart) continue;
+            QTextDocument& apart = HeldTableAt(table, paged.documentLayout()->frameBoundingRect(child).top());
+            ShowDrawnPictures(apart);
+            return true;
+        }
+        readiedPieces_ = held;
+    }
+    const std::size_t picture = readiedPieces_ - held;
+    if (picture >= drawnPictureNames_.size()) return false;
+    ++readiedPieces_;
+    document_->resource(QTextDocument::ImageResource, QUrl(drawnPictureNames_[picture]));
+    return true;
 }
 
 int RichTextDocument::PageCount() const {

@@ -137,6 +137,7 @@ QString RichTextDocument::AddPictureResource(const DrawnPicture& picture) {
     // drawn when it is first shown (see PictureDocument).
     document_->addResource(QTextDocument::ImageResource, QUrl(PictureBytesName(name)), QVariant::fromValue(picture));
     drawnPictures_ = true;
+    drawnPictureNames_.push_back(name);
     return name;
 }
 

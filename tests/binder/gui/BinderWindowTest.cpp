@@ -6,6 +6,7 @@
 #include "support/WindowTesting.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +91,27 @@ TEST_F(BinderWindowTest, PreviewPagesThroughTheWholePageAndTheFullSizeView) {
     EXPECT_TRUE(preview.contains(QString::fromUtf8(binder::ReportTitle(entry->Kind).data()))) << preview.toStdString();
     binder->ZoomButton()->click();
     EXPECT_TRUE(binder->WholePageView());
+}
+
+// Once its first page is up, the preview readies what the other pages need the first time they
+// are drawn (the charts' pictures, the blocks where they stand) while it is idle; the pages it
+// then shows are those a preview turned at once, drawing each as it comes, shows.
+TEST_F(BinderWindowTest, ThePreviewReadiesItsPagesWhileIdleAndShowsTheSamePages) {
+    auto readied = Preview();
+    QElapsedTimer clock;
+    clock.start();
+    while (!readied->PagesReadied() && clock.elapsed() < 60000) QApplication::processEvents();
+    ASSERT_TRUE(readied->PagesReadied());
+    auto atOnce = Preview();
+    ASSERT_EQ(atOnce->PageCount(), readied->PageCount());
+    for (int page = 1; page <= readied->PageCount(); ++page) {
+        if (page > 1) {
+            readied->NextButton()->click();
+            atOnce->NextButton()->click();
+        }
+        ASSERT_EQ(readied->CurrentPage(), page);
+        EXPECT_EQ(readied->Viewer()->pixmap().toImage(), atOnce->Viewer()->pixmap().toImage()) << page;
+    }
 }
 
 // In the whole-page view the arrows move through the pages, as Page Up and Page Down do.

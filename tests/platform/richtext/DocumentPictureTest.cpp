@@ -203,16 +203,22 @@ TEST(DocumentPicture, AGreyPictureGoesIntoAPdfOnceAsTheWriterWritesIt) {
     EXPECT_GT(pictures.front().size(), 100);
 }
 
-// A picture drawn only when first shown is placed by its size without being drawn, is drawn
-// once, at its first showing, and shows and writes as the same picture drawn at once: also from
-// a document in a pane, whose pages are laid out on a copy.
-TEST(DocumentPicture, APictureDrawnWhenShownIsDrawnOnceAndIsTheSameAsOneDrawnAtOnce) {
+// A picture of many colours at 192 dots an inch (7559 dots a metre), as a chart is drawn.
+QImage ChartLikePicture() {
     QImage drawn(120, 80, QImage::Format_RGB32);
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) drawn.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
     }
     drawn.setDotsPerMeterX(7559);
     drawn.setDotsPerMeterY(7559);
+    return drawn;
+}
+
+// A picture drawn only when first shown is placed by its size without being drawn, is drawn
+// once, at its first showing, and shows and writes as the same picture drawn at once: also from
+// a document in a pane, whose pages are laid out on a copy.
+TEST(DocumentPicture, APictureDrawnWhenShownIsDrawnOnceAndIsTheSameAsOneDrawnAtOnce) {
+    const QImage drawn = ChartLikePicture();
     const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
     const QByteArray rtf =
         "{\\rtf1\\pard Before\\par{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
@@ -242,6 +248,72 @@ TEST(DocumentPicture, APictureDrawnWhenShownIsDrawnOnceAndIsTheSameAsOneDrawnAtO
             EXPECT_EQ(document.ToRtf(), atOnce.ToRtf()) << grey << inPane;
             EXPECT_EQ(draws, 1) << grey << inPane;
         }
+    }
+}
+
+// What drawing the pages does the first time each is drawn can be readied before, a piece at a
+// time (the preview does so while idle): each picture drawn in memory, in a block kept held or in
+// the text, is drawn then and once only; the pages then drawn and the RTF written are those of
+// the document drawn without it, and draw none of the pictures again.
+TEST(DocumentPicture, ReadyingTheDrawingDrawsEachPictureOnceAndChangesNoPage) {
+    const QImage drawn = ChartLikePicture();
+    const QStringList names{QStringLiteral("/nowhere/KRTWMF0.WMF"), QStringLiteral("/nowhere/KRTWMF1.WMF"),
+                            QStringLiteral("/nowhere/KRTWMF2.WMF")};
+    const auto field = [](const QString& name) {
+        return "{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}";
+    };
+    QByteArray lines;
+    for (int i = 0; i < 12; ++i) lines += "\\pard\\sl-250\\slmult0 Line " + QByteArray::number(i) + "\\par\n";
+    // Two blocks, each a picture in a framed cell, on the first page and the second; a picture in
+    // the text on the third.
+    QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}" + lines;
+    for (int block = 0; block < 2; ++block) {
+        rtf +=
+            "\\trowd\\clbrdrt\\brdrs\\brdrw20\\clbrdrl\\brdrs\\brdrw20\\clbrdrb\\brdrs\\brdrw20\\clbrdrr\\brdrs"
+            "\\brdrw20\\cellx4000\\intbl " +
+            field(names[block]) + "\\cell\\row\n" + lines;
+    }
+    rtf += "\\pard " + field(names[2]) + "\\par}";
+
+    int draws[2][3] = {};
+    std::unique_ptr<RichTextDocument> documents[2];
+    for (const bool readied : {false, true}) {
+        QHash<QString, richtext::DrawnPicture> pictures;
+        for (int i = 0; i < 3; ++i) {
+            int& count = draws[readied][i];
+            pictures.insert(names[i], richtext::DrawnPicture(drawn.size(), 7559, false, [&count, &drawn] {
+                                ++count;
+                                return drawn;
+                            }));
+        }
+        documents[readied] = std::make_unique<RichTextDocument>();
+        RichTextDocument& document = *documents[readied];
+        {
+            const RichTextDocument::EditScope scope(document);
+            document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
+            document.InsertRtf(rtf, {}, pictures);
+            for (const int table : document.Tables()) {
+                ASSERT_TRUE(document.HoldTableLaidOutApart(table) && document.KeepHeldTableIfWhole(table));
+            }
+            document.ReleaseHeldTables(RichTextDocument::HeldTables::ToRelease);
+        }
+        for (const int table : document.Tables()) ASSERT_TRUE(document.IsHeldTable(table)) << table;
+        EXPECT_EQ(draws[readied][0] + draws[readied][1] + draws[readied][2], 0) << readied;
+        if (readied) {
+            while (document.ReadyNextDrawing()) {
+            }
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(draws[1][i], 1) << i;
+            EXPECT_FALSE(document.ReadyNextDrawing());
+        }
+    }
+    ASSERT_EQ(documents[1]->PageCount(), documents[0]->PageCount());
+    ASSERT_GE(documents[0]->PageCount(), 3);
+    for (int page = 1; page <= documents[0]->PageCount(); ++page) {
+        EXPECT_EQ(documents[1]->PageImage(page, 96), documents[0]->PageImage(page, 96)) << page;
+    }
+    EXPECT_EQ(documents[1]->ToRtf(), documents[0]->ToRtf());
+    for (const auto& counts : draws) {
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(counts[i], 1) << i;
     }
 }
 
