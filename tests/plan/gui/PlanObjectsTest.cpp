@@ -293,14 +293,18 @@ TEST_F(PlanObjects, PngAndJpegPicturesAreInsertedUnderTheirOwnNames) {
 }
 
 TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTheObject) {
-    InsertReport();
+    OnDialog([](ObjectDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Insert Summary Report");
+        dialog.OkButton()->click();
+    });
+    Editor().InsertReport();
     Text().SetSelectionStart(-1);
     Text().ReplaceSelection(QStringLiteral("Tail"));
     // Opened again with the caret in the object: the report keeps its stored period.
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 3);
     OnDialog([](ObjectDialog& dialog) {
         EXPECT_TRUE(dialog.RemoveButton()->isEnabled());
-        EXPECT_EQ(dialog.windowTitle(), "Insert Summary Report");
+        EXPECT_EQ(dialog.windowTitle(), "Change Summary Report");
         EXPECT_FALSE(dialog.Frame3()->isVisibleTo(&dialog));
         dialog.Combo1()->setCurrentIndex(5);
         dialog.Align1(2)->setChecked(true);
