@@ -37,7 +37,7 @@ QString TwentyKilobyteTopic() {
 
 void SpellCheckTwentyKilobyteTopic(benchmark::State& state) {
     plan::SpellEngine engine;
-    if (!engine.Open({(kRoot + QStringLiteral("/tests/plan/tools/fixtures/fixture")).toStdString(), "", ""})) {
+    if (!engine.Open({(kRoot + QStringLiteral("/tests/plan/tools/fixtures/fixture")).toStdString(), "", "", ""})) {
         state.SkipWithError("the fixture dictionary is missing");
         return;
     }

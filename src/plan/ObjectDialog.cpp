@@ -186,11 +186,13 @@ bool ObjectDialog::Load() {
 void ObjectDialog::SetUpKind() {
     const ObjectDescriptor& current = links_.Current;
     const bool picture = current.Kind == PictureObject;
-    static const char* const kCaptions[] = {"Insert Summary Report", "Insert Graph", "Insert Picture"};
+    // An object already in the topic is changed, not inserted: the title says so.
+    static const char* const kInsertCaptions[] = {"Insert Summary Report", "Insert Graph", "Insert Picture"};
+    static const char* const kChangeCaptions[] = {"Change Summary Report", "Change Graph", "Change Picture"};
     static const char* const kHeadings[] = {"Report:", "Graph:", "File Name:"};
     static const int kHelpIds[] = {help::kInsertReport, help::kInsertGraph, help::kInsertPicture};
     const int kind = std::clamp(current.Kind, 0, 2);
-    setWindowTitle(QLatin1String(kCaptions[kind]));
+    setWindowTitle(QLatin1String(objectTableId_ >= 1 ? kChangeCaptions[kind] : kInsertCaptions[kind]));
     helpContextId_ = kHelpIds[kind];
     label1_->setText(QLatin1String(kHeadings[kind]));
     label1_->adjustSize();

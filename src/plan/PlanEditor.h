@@ -219,6 +219,8 @@ private:
     // Objects (PlanEditorObjects.cpp)
     void InsertObject(ObjectKind kind);
     void InsertObjectField(const QString& caption);
+    // What is typed next at the caret takes the plan's body format.
+    void ApplyBodyFormat();
     bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
     int AfterObjectTable(int table) const;

@@ -84,6 +84,8 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
     // dropped with it when the plan is bound: it goes into the paragraph after the object.
     const bool paste = (shift && stroke->key == Qt::Key_Insert) || (ctrl && stroke->key == Qt::Key_V);
     if ((paste || IsTextInsertingKey(*stroke)) && text.SelectionLength() == 0 && !editor_->IsReadOnly()) {
+        // The first character of a topic's text, wherever the caret came from, is body text.
+        if (text.Length() == 0) ApplyBodyFormat();
         if (const int table = text.TableAtCaret(); table > 0 && objects_.FieldOf(table) > 0) {
             const bool suspended = std::exchange(caretFixSuspended_, true);
             text.SetSelectionStart(AfterObjectTable(table));

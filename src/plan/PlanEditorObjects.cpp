@@ -4,6 +4,7 @@
 
 #include "model/Error.h"
 #include "plan/ObjectDialog.h"
+#include "plan/logic/BodyFormat.h"
 #include "plan/logic/GuideTexts.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/MainFrame.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace cindral {
 
@@ -63,31 +66,65 @@ bool PlanEditor::CanEdit() const {
 
 namespace {
 
-// The character format of what is typed next at the caret.
+// The format of what is typed next at the caret: of its characters, and of its paragraph.
 struct TypingFormat {
     QString FontName;
     double FontSize = 0;
-    QColor Color;
+    std::optional<QColor> Color;  // none: the pane's text colour, as the body text has it
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
+    int SpaceBefore = 0;
+    int SpaceAfter = 0;
+    int LineSpacing = 100;
+    int LeftIndent = 0;
+    int RightIndent = 0;
+    TextAlignment Alignment = TextAlignment::Left;
 };
 
 TypingFormat TypingFormatAtCaret(const RichTextDocument& text) {
-    return TypingFormat{text.FontName(), text.FontSize(), text.TextColor(),
-                        text.Bold(),     text.Italic(),   text.Underline()};
+    return TypingFormat{text.FontName(),
+                        text.FontSize(),
+                        text.HasTextColor() ? std::optional<QColor>(text.TextColor()) : std::nullopt,
+                        text.Bold(),
+                        text.Italic(),
+                        text.Underline(),
+                        text.SpaceBefore(),
+                        text.SpaceAfter(),
+                        text.LineSpacing(),
+                        text.LeftIndent(),
+                        text.RightIndent(),
+                        text.Alignment()};
 }
 
 void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
-    text.SetFontName(format.FontName);
-    text.SetFontSize(format.FontSize);
-    text.SetTextColor(format.Color);
+    text.SetFont(format.FontName, format.FontSize);
+    if (format.Color) {
+        text.SetTextColor(*format.Color);
+    } else {
+        text.ClearTextColor();
+    }
     text.SetBold(format.Bold);
     text.SetItalic(format.Italic);
     text.SetUnderline(format.Underline);
+    text.SetParagraphSpacing(format.SpaceBefore, format.SpaceAfter);
+    text.SetLineSpacing(format.LineSpacing);
+    text.SetLeftIndent(format.LeftIndent);
+    text.SetRightIndent(format.RightIndent);
+    text.SetAlignment(format.Alignment);
 }
 
 }  // namespace
+
+// The plan's body text, as the built-in topics have it: the plan's font at the binder's body
+// size, plain, in the pane's text colour, each paragraph followed by a small space.
+void PlanEditor::ApplyBodyFormat() {
+    TypingFormat body;
+    body.FontName = context_.State.Opts.PlanFontName;
+    body.FontSize = plan::kBodyFontSize;
+    body.SpaceAfter = plan::kBodySpaceAfter;
+    ApplyTypingFormat(editor_->Document(), body);
+}
 
 void PlanEditor::InsertReport() {
     InsertObject(ReportObject);
@@ -132,6 +169,8 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     const UpdateLock lock(*editor_);
     const bool suspended = std::exchange(caretFixSuspended_, true);
     lastEditorKey_ = 0;
+    // The object takes the format of the text where it goes in; in an empty topic, the body's.
+    if (text.Length() == 0) ApplyBodyFormat();
     const TypingFormat body = TypingFormatAtCaret(text);
     const int caret = text.SelectionStart();
     if (caret >= 2) {
@@ -175,7 +214,8 @@ void PlanEditor::InsertObjectField(const QString& caption) {
     text.SetFieldEditable(field, false);
     objects_.SetField(table, field);
     // What the user types next is body text: the caret goes to the paragraph after the object,
-    // with the format of the topic's text where the object went in, not the caption's.
+    // with the format of the topic's text where the object went in, not the caption's: its
+    // font, its colour (or none) and its paragraph spacing.
     text.SetSelectionStart(AfterObjectTable(table));
     ApplyTypingFormat(text, body);
     caretFixSuspended_ = suspended;

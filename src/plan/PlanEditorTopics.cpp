@@ -34,14 +34,14 @@ QString FromUtf8(const std::string& text) {
 // The example texts are shown in dark red, the guide texts in black.
 const QColor kExampleColor(128, 0, 0);
 
-// An empty pane in plain text; black when asked, else in the pane's own text colour.
-void ClearPane(RichTextPane& pane, bool black) {
+// An empty pane in plain text, in the pane's own text colour.
+void ClearPane(RichTextPane& pane) {
     RichTextDocument& text = pane.Document();
     text.SetText(QString());
     text.SetBold(false);
     text.SetItalic(false);
     text.SetUnderline(false);
-    if (black) text.SetTextColor(Qt::black);
+    text.ClearTextColor();
 }
 
 }  // namespace
@@ -131,16 +131,20 @@ void PlanEditor::SwitchTopic(const QString& key) {
 }
 
 bool PlanEditor::LoadTopicText(const QString& key) {
-    ClearPane(*editor_, true);
+    ClearPane(*editor_);
     // The tables read in are numbered from 11 on (TableCreated).
     objects_.Restart();
     const QString path = TopicPath(key);
-    if (!QFile::exists(path)) return true;
+    if (!QFile::exists(path)) {
+        // A topic without text yet, built-in or added: it starts in the plan's body format.
+        ApplyBodyFormat();
+        return true;
+    }
     try {
         editor_->Document().Load(path);
         return true;
     } catch (const Error& e) {
-        ClearPane(*editor_, true);
+        ClearPane(*editor_);
         context_.Svc.Messages.Show(QString::fromUtf8(e.what()), MessageIcon::Warning);
         return false;
     }
@@ -165,7 +169,7 @@ void PlanEditor::FillGuidePane(const QString& key) {
     RichTextDocument& text = guide_->Document();
     const std::string name = plan::GuideTextName(key.toStdString(), guide);
     if (name.empty()) {
-        ClearPane(*guide_, false);
+        ClearPane(*guide_);
         text.SetFontSize(9);
         text.SetText(guide ? QStringLiteral("No guide text available for this topic.")
                            : QStringLiteral("No example text available for this topic."));
@@ -182,7 +186,7 @@ void PlanEditor::FillGuidePane(const QString& key) {
             }
         }
         if (!shown) {
-            ClearPane(*guide_, false);
+            ClearPane(*guide_);
             text.SetText(QDir(folder).filePath(FromUtf8(name)) + QStringLiteral(" not found..."));
         }
         const QString sign = context_.State.Env.CurrencySign;

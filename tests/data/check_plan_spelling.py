@@ -4,8 +4,9 @@
 Checks the sources of the topic guides (I<n>.wtf), the examples (E<n>.wtf), the plan
 introduction, the tips and the two front-page templates in data/text/src, and the topic texts of
 the sample plan descriptions in data/samples/src ("text = ..." lines). Words that Hunspell does
-not know but that are right (names, trade words) are listed in tests/data/plan-words.txt, one a
-line. Exits 1 and lists each unknown word with the files it occurs in.
+not know but that are right (names, trade words) are listed in data/spelling/plan-words.txt, one
+a line: the list Cindral's own spelling check reads beside the dictionary. Exits 1 and lists each
+unknown word with the files it occurs in.
 
     check_plan_spelling.py <source root>
 """
@@ -52,7 +53,7 @@ def main() -> int:
     if not hunspell:
         print("hunspell is not installed (Debian package hunspell, with hunspell-en-us)")
         return 1
-    words = root / "tests" / "data" / "plan-words.txt"
+    words = root / "data" / "spelling" / "plan-words.txt"
     all_texts = list(texts(root))
     if not all_texts:
         print(f"no plan texts found under {root}")
@@ -72,7 +73,7 @@ def main() -> int:
         return 1
     for word in sorted(unknown):
         print(f"{word}: {', '.join(sorted(unknown[word]))}")
-    print("Correct the words above, or add them to tests/data/plan-words.txt when they are right.")
+    print("Correct the words above, or add them to data/spelling/plan-words.txt when they are right.")
     return 1
 
 

@@ -151,6 +151,9 @@ void SpellingDialog::ShowSuggestions() {
 }
 
 void SpellingDialog::ShowContext(long start, long length) {
+    // The text goes in plain: a text set in the box takes the format at its cursor, which the
+    // word marked before would otherwise lend to the whole of it.
+    text2_->setCurrentCharFormat(QTextCharFormat());
     text2_->setPlainText(editor_.EditorDocument().Text());
     if (length <= 0) return;
     QTextCursor cursor(text2_->document());
@@ -160,6 +163,8 @@ void SpellingDialog::ShowContext(long start, long length) {
     problem.setForeground(QColor(255, 0, 0));
     problem.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(problem);
+    // The box scrolls to the word, which stays unselected so that its marking shows.
+    cursor.setPosition(static_cast<int>(start));
     text2_->setTextCursor(cursor);
     text2_->ensureCursorVisible();
 }
@@ -171,7 +176,7 @@ bool SpellingDialog::EndOfTopic() {
         MessageRequest ask;
         ask.Title = QStringLiteral("Spelling");
         ask.Text = QStringLiteral(
-            "There are no more errors in this section. Would you like to check the rest of the business plan for "
+            "There are no more errors in this topic. Would you like to check the rest of the business plan for "
             "spelling errors?");
         ask.Buttons = MessageButtons::YesNo;
         if (messages_.Ask(ask) != MessageAnswer::Yes) {

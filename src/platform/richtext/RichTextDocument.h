@@ -114,8 +114,12 @@ public:
     void SetFontName(const QString& family);
     double FontSize() const;
     void SetFontSize(double points);
+    // Black for characters without a colour of their own, which take the pane's text colour.
     QColor TextColor() const;
     void SetTextColor(const QColor& color);
+    // Whether the characters have a colour of their own; ClearTextColor takes it away.
+    bool HasTextColor() const;
+    void ClearTextColor();
     // Font name and size in one change (of a long selection, one pass over it).
     void SetFont(const QString& family, double points);
 

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace cindral {
 
@@ -133,6 +134,49 @@ void RichTextDocument::SetTextColor(const QColor& color) {
     QTextCharFormat format;
     format.setForeground(color);
     MergeCharFormat(format);
+}
+
+bool RichTextDocument::HasTextColor() const {
+    return AllSelected([](const QTextCharFormat& format) { return format.foreground().style() != Qt::NoBrush; });
+}
+
+void RichTextDocument::ClearTextColor() {
+    QTextCursor cursor = Cursor();
+    if (!cursor.hasSelection()) {
+        QTextCharFormat pending = InsertFormat(cursor);
+        pending.clearForeground();
+        cursor.setCharFormat(pending);
+        SetCursor(cursor);
+        return;
+    }
+    // Each stretch of one format keeps the rest of it, its field or picture included. The
+    // stretches are found first: changing a format joins and splits them.
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    struct Stretch {
+        int from;
+        int to;
+        QTextCharFormat format;
+    };
+    std::vector<Stretch> coloured;
+    for (QTextBlock block = document_->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from >= to || fragment.charFormat().foreground().style() == Qt::NoBrush) continue;
+            coloured.push_back({from, to, fragment.charFormat()});
+        }
+    }
+    const ChangeNote note(*this, start, start);
+    QTextCursor change(document_.get());
+    for (Stretch& stretch : coloured) {
+        stretch.format.clearForeground();
+        change.setPosition(stretch.from);
+        change.setPosition(stretch.to, QTextCursor::KeepAnchor);
+        change.setCharFormat(stretch.format);
+    }
 }
 
 // ---- Paragraph format

@@ -293,14 +293,18 @@ TEST_F(PlanObjects, PngAndJpegPicturesAreInsertedUnderTheirOwnNames) {
 }
 
 TEST_F(PlanObjects, EditingRewritesDescriptorAndCaptionInPlaceAndRemoveDeletesTheObject) {
-    InsertReport();
+    OnDialog([](ObjectDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Insert Summary Report");
+        dialog.OkButton()->click();
+    });
+    Editor().InsertReport();
     Text().SetSelectionStart(-1);
     Text().ReplaceSelection(QStringLiteral("Tail"));
     // Opened again with the caret in the object: the report keeps its stored period.
     Text().SetSelectionStart(Text().CellStart(11, 1, 1) + 3);
     OnDialog([](ObjectDialog& dialog) {
         EXPECT_TRUE(dialog.RemoveButton()->isEnabled());
-        EXPECT_EQ(dialog.windowTitle(), "Insert Summary Report");
+        EXPECT_EQ(dialog.windowTitle(), "Change Summary Report");
         EXPECT_FALSE(dialog.Frame3()->isVisibleTo(&dialog));
         dialog.Combo1()->setCurrentIndex(5);
         dialog.Align1(2)->setChecked(true);
@@ -525,33 +529,73 @@ TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
 namespace cindral::testing {
 namespace {
 
-// The paragraph typed after an object looks like the topic's text before it, not like the
-// object's red caption.
+// A topic without text, the user's own or a built-in one, is written in the plan's body
+// format: the plan's font at 12 points, paragraphs spaced 120 twips, in the pane's text colour;
+// also after the caret was put elsewhere before the first key.
+TEST_F(PlanObjects, TheFirstTextOfAnEmptyTopicTakesThePlansBodyFormat) {
+    State().Opts.PlanFontName = QStringLiteral("Georgia");
+    QWidget* keys = Editor().Editor()->focusProxy();
+    for (const bool added : {true, false}) {
+        SCOPED_TRACE(added ? "added topic" : "built-in topic");
+        if (added) {
+            Editor().OutlineEdit(OutlineCommand::Add);
+            ASSERT_EQ(Editor().CurrentTopicKey(), "I1001");
+        } else {
+            Go("I3");
+        }
+        ASSERT_EQ(Text().Length(), 0);
+        Editor().Editor()->FocusText();
+        Text().SetSelectionStart(0);
+        QTest::keyClicks(keys, QStringLiteral("First."));
+        QTest::keyClick(keys, Qt::Key_Return);
+        QTest::keyClicks(keys, QStringLiteral("Second."));
+        for (const int typed : {0, 7}) {
+            Text().Select(typed, 5);
+            EXPECT_EQ(Text().FontName(), "Georgia");
+            EXPECT_EQ(Text().FontSize(), 12);
+            EXPECT_FALSE(Text().HasTextColor());
+            EXPECT_FALSE(Text().Bold());
+            EXPECT_EQ(Text().SpaceAfter(), 120);
+        }
+    }
+}
+
+// The paragraphs typed after an object look like the topic's text before it, not like the
+// object's red caption: the same font, no colour of their own where the body has none (so that
+// they follow the pane's text colour with it), and the body's paragraph spacing.
 TEST_F(PlanObjects, TextTypedAfterAnObjectTakesTheTopicsBodyFormat) {
     QWidget* keys = Editor().Editor()->focusProxy();
-    QTest::keyClicks(keys, QStringLiteral("Our words."));
-    // The topic's text is set in a serif face, larger than the editor's own.
-    Text().Select(0, 10);
-    Text().SetFontName(QStringLiteral("Times New Roman"));
-    Text().SetFontSize(12);
+    // The topic's text as a sample plan has it: a serif face, larger than the editor's own,
+    // paragraphs spaced apart, in the pane's text colour.
+    Text().SetRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}}"
+                          "\\pard\\plain\\f0\\fs24\\sa120 Our words.\\par}"));
     Text().Select(0, 3);
+    ASSERT_FALSE(Text().HasTextColor());
     const QString bodyFont = Text().FontName();
     const double bodySize = Text().FontSize();
-    const QColor bodyColor = Text().TextColor();
-    Text().SetSelectionStart(-1);
+    ASSERT_EQ(bodyFont, "Times New Roman");
+    ASSERT_EQ(Text().SpaceAfter(), 120);
+    Text().SetSelectionStart(10);
     InsertReport();
     const int table = Text().Tables().last();
     const int caption = Text().FieldStart(FieldOf(table)) + 2;
     QTest::keyClicks(keys, QStringLiteral("After."));
+    QTest::keyClick(keys, Qt::Key_Return);
+    QTest::keyClicks(keys, QStringLiteral("Next."));
     const int after = static_cast<int>(Text().Text().indexOf(QStringLiteral("After.")));
+    const int next = static_cast<int>(Text().Text().indexOf(QStringLiteral("Next.")));
     ASSERT_GT(after, caption);
     Text().Select(caption, 4);
     EXPECT_EQ(Text().TextColor(), QColor(255, 0, 0));
-    Text().Select(after, 6);
-    EXPECT_EQ(Text().FontName(), bodyFont);
-    EXPECT_EQ(Text().FontSize(), bodySize);
-    EXPECT_EQ(Text().TextColor(), bodyColor);
-    EXPECT_FALSE(Text().Bold());
+    for (const int typed : {after, next}) {
+        Text().Select(typed, 5);
+        EXPECT_EQ(Text().FontName(), bodyFont);
+        EXPECT_EQ(Text().FontSize(), bodySize);
+        EXPECT_FALSE(Text().HasTextColor()) << "a colour of its own would not follow the pane's";
+        EXPECT_FALSE(Text().Bold());
+        EXPECT_EQ(Text().SpaceAfter(), 120);
+    }
 
     // And it is bound so.
     const WindowContext context{shell->State(), Main(), shell->Svc()};

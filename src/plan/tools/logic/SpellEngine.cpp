@@ -137,9 +137,11 @@ bool SpellEngine::Open(const SpellLexicons& lexicons) {
         error_ = "The dictionary " + dic + " cannot be read.";
         return false;
     }
-    for (const std::string& word : ReadLines(lexicons.UserWords)) {
-        dictionary->Add(word);
-        userWords_.insert(Utf8ToUtf16(word));
+    for (const std::string* list : {&lexicons.ShippedWords, &lexicons.UserWords}) {
+        for (const std::string& word : ReadLines(*list)) {
+            dictionary->Add(word);
+            userWords_.insert(Utf8ToUtf16(word));
+        }
     }
     for (const std::string& line : ReadLines(lexicons.Corrections)) {
         const std::size_t gap = line.find_first_of(" \t");

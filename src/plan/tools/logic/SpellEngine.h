@@ -33,12 +33,15 @@ struct SpellCheckResult {
 };
 
 // Where the lexicons are: the dictionary (base path of its .aff and .dic), the user's word
-// list (one word a line) and the user's corrections (a misspelling, a tab or blanks, the
-// correct word, one pair a line). The two lists are plain UTF-8 files; a missing list is empty.
+// list (one word a line), the user's corrections (a misspelling, a tab or blanks, the correct
+// word, one pair a line) and the words Cindral ships beside the dictionary (one a line: the
+// business words a plan uses that the dictionaries lack, such as LLC, and the names of
+// Cindral's own texts). The lists are plain UTF-8 files; a missing list is empty.
 struct SpellLexicons {
     std::string Dictionary;
     std::string UserWords;
     std::string Corrections;
+    std::string ShippedWords;
 };
 
 // The spelling engine of the plan editor on Hunspell: checks a text from a position and

@@ -63,7 +63,7 @@ TEST_F(EditorTools, ASpellCheckChangesTheTextAndClearsTheShownTopicsMark) {
     Main().Menus().Item(QStringLiteral("Edit_SpellCheck"))->trigger();
     EXPECT_EQ(EditorText(), QStringLiteral("Our the plan."));
     EXPECT_EQ(Node("I3").Tag[1], '0');
-    EXPECT_TRUE(fakes.Messages.Last().Text.startsWith(QStringLiteral("There are no more errors in this section.")));
+    EXPECT_TRUE(fakes.Messages.Last().Text.startsWith(QStringLiteral("There are no more errors in this topic.")));
 }
 
 }  // namespace

@@ -6,11 +6,16 @@
 #include "FakeEditor.h"
 #include "platform/services/fakes/FakeMessageService.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextEdit>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +25,7 @@ namespace {
 using testing::FakeEditor;
 
 constexpr const char* kQuestion =
-    "There are no more errors in this section. Would you like to check the rest of the business plan for spelling "
+    "There are no more errors in this topic. Would you like to check the rest of the business plan for spelling "
     "errors?";
 
 class SpellingDialogTest : public ::testing::Test {
@@ -65,6 +70,56 @@ TEST_F(SpellingDialogTest, SuggestionsFillTheBoxAndTheProblemShowsInItsContext) 
     EXPECT_EQ(dialog.ContextPane()->toPlainText(), QStringLiteral("our buisness plan"));
     dialog.ChangeClicked();
     EXPECT_EQ(editor.document.Text(), QStringLiteral("our business plan"));
+}
+
+// The stretches of the context pane marked in red or bold.
+std::vector<std::pair<int, int>> MarkedStretches(const QTextEdit& pane) {
+    std::vector<std::pair<int, int>> marked;
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const bool red = format.foreground().style() != Qt::NoBrush && format.foreground().color() == Qt::red;
+            if (red || format.fontWeight() > QFont::Normal)
+                marked.emplace_back(it.fragment().position(), it.fragment().length());
+        }
+    }
+    return marked;
+}
+
+// Whether the pane shows the character at the position.
+bool InSight(QTextEdit& pane, int position) {
+    QTextCursor cursor(pane.document());
+    cursor.setPosition(position);
+    return pane.viewport()->rect().contains(pane.cursorRect(cursor).center());
+}
+
+// A long topic: the word asked about is in sight and marked alone, at the first line when the
+// dialog opens and at the last line after an answer; the end of the topic shows it unmarked.
+TEST_F(SpellingDialogTest, TheContextShowsTheProblemWordAndMarksItAlone) {
+    QString text = QStringLiteral("Zorbly bread and cash");
+    for (int i = 0; i < 60; ++i) text += QStringLiteral("\nour good bread");
+    text += QStringLiteral("\nour teh shop");
+    const int teh = static_cast<int>(text.indexOf(QStringLiteral("teh")));
+    FakeEditor editor({text});
+    messages.Script({MessageAnswer::No});
+    SpellingDialog dialog(editor, engine, messages, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();  // the check starts once the dialog is shown
+    QTextEdit& context = *dialog.ContextPane();
+    ASSERT_EQ(dialog.Session().Problem().Word, u"Zorbly");
+    EXPECT_EQ(MarkedStretches(context), (std::vector<std::pair<int, int>>{{0, 6}}));
+    EXPECT_TRUE(InSight(context, 0));
+    EXPECT_FALSE(InSight(context, teh));
+    dialog.IgnoreAllClicked();
+    ASSERT_EQ(dialog.Session().Problem().Word, u"teh");
+    EXPECT_EQ(MarkedStretches(context), (std::vector<std::pair<int, int>>{{teh, 3}}));
+    EXPECT_TRUE(InSight(context, teh));
+    EXPECT_FALSE(InSight(context, 0));
+    dialog.ChangeToText()->setText(QStringLiteral("the"));
+    dialog.ChangeClicked();
+    EXPECT_EQ(editor.document.Text().mid(teh, 3), QStringLiteral("the"));
+    EXPECT_TRUE(MarkedStretches(context).empty());
+    EXPECT_TRUE(dialog.SpellStopped());
 }
 
 TEST_F(SpellingDialogTest, WordsOfAnInsertedObjectAreNeverReported) {

@@ -22,7 +22,7 @@ protected:
 
 TEST(SpellEngineOpen, MissingDictionaryLeavesTheEngineClosedWithAReason) {
     SpellEngine engine;
-    EXPECT_FALSE(engine.Open({"/nonexistent/xx_XX", "", ""}));
+    EXPECT_FALSE(engine.Open({"/nonexistent/xx_XX", "", "", ""}));
     EXPECT_FALSE(engine.IsOpen());
     EXPECT_NE(engine.Error().find("xx_XX.dic"), std::string::npos);
     EXPECT_EQ(engine.RunLexiconId(), -1);
@@ -100,18 +100,23 @@ TEST_F(SpellEngineTest, RunLexiconIgnoresAndChangesForTheRestOfTheRun) {
     EXPECT_EQ(engine.CheckString(u"Cindral teh", 0).Code, kSpellAutoChange);
 }
 
-TEST(SpellEngineLists, UserWordsAndCorrectionsAreReadFromPlainFiles) {
+TEST(SpellEngineLists, UserWordsCorrectionsAndShippedWordsAreReadFromPlainFiles) {
     const std::string user = WriteList("user.txt", "Cindral\r\nBrevant\n\n");
     const std::string corrections = WriteList("correct.txt", "alot\ta lot\nrecieve receive\n");
+    const std::string shipped = WriteList("shipped.txt", "LLC\nsmallwares\n");
     SpellEngine engine;
     ASSERT_TRUE(engine.Open(FixtureLexicons(user, corrections)));
+    EXPECT_EQ(engine.CheckString(u"Cindral and LLC", 0).Word, u"LLC");
+    ASSERT_TRUE(engine.Open(FixtureLexicons(user, corrections, shipped)));
     EXPECT_EQ(engine.CheckString(u"Cindral and Brevant", 0).Code, kSpellEndOfText);
+    EXPECT_EQ(engine.CheckString(u"LLC and Smallwares and smallwares", 0).Code, kSpellEndOfText);
     const SpellCheckResult r = engine.CheckString(u"we recieve", 0);
     EXPECT_EQ(r.Code, kSpellConsiderChanging);
     EXPECT_EQ(r.OtherWord, u"receive");
     EXPECT_EQ(engine.CheckString(u"alot", 0).OtherWord, u"a lot");
     std::filesystem::remove(user);
     std::filesystem::remove(corrections);
+    std::filesystem::remove(shipped);
 }
 
 TEST(SpellEngineDebian, ColourIsAmericanOnlyAsColor) {
@@ -120,10 +125,10 @@ TEST(SpellEngineDebian, ColourIsAmericanOnlyAsColor) {
         GTEST_SKIP() << "the Debian dictionaries are not installed";
     }
     SpellEngine us;
-    ASSERT_TRUE(us.Open({"/usr/share/hunspell/en_US", "", ""}));
+    ASSERT_TRUE(us.Open({"/usr/share/hunspell/en_US", "", "", ""}));
     EXPECT_EQ(us.CheckString(u"The colour of money", 0).Code, kSpellNotInDictionary);
     SpellEngine gb;
-    ASSERT_TRUE(gb.Open({"/usr/share/hunspell/en_GB", "", ""}));
+    ASSERT_TRUE(gb.Open({"/usr/share/hunspell/en_GB", "", "", ""}));
     EXPECT_EQ(gb.CheckString(u"The colour of money", 0).Code, kSpellEndOfText);
 }
 

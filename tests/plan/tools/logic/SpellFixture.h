@@ -17,8 +17,9 @@ inline std::string FixtureFolder() {
     return std::string(root == nullptr ? "." : root) + "/tests/plan/tools/fixtures";
 }
 
-inline SpellLexicons FixtureLexicons(const std::string& userWords = {}, const std::string& corrections = {}) {
-    return {FixtureFolder() + "/fixture", userWords, corrections};
+inline SpellLexicons FixtureLexicons(const std::string& userWords = {}, const std::string& corrections = {},
+                                     const std::string& shippedWords = {}) {
+    return {FixtureFolder() + "/fixture", userWords, corrections, shippedWords};
 }
 
 // Writes a plain list file into the temporary folder and gives its path.
