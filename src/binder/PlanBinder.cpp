@@ -421,6 +421,10 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
         firstReportPosition_ >= 0 ? document_.PageOfPosition(bodyStart + firstReportPosition_) - frontPages : 0;
     document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
+    // The export takes its sections from here.
+    facts_.BodyBlock = bodyStart > 0 ? document_.BlockOfPosition(bodyStart) : 0;
+    if (firstReportPosition_ >= 0)
+        facts_.FirstReportBlock = document_.BlockOfPosition(bodyStart + firstReportPosition_);
     // The bind let go of much (the blocks' builders and pictures, the held blocks, the front
     // pages made apart): the pages drawn next do not stack their memory on top of it. What
     // drawing a page takes at once (a chart's picture among it) stays at hand: given back too,

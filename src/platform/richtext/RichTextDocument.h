@@ -2,6 +2,7 @@
 
 #include "platform/richtext/PictureData.h"
 #include "platform/richtext/RichTextTypes.h"
+#include "platform/richtext/rtf/RtfDocument.h"
 
 #include <QColor>
 #include <QHash>
@@ -74,6 +75,11 @@ public:
     void InsertFile(const QString& path);  // the file's text at the caret; the caret ends after it
     void Save(const QString& path) const;  // written in full or not at all
     QByteArray ToRtf() const;
+    // What ToRtf writes, as the RTF model: the paragraphs and tables outside tables are its
+    // blocks, in order, a table one block (a held one too, written in its place).
+    rtf::Document ToRtfModel() const;
+    // The block of that model a position falls in: its paragraph, or its table.
+    std::size_t BlockOfPosition(int position) const;
     void SetRtf(const QByteArray& rtf);
     void InsertRtf(const QByteArray& rtf);
     // The same with pictures given by the paths its INCLUDEPICTURE fields name (PNG, JPEG or any
