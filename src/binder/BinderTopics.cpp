@@ -36,9 +36,7 @@ void PlanBinder::CheckPageAnchor2(int& offset) {
         breakCharacter = QLatin1Char('\n');
     }
     const int page = document_.CaretPage();
-    // Counted in the characters of the bound plan: a block held since counts as itself.
-    const int distance =
-        caret_.MarkedPosition() - headingPosition_ + document_.HeldLength(headingPosition_, caret_.MarkedPosition());
+    const int distance = caret_.MarkedPosition() - headingPosition_;
     int position = -1;
     if (page != caret_.MarkedPage()) {
         position = distance < 50 ? headingPosition_ + offset : caret_.MarkedPosition() + offset;

@@ -227,17 +227,9 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
             if (headings[nextHeading] >= 0) keepHeading(nextHeading);
         }
         // A block still held stays so where its stand-in stands whole on a page, as the block
-        // would. Else it goes back in (what follows moves on by its length) and is settled as
-        // any other, its tables among the rest.
+        // would. Else it goes back in and is settled as any other, its tables among the rest.
         if (document_.IsHeldTable(table)) {
-            const int grown = document_.HeldLength(first - 1, first);
             if (document_.KeepHeldTableIfWhole(table)) continue;
-            const auto moveOn = [first, grown](int& position) {
-                if (position >= first) position += grown;
-            };
-            std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
-            std::for_each(sections.begin(), sections.end(), moveOn);
-            if (firstReportPosition_ >= 0 && bodyStart + firstReportPosition_ >= first) firstReportPosition_ += grown;
             tables = document_.Tables();
             t = tables.indexOf(table);
             if (t < 0) break;
@@ -400,11 +392,8 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     int bodyStart = document_.Length() - bodyLength;
     // The blocks held while the body was bound go back in, unless they can stay held: then their
     // pages are drawn from the layout they were measured in.
-    const RichTextDocument::HeldTables release =
-        keepBlocksHeld_ ? RichTextDocument::HeldTables::ToRelease : RichTextDocument::HeldTables::All;
-    if (firstReportPosition_ >= 0)
-        firstReportPosition_ += document_.HeldLength(bodyStart, bodyStart + firstReportPosition_, release);
-    document_.ReleaseHeldTables(release);
+    document_.ReleaseHeldTables(keepBlocksHeld_ ? RichTextDocument::HeldTables::ToRelease
+                                                : RichTextDocument::HeldTables::All);
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its

@@ -380,8 +380,8 @@ TEST(DocumentPage, ALongTableDrawsItsPagesFromTheirRowsAsTheLayoutWould) {
     }
 }
 
-// A table held while a document is built stands in for itself: what follows it stands on the
-// pages it stood on, its ids stay taken, and once put back the document is as it was, the
+// A table held while a document is built stands in for itself: what follows it stands at the
+// positions and on the pages it stood at, its ids stay taken, and once put back the document is as it was, the
 // paragraph before it (a page break there) and the one after it included. A table that reaches
 // past the foot of a page's text is not held. Held as soon as it is written, measured laid out
 // apart, it is put back as soon as its stand-in is found to reach past the foot.
@@ -443,13 +443,13 @@ TEST(DocumentPage, AHeldTableLeavesThePagesAsTheyAreAndComesBackAsItWas) {
                 EXPECT_EQ(document.ToRtf(), before) << c.name << apart;
                 continue;
             }
-            const int extra = document.HeldLength(0, document.Length());
-            EXPECT_GT(extra, 0) << c.name;
-            EXPECT_EQ(document.Text().mid(after - extra), text.mid(after)) << c.name << apart;
+            // The stand-in takes the table's positions: what follows stands where it stood.
+            EXPECT_EQ(document.Length(), written.Length()) << c.name << apart;
+            EXPECT_EQ(document.Text().mid(after), text.mid(after)) << c.name << apart;
             EXPECT_EQ(document.Text().left(c.line * 9 + 1), text.left(c.line * 9 + 1)) << c.name << apart;
             EXPECT_EQ(document.TableAt(c.line * 9 + (c.pageBreak ? 2 : 1)), table) << c.name << apart;
             std::vector<int> heldPages;
-            for (int position = after - extra; position < document.Length(); position += 9)
+            for (int position = after; position < document.Length(); position += 9)
                 heldPages.push_back(document.PageOfPosition(position));
             EXPECT_EQ(heldPages, pages) << c.name << apart;
             document.ReleaseHeldTables();
