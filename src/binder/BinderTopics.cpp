@@ -188,14 +188,14 @@ void PlanBinder::RenderObject(int tableId) {
         const int block = BlockTableAt(caret_.MarkedPosition());
         // The block is measured apart and held at once: the questions about pages that place it
         // lay out its stand-in, not the block.
-        const bool held = block != 0 && holdBlocks_ && document_.HoldTableLaidOutApart(block);
+        const bool held = block != 0 && document_.HoldTableLaidOutApart(block);
         caret_.ReadMarkedPage();
         int offset = -1;
         CheckPageAnchor2(offset);
         // Placed for good: the later questions about pages need not lay it out again.
         if (held) {
             document_.KeepHeldTableIfWhole(block);
-        } else if (block != 0 && holdBlocks_) {
+        } else if (block != 0) {
             document_.HoldTable(block);
         }
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));

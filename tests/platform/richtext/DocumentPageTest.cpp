@@ -529,4 +529,75 @@ TEST(DocumentPage, ATableHeldApartStaysHeldAndIsDrawnAndWrittenAsPutBack) {
     EXPECT_EQ(givenBack, 4);
 }
 
+// A document built piece by piece, a framed table after each run of lines, each table held as
+// soon as it stands in its place (measured apart and kept where it stands whole, or held where
+// it stands) or not held at all: once finished, with the tables that can stay held kept so,
+// its positions, blocks, pages, RTF and drawn pages are those of the document built without.
+TEST(DocumentPage, HoldingTablesWhileBuildingChangesNothingInTheFinishedDocument) {
+    enum Holding { None, WhileBuilt, Kept };
+    struct Built {
+        int held = 0;  // tables held as they were placed
+        int kept = 0;  // tables still held in the finished document
+    };
+    const auto build = [](RichTextDocument& document, Holding holding) {
+        document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
+        Built built;
+        {
+            const RichTextDocument::EditScope scope(document);
+            int line = 0;
+            // Runs of lines that leave some tables across the foot of a page.
+            for (const int lines : {2, 5, 1, 7, 3, 4, 6}) {
+                QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
+                for (int i = 0; i < lines; ++i, ++line)
+                    rtf += "\\pard\\sl-240\\slmult0 Line " + QByteArray::number(line) + "\\par\n";
+                for (int row = 0; row < 3; ++row) {
+                    rtf +=
+                        "\\trowd\\clbrdrt\\brdrs\\brdrw15\\clbrdrb\\brdrs\\brdrw15\\cellx3000\\cellx6000\\pard\\intbl "
+                        "Row " +
+                        QByteArray::number(row) + "\\cell " + QByteArray::number(line * 10 + row) + "\\cell\\row\n";
+                }
+                document.SetSelectionStart(-1);
+                document.InsertRtf(rtf + "}");
+                const int table = document.Tables().back();
+                bool held = false;
+                if (holding == Kept && document.HoldTableLaidOutApart(table)) {
+                    held = true;
+                    document.KeepHeldTableIfWhole(table);
+                } else if (holding == WhileBuilt) {
+                    held = document.HoldTable(table);
+                }
+                built.held += held ? 1 : 0;
+                (void)document.PageCount();  // a question about pages after each table
+            }
+            document.SetSelectionStart(-1);
+            document.InsertRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard The end.\\par}");
+        }
+        document.ReleaseHeldTables(holding == Kept ? RichTextDocument::HeldTables::ToRelease
+                                                   : RichTextDocument::HeldTables::All);
+        for (const int table : document.Tables()) built.kept += document.IsHeldTable(table) ? 1 : 0;
+        return built;
+    };
+    RichTextDocument plain;
+    build(plain, None);
+    for (const Holding holding : {WhileBuilt, Kept}) {
+        RichTextDocument document;
+        const Built built = build(document, holding);
+        EXPECT_GE(built.held, 3) << holding;
+        if (holding == Kept) {
+            EXPECT_GE(built.kept, 2);
+            EXPECT_LT(built.kept, static_cast<int>(document.Tables().size()));  // some went back in
+        }
+        ASSERT_EQ(document.Length(), plain.Length()) << holding;
+        for (int position = 0; position < plain.Length(); ++position) {
+            ASSERT_EQ(document.PageOfPosition(position), plain.PageOfPosition(position)) << holding << " " << position;
+            ASSERT_EQ(document.BlockOfPosition(position), plain.BlockOfPosition(position))
+                << holding << " " << position;
+        }
+        EXPECT_EQ(document.ToRtf(), plain.ToRtf()) << holding;
+        ASSERT_EQ(document.PageCount(), plain.PageCount()) << holding;
+        for (int page = 1; page <= plain.PageCount(); ++page)
+            EXPECT_EQ(document.PageImage(page, 96), plain.PageImage(page, 96)) << holding << " page " << page;
+    }
+}
+
 }  // namespace cindral
