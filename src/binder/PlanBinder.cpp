@@ -6,7 +6,6 @@
 #include "binder/logic/Appendix.h"
 #include "model/Error.h"
 #include "model/FileNames.h"
-#include "model/LargePages.h"
 #include "model/PlanChunk.h"
 
 #include <QDir>
@@ -139,10 +138,6 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
 // ---- Pages of the finished body
 
 namespace {
-
-// The memory drawing the bound plan's pages takes up at once, kept at hand when the bind gives
-// back what it let go of.
-constexpr std::size_t kDrawingMemory = std::size_t{8} << 20;
 
 // Where each text stands as a paragraph of its own, looked for in order from start, each after
 // the one before; -1 for one not found.
@@ -414,11 +409,6 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     facts_.BodyBlock = bodyStart > 0 ? document_.BlockOfPosition(bodyStart) : 0;
     if (firstReportPosition_ >= 0)
         facts_.FirstReportBlock = document_.BlockOfPosition(bodyStart + firstReportPosition_);
-    // The bind let go of much (the blocks' builders and pictures, the held blocks, the front
-    // pages made apart): the pages drawn next do not stack their memory on top of it. What
-    // drawing a page takes at once (a chart's picture among it) stays at hand: given back too,
-    // it was asked of the system again page by page, a fault at every page of memory.
-    GiveBackFreeMemory(kDrawingMemory);
     return true;
 }
 
