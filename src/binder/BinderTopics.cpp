@@ -115,14 +115,21 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     document_.Select(start, end - start);
     SetBodyStyle(TopicBodyIndent());
     document_.SetSelectionStart(end);
+    // The marker holds the topic's last line as long as the objects are rendered, which all
+    // stand before it: it is found again by its place, counted from the document's end, never
+    // by its text, which the topic may hold as well.
     caret_.Insert(kSyncMarker);
+    const int markerFromEnd = document_.Length() - end;
 
     // The objects' pages follow from where the heading stands.
-    const int shift = lastRenderedTableId_ < lastTableId_ ? KeepHeadingWithNextLine() : 0;
+    if (lastRenderedTableId_ < lastTableId_) KeepHeadingWithNextLine();
     while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1);
 
-    if (document_.Find(kSyncMarker, start + shift, FindOptions{true, false}) >= 0)
+    const int marker = document_.Length() - markerFromEnd;
+    if (document_.TextRange(marker, static_cast<int>(kSyncMarker.size())) == kSyncMarker) {
+        document_.Select(marker, static_cast<int>(kSyncMarker.size()));
         document_.ReplaceSelection(QString());
+    }
     caret_.Insert(QStringLiteral("\n"));
     // The paragraph after the topic is the binder's: the space around the topic's last
     // paragraph stays with that paragraph.
