@@ -238,9 +238,11 @@ void RichTextDocument::HoldFound(QTextTable& found, double height, const QTextDo
         cell.setBlockFormat(line);
         // Zero-width characters, no line feed among them, as many as the table takes: the
         // stand-in reads as text, as the table did, and every position after it stays where it
-        // was. They stand on the one line of the table's height, which never wraps.
+        // was. They stand on the one line of the table's height, which never wraps. Word joiners
+        // after the first: they offer no break, and a line of them is laid out at the cost of
+        // plain text (a line of zero-width spaces, a break after each, costs twenty times as much).
         cell.insertText(QString(QChar(0x200B)));
-        cell.insertText(QString(end - (standIn->lastPosition() + 1), QChar(0x200B)));
+        cell.insertText(QString(end - (standIn->lastPosition() + 1), QChar(0x2060)));
         if (editDepth_ > 0) newTables_.emplace_back(standIn);
         PutBack(*document_, start, standIn->lastPosition() + 1, surroundings);
     }
