@@ -1,7 +1,7 @@
-# Fails when a file of the Qt-free layers (model, engine, the RTF reader and writer) includes a
-# Qt header.
+# Fails when a file of the Qt-free layers (model, engine, the RTF reader and writer, the memory
+# helpers) includes a Qt header.
 file(GLOB_RECURSE files "${ROOT}/src/model/*" "${ROOT}/src/engine/*"
-  "${ROOT}/src/platform/richtext/rtf/*")
+  "${ROOT}/src/platform/richtext/rtf/*" "${ROOT}/src/platform/memory/*")
 set(bad "")
 foreach(f IN LISTS files)
   file(STRINGS "${f}" hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|qt[a-z]*/)")

@@ -2,7 +2,7 @@
 // over (chart images, page pictures, the document's layout, the compressed page streams).
 #pragma once
 
-#include "model/LargePages.h"
+#include "platform/memory/LargePages.h"
 
 #include <climits>
 

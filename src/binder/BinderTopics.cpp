@@ -36,9 +36,7 @@ void PlanBinder::CheckPageAnchor2(int& offset) {
         breakCharacter = QLatin1Char('\n');
     }
     const int page = document_.CaretPage();
-    // Counted in the characters of the bound plan: a block held since counts as itself.
-    const int distance =
-        caret_.MarkedPosition() - headingPosition_ + document_.HeldLength(headingPosition_, caret_.MarkedPosition());
+    const int distance = caret_.MarkedPosition() - headingPosition_;
     int position = -1;
     if (page != caret_.MarkedPage()) {
         position = distance < 50 ? headingPosition_ + offset : caret_.MarkedPosition() + offset;
@@ -117,14 +115,21 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     document_.Select(start, end - start);
     SetBodyStyle(TopicBodyIndent());
     document_.SetSelectionStart(end);
+    // The marker holds the topic's last line as long as the objects are rendered, which all
+    // stand before it: it is found again by its place, counted from the document's end, never
+    // by its text, which the topic may hold as well.
     caret_.Insert(kSyncMarker);
+    const int markerFromEnd = document_.Length() - end;
 
     // The objects' pages follow from where the heading stands.
-    const int shift = lastRenderedTableId_ < lastTableId_ ? KeepHeadingWithNextLine() : 0;
+    if (lastRenderedTableId_ < lastTableId_) KeepHeadingWithNextLine();
     while (lastRenderedTableId_ < lastTableId_) RenderObject(lastRenderedTableId_ + 1);
 
-    if (document_.Find(kSyncMarker, start + shift, FindOptions{true, false}) >= 0)
+    const int marker = document_.Length() - markerFromEnd;
+    if (document_.TextRange(marker, static_cast<int>(kSyncMarker.size())) == kSyncMarker) {
+        document_.Select(marker, static_cast<int>(kSyncMarker.size()));
         document_.ReplaceSelection(QString());
+    }
     caret_.Insert(QStringLiteral("\n"));
     // The paragraph after the topic is the binder's: the space around the topic's last
     // paragraph stays with that paragraph.
@@ -190,14 +195,14 @@ void PlanBinder::RenderObject(int tableId) {
         const int block = BlockTableAt(caret_.MarkedPosition());
         // The block is measured apart and held at once: the questions about pages that place it
         // lay out its stand-in, not the block.
-        const bool held = block != 0 && holdBlocks_ && document_.HoldTableLaidOutApart(block);
+        const bool held = block != 0 && document_.HoldTableLaidOutApart(block);
         caret_.ReadMarkedPage();
         int offset = -1;
         CheckPageAnchor2(offset);
         // Placed for good: the later questions about pages need not lay it out again.
         if (held) {
             document_.KeepHeldTableIfWhole(block);
-        } else if (block != 0 && holdBlocks_) {
+        } else if (block != 0) {
             document_.HoldTable(block);
         }
         if (object.Kind == ReportObject && topicNumber_ == 0) caret_.Insert(QStringLiteral(" \n"));

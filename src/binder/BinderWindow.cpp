@@ -15,6 +15,7 @@
 #include "platform/forms/ShellOpen.h"
 #include "platform/forms/TextPaneScroll.h"
 #include "platform/help/HelpIds.h"
+#include "platform/memory/LargePages.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 
@@ -46,6 +47,9 @@ constexpr int kTextHostSlot = 7;
 constexpr int kPageMargin = 6;           // the gap around the page: a quarter of a button's height
 constexpr int kArrowScrollTwips = 200;   // Up and Down at 100 %
 constexpr qint64 kProgressPaintMs = 40;  // the build's progress is painted at most this often
+// The memory drawing the bound plan's pages takes up at once, kept at hand when the window gives
+// back what the bind let go of.
+constexpr std::size_t kDrawingMemory = std::size_t{8} << 20;
 const QString kPrintFailure = QStringLiteral(
     "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
     "and re-try.");
@@ -258,6 +262,11 @@ bool BinderWindow::RunBuild() {
             return !buildCancelled_;
         });
         buildInProgress_ = false;
+        // The bind let go of much (the blocks' builders and pictures, the held blocks, the front
+        // pages made apart): the pages drawn next do not stack their memory on top of it. What
+        // drawing a page takes at once (a chart's picture among it) stays at hand: given back too,
+        // it was asked of the system again page by page, a fault at every page of memory.
+        if (done) GiveBackFreeMemory(kDrawingMemory);
         return done && !buildCancelled_;
     } catch (const std::exception& error) {
         buildInProgress_ = false;

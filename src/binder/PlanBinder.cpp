@@ -6,7 +6,6 @@
 #include "binder/logic/Appendix.h"
 #include "model/Error.h"
 #include "model/FileNames.h"
-#include "model/LargePages.h"
 #include "model/PlanChunk.h"
 
 #include <QDir>
@@ -140,10 +139,6 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
 
 namespace {
 
-// The memory drawing the bound plan's pages takes up at once, kept at hand when the bind gives
-// back what it let go of.
-constexpr std::size_t kDrawingMemory = std::size_t{8} << 20;
-
 // Where each text stands as a paragraph of its own, looked for in order from start, each after
 // the one before; -1 for one not found.
 std::vector<int> ParagraphsOf(const QString& text, int start, const std::vector<QString>& paragraphs) {
@@ -244,17 +239,9 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
             if (headings[nextHeading] >= 0) keepHeading(nextHeading);
         }
         // A block still held stays so where its stand-in stands whole on a page, as the block
-        // would. Else it goes back in (what follows moves on by its length) and is settled as
-        // any other, its tables among the rest.
+        // would. Else it goes back in and is settled as any other, its tables among the rest.
         if (document_.IsHeldTable(table)) {
-            const int grown = document_.HeldLength(first - 1, first);
             if (document_.KeepHeldTableIfWhole(table)) continue;
-            const auto moveOn = [first, grown](int& position) {
-                if (position >= first) position += grown;
-            };
-            std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
-            std::for_each(sections.begin(), sections.end(), moveOn);
-            if (firstReportPosition_ >= 0 && bodyStart + firstReportPosition_ >= first) firstReportPosition_ += grown;
             tables = document_.Tables();
             t = tables.indexOf(table);
             if (t < 0) break;
@@ -417,11 +404,8 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     int bodyStart = document_.Length() - bodyLength;
     // The blocks held while the body was bound go back in, unless they can stay held: then their
     // pages are drawn from the layout they were measured in.
-    const RichTextDocument::HeldTables release =
-        keepBlocksHeld_ ? RichTextDocument::HeldTables::ToRelease : RichTextDocument::HeldTables::All;
-    if (firstReportPosition_ >= 0)
-        firstReportPosition_ += document_.HeldLength(bodyStart, bodyStart + firstReportPosition_, release);
-    document_.ReleaseHeldTables(release);
+    document_.ReleaseHeldTables(keepBlocksHeld_ ? RichTextDocument::HeldTables::ToRelease
+                                                : RichTextDocument::HeldTables::All);
     std::vector<binder::AppendixPage> table = std::move(facts_.AppendixPageTable);
     // The bound plan stays in memory: the preview, printing and publishing read it, Export
     // saves it. Its paragraph marks keep no format of their own, so that it paginates as its
@@ -438,11 +422,10 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
         firstReportPosition_ >= 0 ? document_.PageOfPosition(bodyStart + firstReportPosition_) - frontPages : 0;
     document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
-    // The bind let go of much (the blocks' builders and pictures, the held blocks, the front
-    // pages made apart): the pages drawn next do not stack their memory on top of it. What
-    // drawing a page takes at once (a chart's picture among it) stays at hand: given back too,
-    // it was asked of the system again page by page, a fault at every page of memory.
-    GiveBackFreeMemory(kDrawingMemory);
+    // The export takes its sections from here.
+    facts_.BodyBlock = bodyStart > 0 ? document_.BlockOfPosition(bodyStart) : 0;
+    if (firstReportPosition_ >= 0)
+        facts_.FirstReportBlock = document_.BlockOfPosition(bodyStart + firstReportPosition_);
     return true;
 }
 

@@ -46,9 +46,6 @@ public:
     // The caret and the last topic heading's place, for the tests that keep a block with its
     // heading (CheckPageAnchor2).
     BinderCaret& Caret() { return caret_; }
-    // Whether a block, once placed, is held (see RichTextDocument::HoldTable) until the body is
-    // finished; on unless a test compares the bind without.
-    void SetHoldBlocks(bool hold) { holdBlocks_ = hold; }
     // Whether the blocks that can stay held do so in the finished document (see
     // RichTextDocument::IsHeldTable): its pages are drawn and its RTF written as with the blocks
     // back in, and laying it out costs less, but its text has their stand-ins in their places.
@@ -138,7 +135,6 @@ private:
     std::vector<int> sectionPages_;  // the body pages the contents name for them
     // Where the first Appendix report page begins in the body; -1 when there is none.
     int firstReportPosition_ = -1;
-    bool holdBlocks_ = true;
     bool keepBlocksHeld_ = false;
 };
 

@@ -25,47 +25,6 @@ namespace cindral {
 
 namespace {
 
-// The paragraph that stands for section n in the copy of the bound document; section n
-// begins where it stands, and it goes.
-QString SectionMarker(int n) {
-    return QStringLiteral("^#EXPORT-SECTION-%1#").arg(n);
-}
-
-// The section a marker paragraph's text stands for (0 to `last`); nothing for other text.
-std::optional<int> MarkerNumber(const std::string& text, int last) {
-    for (int n = 0; n <= last; ++n) {
-        if (text == SectionMarker(n).toStdString()) return n;
-    }
-    return std::nullopt;
-}
-
-// The first position on a page (from 1): positions run down the pages. It is counted as the
-// document's text (ToRtf) has it, with the tables still held in their places.
-int FirstPositionOfPage(const RichTextDocument& document, int page) {
-    int low = 0;
-    int high = document.Length();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (document.PageOfPosition(middle) < page) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low + document.HeldLength(0, low);
-}
-
-// The text of a paragraph block; empty for a table.
-std::string ParagraphText(const rtf::Block& block) {
-    const auto* paragraph = std::get_if<rtf::Paragraph>(&block);
-    if (paragraph == nullptr) return {};
-    std::string text;
-    for (const rtf::Inline& piece : paragraph->content) {
-        if (const auto* run = std::get_if<std::string>(&piece.content)) text += *run;
-    }
-    return text;
-}
-
 // The side margins of a report page: half an inch, as the printed report's table spreads to
 // near the paper's edges.
 constexpr int kReportSideMargin = 720;
@@ -120,69 +79,41 @@ public:
 QByteArray PlanExportRtf(const BoundPlan& plan, const AppendixTableMaker& tableOf) {
     const RichTextDocument& bound = plan.Document;
     const binder::PageFacts& facts = plan.Facts;
-    const int pages = bound.PageCount();
-    const bool front = facts.FrontPageCount > 0 && facts.FirstBodyPage <= pages;
-    const int bodyStart = front ? FirstPositionOfPage(bound, facts.FirstBodyPage) : 0;
     std::vector<binder::AppendixPage> reports;
-    for (int page = facts.FirstReportPage; page <= pages; ++page) {
+    for (int page = facts.FirstReportPage; page <= bound.PageCount(); ++page) {
         if (const binder::AppendixPage* entry = facts.ReportOnPage(page)) reports.push_back(*entry);
     }
-    const int reportStart = reports.empty() ? -1 : FirstPositionOfPage(bound, facts.FirstReportPage);
-
-    // A copy takes the markers: the reports' pages go, from the end up, so that the positions
-    // found above still hold.
-    RichTextDocument copy;
-    copy.SetRtf(bound.ToRtf());
-    if (reportStart > 0) {
-        copy.Select(reportStart - 1, copy.Length() - reportStart + 1);
-        copy.ReplaceSelection(QString());
-        for (std::size_t i = 0; i < reports.size(); ++i) {
-            copy.SetSelectionStart(-1);
-            copy.ReplaceSelection(QLatin1Char('\n') + SectionMarker(static_cast<int>(i) + 1));
-        }
+    rtf::Document document = bound.ToRtfModel();
+    // What the document shows for the preview in place of the reports goes, from the first
+    // report page's first block on.
+    std::vector<rtf::Block>& blocks = document.blocks;
+    if (!reports.empty()) {
+        if (!facts.FirstReportBlock || *facts.FirstReportBlock > blocks.size())
+            throw Error("The plan could not be exported: a page of it was not found.");
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(*facts.FirstReportBlock), blocks.end());
     }
-    if (bodyStart > 0) {
-        copy.SetSelectionStart(bodyStart - 1);
-        copy.ReplaceSelection(QLatin1Char('\n') + SectionMarker(0));
-    }
-    const QByteArray written = copy.ToRtf();
-    rtf::Document document =
-        rtf::ReadRtf(std::string_view(written.constData(), static_cast<std::size_t>(written.size())));
+    if (facts.BodyBlock > blocks.size()) throw Error("The plan could not be exported: a page of it was not found.");
 
-    // Each marker paragraph gives way to its section: the body's after the front pages (or from
-    // the document's start), under the header the printed pages carry and numbered from 1, then
-    // each report page's, holding its report's table, landscape where the printed page is.
+    // The front pages, without a header; the body under the header the printed pages carry,
+    // numbered from 1; then each report page, holding its report's table, landscape where the
+    // printed page is.
     const PageLayout page = bound.Layout();
     const rtf::PageHeader header{plan.Company.trimmed().toStdString(), 2 * (12 + plan.FontSizing)};
-    std::vector<rtf::Block> blocks;
-    std::vector<rtf::Section> sections;
-    int found = 0;
-    if (bodyStart > 0) sections.push_back(rtf::Section{0, SectionPaper(page, false), false, false, std::nullopt});
-    for (rtf::Block& block : document.blocks) {
-        const std::optional<int> n = MarkerNumber(ParagraphText(block), static_cast<int>(reports.size()));
-        if (!n) {
-            blocks.push_back(std::move(block));
-            continue;
-        }
-        ++found;
-        if (*n == 0) {
-            sections.push_back(rtf::Section{blocks.size(), SectionPaper(page, false), false, true, header});
-            continue;
-        }
-        const binder::AppendixPage& report = reports[static_cast<std::size_t>(*n - 1)];
+    std::vector<rtf::Section>& sections = document.sections;
+    if (facts.BodyBlock > 0)
+        sections.push_back(rtf::Section{.firstBlock = 0, .page = SectionPaper(page, false), .header = std::nullopt});
+    sections.push_back(rtf::Section{.firstBlock = facts.BodyBlock,
+                                    .page = SectionPaper(page, false),
+                                    .restartPageNumbers = true,
+                                    .header = header});
+    for (const binder::AppendixPage& report : reports) {
         const bool landscape = BestFitOrientationFor(report.Year) == 2;
         const rtf::PageSetup paper = SectionPaper(page, landscape, true);
-        sections.push_back(rtf::Section{blocks.size(), paper, landscape, false, header});
+        sections.push_back(
+            rtf::Section{.firstBlock = blocks.size(), .page = paper, .landscape = landscape, .header = header});
         const long width = paper.width - paper.marginLeft - paper.marginRight;
         for (rtf::Block& table : TableBlocks(tableOf(report, width))) blocks.push_back(std::move(table));
     }
-    if (found != static_cast<int>(reports.size()) + (bodyStart > 0 ? 1 : 0)) {
-        throw Error("The plan could not be exported: a page of it was not found.");
-    }
-    if (bodyStart <= 0)
-        sections.insert(sections.begin(), rtf::Section{0, SectionPaper(page, false), false, true, header});
-    document.blocks = std::move(blocks);
-    document.sections = std::move(sections);
     return QByteArray::fromStdString(rtf::WriteRtf(document));
 }
 

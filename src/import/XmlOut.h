@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LargePages.h"
+#include "platform/memory/LargePages.h"
 
 #include <cstddef>
 #include <string>

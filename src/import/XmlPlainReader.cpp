@@ -1,6 +1,6 @@
 #include "import/XmlPlainReader.h"
 
-#include "model/LargePages.h"
+#include "platform/memory/LargePages.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "shell/StartMemory.h"
 
-#include "model/LargePages.h"
+#include "platform/memory/LargePages.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

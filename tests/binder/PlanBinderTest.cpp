@@ -49,6 +49,39 @@ TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
     EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
 }
 
+// Text in a topic that reads like the marker the binder puts after a topic's text while its
+// objects are rendered stays as typed, and no marker is left behind, with or without an object.
+TEST(PlanBinderTest, MarkerLikeTopicTextStaysAsTyped) {
+    struct Case {
+        std::vector<TopicPart> parts;
+        const char* begins;  // the bound text's start
+        const char* ends;    // the topic's last line and the next heading
+    };
+    const Case cases[] = {
+        {{{"^#SYNC#", std::nullopt}, {"after it", std::nullopt}},
+         "1. Summary\n^#SYNC#\nafter it\n\n1.1 Goals\n",
+         "after it\n\n1.1 Goals\n"},
+        {{{"^#SYNC#", std::nullopt},
+          {"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"},
+          {"^#SYNC#", std::nullopt}},
+         "1. Summary\n^#SYNC#\n",
+         "^#SYNC#\n\n1.1 Goals\n"},
+    };
+    for (const Case& c : cases) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        fixture.AddSection("Summary", true, {{"Intro", TopicRtf(c.parts)}, {"Goals", Para("goals text")}});
+        const auto binder = fixture.Bind();
+        const QString text = binder->Document().Text();
+        const std::string shown = QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.begins))) << shown;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.ends))) << shown;
+        qsizetype typed = 0;
+        for (const TopicPart& part : c.parts) typed += part.Text == "^#SYNC#" ? 1 : 0;
+        EXPECT_EQ(text.count(QStringLiteral("^#SYNC#")), typed) << shown;
+    }
+}
+
 // A topic heading whose next line went on to the next page goes there too (a line feed before it,
 // or a new page where one more line is not enough) as the text before it grows line by line; it
 // always stands on the page of its text.

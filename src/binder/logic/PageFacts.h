@@ -2,6 +2,8 @@
 
 #include "binder/logic/Appendix.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace cindral::binder {
@@ -13,6 +15,11 @@ struct PageFacts {
     int FirstReportPage = 0;                      // page of the first Appendix report page; page count + 100 when none
     std::vector<AppendixPage> AppendixPageTable;  // one entry per report page, in page order
     int PageCount = 0;
+    // Where the body and the first Appendix report page begin among the bound document's blocks
+    // (its paragraphs and tables, as RichTextDocument::BlockOfPosition counts them): the body at
+    // 0 when no page stands in front of it.
+    std::size_t BodyBlock = 0;
+    std::optional<std::size_t> FirstReportBlock;
 
     // The Appendix report page shown on a page of the whole document, or none.
     const AppendixPage* ReportOnPage(int page) const;

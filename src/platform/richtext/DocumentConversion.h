@@ -54,5 +54,7 @@ void InsertDocument(QTextCursor& cursor, const rtf::Document& document, BuildCon
 
 // The content of a Qt text document as an RTF model.
 rtf::Document ExtractDocument(const QTextDocument& document, const std::optional<PageLayout>& page);
+// The block of that model a position falls in (past the end: the last).
+std::size_t ExtractedBlockAt(const QTextDocument& document, int position);
 
 }  // namespace cindral::richtext

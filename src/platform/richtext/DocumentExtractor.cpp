@@ -269,7 +269,33 @@ void Extractor::ExtractFrame(QTextFrame* frame, std::vector<rtf::Block>& blocks)
     }
 }
 
+// Counts the blocks ExtractFrame makes of the frame's content before the one the position falls
+// in; true once it is found.
+bool CountBlocksBefore(QTextFrame* frame, int position, std::size_t& count) {
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (qobject_cast<QTextTable*>(child) == nullptr) {
+                if (CountBlocksBefore(child, position, count)) return true;
+                continue;
+            }
+            if (position <= child->lastPosition()) return true;
+            ++count;
+        } else {
+            const QTextBlock block = it.currentBlock();
+            if (position < block.position() + block.length()) return true;
+            ++count;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::size_t ExtractedBlockAt(const QTextDocument& document, int position) {
+    std::size_t count = 0;
+    if (!CountBlocksBefore(document.rootFrame(), position, count) && count > 0) --count;
+    return count;
+}
 
 rtf::Document ExtractDocument(const QTextDocument& document, const std::optional<PageLayout>& page) {
     Extractor extractor(document);

@@ -509,12 +509,22 @@ void RichTextDocument::InsertRtf(const QByteArray& rtf, const QHash<QString, QBy
 }
 
 QByteArray RichTextDocument::ToRtf() const {
+    const std::string rtf = rtf::WriteRtf(ToRtfModel());
+    return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
+}
+
+rtf::Document RichTextDocument::ToRtfModel() const {
     // Tables read in since the edits of an edit scope were laid out join the document's frames.
     SettleTables();
     // A table still held is written in its place.
     const std::unique_ptr<QTextDocument> whole = WithHeldTablesBack();
-    const std::string rtf = rtf::WriteRtf(ExtractDocument(whole ? *whole : *document_, pageLayout_));
-    return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
+    return ExtractDocument(whole ? *whole : *document_, pageLayout_);
+}
+
+std::size_t RichTextDocument::BlockOfPosition(int position) const {
+    SettleTables();
+    // A held table's stand-in is one table, as the table is.
+    return ExtractedBlockAt(*document_, position);
 }
 
 void RichTextDocument::Save(const QString& path) const {

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/PictureData.h"
 #include "platform/richtext/RichTextTypes.h"
+#include "platform/richtext/rtf/RtfDocument.h"
 
 #include <QColor>
 #include <QHash>
@@ -74,6 +75,11 @@ public:
     void InsertFile(const QString& path);  // the file's text at the caret; the caret ends after it
     void Save(const QString& path) const;  // written in full or not at all
     QByteArray ToRtf() const;
+    // What ToRtf writes, as the RTF model: the paragraphs and tables outside tables are its
+    // blocks, in order, a table one block (a held one too, written in its place).
+    rtf::Document ToRtfModel() const;
+    // The block of that model a position falls in: its paragraph, or its table.
+    std::size_t BlockOfPosition(int position) const;
     void SetRtf(const QByteArray& rtf);
     void InsertRtf(const QByteArray& rtf);
     // The same with pictures given by the paths its INCLUDEPICTURE fields name (PNG, JPEG or any
@@ -204,8 +210,9 @@ public:
     // lays every table near its end out again for each question. A finished table that stands
     // whole within one page's text area can be held: an empty one-cell table of its height stands
     // in for it, which the layout passes at little cost and which places everything after it as
-    // the table does. ReleaseHeldTables puts the tables back as they were. Meanwhile positions
-    // after a held table count its stand-in's few characters in place of the table's, and its
+    // the table does. ReleaseHeldTables puts the tables back as they were. The stand-in takes as
+    // many positions as the table (zero-width characters on its one line, which Text() reads in
+    // place of the table's), so that holding and putting back move no position; the table's
     // fields, pictures and tables keep their ids. Not for a document its pane shows, nor for a
     // table a long stretch of text follows (laying that out once more would cost more).
     bool HoldTable(int table);  // false, with nothing changed, when it cannot be held
@@ -220,13 +227,10 @@ public:
     // (ToRelease: the others).
     enum class HeldTables { All, ToRelease };
     void ReleaseHeldTables(HeldTables which = HeldTables::All);
-    // How many characters more than their stand-ins the tables held in [from, to) take.
-    int HeldLength(int from, int to, HeldTables which = HeldTables::All) const;
     // Whether a stand-in holds the table now. A table held apart, whose paragraph marks keep no
     // format of their own (so that clearing them changes nothing), can stay held in the finished
     // document: its pages are drawn with the table from the layout it was measured in, and ToRtf
-    // writes the table in its place. Positions still count its stand-in's characters (HeldLength
-    // tells the difference).
+    // writes the table in its place.
     bool IsHeldTable(int table) const;
 
     // ---- Pictures: each takes one position and is scaled in percent of its natural size.
@@ -450,7 +454,6 @@ private:
     // The tables held, each with the ids it keeps; a stand-in names its table by its place here.
     struct HeldTable {
         QTextDocumentFragment content;
-        int extraLength = 0;  // the table's characters beyond its stand-in's
         // The table laid out alone at the top of a page, kept when the table can stay held in
         // the finished document.
         std::unique_ptr<QTextDocument> apart;

@@ -197,6 +197,8 @@ bool RichTextDocument::MayHold(int table) const {
     const bool topLevel = own->parentFrame() == document_->rootFrame() ||
                           (own->parentFrame() == nullptr && TableAt(own->firstPosition() - 1) == 0);
     if (!topLevel) return false;
+    // The stand-in takes three positions at the least.
+    if (own->lastPosition() - own->firstPosition() < 1) return false;
     // Holding it lays the text after it out once more: before a long stretch of text (a long
     // table among it) that costs more than the layouts it spares.
     return document_->blockCount() - document_->findBlock(own->lastPosition() + 1).blockNumber() <=
@@ -231,29 +233,20 @@ void RichTextDocument::HoldFound(QTextTable& found, double height, const QTextDo
         line.setLineHeight(height, QTextBlockFormat::FixedHeight);
         line.setTopMargin(0);
         line.setBottomMargin(0);
+        line.setNonBreakableLines(true);
         QTextCursor cell = standIn->cellAt(0, 0).firstCursorPosition();
         cell.setBlockFormat(line);
-        // A character that is not a line feed: the stand-in reads as text, as the table did.
+        // Zero-width characters, no line feed among them, as many as the table takes: the
+        // stand-in reads as text, as the table did, and every position after it stays where it
+        // was. They stand on the one line of the table's height, which never wraps. Word joiners
+        // after the first: they offer no break, and a line of them is laid out at the cost of
+        // plain text (a line of zero-width spaces, a break after each, costs twenty times as much).
         cell.insertText(QString(QChar(0x200B)));
+        cell.insertText(QString(end - (standIn->lastPosition() + 1), QChar(0x2060)));
         if (editDepth_ > 0) newTables_.emplace_back(standIn);
-        const int standInEnd = standIn->lastPosition() + 1;
-        held->extraLength = end - standInEnd;
-        PutBack(*document_, start, standInEnd, surroundings);
+        PutBack(*document_, start, standIn->lastPosition() + 1, surroundings);
     }
     heldTables_.push_back(std::move(held));
-}
-
-int RichTextDocument::HeldLength(int from, int to, HeldTables which) const {
-    if (heldTables_.empty()) return 0;
-    int length = 0;
-    for (const QTextTable* table : AllTables()) {
-        const int held = HeldIndex(*table);
-        const int at = table->firstPosition() - 1;
-        if (held <= 0 || at < from || at >= to) continue;
-        const HeldTable& heldTable = *heldTables_[static_cast<std::size_t>(held - 1)];
-        if (which == HeldTables::All || !heldTable.apart) length += heldTable.extraLength;
-    }
-    return length;
 }
 
 bool RichTextDocument::IsHeldTable(int table) const {

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -442,16 +443,32 @@ void RichTextDocument::DrawPage(QPainter& painter, int page, double zoomPercent)
     context.palette.setColor(QPalette::Text, Qt::black);
     // A long table's rows on the page are drawn from those rows; the layout draws what stands
     // above, between and below such tables.
-    std::vector<QRectF> bands{pageRect};
+    std::vector<QRectF> drawnApart;
     std::vector<std::vector<QTextTableCell>> tableCells;
     for (const QTextTable* table : LongTablesOn(paged, pageRect)) {
         tableCells.push_back(CellsOnPage(paged, *table, pageRect));
         if (tableCells.back().empty()) {
             tableCells.clear();
-            bands = {pageRect};
+            drawnApart.clear();
             break;
         }
-        const QRectF rect = paged.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table));
+        drawnApart.push_back(paged.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table)));
+    }
+    // The layout leaves out the stand-ins of the tables still held too: their tables are drawn
+    // over them, and their zero-width characters show nothing.
+    for (QTextFrame* child : paged.rootFrame()->childFrames()) {
+        const int held = HeldIndex(*child);
+        if (held <= 0 || held > static_cast<int>(heldTables_.size()) ||
+            !heldTables_[static_cast<std::size_t>(held - 1)]->apart) {
+            continue;
+        }
+        const QRectF rect = paged.documentLayout()->frameBoundingRect(child);
+        if (rect.top() >= pageRect.bottom()) break;
+        if (rect.intersects(pageRect)) drawnApart.push_back(rect);
+    }
+    std::sort(drawnApart.begin(), drawnApart.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    std::vector<QRectF> bands{pageRect};
+    for (const QRectF& rect : drawnApart) {
         const QRectF rest = bands.back();
         bands.back() = QRectF(rest.left(), rest.top(), rest.width(), std::max(0.0, rect.top() - rest.top()));
         bands.emplace_back(rest.left(), rect.bottom(), rest.width(), std::max(0.0, rest.bottom() - rect.bottom()));

@@ -3,7 +3,6 @@
 // graph or picture block crosses the edge of a page or reaches into the band of the page header.
 #include "binder/AppBinding.h"
 #include "binder/PlanBinder.h"
-#include "binder/PlanExport.h"
 
 #include "binder/BinderFixture.h"
 #include "model/FileNames.h"
@@ -16,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <string>
 #include <vector>
@@ -101,41 +99,6 @@ TEST_F(PageBreaks, AGraphAfterAReportInTheFirstTopic) {
     ASSERT_TRUE(binder.Document().Text().contains(QStringLiteral("A line after the graph.")));
     const std::vector<std::string> faults = PageFaults(binder, 5);
     EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
-}
-
-// Blocks are held once placed while the plan is bound (their later page questions need not lay
-// them out again), and may stay held in the finished plan; the bound plan is the same as one
-// bound without holding them: its text, its formats, its pages and how each page is drawn.
-TEST_F(PageBreaks, HoldingPlacedBlocksChangesNothingInTheBoundPlan) {
-    Open("Bakery Cafe Sample.bp1");
-    for (const Format& format : std::vector<Format>{{false, 0, false}, {true, 2, true}}) {
-        enum Holding { None, WhileBound, Kept };
-        QByteArray rtf[3];
-        QByteArray exported[3];
-        binder::PageFacts facts[3];
-        std::vector<QImage> pages[3];
-        for (const Holding holding : {None, WhileBound, Kept}) {
-            AppObjectBuilders builders(Context());
-            PlanBinder binder(Input(format), builders);
-            binder.SetHoldBlocks(holding != None);
-            binder.SetKeepBlocksHeld(holding == Kept);
-            ASSERT_TRUE(binder.BuildPlanDocument());
-            rtf[holding] = binder.Document().ToRtf();
-            exported[holding] = PlanExportRtf(BoundPlanOf(Context(), binder), AppendixTablesFor(Context()));
-            facts[holding] = binder.Facts();
-            if (holding == None) continue;
-            for (int page = 1; page <= binder.Document().PageCount(); ++page)
-                pages[holding].push_back(binder.Document().PageImage(page, 96));
-        }
-        for (const Holding holding : {WhileBound, Kept}) {
-            EXPECT_TRUE(rtf[None] == rtf[holding]) << Describe(format) << holding;
-            EXPECT_TRUE(exported[None] == exported[holding]) << Describe(format) << holding;
-            EXPECT_TRUE(facts[None] == facts[holding]) << Describe(format) << holding;
-        }
-        ASSERT_EQ(pages[WhileBound].size(), pages[Kept].size()) << Describe(format);
-        for (std::size_t i = 0; i < pages[Kept].size(); ++i)
-            EXPECT_TRUE(pages[WhileBound][i] == pages[Kept][i]) << Describe(format) << " page " << i + 1;
-    }
 }
 
 }  // namespace

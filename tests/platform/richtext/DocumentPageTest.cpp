@@ -417,8 +417,8 @@ TEST(DocumentPage, ALongTableDrawsItsPagesFromTheirRowsAsTheLayoutWould) {
     }
 }
 
-// A table held while a document is built stands in for itself: what follows it stands on the
-// pages it stood on, its ids stay taken, and once put back the document is as it was, the
+// A table held while a document is built stands in for itself: what follows it stands at the
+// positions and on the pages it stood at, its ids stay taken, and once put back the document is as it was, the
 // paragraph before it (a page break there) and the one after it included. A table that reaches
 // past the foot of a page's text is not held. Held as soon as it is written, measured laid out
 // apart, it is put back as soon as its stand-in is found to reach past the foot.
@@ -480,13 +480,13 @@ TEST(DocumentPage, AHeldTableLeavesThePagesAsTheyAreAndComesBackAsItWas) {
                 EXPECT_EQ(document.ToRtf(), before) << c.name << apart;
                 continue;
             }
-            const int extra = document.HeldLength(0, document.Length());
-            EXPECT_GT(extra, 0) << c.name;
-            EXPECT_EQ(document.Text().mid(after - extra), text.mid(after)) << c.name << apart;
+            // The stand-in takes the table's positions: what follows stands where it stood.
+            EXPECT_EQ(document.Length(), written.Length()) << c.name << apart;
+            EXPECT_EQ(document.Text().mid(after), text.mid(after)) << c.name << apart;
             EXPECT_EQ(document.Text().left(c.line * 9 + 1), text.left(c.line * 9 + 1)) << c.name << apart;
             EXPECT_EQ(document.TableAt(c.line * 9 + (c.pageBreak ? 2 : 1)), table) << c.name << apart;
             std::vector<int> heldPages;
-            for (int position = after - extra; position < document.Length(); position += 9)
+            for (int position = after; position < document.Length(); position += 9)
                 heldPages.push_back(document.PageOfPosition(position));
             EXPECT_EQ(heldPages, pages) << c.name << apart;
             document.ReleaseHeldTables();
@@ -564,6 +564,77 @@ TEST(DocumentPage, ATableHeldApartStaysHeldAndIsDrawnAndWrittenAsPutBack) {
     }
     EXPECT_EQ(kept, 5);
     EXPECT_EQ(givenBack, 4);
+}
+
+// A document built piece by piece, a framed table after each run of lines, each table held as
+// soon as it stands in its place (measured apart and kept where it stands whole, or held where
+// it stands) or not held at all: once finished, with the tables that can stay held kept so,
+// its positions, blocks, pages, RTF and drawn pages are those of the document built without.
+TEST(DocumentPage, HoldingTablesWhileBuildingChangesNothingInTheFinishedDocument) {
+    enum Holding { None, WhileBuilt, Kept };
+    struct Built {
+        int held = 0;  // tables held as they were placed
+        int kept = 0;  // tables still held in the finished document
+    };
+    const auto build = [](RichTextDocument& document, Holding holding) {
+        document.SetLayout(PageLayout{12240, 5280, 1440, 1440, 1440, 1440});
+        Built built;
+        {
+            const RichTextDocument::EditScope scope(document);
+            int line = 0;
+            // Runs of lines that leave some tables across the foot of a page.
+            for (const int lines : {2, 5, 1, 7, 3, 4, 6}) {
+                QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
+                for (int i = 0; i < lines; ++i, ++line)
+                    rtf += "\\pard\\sl-240\\slmult0 Line " + QByteArray::number(line) + "\\par\n";
+                for (int row = 0; row < 3; ++row) {
+                    rtf +=
+                        "\\trowd\\clbrdrt\\brdrs\\brdrw15\\clbrdrb\\brdrs\\brdrw15\\cellx3000\\cellx6000\\pard\\intbl "
+                        "Row " +
+                        QByteArray::number(row) + "\\cell " + QByteArray::number(line * 10 + row) + "\\cell\\row\n";
+                }
+                document.SetSelectionStart(-1);
+                document.InsertRtf(rtf + "}");
+                const int table = document.Tables().back();
+                bool held = false;
+                if (holding == Kept && document.HoldTableLaidOutApart(table)) {
+                    held = true;
+                    document.KeepHeldTableIfWhole(table);
+                } else if (holding == WhileBuilt) {
+                    held = document.HoldTable(table);
+                }
+                built.held += held ? 1 : 0;
+                (void)document.PageCount();  // a question about pages after each table
+            }
+            document.SetSelectionStart(-1);
+            document.InsertRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard The end.\\par}");
+        }
+        document.ReleaseHeldTables(holding == Kept ? RichTextDocument::HeldTables::ToRelease
+                                                   : RichTextDocument::HeldTables::All);
+        for (const int table : document.Tables()) built.kept += document.IsHeldTable(table) ? 1 : 0;
+        return built;
+    };
+    RichTextDocument plain;
+    build(plain, None);
+    for (const Holding holding : {WhileBuilt, Kept}) {
+        RichTextDocument document;
+        const Built built = build(document, holding);
+        EXPECT_GE(built.held, 3) << holding;
+        if (holding == Kept) {
+            EXPECT_GE(built.kept, 2);
+            EXPECT_LT(built.kept, static_cast<int>(document.Tables().size()));  // some went back in
+        }
+        ASSERT_EQ(document.Length(), plain.Length()) << holding;
+        for (int position = 0; position < plain.Length(); ++position) {
+            ASSERT_EQ(document.PageOfPosition(position), plain.PageOfPosition(position)) << holding << " " << position;
+            ASSERT_EQ(document.BlockOfPosition(position), plain.BlockOfPosition(position))
+                << holding << " " << position;
+        }
+        EXPECT_EQ(document.ToRtf(), plain.ToRtf()) << holding;
+        ASSERT_EQ(document.PageCount(), plain.PageCount()) << holding;
+        for (int page = 1; page <= plain.PageCount(); ++page)
+            EXPECT_EQ(document.PageImage(page, 96), plain.PageImage(page, 96)) << holding << " page " << page;
+    }
 }
 
 }  // namespace cindral

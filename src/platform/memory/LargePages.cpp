@@ -1,4 +1,4 @@
-#include "model/LargePages.h"
+#include "platform/memory/LargePages.h"
 
 #include <cstdlib>
 
