@@ -64,13 +64,10 @@ PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     return BinderPageLayout(width, height);
 }
 
-PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* editor) {
+PlanBindInput PlanBindInputFor(const WindowContext& context, const PlanEditorLink* editor) {
     const AppState& state = context.State;
     PlanBindInput input;
-    if (editor != nullptr) {
-        editor->SaveCurrentRTF();
-        input.Outline = editor->Outline();
-    }
+    if (editor != nullptr) input.Outline = editor->Outline();
     const PlanRecord& plan = state.Plan().Plan;
     input.NonDisclosurePage = NonDisclosurePageWanted(plan);
     input.TitlePage = TitlePageWanted(plan);

@@ -227,6 +227,8 @@ bool BinderWindow::RunBuild() {
     BusyPointer busy;
     QApplication::processEvents();
     try {
+        // The topic being edited is bound as it stands.
+        if (editor_ != nullptr) editor_->SaveCurrentRTF();
         builders_ = std::make_unique<AppObjectBuilders>(context_);
         binder_ = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_), *builders_);
         binder_->SetKeepBlocksHeld(true);

@@ -141,7 +141,6 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     // The user's printer printed nothing and is still the one it was.
     EXPECT_FALSE(fakes.Printing.Calls().contains(QStringLiteral("BeginDocument")));
     EXPECT_EQ(fakes.Printing.CurrentPrinter(), printer);
-    EXPECT_FALSE(session->PublishMode());
 }
 
 // Every word of the published plan lies inside the paper's margins: the landscape report

@@ -3,6 +3,7 @@
 #include "PlanEditorFixture.h"
 
 #include "binder/AppBinding.h"
+#include "binder/BinderSession.h"
 #include "binder/PlanBinder.h"
 #include "model/ObjectDescriptor.h"
 #include "plan/ObjectDialog.h"
@@ -512,6 +513,7 @@ TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
 
     const WindowContext context{shell->State(), Main(), shell->Svc()};
     AppObjectBuilders builders(context);
+    Editor().SaveCurrentRTF();
     PlanBindInput input = PlanBindInputFor(context, &Editor());
     PlanBinder binder(std::move(input), builders);
     ASSERT_TRUE(binder.BuildPlanDocument());
@@ -524,6 +526,18 @@ TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
 
 namespace cindral::testing {
 namespace {
+
+// Export binds the topic as it stands in the editor, its last words not yet stored.
+TEST_F(PlanObjects, ExportBindsTheTopicBeingEdited) {
+    QTest::keyClicks(Editor().Editor()->focusProxy(), QStringLiteral("Words still being typed."));
+    auto* session = Main().findChild<BinderSession*>();
+    ASSERT_NE(session, nullptr);
+    const QString rtf = Folder(QStringLiteral("bound.rtf"));
+    ASSERT_TRUE(session->ExportTo(rtf));
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Words still being typed."));
+}
 
 // The paragraph typed after an object looks like the topic's text before it, not like the
 // object's red caption.
@@ -556,6 +570,7 @@ TEST_F(PlanObjects, TextTypedAfterAnObjectTakesTheTopicsBodyFormat) {
     // And it is bound so.
     const WindowContext context{shell->State(), Main(), shell->Svc()};
     AppObjectBuilders builders(context);
+    Editor().SaveCurrentRTF();
     PlanBinder binder(PlanBindInputFor(context, &Editor()), builders);
     ASSERT_TRUE(binder.BuildPlanDocument());
     RichTextDocument& bound = binder.Document();
