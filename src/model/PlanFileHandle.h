@@ -54,8 +54,9 @@ private:
     std::filesystem::path path_;
 };
 
-// Fails with cindral::Error when another program holds a lock on an existing file; a file the
-// given handle has open counts as free.
+// Fails with cindral::Error when another program holds a lock on an existing plain file; a file
+// the given handle has open counts as free, and anything else under the name is left to the
+// write to refuse (CheckReplaceable), unopened.
 void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHandle& own);
 
 // Writes bytes as the new content of a file without ever leaving it half-written: the bytes go
