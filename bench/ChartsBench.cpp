@@ -65,7 +65,7 @@ void WriteOneGraphPicture(benchmark::State& state) {
 }
 BENCHMARK(WriteOneGraphPicture)->Unit(benchmark::kMillisecond);
 
-// One plan picture (the profit and loss summary) with its probe and block.
+// One plan picture (the profit and loss summary) with its probe and block, as a build makes it.
 void ExportOnePicture(benchmark::State& state) {
     QTemporaryDir home;
     const auto shell = cindral::RunStartup(cindral::tools::ThrowAwayProfile(home));
@@ -78,8 +78,11 @@ void ExportOnePicture(benchmark::State& state) {
     shell->State().Plan().Accounts = plan->Accounts;
     const cindral::WindowContext context{shell->State(), shell->Main(), shell->Svc()};
     for (auto _ : state) {
-        shell->State().Session.PlanPictureCounter = 0;
-        cindral::ExportChartPicture(context, 2, cindral::ChartOutputMode::PlanExport(4, 1), {});
+        cindral::ChartBlock block =
+            cindral::MakeChartBlock(context, 2, cindral::ChartOutputMode::PlanExport(4, 1), 0, {});
+        // The picture is drawn and encoded as the export of the bound plan asks for it.
+        QByteArray png = block.Picture.Png();
+        benchmark::DoNotOptimize(png);
     }
 }
 BENCHMARK(ExportOnePicture)->Unit(benchmark::kMillisecond);

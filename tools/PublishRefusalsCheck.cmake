@@ -4,7 +4,8 @@
 # - under a file size limit (sh's ulimit -f, in 512-byte blocks) the write fails with "File
 #   too large" instead of the limit's signal ending the tool;
 # - the plan itself, under its own name or another link, is never the output, PDF or RTF;
-# - a read-only output file is left as it is.
+# - a read-only output file is left as it is;
+# - a folder or a FIFO in the output's place is left as it is, PDF or RTF.
 execute_process(COMMAND mktemp -d --tmpdir cindral-refusals-XXXXXX OUTPUT_VARIABLE folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
@@ -58,10 +59,33 @@ function(check)
   file(READ "${folder}/read-only.pdf" earlier)
   if(NOT earlier STREQUAL "an earlier file")
     set(problem "a read-only PDF was replaced" PARENT_SCOPE)
+    return()
   endif()
   if(problem)
     set(problem ${problem} PARENT_SCOPE)
+    return()
   endif()
+
+  # The messages name the whole path and say what is there.
+  foreach(extension pdf rtf)
+    file(MAKE_DIRECTORY "${folder}/folder.${extension}")
+    expect_refusal("a folder as ${extension}" "\"${folder}/folder.${extension}\" is a folder" ${TOOL} "${plan}"
+                   "${folder}/folder.${extension}")
+    execute_process(COMMAND mkfifo "${folder}/fifo.${extension}" COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT problem)
+      expect_refusal("a FIFO as ${extension}" "\"${folder}/fifo.${extension}\" is not a plain file" ${TOOL} "${plan}"
+                     "${folder}/fifo.${extension}")
+    endif()
+    if(problem)
+      set(problem ${problem} PARENT_SCOPE)
+      return()
+    endif()
+    execute_process(COMMAND test -p "${folder}/fifo.${extension}" RESULT_VARIABLE notFifo)
+    if(NOT IS_DIRECTORY "${folder}/folder.${extension}" OR notFifo)
+      set(problem "the folder or the FIFO in the place of the ${extension} was replaced" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 check()

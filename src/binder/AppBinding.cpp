@@ -41,7 +41,7 @@ PlanBlock AppObjectBuilders::MakeReportBlock(int reportCode, const LeftEdge& lef
 
 PlanBlock AppObjectBuilders::MakeChartBlock(int chartCode, int period, int alignment, const AlignedLeftEdge& leftEdge) {
     const ChartBlock chart =
-        cindral::MakeChartBlock(context_, chartCode, ChartOutputMode::PlanExport(period, alignment),
+        cindral::MakeChartBlock(context_, chartCode, ChartOutputMode::PlanExport(period, alignment), pictures_++,
                                 [&leftEdge](int align, std::int32_t width) { return leftEdge(align, width); });
     PlanBlock block;
     block.Rtf = QByteArray::fromStdString(chart.Rtf);
@@ -64,13 +64,10 @@ PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     return BinderPageLayout(width, height);
 }
 
-PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* editor) {
-    AppState& state = context.State;
+PlanBindInput PlanBindInputFor(const WindowContext& context, const PlanEditorLink* editor) {
+    const AppState& state = context.State;
     PlanBindInput input;
-    if (editor != nullptr) {
-        editor->SaveCurrentRTF();
-        input.Outline = editor->Outline();
-    }
+    if (editor != nullptr) input.Outline = editor->Outline();
     const PlanRecord& plan = state.Plan().Plan;
     input.NonDisclosurePage = NonDisclosurePageWanted(plan);
     input.TitlePage = TitlePageWanted(plan);
@@ -91,7 +88,6 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* edi
     input.ProgramFolder = state.Env.ProgramFolder;
     input.SampleFolder = state.Env.SampleFolder;
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
-    state.Session.PlanPictureCounter = 0;
     return input;
 }
 

@@ -14,7 +14,8 @@ class PrintService;
 // The report and chart builders of the running program, for the objects of a build: reports
 // through the statement builders in their plan-export mode (each report table made from the
 // report itself, without a window; the projection's side carried in the request), graphs through
-// the charts' export entry.
+// the charts' plan-document entry. One is made for each build: it numbers the build's chart
+// pictures from 0.
 class AppObjectBuilders final : public PlanObjectBuilders {
 public:
     explicit AppObjectBuilders(const WindowContext& context) : context_(context) {}
@@ -24,6 +25,7 @@ public:
 
 private:
     WindowContext context_;
+    int pictures_ = 0;  // the chart pictures of the build so far
 };
 
 // The page the plan is bound on: the current printer's paper turned portrait (its orientation
@@ -31,11 +33,11 @@ private:
 // The binder's margins.
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
 
-// What a build reads of the running program: the plan editor's outline (after it has stored
-// the topic being edited; the default outline's tags when no editor is loaded is the caller's
-// affair: an empty outline binds no section), the plan's document options, the plan font
-// options and the folders. Resets the plan picture counter for the build.
-PlanBindInput PlanBindInputFor(const WindowContext& context, PlanEditorLink* editor);
+// What a build reads of the running program: the plan editor's outline (the topic being edited
+// is read from its file, so the caller has the editor store it first: SaveCurrentRTF; the
+// default outline's tags when no editor is loaded is the caller's affair: an empty outline
+// binds no section), the plan's document options, the plan font options and the folders.
+PlanBindInput PlanBindInputFor(const WindowContext& context, const PlanEditorLink* editor);
 
 // A finished build as printing, publishing and Export read it: with the plan's company and the
 // plan font options of the running program.

@@ -31,19 +31,15 @@ PrintPlanChoice BinderSession::ShowPrintPlan() {
 
 void BinderSession::ShowBinder() {
     BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, publishMode_, context_.Main.Widget());
-    if (!publishPath_.isEmpty()) binder.SetPublishPath(publishPath_);
     RunBinder(binder);
     publishMode_ = false;
 }
 
 bool BinderSession::PublishTo(const QString& path) {
-    publishPath_ = path;
-    publishMode_ = true;
+    // The window is told its mode and path; the print loop's choice stays as it was.
     BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, true, context_.Main.Widget());
     if (!path.isEmpty()) binder.SetPublishPath(path);
     RunBinder(binder);
-    publishMode_ = false;
-    publishPath_.clear();
     return binder.Published();
 }
 
@@ -51,8 +47,11 @@ bool BinderSession::ExportTo(const QString& path) {
     std::unique_ptr<AppObjectBuilders> builders;
     std::unique_ptr<PlanBinder> binder;
     return ExportBoundPlan(context_, path, [&]() -> std::optional<BoundPlan> {
+        PlanEditorLink* editor = editor_ ? editor_() : nullptr;
+        // The topic being edited is bound as it stands.
+        if (editor != nullptr) editor->SaveCurrentRTF();
         builders = std::make_unique<AppObjectBuilders>(context_);
-        binder = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_ ? editor_() : nullptr), *builders);
+        binder = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor), *builders);
         if (!binder->BuildPlanDocument()) return std::nullopt;
         return BoundPlanOf(context_, *binder);
     });

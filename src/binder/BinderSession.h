@@ -25,7 +25,6 @@ public:
     BinderSession(const WindowContext& context, std::function<PlanEditorLink*()> editor, QObject* parent);
 
     PdfDriver& Pdf() { return pdf_; }
-    bool PublishMode() const { return publishMode_; }
 
     // How the print-selection dialog and the binder window are shown (tests answer them).
     DialogRunner RunPrintPlan = ExecDialog();
@@ -47,8 +46,9 @@ private:
     WindowContext context_;
     std::function<PlanEditorLink*()> editor_;
     PdfDriver pdf_;
+    // Publish was pressed in the print-selection dialog: written by ShowPrintPlan, read and
+    // cleared by the ShowBinder that follows it in the print loop.
     bool publishMode_ = false;
-    QString publishPath_;
 };
 
 // Export: writes the plan that bind binds (nothing when its binding was cancelled) to path as

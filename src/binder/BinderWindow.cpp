@@ -245,6 +245,8 @@ bool BinderWindow::RunBuild() {
     BusyPointer busy;
     QApplication::processEvents();
     try {
+        // The topic being edited is bound as it stands.
+        if (editor_ != nullptr) editor_->SaveCurrentRTF();
         builders_ = std::make_unique<AppObjectBuilders>(context_);
         binder_ = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_), *builders_);
         binder_->SetKeepBlocksHeld(true);
@@ -311,29 +313,27 @@ bool BinderWindow::BeginPdf(const QString& path, std::optional<unsigned> permiss
 
 bool BinderWindow::WritePdf(const QString& path, int fromPage, int toPage, const QString& done,
                             const std::function<void(int)>& progress) {
-    bool printed = false;
     bool finished = false;
-    QString failure;
-    QString fault;
+    QString failure;  // what the file could not take: the disk's or the writer's reason
+    QString fault;    // why the pages could not be made, when the file is not to blame
     {
         BusyPointer busy;
         try {
             PublishPages(context_, pdf_.Printer(), Plan(), fromPage, toPage, progress);
-            printed = true;
             finished = pdf_.FinishOutput();
             failure = pdf_.Failure();
-        } catch (const BoundPlanError& error) {
-            fault = QString::fromUtf8(error.what());
-        } catch (const std::exception&) {
-            // The writer gives up on a full disk without saying so: ask the file.
+        } catch (const std::exception& error) {
+            // The writer gives up on a full disk without saying so: the file is asked first.
+            // Otherwise a page could not be drawn (an amount too large, a report missing), and
+            // that reason is the user's.
             failure = pdf_.WriteProblem();
+            if (failure.isEmpty()) fault = QString::fromUtf8(error.what());
         }
     }
     pdf_.EndPdfOutput();
     if (!fault.isEmpty()) {
-        ShowBindingFault(fault);
-    } else if (!printed && failure.isEmpty()) {
-        ShowFailure();
+        context_.Svc.Messages.Show(QStringLiteral("The business plan could not be %1: %2").arg(done, fault),
+                                   MessageIcon::Critical);
     } else if (!finished) {
         context_.Svc.Messages.Show(
             QStringLiteral("The file \"%1\" could not be %2: %3.").arg(QDir::toNativeSeparators(path), done, failure),

@@ -269,11 +269,6 @@ PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<un
     if (printer_ != nullptr) return Begin::Ready;
     failure_.clear();
     const std::filesystem::path target(QFile::encodeName(path).toStdString());
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
-        failure_ = QStringLiteral("it is not a plain file");
-        return Begin::CannotCreate;
-    }
     try {
         file_ = std::make_unique<FileReplacement>(target, permissions, FileReplacement::Naming::Nameless, openPlan);
     } catch (const RefusedTarget& refusal) {

@@ -85,8 +85,8 @@ public:
     // Starts the new file beside the target; it takes the given permission bits (the plan's),
     // else those of the earlier file, else those of any new file. CannotCreate: the folder
     // refuses the file; Refused: the target is one no output replaces (the open plan given as
-    // openPlan, or a read-only file). Failure() then says why, nothing is changed and the
-    // driver stays ready.
+    // openPlan, a read-only file, a folder or anything else that is not a plain file).
+    // Failure() then says why, nothing is changed and the driver stays ready.
     Begin BeginPdfOutput(const QString& path, std::optional<unsigned> permissions = std::nullopt,
                          std::optional<FileIdentity> openPlan = std::nullopt);
     // True while the PDF printer is the publishing printer.

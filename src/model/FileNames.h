@@ -27,8 +27,6 @@ inline constexpr std::string_view PdfExtension = ".pdf";
 inline constexpr std::string_view TopicFilePrefix = "KRTRTF";  // EditionCode & "RTF"
 inline constexpr std::string_view TopicFileExtension = ".TMP";
 inline constexpr std::string_view ConvertTempFile = "Convert.bp1";  // an older plan is converted here first
-inline constexpr std::string_view ReportTableFile = "RPTable.RTF";  // a report exported as a table
-inline constexpr std::string_view ChartBlockFile = "RPChart.RTF";   // a chart or picture block
 inline constexpr std::string_view ScaledPictureFile = "KRTGRF.BMP";
 inline constexpr std::string_view ChartPictureExtension = ".WMF";
 // Extensions of the edition-coded files that DeleteTempFiles removes.

@@ -117,15 +117,36 @@ std::optional<FileIdentity> FileIdentity::Of(const fs::path& file) {
     return FileIdentity{info.st_dev, info.st_ino};
 }
 
-RefusedTarget::RefusedTarget(const fs::path& file, Why why)
-    : Error("The file \"" + file.string() + "\" " +
-            (why == Why::OpenPlan ? std::string("is the plan itself; please choose another name.")
-                                  : std::string("is read-only; it was left as it is."))),
-      file_(file),
-      why_(why) {}
+namespace {
+
+std::string RefusalText(const fs::path& file, RefusedTarget::Why why) {
+    std::string name(1, '"');
+    name.append(file.string()).push_back('"');
+    switch (why) {
+        case RefusedTarget::Why::OpenPlan:
+            return "The file " + name + " is the plan itself; please choose another name.";
+        case RefusedTarget::Why::ReadOnly:
+            return "The file " + name + " is read-only; it was left as it is.";
+        case RefusedTarget::Why::Folder:
+            return name + " is a folder; please choose another name for the file.";
+        case RefusedTarget::Why::NotPlainFile:
+            break;
+    }
+    return name + " is not a plain file; please choose another name for the file.";
+}
+
+}  // namespace
+
+RefusedTarget::RefusedTarget(const fs::path& file, Why why) : Error(RefusalText(file, why)), file_(file), why_(why) {}
 
 void CheckReplaceable(const fs::path& target, std::optional<FileIdentity> openPlan) {
     if (openPlan && FileIdentity::Of(target) == openPlan) throw RefusedTarget(target, RefusedTarget::Why::OpenPlan);
+    // Looked at without opening it: a FIFO's reader would wait for a writer.
+    struct stat info {};
+    if (!target.empty() && ::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        throw RefusedTarget(target,
+                            S_ISDIR(info.st_mode) ? RefusedTarget::Why::Folder : RefusedTarget::Why::NotPlainFile);
+    }
     if (IsReadOnlyFile(target)) throw RefusedTarget(target, RefusedTarget::Why::ReadOnly);
 }
 

@@ -21,12 +21,13 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// The refusal of a file that no output replaces: the open plan, under any of its names, or a
-// file the user may not write (a rename would replace it whatever its mode). Its message names
-// the file as the caller named it and says why; the file is left as it is.
+// The refusal of a file that no output replaces: the open plan, under any of its names; a
+// file the user may not write (a rename would replace it whatever its mode); a folder, or
+// anything else that is not a plain file (a FIFO, a device, a socket), under the name. Its
+// message names the file as the caller named it and says why; what is there is left as it is.
 class RefusedTarget : public Error {
 public:
-    enum class Why { ReadOnly, OpenPlan };
+    enum class Why { ReadOnly, OpenPlan, Folder, NotPlainFile };
     RefusedTarget(const std::filesystem::path& file, Why why);
     const std::filesystem::path& File() const { return file_; }
     Why Reason() const { return why_; }
@@ -36,8 +37,9 @@ private:
     Why why_;
 };
 
-// Throws RefusedTarget when the target is the open plan (openPlan) or read-only (IsReadOnlyFile).
-// Every replacement of a file asks this first; a window may ask it before it starts any work.
+// Throws RefusedTarget when the target is the open plan (openPlan), a folder or something else
+// that is not a plain file (links followed), or read-only (IsReadOnlyFile). Every replacement
+// of a file asks this first; a window may ask it before it starts any work.
 void CheckReplaceable(const std::filesystem::path& target, std::optional<FileIdentity> openPlan);
 
 // The new content of a file that is to replace another (a plan, a backup, a published PDF, an

@@ -161,8 +161,9 @@ void PlanFileHandle::Close() {
 }
 
 void CheckNotLockedByOthers(const fs::path& file, const PlanFileHandle& own) {
+    // Only a plain file holds a plan's lock; anything else there is the write's to refuse.
     std::error_code ec;
-    if (!fs::exists(file, ec) || own.Refers(file)) return;
+    if (!fs::is_regular_file(file, ec) || own.Refers(file)) return;
     int fd = -1;
     do {
         fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -181,10 +182,6 @@ PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanF
     try {
         FileReplacement replacement(target, permissions, FileReplacement::Naming::Nameless, openPlan);
         real = replacement.Target();
-        struct stat old {};
-        if (::stat(real.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
-            throw Error("The file " + Quoted(real) + " could not be saved: it is not a plain file.");
-        }
         Lock(replacement.Descriptor(), real, lock);
         replacement.Write(bytes);
         replacement.Commit();

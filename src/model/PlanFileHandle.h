@@ -54,16 +54,17 @@ private:
     std::filesystem::path path_;
 };
 
-// Fails with cindral::Error when another program holds a lock on an existing file; a file the
-// given handle has open counts as free.
+// Fails with cindral::Error when another program holds a lock on an existing plain file; a file
+// the given handle has open counts as free, and anything else under the name is left to the
+// write to refuse (CheckReplaceable), unopened.
 void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHandle& own);
 
 // Writes bytes as the new content of a file without ever leaving it half-written: the bytes go
 // to a new file in the same folder (a FileReplacement), which is flushed to disk and then
 // renamed over the target (symbolic links are followed). The new file is readable by its owner only while it is being
 // written; then it takes the given permissions, else the old file's, else those of any new
-// file. A target that exists but is not a plain file is refused; so is one no output replaces
-// (CheckReplaceable: read-only, or the open plan given as openPlan), with RefusedTarget.
+// file. A target no output replaces (CheckReplaceable: a folder or anything else that is not a
+// plain file, a read-only file, or the open plan given as openPlan) is refused with RefusedTarget.
 // Returns that new file, open and locked. On failure the target is unchanged, no temporary
 // file is left, and cindral::Error is thrown.
 PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,

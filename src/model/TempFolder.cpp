@@ -24,8 +24,6 @@ bool StartsWithNoCase(std::string_view name, std::string_view prefix) {
 }
 
 bool IsTempFileName(std::string_view name) {
-    if (HasExtension(name, ReportTableFile) && name.size() == ReportTableFile.size()) return true;
-    if (HasExtension(name, ChartBlockFile) && name.size() == ChartBlockFile.size()) return true;
     if (!StartsWithNoCase(name, EditionCode)) return false;
     return std::any_of(std::begin(TempFileExtensions), std::end(TempFileExtensions),
                        [&](std::string_view ext) { return HasExtension(name, ext); });

@@ -236,6 +236,45 @@ TEST(FileReplacement, AReadOnlyTargetIsRefusedAndLeftAsItIs) {
     EXPECT_FALSE(IsReadOnlyFile(folder.Path() / "missing.pdf"));
 }
 
+// A name taken by a folder, a FIFO or anything else that is not a plain file is refused before
+// anything is made or opened (a FIFO's reader would wait for a writer): the message names the
+// whole path and says what is there, links followed, and what is there stays.
+TEST(FileReplacement, ANameTakenByAFolderOrAFifoIsRefusedAndLeftAsItIs) {
+    TempFolder folder;
+    const fs::path dir = folder.Path() / "Plan.pdf";
+    const fs::path fifo = folder.Path() / "Plan.rtf";
+    const fs::path link = folder.Path() / "Link.bpb";
+    ASSERT_TRUE(fs::create_directory(dir));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(dir, link);
+    const std::string folderText = "\" is a folder; please choose another name for the file.";
+    const std::string fifoText = "\" is not a plain file; please choose another name for the file.";
+    const struct {
+        fs::path target;
+        RefusedTarget::Why why;
+        std::string message;
+    } cases[] = {
+        {dir, RefusedTarget::Why::Folder, "\"" + dir.string() + folderText},
+        {fifo, RefusedTarget::Why::NotPlainFile, "\"" + fifo.string() + fifoText},
+        {link, RefusedTarget::Why::Folder, "\"" + link.string() + folderText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        EXPECT_THROW(FileReplacement(c.target, std::nullopt), RefusedTarget);
+        try {
+            (void)ReplaceFile(c.target, "new");
+            ADD_FAILURE() << "the name was taken over";
+        } catch (const RefusedTarget& refusal) {
+            EXPECT_EQ(refusal.Reason(), c.why);
+            EXPECT_EQ(std::string(refusal.what()), c.message);
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(EntriesOf(folder.Path()), (std::vector<std::string>{"Link.bpb", "Plan.pdf", "Plan.rtf"}));
+}
+
 // The open plan, given to a replacement, is never its target under any of its names; without it
 // (the plan's own save) the plan is replaced as usual. The refusal names the file as the caller
 // named it.

@@ -46,7 +46,7 @@ TEST(TempFolder, MissingBaseIsAClearError) {
 
 TEST(TempFolder, FileNamesCannotLeaveTheFolder) {
     TempFolder temp;
-    EXPECT_EQ(temp.File(ReportTableFile), temp.Path() / "RPTable.RTF");
+    EXPECT_EQ(temp.File(ConvertTempFile), temp.Path() / "Convert.bp1");
     for (const char* bad : {"", "..", ".", "../x", "a/b", "/etc/passwd"}) {
         EXPECT_THROW(temp.File(bad), Error) << bad;
     }
@@ -67,9 +67,8 @@ TEST(TempFolder, TopicKeysAreSortedAndOnlyTopicFiles) {
 
 TEST(TempFolder, DeleteTempFilesRemovesOnlyTheProgramsFiles) {
     TempFolder temp;
-    const char* doomed[] = {"KRTRTFI1001.TMP", "KRTWMF0.WMF", "KRTGRF.BMP",  "KRTView.RTF", "krtview.rtf",
-                            "RPTable.RTF",     "RPTABLE.RTF", "RPChart.RTF", "RPCHART.RTF"};
-    const char* kept[] = {"Convert.bp1", "KRTnotes.txt", "other.TMP", "RPTable.RTF.bak"};
+    const char* doomed[] = {"KRTRTFI1001.TMP", "KRTWMF0.WMF", "KRTGRF.BMP", "KRTView.RTF", "krtview.rtf"};
+    const char* kept[] = {"Convert.bp1", "KRTnotes.txt", "other.TMP", "KRTView.RTF.bak"};
     for (const char* name : doomed) Touch(temp.File(name));
     for (const char* name : kept) Touch(temp.File(name));
     temp.DeleteTempFiles();

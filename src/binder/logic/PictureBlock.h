@@ -7,7 +7,7 @@
 
 namespace cindral::binder {
 
-// The picture block "RPChart.RTF" of a picture object: a one-cell table from geometry.Left to
+// The block of a picture object in the plan document: a one-cell table from geometry.Left to
 // Left + Width. A found picture is an INCLUDEPICTURE field naming the path (each backslash
 // written as four) in a paragraph aligned left, centred or right; a missing one a shaded,
 // bordered cell reading, bold and centred, "Image file " and the path (each backslash as two)

@@ -7,19 +7,15 @@
 
 namespace cindral {
 
-// How a chart builder finishes: on screen (the default), or for the plan document, which
-// writes the picture of one period of the chart with its one-cell block "RPChart.RTF" into the
-// temporary folder. A plan-document build works in a hidden window of its own, never in the
-// chart window the user has open, and leaves CurrentReportForm as it was.
+// Which picture of a chart a graph object of the plan document shows, and where its block's
+// row stands. The picture is drawn in a hidden window of its own, never in the chart window
+// the user has open.
 struct ChartOutputMode {
-    bool PlanExportMode = false;
-    int Period = 4;     // 1 to 3 a year, 4 the summary: the chart whose picture is written
+    int Period = 4;     // 1 to 3 a year, 4 the summary: the chart whose picture is made
     int Alignment = 1;  // 0 left, 1 centre, 2 right: where the block's row stands
 
-    static ChartOutputMode Screen() { return {}; }
     static ChartOutputMode PlanExport(int period, int alignment) {
         ChartOutputMode mode;
-        mode.PlanExportMode = true;
         mode.Period = period;
         mode.Alignment = alignment;
         return mode;

@@ -132,9 +132,6 @@ struct SessionValues {
     // read by the next Functions dialog and the wizard's growth step.
     int FunctionChoice = 0;
     int FunctionPercent = 10;
-    // Chart pictures written for the plan document so far. Reset by the binding of a plan;
-    // counted up by NextChartPictureName for each chart picture the binding exports.
-    int PlanPictureCounter = 0;
     // The guidance panes' scroll services: which window holds each text pane slot. Hooked and
     // unhooked by the pages and the binder that host a pane; read by the panes' scrolling.
     TextPaneScrollState TextPanes;

@@ -177,8 +177,4 @@ void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, i
     }
 }
 
-QString NextChartPictureName(AppState& state) {
-    return QString::fromStdString(ChartPictureFileName(state.Session.PlanPictureCounter++));
-}
-
 }  // namespace cindral

@@ -94,8 +94,4 @@ void ApplyPrinterOrientation(const AppState& state, int bestFitOrientation, Prin
 // (the question pages' background).
 void TileBitmap(const QPixmap& source, int vstep, int hstep, QPainter& target, int height, int width);
 
-// The next chart picture's bare file name (EditionCode + "WMF" + counter + ".WMF"); counts
-// PlanPictureCounter up. Callers put TempFolder in front.
-QString NextChartPictureName(AppState& state);
-
 }  // namespace cindral

@@ -47,7 +47,6 @@ TEST_F(AppBinding, ObjectsAreRenderedByTheProgramsBuildersAndTheOpenReportStaysA
     Settle();
     const QString title = open->ShownTitle();
     shell->State().Window.ReportVariant = 0;
-    shell->State().Session.PlanPictureCounter = 7;
 
     WriteTopic("I1", {{"Our cash:", std::nullopt},
                       {"", ObjectDescriptor{ReportObject, 5, 4, 1, ""}, "Cash Plan, Summary"},
@@ -73,8 +72,23 @@ TEST_F(AppBinding, ObjectsAreRenderedByTheProgramsBuildersAndTheOpenReportStaysA
     EXPECT_EQ(open->ShownTitle(), title);
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
     EXPECT_EQ(shell->State().Window.ReportVariant, 0);
-    // The build counted its chart pictures from 0.
-    EXPECT_EQ(shell->State().Session.PlanPictureCounter, 1);
+}
+
+// Each build numbers its chart pictures from 0, whatever an earlier build made.
+TEST_F(AppBinding, EachBuildNumbersItsChartPicturesFromZero) {
+    const auto names = [this](AppObjectBuilders& builders, int count) {
+        QStringList found;
+        for (int i = 0; i < count; ++i) {
+            const PlanBlock block = builders.MakeChartBlock(2, 4, 1, [](int, std::int32_t) { return 70; });
+            found << block.Drawn.keys();
+        }
+        for (QString& name : found) name = QFileInfo(name).fileName();
+        return found;
+    };
+    AppObjectBuilders first(Context());
+    EXPECT_EQ(names(first, 2), (QStringList{"KRTWMF0.WMF", "KRTWMF1.WMF"}));
+    AppObjectBuilders second(Context());
+    EXPECT_EQ(names(second, 1), QStringList{"KRTWMF0.WMF"});
 }
 
 TEST_F(AppBinding, ThePageIsTheCurrentPrintersTurnedPortrait) {

@@ -44,6 +44,14 @@ protected:
         WaitForBuild(*binder);
         return binder;
     }
+    // The user's printer is "Print to File (PDF)", and the binder's Print confirms the page range.
+    void PrintIntoFiles(BinderWindow& binder) {
+        fakes.Printing.SetInstalledPrinters({PrinterDescription::PdfFile()});
+        ASSERT_TRUE(fakes.Printing.SelectPrinter(PrinterDescription::PdfFile().DeviceName));
+        binder.RunDialog = [](QDialog& dialog) {
+            return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
+        };
+    }
     static void WaitForBuild(const BinderWindow& binder) {
         QElapsedTimer clock;
         clock.start();

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -140,7 +141,6 @@ TEST_F(PublishTest, TheFileHoldsTheTextPagesThenTheRealReportsBesideThePlan) {
     // The user's printer printed nothing and is still the one it was.
     EXPECT_FALSE(fakes.Printing.Calls().contains(QStringLiteral("BeginDocument")));
     EXPECT_EQ(fakes.Printing.CurrentPrinter(), printer);
-    EXPECT_FALSE(session->PublishMode());
 }
 
 // Every word of the published plan lies inside the paper's margins: the landscape report
@@ -263,11 +263,7 @@ TEST_F(PublishTest, AFailedPrintToFileNamesTheFileAndTheReason) {
     WriteFile(pdf, "an earlier printout");
     const QStringList before = FolderEntries();
     const std::unique_ptr<BinderWindow> binder = Preview();
-    fakes.Printing.SetInstalledPrinters({PrinterDescription::PdfFile()});
-    ASSERT_TRUE(fakes.Printing.SelectPrinter(PrinterDescription::PdfFile().DeviceName));
-    binder->RunDialog = [](QDialog& dialog) {
-        return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
-    };
+    PrintIntoFiles(*binder);
     fakes.Messages.Clear();
     fakes.FileDialogs.ScriptPath(pdf);
     {
@@ -286,6 +282,33 @@ TEST_F(PublishTest, AFailedPrintToFileNamesTheFileAndTheReason) {
     binder->PrintButton()->click();
     EXPECT_EQ(fakes.Messages.Count(), 0);
     EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:")));
+    binder->close();
+}
+
+// A page that cannot be drawn (an amount too large to calculate with, on a report page of the
+// Appendix) stops publishing and Print to File with that reason, not the printer's, and leaves
+// nothing on disk.
+TEST_F(PublishTest, APageThatCannotBeDrawnStopsWithItsOwnReason) {
+    shell->State().Plan().Plan.ItemsTransferredIn[14].Cost =
+        Currency::FromRaw(std::numeric_limits<std::int64_t>::min());
+    const QStringList before = FolderEntries();
+    fakes.Messages.Clear();
+    EXPECT_FALSE(Publish());
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              "The business plan could not be published: The amount is too large to calculate with.");
+    EXPECT_EQ(FolderEntries(), before);
+    EXPECT_TRUE(fakes.Documents.Opened().isEmpty());
+
+    const std::unique_ptr<BinderWindow> binder = Preview();
+    PrintIntoFiles(*binder);
+    fakes.Messages.Clear();
+    fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("Documents/Printed.pdf")));
+    binder->PrintButton()->click();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              "The business plan could not be printed: The amount is too large to calculate with.");
+    EXPECT_EQ(FolderEntries(), before);
     binder->close();
 }
 
@@ -390,11 +413,7 @@ TEST_F(PublishTest, ThePlanItselfAndReadOnlyFilesAreNeverOutputs) {
     EXPECT_EQ(ReadFile(rtf), "{\\rtf1 earlier}");
 
     // Print to File onto the plan or onto the read-only PDF prints nothing.
-    fakes.Printing.SetInstalledPrinters({PrinterDescription::PdfFile()});
-    ASSERT_TRUE(fakes.Printing.SelectPrinter(PrinterDescription::PdfFile().DeviceName));
-    binder->RunDialog = [](QDialog& dialog) {
-        return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
-    };
+    PrintIntoFiles(*binder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
         fakes.Messages.Clear();

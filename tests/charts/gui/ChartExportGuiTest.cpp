@@ -1,13 +1,10 @@
-// Chart pictures for the plan document: the hidden window, the picture of the object's period
-// in colour or grey, the block "RPChart.RTF" as another program reads it, and failures that
-// leave nothing half-written.
+// Chart pictures of the plan document: the hidden window, the picture of the object's period
+// in colour or grey, and the block that names it as another program reads it.
 #include "ChartFixture.h"
 
 #include "charts/ChartBuilders.h"
 #include "charts/ChartRenderer.h"
 #include "charts/ChartWindow.h"
-#include "model/Error.h"
-#include "model/FileNames.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
 #include "support/ExternalReader.h"
@@ -17,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace cindral::testing {
 namespace {
@@ -28,10 +26,9 @@ protected:
         folder = shell->State().Env.TempFolder;
         ASSERT_TRUE(folder.endsWith('/'));
     }
-    QString BlockPath() const { return folder + QString::fromLatin1(ChartBlockFile.data()); }
-    QByteArray Block() const {
-        QFile file(BlockPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    ChartBlock Block(int chartCode, int period, int alignment, int picture = 0) {
+        return MakeChartBlock(Context(), chartCode, ChartOutputMode::PlanExport(period, alignment), picture,
+                              PageObjectAlignment{});
     }
     static bool AllGrey(const QImage& image) {
         for (int y = 0; y < image.height(); ++y) {
@@ -45,29 +42,26 @@ protected:
     QString folder;
 };
 
-TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
+TEST_F(ChartExport, ThePictureOfThePeriodAndTheBlockThatNamesIt) {
     shell->State().Window.CurrentReportForm = "RCash";
     shell->State().Opts.PlanChartsInColor = false;
-    ExportChartPicture(Context(), 2, ChartOutputMode::PlanExport(4, 1), PageObjectAlignment{});
+    const ChartBlock chart = Block(2, 4, 1);
 
-    // Nothing on screen, and the user's report window name untouched.
-    EXPECT_TRUE(Main().Windows().LoadedWindows().size() >= 1);
+    // Nothing on screen, nothing written, and the user's report window name untouched.
     EXPECT_FALSE(Main().Windows().IsLoaded("ChtPL"));
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "RCash");
-    EXPECT_TRUE(QFile::exists(folder + "KRTWMF0.WMF"));
-    EXPECT_EQ(shell->State().Session.PlanPictureCounter, 1);
+    EXPECT_EQ(chart.PicturePath, folder + "KRTWMF0.WMF");
+    EXPECT_FALSE(QFile::exists(chart.PicturePath));
 
-    // The picture: PNG content under its name, grey all over. The window shrinks from 6990
-    // twips to 6800, so that the picture stands inside its block's 6920-twip frame: 907 x 491
-    // dots.
-    const QImage picture(folder + "KRTWMF0.WMF");
+    // The picture, grey all over. The window shrinks from 6990 twips to 6800, so that the
+    // picture stands inside its block's 6920-twip frame: 907 x 491 dots.
+    const QImage picture = QImage::fromData(chart.Picture.Png());
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(907, 491));
     EXPECT_EQ(picture.dotsPerMeterX(), PictureDotsPerMeter());
     EXPECT_TRUE(AllGrey(picture));
 
-    const QByteArray block = Block();
-    ASSERT_FALSE(block.isEmpty());
+    const QByteArray block = QByteArray::fromStdString(chart.Rtf);
     EXPECT_TRUE(block.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
     EXPECT_TRUE(block.endsWith("\\row}\r\n"));
     EXPECT_EQ(block.count('\n'), 1);
@@ -77,28 +71,33 @@ TEST_F(ChartExport, ThePictureOfThePeriodAndItsBlockGoToTheTemporaryFolder) {
     EXPECT_TRUE(block.contains(("INCLUDEPICTURE \"" + folder + "KRTWMF0.WMF\"").toUtf8()));
 
     // Another program reads the block: its title and period line.
-    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", BlockPath().toStdString()});
+    const QTemporaryDir reading;
+    const QString file = reading.filePath(QStringLiteral("block.rtf"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(block);
+    out.close();
+    const ReaderRun unrtf = RunExternalReader("unrtf", {"--text", file.toStdString()});
     ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
     const QString text = QString::fromLocal8Bit(unrtf.Output);
     EXPECT_TRUE(text.contains("Profit & Loss")) << text.toStdString();
     EXPECT_TRUE(text.contains("For years ending October - 2027, 2028, 2029")) << text.toStdString();
 }
 
-TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
+TEST_F(ChartExport, ColourFollowsTheOptionAndThePictureItsNumber) {
     shell->State().Opts.PlanChartsInColor = true;
-    ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(1, 0), PageObjectAlignment{});
-    const QImage colour(folder + "KRTWMF0.WMF");
-    ASSERT_FALSE(colour.isNull());
-    EXPECT_FALSE(AllGrey(colour));
-    EXPECT_TRUE(Block().contains("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October 2027"));
-    EXPECT_TRUE(Block().contains("\\trleft70 "));
+    const ChartBlock colour = Block(7, 1, 0);
+    EXPECT_FALSE(AllGrey(QImage::fromData(colour.Picture.Png())));
+    EXPECT_TRUE(colour.Rtf.find("\\par\\qc\\b Income by Category\\b0\\par\\i For year ending October 2027") !=
+                std::string::npos);
+    EXPECT_TRUE(colour.Rtf.find("\\trleft70 ") != std::string::npos);
 
     shell->State().Opts.PlanChartsInColor = false;
-    ExportChartPicture(Context(), 7, ChartOutputMode::PlanExport(2, 2), PageObjectAlignment{});
-    EXPECT_TRUE(QFile::exists(folder + "KRTWMF1.WMF"));
-    EXPECT_TRUE(AllGrey(QImage(folder + "KRTWMF1.WMF")));
-    EXPECT_TRUE(Block().contains("For year ending October 2028"));
-    EXPECT_TRUE(Block().contains("KRTWMF1.WMF"));
+    const ChartBlock grey = Block(7, 2, 2, 1);
+    EXPECT_TRUE(AllGrey(QImage::fromData(grey.Picture.Png())));
+    EXPECT_TRUE(grey.Rtf.find("For year ending October 2028") != std::string::npos);
+    EXPECT_EQ(grey.PicturePath, folder + "KRTWMF1.WMF");
+    EXPECT_TRUE(grey.Rtf.find("KRTWMF1.WMF") != std::string::npos);
 }
 
 // The block kept in memory hands its picture over decoded as well, exactly as reading its PNG
@@ -106,7 +105,7 @@ TEST_F(ChartExport, ColourFollowsTheOptionAndEachExportCountsOn) {
 TEST_F(ChartExport, TheBlockInMemoryHandsOverItsPictureDecoded) {
     for (const bool colour : {false, true}) {
         shell->State().Opts.PlanChartsInColor = colour;
-        const ChartBlock block = MakeChartBlock(Context(), 2, ChartOutputMode::PlanExport(4, 1), PageObjectAlignment{});
+        const ChartBlock block = Block(2, 4, 1);
         const QImage read = QImage::fromData(block.Picture.Png());
         ASSERT_FALSE(read.isNull()) << colour;
         EXPECT_EQ(block.Picture.Shown().format(), read.format()) << colour;
@@ -141,24 +140,13 @@ TEST_F(ChartExport, TheUsersOpenChartWindowIsNeverUsed) {
     Settle();
     auto* open = qobject_cast<ChartWindow*>(Main().Windows().Find("ChtBar1"));
     ASSERT_NE(open, nullptr);
-    ExportChartPicture(Context(), 3, ChartOutputMode::PlanExport(4, 1), {});
+    const ChartBlock block = Block(3, 4, 1);
     EXPECT_EQ(Main().Windows().Find("ChtBar1"), open);
     EXPECT_EQ(open->Graph(3).Legend(1), "Change in cash  ");
     EXPECT_EQ(open->ShownTitle(), "      Cash Summary (Year 1)");
     EXPECT_EQ(shell->State().Window.ChartVariant, 1);
     EXPECT_EQ(shell->State().Window.CurrentReportForm, "ChtBar1");
-    EXPECT_TRUE(Block().contains("Financial Position"));
-}
-
-TEST_F(ChartExport, APictureThatCannotBeWrittenIsReportedAndNoBlockIsWritten) {
-    QFile stale(BlockPath());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("earlier block");
-    stale.close();
-    ASSERT_TRUE(QDir(folder).mkdir("KRTWMF0.WMF"));  // the picture's name is taken by a folder
-    EXPECT_THROW(ExportChartPicture(Context(), 0, ChartOutputMode::PlanExport(4, 1), {}), Error);
-    EXPECT_EQ(Block(), "earlier block");
-    EXPECT_FALSE(Main().Windows().IsLoaded("ChtLine1"));
+    EXPECT_TRUE(block.Rtf.find("Financial Position") != std::string::npos);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(ChartWindows, ARefilledWindowKeepsNothingOfTheOtherChart) {
     const QPointer<ChartWindow> first = window;
     EXPECT_EQ(window->Graph(3).Legend(1), "Change in cash  ");
     shell->State().Window.ChartVariant = 0;
-    ShowBalanceChart(Context());
+    ASSERT_TRUE(ShowChartWindow(QStringLiteral("ChtBar1"), Context()));
     EXPECT_EQ(Active(), first.data());
     for (int k = 0; k < 4; ++k) EXPECT_EQ(window->Graph(k).Legend(1), "Assets  ");
     EXPECT_EQ(window->ShownTitle(), "      Financial Position (Year 1)");

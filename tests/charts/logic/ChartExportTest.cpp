@@ -1,4 +1,4 @@
-// The plan picture block "RPChart.RTF", its picture path, the binder's offset of the row and
+// The chart block of a graph object in the plan document, its picture path, the binder's offset of the row and
 // the export window's scaling by the probe picture.
 #include "charts/logic/ChartExport.h"
 #include "support/GoldenFile.h"
@@ -14,7 +14,7 @@ TEST(ChartExport, TheChartBlockMatchesItsGoldenFile) {
     EXPECT_EQ(folder, "C:\\\\\\\\TEMP\\\\\\\\");
     const std::string block = WriteChartRtfText(6990, 1, PageObjectAlignment{}, "Profit & Loss",
                                                 "For year ending December, 2026", folder, "KRTWMF0.WMF");
-    EXPECT_EQ(CompareWithGoldenFile("charts/golden/RPChart.RTF", block), "");
+    EXPECT_EQ(CompareWithGoldenFile("charts/golden/ChartBlock.rtf", block), "");
     // One line, ended by CR LF after the final brace; the "&" of the title unchanged.
     EXPECT_EQ(block.find('\n'), block.size() - 1);
     EXPECT_EQ(block.substr(block.size() - 3), "}\r\n");
@@ -75,10 +75,7 @@ TEST(ChartExport, ThePictureFitsInsideTheBlocksFrame) {
 }
 
 TEST(ChartExport, OutputModes) {
-    EXPECT_FALSE(ChartOutputMode::Screen().PlanExportMode);
-    const ChartOutputMode summary = ChartOutputMode::PlanExport(4, 2);
-    EXPECT_TRUE(summary.PlanExportMode);
-    EXPECT_EQ(summary.GraphIndex(), 3);
+    EXPECT_EQ(ChartOutputMode::PlanExport(4, 2).GraphIndex(), 3);
     EXPECT_EQ(ChartOutputMode::PlanExport(2, 0).GraphIndex(), 1);
     EXPECT_EQ(ChartOutputMode::PlanExport(9, 0).GraphIndex(), 3);
 }

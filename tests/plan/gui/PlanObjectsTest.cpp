@@ -3,6 +3,7 @@
 #include "PlanEditorFixture.h"
 
 #include "binder/AppBinding.h"
+#include "binder/BinderSession.h"
 #include "binder/PlanBinder.h"
 #include "model/ObjectDescriptor.h"
 #include "plan/ObjectDialog.h"
@@ -516,6 +517,7 @@ TEST_F(PlanObjects, TextTypedAfterAnInsertedObjectIsBodyTextOfTheBoundPlan) {
 
     const WindowContext context{shell->State(), Main(), shell->Svc()};
     AppObjectBuilders builders(context);
+    Editor().SaveCurrentRTF();
     PlanBindInput input = PlanBindInputFor(context, &Editor());
     PlanBinder binder(std::move(input), builders);
     ASSERT_TRUE(binder.BuildPlanDocument());
@@ -560,6 +562,18 @@ TEST_F(PlanObjects, TheFirstTextOfAnEmptyTopicTakesThePlansBodyFormat) {
     }
 }
 
+// Export binds the topic as it stands in the editor, its last words not yet stored.
+TEST_F(PlanObjects, ExportBindsTheTopicBeingEdited) {
+    QTest::keyClicks(Editor().Editor()->focusProxy(), QStringLiteral("Words still being typed."));
+    auto* session = Main().findChild<BinderSession*>();
+    ASSERT_NE(session, nullptr);
+    const QString rtf = Folder(QStringLiteral("bound.rtf"));
+    ASSERT_TRUE(session->ExportTo(rtf));
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Words still being typed."));
+}
+
 // The paragraphs typed after an object look like the topic's text before it, not like the
 // object's red caption: the same font, no colour of their own where the body has none (so that
 // they follow the pane's text colour with it), and the body's paragraph spacing.
@@ -600,6 +614,7 @@ TEST_F(PlanObjects, TextTypedAfterAnObjectTakesTheTopicsBodyFormat) {
     // And it is bound so.
     const WindowContext context{shell->State(), Main(), shell->Svc()};
     AppObjectBuilders builders(context);
+    Editor().SaveCurrentRTF();
     PlanBinder binder(PlanBindInputFor(context, &Editor()), builders);
     ASSERT_TRUE(binder.BuildPlanDocument());
     RichTextDocument& bound = binder.Document();

@@ -84,13 +84,6 @@ TEST(Printer, OrientationFollowsTheOption) {
     }
 }
 
-TEST(NextChartPictureName, CountsThePicturesUp) {
-    AppState state;
-    EXPECT_EQ(NextChartPictureName(state), "KRTWMF0.WMF");
-    EXPECT_EQ(NextChartPictureName(state), "KRTWMF1.WMF");
-    EXPECT_EQ(state.Session.PlanPictureCounter, 2);
-}
-
 TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
     const QString saved = QStringLiteral("\n\nThe plan was saved as\n%1\n\nOpen the folder that holds it?");
     const struct {

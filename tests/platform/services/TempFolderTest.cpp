@@ -26,11 +26,11 @@ TEST(PrivateTempFolder, IsPrivateAndDeletesOnlyTheProgramsFiles) {
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_TRUE(folder.startsWith(base.path()));
         EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-        Touch(service.FilePath(QStringLiteral("RPTable.RTF")));
+        Touch(service.FilePath(QStringLiteral("KRTWMF0.WMF")));
         Touch(service.FilePath(QStringLiteral("KRTRTFR1.TMP")));
         Touch(service.FilePath(QStringLiteral("notes.txt")));
         service.DeleteTempFiles();
-        EXPECT_FALSE(QFile::exists(service.FilePath(QStringLiteral("RPTable.RTF"))));
+        EXPECT_FALSE(QFile::exists(service.FilePath(QStringLiteral("KRTWMF0.WMF"))));
         EXPECT_FALSE(QFile::exists(service.FilePath(QStringLiteral("KRTRTFR1.TMP"))));
         EXPECT_TRUE(QFile::exists(service.FilePath(QStringLiteral("notes.txt"))));
     }
