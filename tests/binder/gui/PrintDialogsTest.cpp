@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -241,6 +243,33 @@ TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
         return dialog.result();
     });
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PrintSelectionTest, TheDialogOpensAtTheSizeItsListsNeedWithinTheScreen) {
+    // On a 1600 x 1000 screen the 18 report years show whole, and the bakery plan's contents
+    // (some 60 rows) take all the height there is; on a screen tall enough every row shows.
+    const struct {
+        QRect area;
+        bool contentsWhole;
+    } cases[] = {{QRect(0, 0, 1600, 1000), false}, {QRect(0, 0, 1600, 2400), true}};
+    for (const auto& c : cases) {
+        RunLoop("Report_BP", [&](PrintPlanDialog& dialog) {
+            dialog.OpenWithin(c.area);
+            dialog.show();
+            Settle();
+            EXPECT_TRUE(c.area.contains(dialog.geometry())) << c.area.height();
+            EXPECT_EQ(dialog.ReportList()->verticalScrollBar()->maximum(), 0) << c.area.height();
+            EXPECT_EQ(dialog.ReportList()->horizontalScrollBar()->maximum(), 0) << c.area.height();
+            EXPECT_EQ(dialog.Contents()->horizontalScrollBar()->maximum(), 0) << c.area.height();
+            if (c.contentsWhole) {
+                EXPECT_EQ(dialog.Contents()->verticalScrollBar()->maximum(), 0);
+            } else {
+                EXPECT_EQ(dialog.geometry().bottom(), c.area.bottom());
+            }
+            dialog.CloseButton()->click();
+            return QDialog::Rejected;
+        });
+    }
 }
 
 TEST(PlanFontsTest, TheDefaultPlanFontIsOfferedThroughItsMetricTwin) {
