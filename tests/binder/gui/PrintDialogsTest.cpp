@@ -89,10 +89,12 @@ TEST_F(PlanPrintingTest, PrintToFileWritesTheRangeIntoOnePdfBesideThePlan) {
     fakes.Printing.ClearCalls();
     binder->PrintButton()->click();
 
-    // The file's name was asked, beside the plan; the printer itself printed nothing.
+    // The file's name was asked, beside the plan under a name of the range's own, not that of
+    // the published plan; the printer itself printed nothing.
     ASSERT_EQ(fakes.FileDialogs.Count(), 1);
     EXPECT_EQ(fakes.FileDialogs.Last().Mode, FileDialogMode::Save);
-    EXPECT_EQ(fakes.FileDialogs.Last().FileName, Beside(QStringLiteral(".pdf")));
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName,
+              Beside(QStringLiteral(" - pages %1-%2.pdf").arg(firstReport - 1).arg(firstReport + 1)));
     EXPECT_TRUE(fakes.FileDialogs.Last().OverwritePrompt);
     EXPECT_EQ(fakes.Printing.Calls().count(QStringLiteral("BeginDocument")), 0);
     EXPECT_EQ(fakes.Messages.Count(), 0);
