@@ -17,7 +17,7 @@ void SayNotOpened(DocumentOpener& opener, MessageService& messages, const QStrin
     QString text;
     if (document.contains(QLatin1String(".pdf"))) {
         text = QStringLiteral(
-            "Unable to launch PDF viewer.\nNo program to open PDF files was found. Install a PDF viewer to open the "
+            "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
             "file.");
     } else if (document.contains(QLatin1String(".rtf"))) {
         text = QStringLiteral("Unable to launch Word Processor.");

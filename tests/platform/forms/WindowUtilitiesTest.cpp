@@ -94,7 +94,7 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
         bool asksForFolder;
     } cases[] = {
         {"/home/u/Plan.pdf",
-         "Unable to launch PDF viewer.\nNo program to open PDF files was found. Install a PDF viewer to open the "
+         "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
          "file." +
              saved.arg("/home/u/Plan.pdf"),
          true},
