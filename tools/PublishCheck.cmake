@@ -2,7 +2,8 @@
 # PDF with pdfinfo, then gives it a file that is no plan, which it must refuse; the folder is
 # removed afterwards. A run that succeeds prints nothing on its standard error: what the tool
 # prints there is its own messages only. (The run has a runtime folder of its own, as a desktop
-# session gives it, so that Qt has nothing to say about a missing one.)
+# session gives it, so that Qt has nothing to say about a missing one, and a configuration
+# folder of its own, so that the user's options are not read.)
 #   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishCheck.cmake
 #   cmake -DINSTALL_FROM=<build folder> -P PublishCheck.cmake
 #       installs the build into the temporary folder first and runs the installed tool on the
@@ -14,6 +15,7 @@ set(runtime "${folder}/runtime")
 file(MAKE_DIRECTORY "${runtime}")
 file(CHMOD "${runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{XDG_RUNTIME_DIR} "${runtime}")
+set(ENV{XDG_CONFIG_HOME} "${folder}/config")
 
 function(check)
   if(INSTALL_FROM)

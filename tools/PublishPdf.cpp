@@ -2,8 +2,10 @@
 // "Print Business Plan": the plan is opened in a throw-away profile, bound with the print
 // selection it was saved with, and every page printed into the file given. The file is the one
 // the program's Publish gives the user who runs the tool on a desktop without a printer: the
-// plan opens under the country it records, else under the country of the user's options and
-// regional settings, and is bound on that country's paper (Letter, or A4 for the UK).
+// profile starts with the user's options (the plan font, its size, the line spacing, charts in
+// colour), only read from the user's settings file; the plan opens under the country it
+// records, else under the country of the user's options and regional settings, and is bound on
+// that country's paper (Letter, or A4 for the UK).
 //   build/release/tools/cindral_publish_pdf PLAN.bp1 OUT.pdf
 // An output ending in ".rtf" gets what the binder's Export writes instead, through the same code.
 // Exits 0 when the file was written; otherwise prints the messages the program gave and exits 1.
@@ -124,6 +126,23 @@ void DropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& conte
     if (qtMessages != nullptr) qtMessages(type, context, message);
 }
 
+// The user's options become the run's, as the program reads them at start, so that the plan is
+// bound as Publish binds it for this user; the country of a plan that records none is the one
+// the user's options name, else the one of the user's regional settings, as the program starts
+// with. The user's settings are only read.
+void TakeUsersOptions(const cindral::SettingsStore& user, const cindral::SettingsStore& run, const QLocale& locale) {
+    {
+        const auto from = user.Open();
+        const auto to = run.Open();
+        from->beginGroup(cindral::SettingsStore::kOptionsSection);
+        to->beginGroup(cindral::SettingsStore::kOptionsSection);
+        for (const QString& key : from->childKeys()) to->setValue(key, from->value(key));
+        to->endGroup();
+        to->sync();
+    }
+    cindral::RememberCountry(run, cindral::StartCountry(user, locale));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -137,7 +156,11 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&noScreenPainting);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: cindral_publish_pdf PLAN.bp1 OUT.pdf|OUT.rtf\n");
+        std::fprintf(stderr,
+                     "usage: cindral_publish_pdf PLAN.bp1 OUT.pdf|OUT.rtf\n"
+                     "The plan is bound as Publish binds it for you: with the plan font, size, line spacing and\n"
+                     "charts in colour of your options in %s.\n",
+                     qPrintable(cindral::SettingsStore().Open()->fileName()));
         return 2;
     }
     const QString plan = QFileInfo(args[1]).absoluteFilePath();
@@ -165,11 +188,8 @@ int main(int argc, char* argv[]) {
     // Settings, lock, documents and word lists share the profile's folder: a folder made and
     // removed costs the run milliseconds on a file system that discards freed blocks at once.
     options.SettingsFolder = options.RuntimeFolder = options.DocumentsFolder = options.UserDataFolder = home.path();
-    // The country of a plan that records none: the one the user's options name, else the one of
-    // the user's regional settings, as the program starts with. The user's settings are only read.
     options.Locale = QLocale::system();
-    cindral::RememberCountry(cindral::SettingsStore(options.SettingsFolder),
-                             cindral::StartCountry(cindral::SettingsStore(), options.Locale));
+    TakeUsersOptions(cindral::SettingsStore(), cindral::SettingsStore(options.SettingsFolder), options.Locale);
     options.InjectedServices.emplace(cindral::Services{messages, fileDialogs, documents, printer, temp, today});
     // The program starts on the plan, as a session started on the last plan does: the main
     // window's first activation opens it, and the new plan's windows are never made. Nobody sees

@@ -8,6 +8,8 @@
 # - a folder or a FIFO in the output's place is left as it is, PDF or RTF.
 execute_process(COMMAND mktemp -d --tmpdir cindral-refusals-XXXXXX OUTPUT_VARIABLE folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# The tool reads the options of the configuration folder: one of the check's own.
+set(ENV{XDG_CONFIG_HOME} "${folder}/config")
 
 # Runs the tool; fails the check unless it exits 1 with the expected words on its error stream.
 function(expect_refusal what expected)

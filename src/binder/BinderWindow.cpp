@@ -6,6 +6,7 @@
 #include "binder/PdfOutput.h"
 #include "binder/PlanExport.h"
 #include "binder/PlanPrinting.h"
+#include "binder/logic/PageRange.h"
 #include "model/Codepage.h"
 #include "model/PlanFileHandle.h"
 #include "model/Workspace.h"
@@ -549,7 +550,8 @@ void BinderWindow::PrintPlan() {
 void BinderWindow::PrintToFile(int fromPage, int toPage) {
     // The pages go into the file as one job, the way publishing writes them: the text pages
     // and the Appendix reports together, the file written whole and then put in place.
-    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing, context_.Svc.Messages))
+    const QString pages = QString::fromStdString(binder::PrintedPagesTitle(fromPage, toPage, PageCount()));
+    if (!ChoosePrintFile(context_.State, context_.Svc.FileDialogs, context_.Svc.Printing, context_.Svc.Messages, pages))
         return;
     const QString path = context_.Svc.Printing.OutputFile();
     if (BeginPdf(path, std::nullopt, QStringLiteral("printed")))

@@ -26,11 +26,16 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <type_traits>
 
 namespace cindral {
 
@@ -71,6 +76,30 @@ public:
         painter->restore();
     }
 };
+
+// A list that asks for the room to show all its rows and its widest texts without scrolling.
+template <typename View>
+class WholeRowsView final : public View {
+public:
+    using View::View;
+    QSize sizeHint() const override {
+        const int frame = 2 * this->frameWidth();
+        QSize size(frame, frame);
+        for (int column = 0; column < this->model()->columnCount(); ++column)
+            size.rwidth() += this->sizeHintForColumn(column);
+        for (int row = 0; row < this->model()->rowCount(); ++row) {
+            if constexpr (std::is_base_of_v<QTableView, View>) {
+                size.rheight() += this->rowHeight(row);
+            } else {
+                size.rheight() += this->sizeHintForRow(row);
+            }
+        }
+        return size;
+    }
+};
+
+// The size the dialog opens at, at least: the room of its design.
+constexpr QSize kLeastSize(620, 400);
 
 }  // namespace
 
@@ -167,15 +196,28 @@ PrintPlanDialog::PrintPlanDialog(const WindowContext& context, PlanEditorLink* e
         item->setCheckState(plan.AppendixReports[entry] == 1 ? Qt::Checked : Qt::Unchecked);
     }
     reports_->setCurrentRow(0);
-    resize(620, 400);
-    if (parent != nullptr) move(parent->geometry().center() - rect().center());
+    const QScreen* screen = parent != nullptr ? parent->screen() : this->screen();
+    if (screen != nullptr) {
+        OpenWithin(screen->availableGeometry());
+    } else {
+        resize(kLeastSize);
+    }
+}
+
+void PrintPlanDialog::OpenWithin(QRect area) {
+    area.setTop(area.top() + style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    QRect place(QPoint(0, 0), sizeHint().expandedTo(kLeastSize).boundedTo(area.size()));
+    place.moveCenter(parentWidget() != nullptr ? parentWidget()->geometry().center() : area.center());
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() + 1 - place.height()));
+    setGeometry(place);
 }
 
 void PrintPlanDialog::BuildContentsPage(QWidget* page) {
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Plan contents:"), page));
-    contents_ = new QTableWidget(0, 2, page);
+    contents_ = new WholeRowsView<QTableWidget>(0, 2, page);
     contents_->setObjectName(QStringLiteral("Contents"));
     contents_->horizontalHeader()->hide();
     contents_->verticalHeader()->hide();
@@ -197,7 +239,7 @@ void PrintPlanDialog::BuildContentsPage(QWidget* page) {
     appendixFrame_->setObjectName(QStringLiteral("Frame3"));
     auto* frame = new QVBoxLayout(appendixFrame_);
     frame->addWidget(new QLabel(QStringLiteral("Reports:"), appendixFrame_));
-    reports_ = new QListWidget(appendixFrame_);
+    reports_ = new WholeRowsView<QListWidget>(appendixFrame_);
     reports_->setObjectName(QStringLiteral("List2"));
     frame->addWidget(reports_, 2);
     frame->addWidget(new QLabel(QStringLiteral("Additional documents:"), appendixFrame_));

@@ -67,6 +67,11 @@ public:
     QPushButton* ReviewButton() const { return review_; }
     QPushButton* CloseButton() const { return close_; }
 
+    // Gives the dialog the size its lists need to show every row (the design's size at least),
+    // within `area`, the free part of a screen, less room for a title bar; it stands over the
+    // middle of the main window, moved inside the area. The dialog opens so on its screen.
+    void OpenWithin(QRect area);
+
     // The font scaling test of the sample: false (after the warning while the Format page is
     // shown) when the font cannot be scaled; the font becomes the plan font either way.
     bool ChooseFont(const QString& family);

@@ -205,16 +205,16 @@ void ProjectionWizardDialog::BuildPanels() {
 }
 
 void ProjectionWizardDialog::BuildButtons() {
-    helpButton_ = new QPushButton(QStringLiteral("Help"), this);
+    helpButton_ = new QPushButton(QStringLiteral("&Help"), this);
     helpButton_->setObjectName(QStringLiteral("Command3"));
     helpButton_->setAutoDefault(false);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Command1"));
-    prevButton_ = new QPushButton(QStringLiteral("< Previous"), this);
+    prevButton_ = new QPushButton(QStringLiteral("< &Previous"), this);
     prevButton_->setObjectName(QStringLiteral("PrevBut"));
-    nextButton_ = new QPushButton(QStringLiteral("Next >"), this);
+    nextButton_ = new QPushButton(QStringLiteral("&Next >"), this);
     nextButton_->setObjectName(QStringLiteral("NextBut"));
-    doneButton_ = new QPushButton(QStringLiteral("Finish"), this);
+    doneButton_ = new QPushButton(QStringLiteral("&Finish"), this);
     doneButton_->setObjectName(QStringLiteral("DoneBut"));
     connect(helpButton_, &QPushButton::clicked, this, [this] {
         if (setup_.Help) setup_.Help(help::kImportWizard);

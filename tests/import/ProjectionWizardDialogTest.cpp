@@ -6,6 +6,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/fakes/FakeMessageService.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,6 +124,31 @@ TEST_F(WizardTest, OpensOnTheStartDateAndTheHistoryBasis) {
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(Plan().SalesWizardDone, 1);
     EXPECT_EQ(Plan().StartYear, 0);  // put back by the cancel
+}
+
+TEST_F(WizardTest, EachButtonAnswersAltAndItsUnderlinedLetter) {
+    Run(HistorySide::Income, [this](ProjectionWizardDialog& w) {
+        ASSERT_TRUE(testing::ActivateWindow(w));
+        // The button's mnemonic clicks it a moment later.
+        const auto altKey = [&w](Qt::Key key, const std::function<bool()>& done) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &w, key, Qt::AltModifier);
+            return testing::WaitUntil(done);
+        };
+        messages.Script({MessageAnswer::No});
+        ASSERT_TRUE(altKey(Qt::Key_C, [this] { return messages.Count() == 1; }));
+        EXPECT_EQ(messages.Last().Text, "Are you sure you want to exit?");
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_TRUE(altKey(Qt::Key_N, [&] { return w.CurrentStep() == 2; }));
+        ASSERT_TRUE(altKey(Qt::Key_P, [&] { return w.CurrentStep() == 1; }));
+        ASSERT_TRUE(altKey(Qt::Key_H, [this] { return helpShown.size() == 1; }));
+        ASSERT_TRUE(altKey(Qt::Key_N, [&] { return w.CurrentStep() == 2; }));
+        ASSERT_TRUE(altKey(Qt::Key_N, [&] { return w.CurrentStep() == 3; }));
+        w.Basis(kManualBasis)->setChecked(true);
+        ASSERT_TRUE(altKey(Qt::Key_N, [&] { return w.CurrentStep() == 6; }));
+        ASSERT_TRUE(altKey(Qt::Key_F, [&] { return w.Finished(); }));
+    });
+    EXPECT_TRUE(finished);
 }
 
 TEST_F(WizardTest, TheYearBoxGivesTheStartYearOnEveryStepMove) {

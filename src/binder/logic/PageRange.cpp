@@ -53,6 +53,12 @@ std::string InvalidRangeMessage(int pageCount) {
     return "Invalid print range. Range should be from 1 to " + std::to_string(pageCount) + " pages.";
 }
 
+std::string PrintedPagesTitle(int fromPage, int toPage, int pageCount) {
+    if (fromPage <= 1 && toPage >= pageCount) return {};
+    if (fromPage == toPage) return "page " + std::to_string(fromPage);
+    return "pages " + std::to_string(fromPage) + "-" + std::to_string(toPage);
+}
+
 std::vector<PlanPrintJob> PlanPrintJobs(int fromPage, int toPage, int copies, int firstReportPage) {
     std::vector<PlanPrintJob> jobs;
     for (int copy = 0; copy < copies; ++copy) {

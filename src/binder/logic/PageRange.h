@@ -20,6 +20,10 @@ bool PrintRangeAccepted(int fromPage, int toPage, int pageCount);
 // "Invalid print range. Range should be from 1 to 12 pages."
 std::string InvalidRangeMessage(int pageCount);
 
+// What a printout into a file adds to the plan's name, so that a part of the plan is not offered
+// the name of the plan's published PDF: "page 5", "pages 5-7"; empty for every page of the plan.
+std::string PrintedPagesTitle(int fromPage, int toPage, int pageCount);
+
 // One print job of the bound plan: a run of text pages in one job, or one Appendix report page.
 struct PlanPrintJob {
     bool Report = false;

@@ -16,7 +16,9 @@ void SayNotOpened(DocumentOpener& opener, MessageService& messages, const QStrin
                   const QString& document) {
     QString text;
     if (document.contains(QLatin1String(".pdf"))) {
-        text = QStringLiteral("Unable to launch PDF viewer.\nA PDF viewer from the system's packages opens the file.");
+        text = QStringLiteral(
+            "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
+            "file.");
     } else if (document.contains(QLatin1String(".rtf"))) {
         text = QStringLiteral("Unable to launch Word Processor.");
     } else {

@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -87,10 +89,12 @@ TEST_F(PlanPrintingTest, PrintToFileWritesTheRangeIntoOnePdfBesideThePlan) {
     fakes.Printing.ClearCalls();
     binder->PrintButton()->click();
 
-    // The file's name was asked, beside the plan; the printer itself printed nothing.
+    // The file's name was asked, beside the plan under a name of the range's own, not that of
+    // the published plan; the printer itself printed nothing.
     ASSERT_EQ(fakes.FileDialogs.Count(), 1);
     EXPECT_EQ(fakes.FileDialogs.Last().Mode, FileDialogMode::Save);
-    EXPECT_EQ(fakes.FileDialogs.Last().FileName, Beside(QStringLiteral(".pdf")));
+    EXPECT_EQ(fakes.FileDialogs.Last().FileName,
+              Beside(QStringLiteral(" - pages %1-%2.pdf").arg(firstReport - 1).arg(firstReport + 1)));
     EXPECT_TRUE(fakes.FileDialogs.Last().OverwritePrompt);
     EXPECT_EQ(fakes.Printing.Calls().count(QStringLiteral("BeginDocument")), 0);
     EXPECT_EQ(fakes.Messages.Count(), 0);
@@ -243,6 +247,33 @@ TEST_F(PrintSelectionTest, PreviewShowsTheBinderAndTheDialogAgain) {
         return dialog.result();
     });
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PrintSelectionTest, TheDialogOpensAtTheSizeItsListsNeedWithinTheScreen) {
+    // On a 1600 x 1000 screen the 18 report years show whole, and the bakery plan's contents
+    // (some 60 rows) take all the height there is; on a screen tall enough every row shows.
+    const struct {
+        QRect area;
+        bool contentsWhole;
+    } cases[] = {{QRect(0, 0, 1600, 1000), false}, {QRect(0, 0, 1600, 2400), true}};
+    for (const auto& c : cases) {
+        RunLoop("Report_BP", [&](PrintPlanDialog& dialog) {
+            dialog.OpenWithin(c.area);
+            dialog.show();
+            Settle();
+            EXPECT_TRUE(c.area.contains(dialog.geometry())) << c.area.height();
+            EXPECT_EQ(dialog.ReportList()->verticalScrollBar()->maximum(), 0) << c.area.height();
+            EXPECT_EQ(dialog.ReportList()->horizontalScrollBar()->maximum(), 0) << c.area.height();
+            EXPECT_EQ(dialog.Contents()->horizontalScrollBar()->maximum(), 0) << c.area.height();
+            if (c.contentsWhole) {
+                EXPECT_EQ(dialog.Contents()->verticalScrollBar()->maximum(), 0);
+            } else {
+                EXPECT_EQ(dialog.geometry().bottom(), c.area.bottom());
+            }
+            dialog.CloseButton()->click();
+            return QDialog::Rejected;
+        });
+    }
 }
 
 TEST(PlanFontsTest, TheDefaultPlanFontIsOfferedThroughItsMetricTwin) {

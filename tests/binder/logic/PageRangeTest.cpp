@@ -41,6 +41,14 @@ TEST(PageRangeTest, RangesOutsideThePagesAreRefused) {
     EXPECT_TRUE(PrintRangeAccepted(1, 1, 1));
 }
 
+TEST(PageRangeTest, APartOfThePlanPrintedToAFileIsNamedForItsPages) {
+    const struct {
+        int from, to;
+        const char* title;
+    } cases[] = {{5, 7, "pages 5-7"}, {9, 9, "page 9"}, {1, 53, "pages 1-53"}, {2, 54, "pages 2-54"}, {1, 54, ""}};
+    for (const auto& c : cases) EXPECT_EQ(PrintedPagesTitle(c.from, c.to, 54), c.title) << c.from << "-" << c.to;
+}
+
 TEST(PageRangeTest, TwoCopiesPrintTextAsOneJobAndEachReportAlone) {
     const std::vector<PlanPrintJob> expected = {
         {false, 1, 37}, {true, 38, 38}, {true, 39, 39}, {true, 40, 40},

@@ -92,7 +92,8 @@ TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
         bool asksForFolder;
     } cases[] = {
         {"/home/u/Plan.pdf",
-         "Unable to launch PDF viewer.\nA PDF viewer from the system's packages opens the file." +
+         "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
+         "file." +
              saved.arg("/home/u/Plan.pdf"),
          true},
         {"/home/u/PLAN.PDF", "Unable to launch Web Browser." + saved.arg("/home/u/PLAN.PDF"), true},

@@ -18,7 +18,7 @@ std::u16string TipMarker(int tip) {
 }
 
 std::string TipCaption(int tip) {
-    return "Business Plan Tip " + std::to_string(ClampTipNumber(tip)) + " of " + std::to_string(kTipCount) + ".";
+    return "Business Plan Tip " + std::to_string(ClampTipNumber(tip)) + " of " + std::to_string(kTipCount);
 }
 
 int TipNumberAfterClose(int tip) {

@@ -11,7 +11,7 @@ inline constexpr int kTipCount = 46;
 int ClampTipNumber(int tip);
 // The marker before a tip: "[07]" for tip 7.
 std::u16string TipMarker(int tip);
-// "Business Plan Tip 7 of 46."
+// "Business Plan Tip 7 of 46"
 std::string TipCaption(int tip);
 // The tip number stored when the dialog closes at `tip`: the next one, 1 after the last.
 int TipNumberAfterClose(int tip);

@@ -48,7 +48,7 @@ protected:
 TEST_F(PlanTipsTest, TipSevenWithItsCaptionAndTheTextAfterEnd) {
     state.Opts.TipNumber = 7;
     PlanTips tips(state, nullptr);
-    EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip 7 of 46."));
+    EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip 7 of 46"));
     const QString text = Shown(tips);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Tip number 7 says something.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Press Next for another tip.")));
@@ -70,7 +70,7 @@ TEST_F(PlanTipsTest, TheLastTipIsCutAtEndAndTheButtonsStopAtTheEnds) {
     EXPECT_EQ(tips.TipNumber(), 1);
     EXPECT_FALSE(tips.PreviousButton()->isEnabled());
     EXPECT_TRUE(tips.NextButton()->isEnabled());
-    EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip 1 of 46."));
+    EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip 1 of 46"));
 }
 
 TEST_F(PlanTipsTest, ClosingStoresTheNextTipAndTheStartUpChoice) {
@@ -117,7 +117,7 @@ TEST(ShippedPlanTips, EveryTipOfTheShippedFileShowsAloneUnderItsCaption) {
     PlanTips tips(state, nullptr);
     for (int tip = 1; tip <= 46; ++tip) {
         ASSERT_EQ(tips.TipNumber(), tip);
-        EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip %1 of 46.").arg(tip));
+        EXPECT_EQ(tips.windowTitle(), QStringLiteral("Business Plan Tip %1 of 46").arg(tip));
         const QString text = tips.TipPane()->Document().Text().trimmed();
         EXPECT_GT(text.size(), 40) << tip;
         EXPECT_FALSE(text.contains(u'[')) << tip;

@@ -23,7 +23,7 @@ TEST(TipText, EachTipIsCutOutWithTheTextAfterEndUnderIt) {
 TEST(TipText, MarkersCaptionsAndTheNumberStoredOnClose) {
     EXPECT_EQ(TipMarker(7), u"[07]");
     EXPECT_EQ(TipMarker(46), u"[46]");
-    EXPECT_EQ(TipCaption(7), "Business Plan Tip 7 of 46.");
+    EXPECT_EQ(TipCaption(7), "Business Plan Tip 7 of 46");
     EXPECT_EQ(TipNumberAfterClose(7), 8);
     EXPECT_EQ(TipNumberAfterClose(46), 1);
     EXPECT_EQ(ClampTipNumber(0), 1);
