@@ -13,6 +13,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -179,15 +180,77 @@ private:
     QSizeF size_;
 };
 
+// A slice's fill: its colour, and over it the hatch in black (in white over a dark colour).
+// Qt's own hatches are a device pixel wide and eight apart, whatever the resolution, in the
+// slice's colour on nothing: on a picture of 192 dots an inch seen small, a light one all but
+// vanishes. These are drawn on a tile sized by the chart's text, so they look the same on the
+// screen, in a picture and on paper.
+QBrush SliceFill(const QColor& color, Qt::BrushStyle hatch, int fontPixels) {
+    if (hatch == Qt::SolidPattern) return QBrush(color);
+    const double tile = std::max(6, (2 * fontPixels + 2) / 3);
+    const int side = static_cast<int>(tile);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(color);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(
+        QPen(color.lightness() < 110 ? Qt::white : Qt::black, std::max(1.0, tile / 7.0), Qt::SolidLine, Qt::FlatCap));
+    // Lines that run on over the tile's edges, so that the tiles join.
+    const auto rising = [&p, tile] {
+        for (const double at : {-tile, 0.0, tile}) p.drawLine(QPointF(at, tile), QPointF(at + tile, 0));
+    };
+    const auto falling = [&p, tile] {
+        for (const double at : {-tile, 0.0, tile}) p.drawLine(QPointF(at, 0), QPointF(at + tile, tile));
+    };
+    const auto across = [&p, tile] { p.drawLine(QPointF(0, tile / 2), QPointF(tile, tile / 2)); };
+    const auto down = [&p, tile] { p.drawLine(QPointF(tile / 2, 0), QPointF(tile / 2, tile)); };
+    switch (hatch) {
+        case Qt::BDiagPattern:
+            rising();
+            break;
+        case Qt::FDiagPattern:
+            falling();
+            break;
+        case Qt::DiagCrossPattern:
+            rising();
+            falling();
+            break;
+        case Qt::HorPattern:
+            across();
+            break;
+        case Qt::VerPattern:
+            down();
+            break;
+        case Qt::CrossPattern:
+            across();
+            down();
+            break;
+        default: {
+            // Dots: two squares a tile, on the diagonal.
+            p.setPen(Qt::NoPen);
+            p.setBrush(color.lightness() < 110 ? Qt::white : Qt::black);
+            const double dot = tile / 3;
+            p.drawRect(QRectF(tile / 4 - dot / 2, tile / 4 - dot / 2, dot, dot));
+            p.drawRect(QRectF(3 * tile / 4 - dot / 2, 3 * tile / 4 - dot / 2, dot, dot));
+            break;
+        }
+    }
+    p.end();
+    return QBrush(image);
+}
+
 void DrawPie(const DrawnChart& drawn, QChart& chart, const QFont& font) {
     auto* series = new QPieSeries;
     series->setPieSize(0.62);
+    // Every slice outlined in black, its width following the text's size. (Set as a pen of the
+    // slice's own, not as a border colour: a border colour the same as the default pen's is no
+    // change to Qt Charts, and the chart's theme then outlines the slice in white.)
+    const QPen outline(Qt::black, std::max(1.0, drawn.FontPixels / 12.0));
     std::vector<PieLegend::Entry> legend;
     for (const DrawnChart::Slice& s : drawn.Slices) {
         auto* slice = series->append(s.Label, s.Value);
-        slice->setColor(s.Color);
-        if (s.Fill != Qt::SolidPattern) slice->setBrush(QBrush(s.Color, s.Fill));
-        slice->setBorderColor(Qt::black);
+        slice->setBrush(SliceFill(s.Color, s.Fill, drawn.FontPixels));
+        slice->setPen(outline);
         slice->setLabelFont(font);
         slice->setLabelColor(Qt::black);
         slice->setLabelArmLengthFactor(0.12);
