@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QChartView>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -418,6 +420,40 @@ TEST(PieSlices, EverySliceIsOutlinedAndClearlyFilled) {
         for (double d = radius * 0.9; d <= radius * 1.1; d += 0.5)
             darkest = std::min(darkest, qGray(image.pixel(at(middle, d))));
         EXPECT_LT(darkest, 80);
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// A pie's labels beside it stand whole, figures and all, where there is room for them beside a
+// smaller pie: the pie is drawn smaller rather than have a label cut short ("Rent and
+// common ...").
+TEST(PieSlices, ThePieMakesRoomForTheLabelsBesideIt) {
+    DrawnChart pie;
+    pie.Kind = ChartKind::Pie;
+    pie.FontPixels = 12;
+    const QStringList labels{QStringLiteral("Wages-51.8%"), QStringLiteral("Rent and common charges-20.1%"),
+                             QStringLiteral("Utilities and telephone and internet-5.7%"),
+                             QStringLiteral("Marketing-5.1%")};
+    const double values[] = {51.8, 20.1, 5.7, 5.1};
+    for (qsizetype i = 0; i < labels.size(); ++i) pie.Slices.push_back({labels[i], values[i], Qt::gray});
+    for (const int width : {900, 640}) {
+        SCOPED_TRACE(width);
+        std::unique_ptr<QGraphicsView> view(TheChartDrawing().NewView(nullptr));
+        TheChartDrawing().Draw(pie, *view);
+        auto* chart = static_cast<QChartView&>(*view).chart();
+        chart->setGeometry(QRectF(0, 0, width, 300));
+        chart->layout()->activate();
+        QStringList shown;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+                shown << text->toPlainText();
+        }
+        for (const QString& label : labels) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
     }
 }
 
