@@ -31,7 +31,7 @@ struct DrawnChart {
         double Value = 0.0;
         QColor Color;
         bool LabelBeside = true;                 // else it is named in the legend
-        Qt::BrushStyle Fill = Qt::SolidPattern;  // a hatch is drawn in Color over the background
+        Qt::BrushStyle Fill = Qt::SolidPattern;  // a hatch is drawn over Color
     };
     ChartKind Kind = ChartKind::Line;
     int FontPixels = 12;         // of every text of the chart

@@ -50,15 +50,14 @@ void UseCountry(AppState& state, const QString& country) {
     Environment& env = state.Env;
     if (QString::fromStdString(state.Engine.CountryCode()) != country)
         state.Engine.SetCountryCode(country.toStdString());
-    env.CurrencySign = CurrencySignFor(env.Locale, country);
+    env.CurrencySign = CurrencySignFor(country);
     const SpellingLexicons words = ChooseSpellingLexicons(country, env.UserDataFolder);
     env.MainLexicon = words.Main;
     env.UserLexicon = words.User;
     env.CorrectionLexicon = words.Corrections;
 }
 
-QString CurrencySignFor(const QLocale& locale, const QString& country) {
-    if (CountryOfLocale(locale) == country) return ChooseCurrencySign(locale);
+QString CurrencySignFor(const QString& country) {
     return country == QLatin1String("UK") ? QStringLiteral("\u00a3") : QStringLiteral("$");
 }
 

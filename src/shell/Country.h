@@ -34,8 +34,9 @@ QString RunCountry(const SettingsStore& store, const AppState& state);
 // tabs' pictures are the main window's to redraw.)
 void UseCountry(AppState& state, const QString& country);
 
-// The currency sign for the country: the locale's own sign when the locale belongs to that
-// country, else the country's ("£" for the UK, "$" for the others).
-QString CurrencySignFor(const QLocale& locale, const QString& country);
+// The currency sign of a plan of the country: "£" for the UK, "$" for the others. Every
+// money text of the plan (pages, sheets, reports, charts, the bound plan) shows this sign;
+// the desktop's regional settings play no part in it.
+QString CurrencySignFor(const QString& country);
 
 }  // namespace cindral

@@ -92,12 +92,4 @@ SpellingLexicons ChooseSpellingLexicons(const QString& countryCode, const QStrin
             user.filePath(QStringLiteral("correct.txt"))};
 }
 
-QString ChooseCurrencySign(const QLocale& locale) {
-    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol).trimmed();
-    if (symbol.isEmpty()) return QStringLiteral("$");
-    const QChar first = symbol.front();
-    if (first.isLetterOrNumber() || first.isSpace() || first.isPunct()) return QStringLiteral("$");
-    return QString(first);
-}
-
 }  // namespace cindral

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 namespace cindral {
@@ -44,9 +43,5 @@ struct SpellingLexicons {
 };
 SpellingLexicons ChooseSpellingLexicons(const QString& countryCode, const QString& userDataFolder,
                                         const QString& dictionaryFolder = QStringLiteral("/usr/share/hunspell"));
-
-// The currency sign: the locale's currency symbol when it begins with a symbol character
-// ("$", "£", "€"); "$" when the locale has none or it begins with a letter or digit.
-QString ChooseCurrencySign(const QLocale& locale);
 
 }  // namespace cindral

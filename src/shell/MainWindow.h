@@ -128,6 +128,8 @@ public:
     QString SectionWindowName(int tab) const;
     // The tab images in use: 4 (the dollar sign) or 5 (another currency sign, or the UK).
     int TabImageSet() const { return tabImageSet_; }
+    // The currency sign the tab images of set 5 show.
+    const QString& TabSign() const { return tabSign_; }
     // Redraws the section tabs' pictures for the country and currency sign now in force.
     void UpdateTabImageSet();
     int HelpContextId() const { return helpContextId_; }

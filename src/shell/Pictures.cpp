@@ -143,11 +143,7 @@ QImage SectionTabImage(int imageSet, int tab, bool selected, const QString& sign
     p.setPen(QPen(color, 1.6));
     p.setBrush(selected ? color : QColor(Qt::transparent));
     p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-    static const std::array<const char*, 6> glyphs{"i", "C", "$", "$", "S", "P"};
-    QString glyph = QString::fromLatin1(glyphs[static_cast<std::size_t>((tab - 1) % 6)]);
-    if (imageSet == 5 && glyph == QLatin1String("$")) {
-        glyph = sign.isEmpty() || sign == QLatin1String("$") ? QStringLiteral("\u00a4") : sign;
-    }
+    const QString glyph = SectionTabGlyph(imageSet, tab, sign);
     QFont font = p.font();
     font.setPixelSize(12);
     font.setBold(true);
@@ -158,6 +154,13 @@ QImage SectionTabImage(int imageSet, int tab, bool selected, const QString& sign
 }
 
 }  // namespace
+
+QString SectionTabGlyph(int imageSet, int tab, const QString& sign) {
+    static const std::array<const char*, 6> glyphs{"i", "C", "$", "$", "S", "P"};
+    const QString glyph = QString::fromLatin1(glyphs[static_cast<std::size_t>((tab - 1) % 6)]);
+    if (imageSet != 5 || glyph != QLatin1String("$")) return glyph;
+    return sign.isEmpty() || sign == QLatin1String("$") ? QStringLiteral("\u00a4") : sign;
+}
 
 void DrawStartPicturesAhead(int tabImageSet, int selectedTab, const QString& sign) {
     KeepDrawnAhead("logo", LogoImage());

@@ -19,6 +19,9 @@ QPixmap TexturePicture();  // 200 x 200, tiled behind the question pages
 // currency sign or the UK) the plan's currency sign, or a neutral coin when sign is empty or
 // "$"; a selected tab is drawn filled.
 QIcon SectionTabIcon(int imageSet, int tab, bool selected, const QString& sign = {});
+// The letter or sign a section tab's image shows: "$" on the money tabs (3 and 4) of set 4, the
+// sign (or the neutral coin) there in set 5.
+QString SectionTabGlyph(int imageSet, int tab, const QString& sign = {});
 
 // Draws the pictures the main window shows first (the logo, the first banner picture and the
 // section tabs' images of one set, with one tab selected) on the calling thread, which need not

@@ -154,7 +154,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
     env.Locale = options.Locale;
     const QString country = RunCountry(*shell->settings_, s);
     s.Engine.SetCountryCode(country.toStdString());
-    env.CurrencySign = CurrencySignFor(options.Locale, country);
+    env.CurrencySign = CurrencySignFor(country);
     // The pictures the main window shows first are drawn meanwhile; the main window takes them as
     // it is made, or draws one itself that is not ready. The welcome page is on the first tab.
     preloading.emplace_back(

@@ -70,21 +70,6 @@ TEST_F(SiblingPlans, NothingWithoutASiblingInstallation) {
     EXPECT_EQ(ImportOtherEditionPlans(Store(), Documents()), 0);
 }
 
-TEST(CurrencySign, TheLocalesSymbolWhenItIsASign) {
-    const struct {
-        QLocale locale;
-        QString sign;
-    } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "$"},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), QString(QChar(0x00A3))},
-        {QLocale(QLocale::German, QLocale::Germany), QString(QChar(0x20AC))},
-        {QLocale(QLocale::French, QLocale::France), QString(QChar(0x20AC))},  // written after the amount
-        {QLocale(QLocale::German, QLocale::Switzerland), "$"},                // "CHF"
-        {QLocale::c(), "$"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ChooseCurrencySign(c.locale), c.sign) << c.locale.name().toStdString();
-}
-
 TEST(Folders, TextFolderIsTheProgramFolderOnlyWithTheWelcomeTextBesideIt) {
     QTemporaryDir program;
     EXPECT_EQ(LocateTextFolder(program.path(), "/usr/share/cindral/"), "/usr/share/cindral/text/");

@@ -278,12 +278,14 @@ TEST_F(Startup, CopiesTheSiblingInstallationsPlansIntoThePlanFolder) {
     EXPECT_TRUE(QFile::exists(Folder("Documents/Store.bp1")));
 }
 
-TEST_F(Startup, TheCurrencySignFollowsTheLocale) {
+// A desktop of another country starts on a plan of the general rules: its sign is the dollar,
+// not the desktop's currency.
+TEST_F(Startup, TheCurrencySignIsThePlansNotTheDesktops) {
     StartupOptions options = Options();
     options.Locale = QLocale(QLocale::German, QLocale::Germany);
     Start(options);
-    EXPECT_EQ(shell->State().Env.CurrencySign, QString(QChar(0x20AC)));
-    EXPECT_EQ(Main().TabImageSet(), 5);
+    EXPECT_EQ(shell->State().Env.CurrencySign, "$");
+    EXPECT_EQ(Main().TabImageSet(), 4);
 }
 
 TEST_F(Startup, TheCountryComesFromTheOptionsElseTheLocale) {

@@ -13,6 +13,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -20,6 +21,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -179,23 +181,139 @@ private:
     QSizeF size_;
 };
 
+// A slice's fill: its colour, and over it the hatch in black (in white over a dark colour).
+// Qt's own hatches are a device pixel wide and eight apart, whatever the resolution, in the
+// slice's colour on nothing: on a picture of 192 dots an inch seen small, a light one all but
+// vanishes. These are drawn on a tile sized by the chart's text, so they look the same on the
+// screen, in a picture and on paper.
+QBrush SliceFill(const QColor& color, Qt::BrushStyle hatch, int fontPixels) {
+    if (hatch == Qt::SolidPattern) return QBrush(color);
+    const double tile = std::max(6, (2 * fontPixels + 2) / 3);
+    const int side = static_cast<int>(tile);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(color);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(
+        QPen(color.lightness() < 110 ? Qt::white : Qt::black, std::max(1.0, tile / 7.0), Qt::SolidLine, Qt::FlatCap));
+    // Lines that run on over the tile's edges, so that the tiles join.
+    const auto rising = [&p, tile] {
+        for (const double at : {-tile, 0.0, tile}) p.drawLine(QPointF(at, tile), QPointF(at + tile, 0));
+    };
+    const auto falling = [&p, tile] {
+        for (const double at : {-tile, 0.0, tile}) p.drawLine(QPointF(at, 0), QPointF(at + tile, tile));
+    };
+    const auto across = [&p, tile] { p.drawLine(QPointF(0, tile / 2), QPointF(tile, tile / 2)); };
+    const auto down = [&p, tile] { p.drawLine(QPointF(tile / 2, 0), QPointF(tile / 2, tile)); };
+    switch (hatch) {
+        case Qt::BDiagPattern:
+            rising();
+            break;
+        case Qt::FDiagPattern:
+            falling();
+            break;
+        case Qt::DiagCrossPattern:
+            rising();
+            falling();
+            break;
+        case Qt::HorPattern:
+            across();
+            break;
+        case Qt::VerPattern:
+            down();
+            break;
+        case Qt::CrossPattern:
+            across();
+            down();
+            break;
+        default: {
+            // Dots: two squares a tile, on the diagonal.
+            p.setPen(Qt::NoPen);
+            p.setBrush(color.lightness() < 110 ? Qt::white : Qt::black);
+            const double dot = tile / 3;
+            p.drawRect(QRectF(tile / 4 - dot / 2, tile / 4 - dot / 2, dot, dot));
+            p.drawRect(QRectF(3 * tile / 4 - dot / 2, 3 * tile / 4 - dot / 2, dot, dot));
+            break;
+        }
+    }
+    p.end();
+    return QBrush(image);
+}
+
+constexpr double kPieSize = 0.62;            // of the plot area's smaller side
+constexpr double kPieLabelArmFactor = 0.12;  // of the radius
+constexpr double kPieLabelGap = 5.0;         // Qt Charts' gap between a slice and its label's arm
+
+// The pie's size and place in a plot area such that its labels beside it fit: Qt Charts cuts
+// short a label that would run past the plot area ("Rent and common ..."). The pie keeps its
+// usual size where the labels fit beside it, else is made as much smaller as they need (down to
+// half its size) and moved off the centre towards the side with the shorter labels.
+void FitPieToLabels(QPieSeries& series, const QRectF& area, const QFont& font) {
+    const double side = std::min(area.width(), area.height());
+    if (side <= 0) return;
+    struct Label {
+        double Sine;   // of the angle of its slice's middle, clockwise from twelve o'clock
+        double Width;  // of its text, with the margins of the text item Qt Charts sets it in
+    };
+    std::vector<Label> left;
+    std::vector<Label> right;
+    const QFontMetricsF metrics(font);
+    for (QPieSlice* slice : series.slices()) {
+        if (!slice->isLabelVisible() || slice->labelPosition() != QPieSlice::LabelOutside) continue;
+        const double middle = std::fmod(slice->startAngle() + slice->angleSpan() / 2, 360.0);
+        const Label label{std::sin(qDegreesToRadians(middle)), metrics.horizontalAdvance(slice->label()) + 10.0};
+        (middle < 180 ? right : left).push_back(label);
+    }
+    // How far the pie and the labels of one side reach out from the centre.
+    const auto reach = [](const std::vector<Label>& labels, double radius) {
+        double out = radius;
+        for (const Label& label : labels) {
+            out =
+                std::max(out, std::abs(label.Sine) * ((1 + kPieLabelArmFactor) * radius + kPieLabelGap) + label.Width);
+        }
+        return out;
+    };
+    const auto fits = [&](double radius) { return reach(left, radius) + reach(right, radius) <= area.width(); };
+    const double usual = kPieSize * side / 2;
+    double radius = usual;
+    if (!fits(radius)) {
+        double low = usual / 2;
+        double high = usual;
+        for (int step = 0; step < 20 && fits(low); ++step) {
+            const double mid = (low + high) / 2;
+            (fits(mid) ? low : high) = mid;
+        }
+        radius = low;
+    }
+    const double from = area.left() + reach(left, radius);
+    const double to = area.right() - reach(right, radius);
+    const double centre = from <= to ? std::clamp(area.center().x(), from, to) : (from + to) / 2;
+    series.setPieSize(2 * radius / side);
+    series.setHorizontalPosition((centre - area.left()) / area.width());
+}
+
 void DrawPie(const DrawnChart& drawn, QChart& chart, const QFont& font) {
     auto* series = new QPieSeries;
-    series->setPieSize(0.62);
+    series->setPieSize(kPieSize);
+    // Every slice outlined in black, its width following the text's size. (Set as a pen of the
+    // slice's own, not as a border colour: a border colour the same as the default pen's is no
+    // change to Qt Charts, and the chart's theme then outlines the slice in white.)
+    const QPen outline(Qt::black, std::max(1.0, drawn.FontPixels / 12.0));
     std::vector<PieLegend::Entry> legend;
     for (const DrawnChart::Slice& s : drawn.Slices) {
         auto* slice = series->append(s.Label, s.Value);
-        slice->setColor(s.Color);
-        if (s.Fill != Qt::SolidPattern) slice->setBrush(QBrush(s.Color, s.Fill));
-        slice->setBorderColor(Qt::black);
+        slice->setBrush(SliceFill(s.Color, s.Fill, drawn.FontPixels));
+        slice->setPen(outline);
         slice->setLabelFont(font);
         slice->setLabelColor(Qt::black);
-        slice->setLabelArmLengthFactor(0.12);
+        slice->setLabelArmLengthFactor(kPieLabelArmFactor);
         slice->setLabelVisible(s.LabelBeside);
         slice->setLabelPosition(drawn.NoData ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
         if (!s.LabelBeside) legend.push_back({s.Label, slice->brush()});
     }
     chart.addSeries(series);
+    QObject::connect(&chart, &QChart::plotAreaChanged, series,
+                     [series, font](const QRectF& area) { FitPieToLabels(*series, area, font); });
     chart.legend()->setVisible(false);
     if (legend.empty()) return;
     const auto* drawnLegend = new PieLegend(chart, std::move(legend), font);

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <utility>
+
 namespace cindral::richtext {
 
 namespace {
@@ -67,23 +69,55 @@ void PictureDrawing::drawObject(QPainter* painter, const QRectF& rect, QTextDocu
         device_ = device;
         greyKey_ = 0;
         colour_ = QPixmap();
+        scaled_.clear();
     }
     // Qt's handler reads the picture by its own name on a device of one device pixel a pixel,
     // in the program's main thread, as a pixmap.
-    const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
-    if (pdf && device != nullptr && device->devicePixelRatio() <= 1.0 && QCoreApplication::instance() != nullptr &&
-        QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    const QPaintEngine* engine = painter->paintEngine();
+    const bool pdf = engine != nullptr && engine->type() == QPaintEngine::Pdf;
+    const bool raster = engine != nullptr && engine->type() == QPaintEngine::Raster;
+    if ((pdf || raster) && device != nullptr && device->devicePixelRatio() <= 1.0 &&
+        QCoreApplication::instance() != nullptr && QThread::currentThread() == QCoreApplication::instance()->thread()) {
         const QVariant shown =
             document->resource(QTextDocument::ImageResource, QUrl::fromEncoded(format.toImageFormat().name().toUtf8()));
         if (shown.userType() == QMetaType::QPixmap) {
-            const QPixmap grey = shown.value<QPixmap>();
-            if (!grey.isNull() && grey.depth() == 8 && grey.toImage().format() == QImage::Format_Grayscale8) {
-                DrawGreyOnPdf(*painter, rect, grey);
+            const QPixmap picture = shown.value<QPixmap>();
+            if (pdf && !picture.isNull() && picture.depth() == 8 &&
+                picture.toImage().format() == QImage::Format_Grayscale8) {
+                DrawGreyOnPdf(*painter, rect, picture);
                 return;
             }
+            if (raster && DrawScaledDown(*painter, rect, picture)) return;
         }
     }
     qtHandler_.drawObject(painter, rect, document, position, format);
+}
+
+bool PictureDrawing::DrawScaledDown(QPainter& painter, const QRectF& rect, const QPixmap& picture) {
+    const QTransform& toDevice = painter.deviceTransform();
+    if (picture.isNull() || toDevice.type() > QTransform::TxScale) return false;
+    const QSize pixels = toDevice.mapRect(rect).size().toSize();
+    if (pixels.isEmpty() || (pixels.width() >= picture.width() && pixels.height() >= picture.height())) return false;
+    const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    if (!clip.isEmpty() && !clip.intersects(rect)) return true;
+    // The copies of the pictures drawn last; the one drawn now is put first.
+    std::size_t at = 0;
+    while (at < scaled_.size() && (scaled_[at].Key != picture.cacheKey() || scaled_[at].Image.size() != pixels)) ++at;
+    if (at == scaled_.size()) {
+        if (at == kKeptScaledPictures)
+            at = kKeptScaledPictures - 1;
+        else
+            scaled_.emplace_back();
+        scaled_[at].Key = picture.cacheKey();
+        scaled_[at].Image = picture.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (at != 0) std::swap(scaled_[0], scaled_[at]);
+    const QImage& copy = scaled_.front().Image;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, copy, QRectF(copy.rect()));
+    painter.restore();
+    return true;
 }
 
 void PictureDrawing::DrawGreyOnPdf(QPainter& painter, const QRectF& rect, const QPixmap& grey) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QTextObjectInterface>
+
+#include <vector>
 
 class QAbstractTextDocumentLayout;
 class QPaintDevice;
@@ -19,6 +22,10 @@ namespace cindral::richtext {
 // page is kept while the same device is drawn on, so that the picture drawn again with the next
 // page is the same picture to the writer, as the grey one is; a picture drawn where nothing of
 // it shows is left out.
+// A picture drawn on a raster device smaller than its own pixels (a chart's picture of 192
+// dots an inch on a page seen whole or at the screen's size) is drawn from a copy scaled down
+// smoothly to the pixels it covers: Qt's handler would leave whole rows and columns of it out,
+// and small figures would no longer read ("$80,000" as "$80,03C").
 class PictureDrawing final : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -34,11 +41,19 @@ public:
 private:
     PictureDrawing(QAbstractTextDocumentLayout& layout, QTextObjectInterface& qtHandler);
     void DrawGreyOnPdf(QPainter& painter, const QRectF& rect, const QPixmap& grey);
+    // Draws a picture larger than the pixels it covers from its smooth copy; false for any other.
+    bool DrawScaledDown(QPainter& painter, const QRectF& rect, const QPixmap& picture);
 
     QTextObjectInterface& qtHandler_;
     const QPaintDevice* device_ = nullptr;
     qint64 greyKey_ = 0;
     QPixmap colour_;
+    struct ScaledPicture {
+        qint64 Key = 0;  // the picture's cache key
+        QImage Image;    // scaled to the pixels it was drawn on
+    };
+    static constexpr std::size_t kKeptScaledPictures = 8;
+    std::vector<ScaledPicture> scaled_;  // the pictures drawn scaled down last, the latest first
 };
 
 }  // namespace cindral::richtext

@@ -289,6 +289,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
     }
     if (drawnPictures_) ShowDrawnPictures(*document_);
     copy.reset(document_->clone());
+    PictureDrawing::Install(*copy->documentLayout());
     LayOutAsThisOne(*copy);
     return *copy;
 }

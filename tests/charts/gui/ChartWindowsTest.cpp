@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QChartView>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -22,6 +24,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QtMath>
+
+#include <cmath>
 
 namespace cindral::testing {
 namespace {
@@ -318,14 +323,15 @@ TEST_F(ChartWindows, APlanTooLargeForTheMoneyTypeGetsAMessageAndNoWindow) {
 namespace cindral::testing {
 namespace {
 
-// The rows of the picture's right part that hold the colour: the height of what is drawn in
-// it there.
+// The rows of the picture's right part that hold the colour, or the colour darkened by a black
+// hatch over it: the height of what is drawn in it there.
 int HeightOfColourAtRight(const QImage& image, QColor colour, double fromShare) {
     int top = image.height();
     int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = static_cast<int>(image.width() * fromShare); x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != colour) continue;
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.hsvHue() != colour.hsvHue() || pixel.hsvSaturation() != colour.hsvSaturation()) continue;
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
@@ -356,6 +362,99 @@ TEST(PieLegend, ASwatchIsAsTallAsALineOfText) {
                          .height();
     EXPECT_GE(HeightOfColourAtRight(image, QColor(255, 0, 0), 0.8), line - 2);
     EXPECT_GE(HeightOfColourAtRight(image, QColor(0, 0, 255), 0.8), line - 2);
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// A grey pie of equal slices of one light grey, one solid and the others hatched (as slices of
+// alike colours are), drawn as a picture of 192 dots an inch shows it. Every slice is outlined
+// in a dark line where it meets the page and is clearly filled: a hatch drawn on nothing in the
+// slice's light grey all but vanished, and an outline in the theme's white left it no edge.
+TEST(PieSlices, EverySliceIsOutlinedAndClearlyFilled) {
+    const QColor light(192, 192, 192);
+    DrawnChart pie;
+    pie.Kind = ChartKind::Pie;
+    pie.FontPixels = 32;  // 12 points at 192 dots an inch
+    for (const Qt::BrushStyle fill : {Qt::SolidPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::Dense4Pattern})
+        pie.Slices.push_back({QString(), 1.0, light, false, fill});
+    const QSize size(1600, 1000);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        TheChartDrawing().Render(pie, QSizeF(size), painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    // The pie: what is drawn in the left part of the picture (the legend stands at the right).
+    QRect drawn;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width() * 7 / 10; ++x) {
+            if (qGray(image.pixel(x, y)) < 250) drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_GT(drawn.width(), 200);
+    const QPointF centre = QRectF(drawn).center();
+    const double radius = drawn.width() / 2.0;
+    const auto at = [&](double degrees, double distance) {
+        const double a = qDegreesToRadians(degrees);
+        return QPoint(static_cast<int>(std::lround(centre.x() + distance * std::sin(a))),
+                      static_cast<int>(std::lround(centre.y() - distance * std::cos(a))));
+    };
+    for (int slice = 0; slice < 4; ++slice) {
+        SCOPED_TRACE(slice);
+        const double middle = 45.0 + 90.0 * slice;  // clockwise from twelve o'clock
+        // Its fill, over a patch inside it: no paler than its colour.
+        const QPoint inside = at(middle, radius / 2);
+        double sum = 0;
+        int count = 0;
+        for (int dy = -20; dy <= 20; ++dy) {
+            for (int dx = -20; dx <= 20; ++dx, ++count) sum += qGray(image.pixel(inside + QPoint(dx, dy)));
+        }
+        EXPECT_LE(sum / count, light.lightness() + 2);
+        // Its outline, across its edge.
+        int darkest = 255;
+        for (double d = radius * 0.9; d <= radius * 1.1; d += 0.5)
+            darkest = std::min(darkest, qGray(image.pixel(at(middle, d))));
+        EXPECT_LT(darkest, 80);
+    }
+}
+
+}  // namespace
+}  // namespace cindral::testing
+
+namespace cindral::testing {
+namespace {
+
+// A pie's labels beside it stand whole, figures and all, where there is room for them beside a
+// smaller pie: the pie is drawn smaller rather than have a label cut short ("Rent and
+// common ...").
+TEST(PieSlices, ThePieMakesRoomForTheLabelsBesideIt) {
+    DrawnChart pie;
+    pie.Kind = ChartKind::Pie;
+    pie.FontPixels = 12;
+    const QStringList labels{QStringLiteral("Wages-51.8%"), QStringLiteral("Rent and common charges-20.1%"),
+                             QStringLiteral("Utilities and telephone and internet-5.7%"),
+                             QStringLiteral("Marketing-5.1%")};
+    const double values[] = {51.8, 20.1, 5.7, 5.1};
+    for (qsizetype i = 0; i < labels.size(); ++i) pie.Slices.push_back({labels[i], values[i], Qt::gray});
+    for (const int width : {900, 640}) {
+        SCOPED_TRACE(width);
+        std::unique_ptr<QGraphicsView> view(TheChartDrawing().NewView(nullptr));
+        TheChartDrawing().Draw(pie, *view);
+        auto* chart = static_cast<QChartView&>(*view).chart();
+        chart->setGeometry(QRectF(0, 0, width, 300));
+        chart->layout()->activate();
+        QStringList shown;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+                shown << text->toPlainText();
+        }
+        for (const QString& label : labels) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
+    }
 }
 
 }  // namespace

@@ -203,15 +203,25 @@ TEST(DocumentPicture, AGreyPictureGoesIntoAPdfOnceAsTheWriterWritesIt) {
     EXPECT_GT(pictures.front().size(), 100);
 }
 
-// A picture of many colours at 192 dots an inch (7559 dots a metre), as a chart is drawn.
-QImage ChartLikePicture() {
-    QImage drawn(120, 80, QImage::Format_RGB32);
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) drawn.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
+// A picture of 192 dots an inch whose pixels the function gives.
+QImage PictureOf(int width, int height, const std::function<QRgb(int, int)>& pixel) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, pixel(x, y));
     }
-    drawn.setDotsPerMeterX(7559);
-    drawn.setDotsPerMeterY(7559);
-    return drawn;
+    image.setDotsPerMeterX(7559);
+    image.setDotsPerMeterY(7559);
+    return image;
+}
+
+// A paragraph, then the picture of that name on a line of its own, as the plan binds a chart.
+const QString kIncludedPicture = QStringLiteral("/nowhere/KRTWMF0.WMF");
+const QByteArray kIncludedPictureRtf = "{\\rtf1\\pard Before\\par{\\field{\\*\\fldinst INCLUDEPICTURE \"" +
+                                       kIncludedPicture.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
+
+// A picture of many colours at 192 dots an inch, as a chart is drawn.
+QImage ChartLikePicture() {
+    return PictureOf(120, 80, [](int x, int y) { return qRgb(x * 2, y * 3, (x + y) % 256); });
 }
 
 // A picture drawn only when first shown is placed by its size without being drawn, is drawn
@@ -219,9 +229,8 @@ QImage ChartLikePicture() {
 // a document in a pane, whose pages are laid out on a copy.
 TEST(DocumentPicture, APictureDrawnWhenShownIsDrawnOnceAndIsTheSameAsOneDrawnAtOnce) {
     const QImage drawn = ChartLikePicture();
-    const QString name = QStringLiteral("/nowhere/KRTWMF0.WMF");
-    const QByteArray rtf =
-        "{\\rtf1\\pard Before\\par{\\field{\\*\\fldinst INCLUDEPICTURE \"" + name.toUtf8() + "\"}{\\fldrslt {}}}\\par}";
+    const QString& name = kIncludedPicture;
+    const QByteArray& rtf = kIncludedPictureRtf;
     for (const bool grey : {false, true}) {
         for (const bool inPane : {false, true}) {
             int draws = 0;
@@ -314,6 +323,40 @@ TEST(DocumentPicture, ReadyingTheDrawingDrawsEachPictureOnceAndChangesNoPage) {
     EXPECT_EQ(documents[1]->ToRtf(), documents[0]->ToRtf());
     for (const auto& counts : draws) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(counts[i], 1) << i;
+    }
+}
+
+// A picture drawn on a page image smaller than its own pixels (a chart's picture of 192 dots an
+// inch on a page seen whole or at the screen's size) shows what each of its pixels holds, not
+// every second or fourth column of it: stripes of one black and one white column read as grey,
+// as small figures then still read as figures.
+TEST(DocumentPicture, APictureDrawnSmallerShowsAllItsPixels) {
+    const QImage stripes =
+        PictureOf(400, 200, [](int x, int) { return x % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255); });
+    for (const bool grey : {false, true}) {
+        RichTextDocument document;
+        document.InsertRtf(kIncludedPictureRtf, {}, {{kIncludedPicture, richtext::DrawnPicture(stripes, grey)}});
+        for (const int dotsPerInch : {96, 41}) {
+            const QImage page = document.PageImage(1, dotsPerInch);
+            // The picture: the page's one block of black; its middle, away from its edges.
+            QRect shown;
+            for (int y = 0; y < page.height(); ++y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    if (qGray(page.pixel(x, y)) < 192) shown |= QRect(x, y, 1, 1);
+                }
+            }
+            ASSERT_GT(shown.width(), 10) << grey << " " << dotsPerInch;
+            const QRect middle =
+                shown.adjusted(shown.width() / 4, shown.height() / 4, -shown.width() / 4, -shown.height() / 4);
+            int off = 0;
+            for (int y = middle.top(); y <= middle.bottom(); ++y) {
+                for (int x = middle.left(); x <= middle.right(); ++x) {
+                    const int level = qGray(page.pixel(x, y));
+                    if (level < 80 || level > 176) ++off;
+                }
+            }
+            EXPECT_EQ(off, 0) << grey << " " << dotsPerInch;
+        }
     }
 }
 
