@@ -66,8 +66,9 @@ std::optional<double> ParseGridNumber(const QString& text, const QLocale& locale
     } else if (s.startsWith(QLatin1Char('+'))) {
         s = s.mid(1).trimmed();
     }
-    const QString currency = locale.currencySymbol();
-    if (!currency.isEmpty() && s.startsWith(currency)) s = s.mid(currency.size()).trimmed();
+    // A money sign before the figure is passed over, whichever it is: the plan's own sign is not
+    // the desktop's, and a figure copied from elsewhere may carry either.
+    if (!s.isEmpty() && s.front().category() == QChar::Symbol_Currency) s = s.mid(1).trimmed();
     const QString decimalPoint = locale.decimalPoint();
     const QString group = locale.groupSeparator();
     QString plain;

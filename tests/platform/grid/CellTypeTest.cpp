@@ -101,6 +101,23 @@ TEST(CellTypeNumbers, FormatsWithFixedDecimalsAndSeparators) {
     EXPECT_EQ(FormatGridNumber(-2.5, 0, false, c), QStringLiteral("-3"));
 }
 
+// A pasted figure may carry a money sign: the plan's, not the desktop's, is the one to expect,
+// so any sign before it is passed over, on any desktop.
+TEST(CellTypeNumbers, AMoneySignBeforeAFigureIsPassedOverWhateverTheDesktop) {
+    for (const QLocale& desktop :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        for (const char16_t sign : {u'$', u'\u00a3', u'\u20ac'}) {
+            const QString money = QString(QChar(sign)) + QStringLiteral("1500");
+            EXPECT_EQ(ParseGridNumber(money, desktop), 1500.0) << money.toStdString();
+            EXPECT_EQ(ParseGridNumber(QStringLiteral("(") + money + QStringLiteral(")"), desktop), -1500.0);
+        }
+        EXPECT_FALSE(ParseGridNumber(QStringLiteral("$$1500"), desktop).has_value());
+        EXPECT_FALSE(ParseGridNumber(QStringLiteral("1500 kr"), desktop).has_value());
+    }
+}
+
 TEST(CellTypeDisplay, ListsShowTheirItemAndNewCellsHoldTheFirst) {
     const CellType uk = CellType::ListFromTabs(QStringLiteral("Repayment\tInterest Only"));
     EXPECT_EQ(uk.Items().size(), 2);
