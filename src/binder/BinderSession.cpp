@@ -25,18 +25,16 @@ BinderSession::BinderSession(const WindowContext& context, std::function<PlanEdi
 PrintPlanChoice BinderSession::ShowPrintPlan() {
     PrintPlanDialog dialog(context_, editor_ ? editor_() : nullptr, *this, context_.Main.Widget());
     RunPrintPlan(dialog);
-    if (dialog.Choice() == PrintPlanChoice::Publish) publishMode_ = true;
     return dialog.Choice();
 }
 
-void BinderSession::ShowBinder() {
-    BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, publishMode_, context_.Main.Widget());
+void BinderSession::ShowBinder(bool publish) {
+    BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, publish, context_.Main.Widget());
     RunBinder(binder);
-    publishMode_ = false;
 }
 
 bool BinderSession::PublishTo(const QString& path) {
-    // The window is told its mode and path; the print loop's choice stays as it was.
+    // The window is told its mode and path.
     BinderWindow binder(context_, editor_ ? editor_() : nullptr, pdf_, true, context_.Main.Widget());
     if (!path.isEmpty()) binder.SetPublishPath(path);
     RunBinder(binder);

@@ -32,9 +32,11 @@ public:
     // The plan review, shown by "Review Plan..." (the button is disabled while it is unset).
     std::function<void()> ShowReview;
 
-    // The print-selection dialog; Publish makes the next ShowBinder publish.
+    // The print-selection dialog: what the user chose in it.
     PrintPlanChoice ShowPrintPlan();
-    void ShowBinder();
+    // The binder, previewing the plan, or publishing it when the print-selection dialog's
+    // Publish was chosen.
+    void ShowBinder(bool publish = false);
     // Binds the plan as the print selection stands and publishes it to the path given (the
     // plan's own ".pdf" when empty), as the Publish button does; false when no PDF was written.
     bool PublishTo(const QString& path = QString());
@@ -46,9 +48,6 @@ private:
     WindowContext context_;
     std::function<PlanEditorLink*()> editor_;
     PdfDriver pdf_;
-    // Publish was pressed in the print-selection dialog: written by ShowPrintPlan, read and
-    // cleared by the ShowBinder that follows it in the print loop.
-    bool publishMode_ = false;
 };
 
 // Export: writes the plan that bind binds (nothing when its binding was cancelled) to path as

@@ -171,9 +171,10 @@ public:
     std::function<void(const PrintJobOptions&)> RunReportPrinting;
     std::function<void(const PrintJobOptions&)> RunChartPrinting;
     // The plan print loop's two windows: the print selection dialog (Closed when the user
-    // closed it without asking for a preview or a publication) and the binder.
+    // closed it without asking for a preview or a publication) and the binder, told whether the
+    // dialog asked it to publish.
     std::function<PrintPlanChoice()> ShowPrintPlan;
-    std::function<void()> ShowBinder;
+    std::function<void(bool publish)> ShowBinder;
     // How the main window's own modal dialogs are shown (tests answer them).
     DialogRunner RunDialog = ExecDialog();
     // Rebuilds a report or chart window kept in the plan, by the window's name ("RCash" ...).

@@ -281,7 +281,7 @@ void MenuCommands::PlanPrintLoop(bool showEditorViewMenu) {
     for (;;) {
         const PrintPlanChoice choice = main_.ShowPrintPlan ? main_.ShowPrintPlan() : PrintPlanChoice::Closed;
         if (choice == PrintPlanChoice::Closed || !main_.ShowBinder) break;
-        main_.ShowBinder();
+        main_.ShowBinder(choice == PrintPlanChoice::Publish);
     }
     if (showEditorViewMenu) {
         MainMenus& menus = main_.Menus();

@@ -280,7 +280,7 @@ std::unique_ptr<Shell> RunStartup(const StartupOptions& options) {
         },
         &main);
     main.ShowPrintPlan = [binder] { return binder->ShowPrintPlan(); };
-    main.ShowBinder = [binder] { binder->ShowBinder(); };
+    main.ShowBinder = [binder](bool publish) { binder->ShowBinder(publish); };
     // "Review Plan..." of the print selection shows the plan review.
     binder->ShowReview = [&main] {
         if (main.ShowPlanReview) main.ShowPlanReview();

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <vector>
 
 namespace cindral::testing {
 namespace {
@@ -515,16 +516,22 @@ TEST_F(Menus, ThePlanPrintLoopRunsUntilThePrintDialogIsClosed) {
     selection.setPosition(9, QTextCursor::KeepAnchor);
     editor.Editor->setTextCursor(selection);
     int dialogs = 0;
-    int binds = 0;
-    Main().ShowPrintPlan = [&] { return ++dialogs > 2 ? PrintPlanChoice::Closed : PrintPlanChoice::Preview; };
-    Main().ShowBinder = [&] {
-        ++binds;
+    std::vector<bool> binds;
+    // The binder is told to publish exactly when the dialog before it was left with Publish.
+    Main().ShowPrintPlan = [&] {
+        ++dialogs;
+        return dialogs > 2    ? PrintPlanChoice::Closed
+               : dialogs == 1 ? PrintPlanChoice::Publish
+                              : PrintPlanChoice::Preview;
+    };
+    Main().ShowBinder = [&](bool publish) {
+        binds.push_back(publish);
         editor.Editor->moveCursor(QTextCursor::End);
     };
     Main().SelectSectionTab(2);
     Commands().FilePrint();
     EXPECT_EQ(dialogs, 3);
-    EXPECT_EQ(binds, 2);
+    EXPECT_EQ(binds, (std::vector<bool>{true, false}));
     EXPECT_EQ(editor.Editor->textCursor().anchor(), 2);
     EXPECT_EQ(editor.Editor->textCursor().position(), 9);
     // A page keeps its own View menu: the editor's outline commands are not offered there.
