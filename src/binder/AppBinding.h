@@ -28,9 +28,9 @@ private:
     int pictures_ = 0;  // the chart pictures of the build so far
 };
 
-// The page the plan is bound on: the current printer's paper turned portrait (its orientation
-// set to portrait, failures ignored); with no printer installed Letter, or A4 for a UK plan.
-// The binder's margins.
+// The page the plan is bound on: the current printer's paper taken portrait (the printer itself
+// is left as it is); with no printer installed Letter, or A4 for a UK plan. The binder's
+// margins.
 PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
 
 // What a build reads of the running program: the plan editor's outline (the topic being edited

@@ -99,10 +99,11 @@ TEST_F(AppBinding, ThePageIsTheCurrentPrintersTurnedPortrait) {
     EXPECT_EQ(page.marginRight, 1440);
     EXPECT_EQ(page.marginBottom, 1455);
 
-    // A landscape printer is turned portrait first.
+    // A landscape printer's paper is taken portrait, and the printer is left as it is: reading
+    // what a bind needs writes nothing.
     fakes.Printing.SetOrientation(PageOrientation::Landscape);
     EXPECT_EQ(BinderPageFor(shell->Svc().Printing, false), page);
-    EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
+    EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Landscape);
 
     // No printer at all: Letter, or A4 for a UK plan.
     fakes.Printing.SetInstalledPrinters({});
