@@ -53,8 +53,8 @@ PageLayout BinderPageFor(PrintService& printer, bool ukPlan) {
     int width = ukPlan ? kA4Width : kLetterWidth;
     int height = ukPlan ? kA4Height : kLetterHeight;
     if (printer.InstalledPrinters().isEmpty() || printer.PrintsToFile()) return BinderPageLayout(width, height);
-    // Whichever way the printer is turned, the paper is taken portrait (the printing turns the
-    // printer itself).
+    // Whichever way the printer is turned, the paper is taken portrait (the binder window turns
+    // the printer itself).
     const QRectF paper = printer.Paper().fullRect(QPageLayout::Point);
     if (paper.width() > 1 && paper.height() > 1) {
         const int a = static_cast<int>(std::lround(paper.width() * 20));

@@ -246,8 +246,10 @@ bool BinderWindow::RunBuild() {
     BusyPointer busy;
     QApplication::processEvents();
     try {
-        // The topic being edited is bound as it stands.
+        // The topic being edited is bound as it stands, and the printer is turned portrait, as
+        // the plan is bound and printed (failures ignored).
         if (editor_ != nullptr) editor_->SaveCurrentRTF();
+        context_.Svc.Printing.SetOrientation(PageOrientation::Portrait);
         builders_ = std::make_unique<AppObjectBuilders>(context_);
         binder_ = std::make_unique<PlanBinder>(PlanBindInputFor(context_, editor_), *builders_);
         binder_->SetKeepBlocksHeld(true);

@@ -191,6 +191,14 @@ TEST_F(BinderWindowTest, TheBackgroundIsGreyForPreviewAndWhiteForPublishing) {
     EXPECT_EQ(publishing.grab().toImage().pixelColor(2, 2).name(), "#ffffff");
 }
 
+// The plan is bound on portrait paper, and the build turns the user's printer so, also when it
+// publishes (when no page is shown to turn it).
+TEST_F(BinderWindowTest, TheBuildTurnsTheUsersPrinterPortrait) {
+    fakes.Printing.SetOrientation(PageOrientation::Landscape);
+    ASSERT_TRUE(session->PublishTo(Beside(QStringLiteral(".pdf"))));
+    EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
+}
+
 TEST_F(BinderWindowTest, ExportWritesTheBoundPlanBesideThePlanWithItsPictures) {
     auto binder = Preview();
     binder->ExportButton()->click();
