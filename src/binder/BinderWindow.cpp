@@ -227,14 +227,15 @@ void BinderWindow::FirstActivation() {
     }
     ShowPage();
     // The first page is up: the rest of what the pages need is readied while the window waits
-    // for the user, so that turning a page draws only that page.
+    // for the user, so that turning a page draws only that page (its pictures scaled to the
+    // pages as shown too).
     readying_ = new QTimer(this);
     connect(readying_, &QTimer::timeout, this, &BinderWindow::ReadyPages);
     readying_->start(0);
 }
 
 void BinderWindow::ReadyPages() {
-    if (binder_ && binder_->Document().ReadyNextDrawing()) return;
+    if (binder_ && binder_->Document().ReadyNextDrawing(PageDotsPerInch())) return;
     readying_->stop();
 }
 
@@ -375,19 +376,14 @@ void BinderWindow::ShowPage() {
     building_->hide();
     const RichTextDocument& document = binder_->Document();
     const PageLayout page = document.Layout();
-    const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    double dpi = screenDpi;
     if (wholePageView_) {
-        const int available = std::max(50, area_->viewport()->height() - 2 * kPageMargin);
-        const int availableWidth = std::max(50, area_->viewport()->width() - 2 * kPageMargin);
-        dpi = std::min(available * 1440.0 / page.height, availableWidth * 1440.0 / page.width);
         area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     } else {
         area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    QImage image = document.PageImage(currentPage_, std::max(10, static_cast<int>(std::lround(dpi))));
+    QImage image = document.PageImage(currentPage_, PageDotsPerInch());
     {
         QPainter painter(&image);
         DrawPageFrame(painter, Plan().Frame(currentPage_), page, image.width() / static_cast<double>(page.width));
@@ -404,6 +400,17 @@ void BinderWindow::ShowPage() {
     closeAllowed_ = true;
     showPageBusy_ = false;
     viewer_->setFocus(Qt::OtherFocusReason);
+}
+
+int BinderWindow::PageDotsPerInch() const {
+    double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    if (wholePageView_) {
+        const PageLayout page = binder_->Document().Layout();
+        const int available = std::max(50, area_->viewport()->height() - 2 * kPageMargin);
+        const int availableWidth = std::max(50, area_->viewport()->width() - 2 * kPageMargin);
+        dpi = std::min(available * 1440.0 / page.height, availableWidth * 1440.0 / page.width);
+    }
+    return std::max(10, static_cast<int>(std::lround(dpi)));
 }
 
 void BinderWindow::StepPage(int delta) {

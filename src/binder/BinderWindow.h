@@ -116,6 +116,8 @@ private:
     bool HandlePageKey(int key);
     // One piece of what drawing the pages needs, at each turn of the event loop while idle.
     void ReadyPages();
+    // The resolution the pages are shown at: the screen's, or the whole page's in the window.
+    int PageDotsPerInch() const;
 
     WindowContext context_;
     PlanEditorLink* editor_;

@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace cindral::richtext {
@@ -44,14 +47,58 @@ QImage GreyInColour(const QImage& grey) {
 
 }  // namespace
 
-void PictureDrawing::Install(QAbstractTextDocumentLayout& layout) {
-    QTextObjectInterface* qtHandler = layout.handlerForObject(QTextFormat::ImageObject);
-    if (qtHandler == nullptr) return;
-    layout.registerHandler(QTextFormat::ImageObject, new PictureDrawing(layout, *qtHandler));
+QSize ScaledPictures::PixelsOf(QSizeF size, double scaleX, double scaleY) {
+    return QSizeF(size.width() * std::abs(scaleX), size.height() * std::abs(scaleY)).toSize();
 }
 
-PictureDrawing::PictureDrawing(QAbstractTextDocumentLayout& layout, QTextObjectInterface& qtHandler)
-    : QObject(&layout), qtHandler_(qtHandler) {}
+std::size_t ScaledPictures::Find(qint64 key, QSize pixels) {
+    std::size_t at = 0;
+    while (at < copies_.size() && (copies_[at].Key != key || std::abs(copies_[at].Image.width() - pixels.width()) > 1 ||
+                                   std::abs(copies_[at].Image.height() - pixels.height()) > 1)) {
+        ++at;
+    }
+    if (at != copies_.size()) ToFront(at);
+    return at;
+}
+
+void ScaledPictures::ToFront(std::size_t at) {
+    const auto copy = copies_.begin() + static_cast<std::ptrdiff_t>(at);
+    std::rotate(copies_.begin(), copy, copy + 1);
+}
+
+void ScaledPictures::Add(const QPixmap& picture, QSize pixels) {
+    if (copies_.size() >= kKeptCopies + readied_) copies_.pop_back();
+    Copy& copy = copies_.emplace_back();
+    copy.Key = picture.cacheKey();
+    copy.Image = picture.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ToFront(copies_.size() - 1);
+}
+
+const QImage& ScaledPictures::CopyOf(const QPixmap& picture, QSize pixels) {
+    if (Find(picture.cacheKey(), pixels) == copies_.size()) Add(picture, pixels);
+    return copies_.front().Image;
+}
+
+void ScaledPictures::Ready(const QPixmap& picture, QSize pixels) {
+    if (picture.isNull() || pixels.isEmpty() || Find(picture.cacheKey(), pixels) != copies_.size()) return;
+    ++readied_;
+    Add(picture, pixels);
+}
+
+void ScaledPictures::Clear() {
+    copies_.clear();
+    readied_ = 0;
+}
+
+void PictureDrawing::Install(QAbstractTextDocumentLayout& layout, std::shared_ptr<ScaledPictures> scaled) {
+    QTextObjectInterface* qtHandler = layout.handlerForObject(QTextFormat::ImageObject);
+    if (qtHandler == nullptr) return;
+    layout.registerHandler(QTextFormat::ImageObject, new PictureDrawing(layout, *qtHandler, std::move(scaled)));
+}
+
+PictureDrawing::PictureDrawing(QAbstractTextDocumentLayout& layout, QTextObjectInterface& qtHandler,
+                               std::shared_ptr<ScaledPictures> scaled)
+    : QObject(&layout), qtHandler_(qtHandler), scaled_(std::move(scaled)) {}
 
 QSizeF PictureDrawing::intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) {
     // A picture of a given width and height is only measured here.
@@ -69,7 +116,6 @@ void PictureDrawing::drawObject(QPainter* painter, const QRectF& rect, QTextDocu
         device_ = device;
         greyKey_ = 0;
         colour_ = QPixmap();
-        scaled_.clear();
     }
     // Qt's handler reads the picture by its own name on a device of one device pixel a pixel,
     // in the program's main thread, as a pixmap.
@@ -95,24 +141,12 @@ void PictureDrawing::drawObject(QPainter* painter, const QRectF& rect, QTextDocu
 
 bool PictureDrawing::DrawScaledDown(QPainter& painter, const QRectF& rect, const QPixmap& picture) {
     const QTransform& toDevice = painter.deviceTransform();
-    if (picture.isNull() || toDevice.type() > QTransform::TxScale) return false;
-    const QSize pixels = toDevice.mapRect(rect).size().toSize();
+    if (picture.isNull() || scaled_ == nullptr || toDevice.type() > QTransform::TxScale) return false;
+    const QSize pixels = ScaledPictures::PixelsOf(rect.size(), toDevice.m11(), toDevice.m22());
     if (pixels.isEmpty() || (pixels.width() >= picture.width() && pixels.height() >= picture.height())) return false;
     const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
     if (!clip.isEmpty() && !clip.intersects(rect)) return true;
-    // The copies of the pictures drawn last; the one drawn now is put first.
-    std::size_t at = 0;
-    while (at < scaled_.size() && (scaled_[at].Key != picture.cacheKey() || scaled_[at].Image.size() != pixels)) ++at;
-    if (at == scaled_.size()) {
-        if (at == kKeptScaledPictures)
-            at = kKeptScaledPictures - 1;
-        else
-            scaled_.emplace_back();
-        scaled_[at].Key = picture.cacheKey();
-        scaled_[at].Image = picture.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    if (at != 0) std::swap(scaled_[0], scaled_[at]);
-    const QImage& copy = scaled_.front().Image;
+    const QImage& copy = scaled_->CopyOf(picture, pixels);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect, copy, QRectF(copy.rect()));

@@ -72,11 +72,12 @@ QByteArray ReadRtfFile(const QString& path) {
 RichTextDocument::RichTextDocument(QObject* parent)
     : QObject(parent),
       layoutDevice_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
-      document_(MakePictureDocument()) {
+      document_(MakePictureDocument()),
+      scaledPictures_(std::make_shared<ScaledPictures>()) {
     layoutDevice_->setDotsPerMeterX(kLayoutDotsPerMeter);
     layoutDevice_->setDotsPerMeterY(kLayoutDotsPerMeter);
     document_->documentLayout()->setPaintDevice(layoutDevice_.get());
-    PictureDrawing::Install(*document_->documentLayout());
+    PictureDrawing::Install(*document_->documentLayout(), scaledPictures_);
     document_->setUseDesignMetrics(true);
     document_->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     QTextOption option = document_->defaultTextOption();
@@ -289,7 +290,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
     }
     if (drawnPictures_) ShowDrawnPictures(*document_);
     copy.reset(document_->clone());
-    PictureDrawing::Install(*copy->documentLayout());
+    PictureDrawing::Install(*copy->documentLayout(), scaledPictures_);
     LayOutAsThisOne(*copy);
     return *copy;
 }
@@ -299,6 +300,8 @@ void RichTextDocument::Reset() {
     heldTables_.clear();
     drawnPictureNames_.clear();
     readiedPieces_ = 0;
+    scaledPictures_->Clear();
+    picturesToScale_.clear();
     tablesChanged_ = true;
     usedIds_.reset();
     document_->clear();

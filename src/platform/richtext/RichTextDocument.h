@@ -38,7 +38,8 @@ namespace cindral {
 class RichTextPane;
 namespace richtext {
 class PaneEdit;
-}
+class ScaledPictures;
+}  // namespace richtext
 
 // A rich-text document: text with character and paragraph formats, tables, pictures and
 // fields, read from and saved as RTF by our own reader and writer. It can stand alone (laid out
@@ -264,7 +265,9 @@ public:
     // drawn in memory that it holds, or another such picture drawn. False once nothing is left.
     // For the time the program is idle: a piece is one block or one picture. What is readied is
     // the document's, so every later drawing and writing of it (pages, print, PDF, RTF) uses it.
-    bool ReadyNextDrawing() const;
+    // Given the resolution the pages are to be drawn as pictures at (PageImage), each picture
+    // they show smaller than its own pixels is then scaled down to its size there, one at a time.
+    bool ReadyNextDrawing(int pageDotsPerInch = 0) const;
     // Height of the whole formatted text: on the pages, or at the width of the pane showing it.
     int TextHeight() const;
 
@@ -451,6 +454,10 @@ private:
     // held tables and then such pictures ReadyNextDrawing has readied.
     std::vector<QString> drawnPictureNames_;
     mutable std::size_t readiedPieces_ = 0;
+    // The pictures' smooth copies for where they are drawn smaller, shared by the layouts that
+    // draw them; the pictures and their sizes in layout units ReadyNextDrawing scales.
+    std::shared_ptr<richtext::ScaledPictures> scaledPictures_;
+    mutable std::vector<std::pair<QPixmap, QSizeF>> picturesToScale_;
     // The tables held, each with the ids it keeps; a stand-in names its table by its place here.
     struct HeldTable {
         QTextDocumentFragment content;

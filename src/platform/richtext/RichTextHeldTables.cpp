@@ -129,7 +129,7 @@ bool RichTextDocument::HoldTableLaidOutApart(int table) {
     // The table alone, first on a page of this document's size, laid out as this document lays
     // it out (its pictures measured, not drawn): this document is not laid out.
     std::unique_ptr<QTextDocument> apart = MakePictureDocument(document_.get());
-    PictureDrawing::Install(*apart->documentLayout());
+    PictureDrawing::Install(*apart->documentLayout(), scaledPictures_);
     apart->setDefaultFont(document_->defaultFont());
     apart->setDefaultTextOption(document_->defaultTextOption());
     LayOutAsThisOne(*apart);

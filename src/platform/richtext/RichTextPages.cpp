@@ -1,6 +1,7 @@
 // Pages: page count, where the caret stands on them, drawing one page.
 #include "platform/richtext/RichTextDocument.h"
 
+#include "platform/richtext/PictureDrawing.h"
 #include "platform/richtext/RichTextInternal.h"
 #include "platform/richtext/RichTextProperties.h"
 
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextObjectInterface>
 #include <QTextTable>
 
 #include <algorithm>
@@ -321,7 +323,7 @@ QTextDocument& RichTextDocument::HeldTableAt(const HeldTable& table, double stan
     return apart;
 }
 
-bool RichTextDocument::ReadyNextDrawing() const {
+bool RichTextDocument::ReadyNextDrawing(int pageDotsPerInch) const {
     const std::size_t held = heldTables_.size();
     if (readiedPieces_ < held) {
         // The next held table that stays apart, where its stand-in stands, and its pictures.
@@ -340,9 +342,46 @@ bool RichTextDocument::ReadyNextDrawing() const {
         readiedPieces_ = held;
     }
     const std::size_t picture = readiedPieces_ - held;
-    if (picture >= drawnPictureNames_.size()) return false;
+    if (picture < drawnPictureNames_.size()) {
+        ++readiedPieces_;
+        document_->resource(QTextDocument::ImageResource, QUrl(drawnPictureNames_[picture]));
+        return true;
+    }
+    if (pageDotsPerInch <= 0) return false;
+    // Then the pictures shown smaller: first which they are, then one at a time.
+    const std::size_t scaled = picture - drawnPictureNames_.size();
+    const double scale = pageDotsPerInch / 96.0;
+    if (scaled == 0) {
+        picturesToScale_.clear();
+        std::vector<QTextDocument*> documents{document_.get()};
+        for (const std::unique_ptr<HeldTable>& table : heldTables_) {
+            if (table->apart) documents.push_back(table->apart.get());
+        }
+        for (QTextDocument* document : documents) {
+            QTextObjectInterface* handler = document->documentLayout()->handlerForObject(QTextFormat::ImageObject);
+            if (handler == nullptr) continue;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    if (!format.isImageFormat()) continue;
+                    const QVariant shown = document->resource(
+                        QTextDocument::ImageResource, QUrl::fromEncoded(format.toImageFormat().name().toUtf8()));
+                    if (shown.userType() != QMetaType::QPixmap) continue;
+                    const QSizeF size = handler->intrinsicSize(document, it.fragment().position(), format);
+                    picturesToScale_.emplace_back(shown.value<QPixmap>(), size);
+                }
+            }
+        }
+    } else {
+        if (scaled > picturesToScale_.size()) {
+            picturesToScale_.clear();
+            return false;
+        }
+        const auto& [shown, size] = picturesToScale_[scaled - 1];
+        const QSize pixels = ScaledPictures::PixelsOf(size, scale, scale);
+        if (pixels.width() < shown.width() || pixels.height() < shown.height()) scaledPictures_->Ready(shown, pixels);
+    }
     ++readiedPieces_;
-    document_->resource(QTextDocument::ImageResource, QUrl(drawnPictureNames_[picture]));
     return true;
 }
 

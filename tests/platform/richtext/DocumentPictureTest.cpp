@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <optional>
 
 namespace cindral {
 namespace {
@@ -263,7 +265,9 @@ TEST(DocumentPicture, APictureDrawnWhenShownIsDrawnOnceAndIsTheSameAsOneDrawnAtO
 // What drawing the pages does the first time each is drawn can be readied before, a piece at a
 // time (the preview does so while idle): each picture drawn in memory, in a block kept held or in
 // the text, is drawn then and once only; the pages then drawn and the RTF written are those of
-// the document drawn without it, and draw none of the pictures again.
+// the document drawn without it, and draw none of the pictures again. Readied for pages drawn as
+// pictures of a resolution (the pictures scaled down to their size there), the pages drawn at
+// that resolution and at another are still those of the document drawn without it.
 TEST(DocumentPicture, ReadyingTheDrawingDrawsEachPictureOnceAndChangesNoPage) {
     const QImage drawn = ChartLikePicture();
     const QStringList names{QStringLiteral("/nowhere/KRTWMF0.WMF"), QStringLiteral("/nowhere/KRTWMF1.WMF"),
@@ -284,9 +288,12 @@ TEST(DocumentPicture, ReadyingTheDrawingDrawsEachPictureOnceAndChangesNoPage) {
     }
     rtf += "\\pard " + field(names[2]) + "\\par}";
 
-    int draws[2][3] = {};
-    std::unique_ptr<RichTextDocument> documents[2];
-    for (const bool readied : {false, true}) {
+    // Not readied; readied; readied for pages drawn at 96 and at 41 dots an inch.
+    const std::optional<int> readying[] = {std::nullopt, 0, 96, 41};
+    constexpr std::size_t kWays = std::size(readying);
+    int draws[kWays][3] = {};
+    std::unique_ptr<RichTextDocument> documents[kWays];
+    for (std::size_t readied = 0; readied < kWays; ++readied) {
         QHash<QString, richtext::DrawnPicture> pictures;
         for (int i = 0; i < 3; ++i) {
             int& count = draws[readied][i];
@@ -308,19 +315,24 @@ TEST(DocumentPicture, ReadyingTheDrawingDrawsEachPictureOnceAndChangesNoPage) {
         }
         for (const int table : document.Tables()) ASSERT_TRUE(document.IsHeldTable(table)) << table;
         EXPECT_EQ(draws[readied][0] + draws[readied][1] + draws[readied][2], 0) << readied;
-        if (readied) {
-            while (document.ReadyNextDrawing()) {
+        if (const std::optional<int> dotsPerInch = readying[readied]) {
+            while (document.ReadyNextDrawing(*dotsPerInch)) {
             }
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(draws[1][i], 1) << i;
-            EXPECT_FALSE(document.ReadyNextDrawing());
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(draws[readied][i], 1) << readied << " " << i;
+            EXPECT_FALSE(document.ReadyNextDrawing(*dotsPerInch));
         }
     }
-    ASSERT_EQ(documents[1]->PageCount(), documents[0]->PageCount());
     ASSERT_GE(documents[0]->PageCount(), 3);
-    for (int page = 1; page <= documents[0]->PageCount(); ++page) {
-        EXPECT_EQ(documents[1]->PageImage(page, 96), documents[0]->PageImage(page, 96)) << page;
+    for (std::size_t readied = 1; readied < kWays; ++readied) {
+        ASSERT_EQ(documents[readied]->PageCount(), documents[0]->PageCount()) << readied;
+        for (int page = 1; page <= documents[0]->PageCount(); ++page) {
+            for (const int dotsPerInch : {96, 41}) {
+                EXPECT_EQ(documents[readied]->PageImage(page, dotsPerInch), documents[0]->PageImage(page, dotsPerInch))
+                    << readied << " " << page << " " << dotsPerInch;
+            }
+        }
+        EXPECT_EQ(documents[readied]->ToRtf(), documents[0]->ToRtf()) << readied;
     }
-    EXPECT_EQ(documents[1]->ToRtf(), documents[0]->ToRtf());
     for (const auto& counts : draws) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(counts[i], 1) << i;
     }
