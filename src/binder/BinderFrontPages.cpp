@@ -48,8 +48,15 @@ void PlanBinder::PutFrontPagesInFront() {
         caret_.Insert(QStringLiteral("\f"));
         document_.SetSelectionStart(0);
         document_.InsertRtf(page->ToRtf());
+        // The contents page's section lines stand where they stood on it: it went in at the start.
+        if (page.get() != contentsPage_) continue;
+        for (int& line : contentsSectionLines_) {
+            const int at = page->KeptPosition(line);
+            line = at >= 0 ? document_.KeepPosition(at) : 0;
+        }
     }
     frontPages_.clear();
+    contentsPage_ = nullptr;
     document_.SetSelectionStart(1);
 }
 
@@ -89,8 +96,11 @@ void PlanBinder::InsertTableOfContents() {
     // found where it stands.
     int sinceSection = 0;
     int from = 0;
+    contentsSectionLines_.clear();
     for (const std::string& line : binder::ContentsLines(contents_.Text())) {
         const int found = page.Find(binder::Utf8(line), from, FindOptions{true, false});
+        if (binder::IsContentsSectionLine(line))
+            contentsSectionLines_.push_back(found >= 0 ? page.KeepPosition(found) : 0);
         if (found < 0) continue;
         from = found + 1;
         if (!binder::IsContentsSectionLine(line)) {
@@ -114,6 +124,7 @@ void PlanBinder::InsertTableOfContents() {
             }
         }
     }
+    contentsPage_ = made.get();
     frontPages_.push_back(std::move(made));
 }
 

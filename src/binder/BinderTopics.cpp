@@ -67,8 +67,9 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         caret_.MarkCaretPage();
         headingPosition_ = caret_.MarkedPosition();
         SetTopicHeadingStyle();
-        topicHeadings_.push_back(binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title)));
-        caret_.Insert(topicHeadings_.back());
+        const QString heading = binder::Utf8(binder::TopicHeadingText(sectionNumber_, topicNumber_, title));
+        caret_.Insert(heading);
+        topicHeadings_.push_back(WrittenHeading{heading, document_.KeepPosition(headingPosition_)});
         caret_.SetPlainStyle();
         if (input_.DoubleSpace) caret_.SetLineSpacing(150);
         caret_.Insert(QStringLiteral("\n"));

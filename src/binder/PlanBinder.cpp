@@ -127,8 +127,10 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
     }
     atDocumentStart_ = false;
     SetSectionHeadingStyle();
-    sectionHeadings_.push_back(binder::Utf8(binder::SectionHeadingText(sectionNumber_, title)));
-    caret_.Insert(sectionHeadings_.back() + QLatin1Char('\n'));
+    const QString heading = binder::Utf8(binder::SectionHeadingText(sectionNumber_, title));
+    const int at = document_.SelectionStart();
+    caret_.Insert(heading + QLatin1Char('\n'));
+    sectionHeadings_.push_back(WrittenHeading{heading, document_.KeepPosition(at)});
     underSectionHeading_ = true;
     topicNumber_ = -1;
     sectionPages_.push_back(document_.CaretPage());
@@ -137,28 +139,12 @@ void PlanBinder::AppendSectionHeading(const std::string& title) {
 
 // ---- Pages of the finished body
 
-namespace {
-
-// Where each text stands as a paragraph of its own, looked for in order from start, each after
-// the one before; -1 for one not found.
-std::vector<int> ParagraphsOf(const QString& text, int start, const std::vector<QString>& paragraphs) {
-    std::vector<int> found;
-    qsizetype from = start;
-    const auto endsParagraph = [&text](qsizetype at) {
-        return at >= text.size() || text[at] == QLatin1Char('\n') || text[at] == QLatin1Char('\f');
-    };
-    for (const QString& paragraph : paragraphs) {
-        qsizetype at = text.indexOf(paragraph, from);
-        while (at >= 0 && !((at == 0 || endsParagraph(at - 1)) && endsParagraph(at + paragraph.size()))) {
-            at = text.indexOf(paragraph, at + 1);
-        }
-        found.push_back(static_cast<int>(at));
-        if (at >= 0) from = at + paragraph.size();
-    }
-    return found;
+std::vector<int> PlanBinder::PlacesOf(const std::vector<WrittenHeading>& headings) const {
+    std::vector<int> places;
+    places.reserve(headings.size());
+    for (const WrittenHeading& heading : headings) places.push_back(document_.KeptPosition(heading.place));
+    return places;
 }
-
-}  // namespace
 
 // The steps of the build ask where lines stand as they go, on the layout of the moment; the
 // paragraph marks then drop their formats (so that the plan paginates as its file reads), and a
@@ -173,15 +159,13 @@ void PlanBinder::SettleBodyPages(int& bodyStart) {
     for (const int position : sections) pages.push_back(document_.PageOfPosition(position) - frontPages);
     if (pages == sectionPages_) return;
     // The contents page's lines take the new numbers where they stand (no line grows a line).
-    int from = 0;
-    for (std::size_t i = 0; i < pages.size() && i < sectionPages_.size() && bodyStart > 0; ++i) {
-        const QString line = sectionHeadings_[i] + QStringLiteral("\t ");
-        const QString old = line + QString::number(sectionPages_[i]);
-        const int at = document_.Find(old, from, FindOptions{true, true});
-        if (at < 0 || at >= bodyStart) continue;
-        from = at + static_cast<int>(line.size());
+    for (std::size_t i = 0; i < pages.size() && i < sectionPages_.size() && i < contentsSectionLines_.size(); ++i) {
         if (pages[i] == sectionPages_[i]) continue;
-        document_.Select(from, static_cast<int>(old.size() - line.size()));
+        const QString line = sectionHeadings_[i].text + QStringLiteral("\t ");
+        const QString old = line + QString::number(sectionPages_[i]);
+        const int at = document_.KeptPosition(contentsSectionLines_[i]);
+        if (at < 0 || at >= bodyStart || document_.TextRange(at, static_cast<int>(old.size())) != old) continue;
+        document_.Select(at + static_cast<int>(line.size()), static_cast<int>(old.size() - line.size()));
         document_.ReplaceSelection(QString::number(pages[i]));
         const int grown = static_cast<int>(QString::number(pages[i]).size() - (old.size() - line.size()));
         bodyStart += grown;
@@ -196,9 +180,9 @@ void PlanBinder::SettleBodyPages(int& bodyStart) {
 // the topic heading it follows within 50 characters, else after the line before it. Gives where the section headings
 // stand then.
 std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
-    const QString text = document_.Text();
-    std::vector<int> headings = ParagraphsOf(text, bodyStart, topicHeadings_);
-    std::vector<int> sections = ParagraphsOf(text, bodyStart, sectionHeadings_);
+    // The headings stand where they were written, moved on with the text put in before them.
+    std::vector<int> headings = PlacesOf(topicHeadings_);
+    std::vector<int> sections = PlacesOf(sectionHeadings_);
     const PageLayout page = document_.Layout();
     const int bodyHeight = page.height - page.marginTop - page.marginBottom;
     std::size_t nextHeading = 0;
@@ -221,7 +205,7 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
     const auto keepHeading = [&](std::size_t index) {
         const int at = headings[index];
         const int end = topicEnd(index);
-        int next = at + static_cast<int>(topicHeadings_[index].size());
+        int next = at + static_cast<int>(topicHeadings_[index].text.size());
         while (next < end && (document_.Character(next).isSpace() ||
                               document_.Character(next) == QChar::ObjectReplacementCharacter)) {
             ++next;
@@ -264,13 +248,9 @@ std::vector<int> PlanBinder::SettleBodyBreaks(int bodyStart) {
         }
         document_.SetSelectionStart(lineEnd);
         document_.ReplaceSelection(QStringLiteral("\f"));
-        // What follows moved on by the form feed.
-        const auto moveOn = [lineEnd](int& position) {
-            if (position >= lineEnd) ++position;
-        };
-        std::for_each(headings.begin() + static_cast<std::ptrdiff_t>(nextHeading), headings.end(), moveOn);
-        std::for_each(sections.begin(), sections.end(), moveOn);
-        if (firstReportPosition_ >= 0 && bodyStart + firstReportPosition_ >= lineEnd) ++firstReportPosition_;
+        // The headings after it moved on with the form feed.
+        headings = PlacesOf(topicHeadings_);
+        sections = PlacesOf(sectionHeadings_);
     }
     for (; nextHeading < headings.size(); ++nextHeading) {
         if (headings[nextHeading] >= 0) keepHeading(nextHeading);
@@ -371,13 +351,13 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
                  });
     if (facts_.FirstReportPage == 0) {
         facts_.FirstReportPage = document_.PageCount();
-        firstReportPosition_ = start;
+        firstReportPlace_ = document_.KeepPosition(start);
     }
 }
 
 bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     facts_ = binder::PageFacts{};
-    firstReportPosition_ = -1;
+    firstReportPlace_ = 0;
     document_.SetText(QString());
     document_.SetLayout(input_.Page);
     totalNodes_ = 0;
@@ -418,14 +398,13 @@ bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     if (progress && !progress(100, totalPages)) return false;
     const int frontPages = bodyStart > 0 ? document_.PageOfPosition(bodyStart) - 1 : 0;
     // The report pages are counted on the finished layout, whatever the pages before them came to.
-    const int firstReportBodyPage =
-        firstReportPosition_ >= 0 ? document_.PageOfPosition(bodyStart + firstReportPosition_) - frontPages : 0;
+    const int firstReport = document_.KeptPosition(firstReportPlace_);
+    const int firstReportBodyPage = firstReport >= 0 ? document_.PageOfPosition(firstReport) - frontPages : 0;
     document_.SetSelectionStart(0);
     facts_ = binder::FinishPageFacts(totalPages - frontPages, totalPages, firstReportBodyPage, std::move(table));
     // The export takes its sections from here.
     facts_.BodyBlock = bodyStart > 0 ? document_.BlockOfPosition(bodyStart) : 0;
-    if (firstReportPosition_ >= 0)
-        facts_.FirstReportBlock = document_.BlockOfPosition(bodyStart + firstReportPosition_);
+    if (firstReport >= 0) facts_.FirstReportBlock = document_.BlockOfPosition(firstReport);
     return true;
 }
 

@@ -129,12 +129,25 @@ private:
     bool loadingTopicFile_ = false;
     // The caret right after the last topic heading, until it is kept with the line after it.
     int headingEnd_ = -1;
-    // The texts of the topic headings and of the section headings written, in their order.
-    std::vector<QString> topicHeadings_;
-    std::vector<QString> sectionHeadings_;
+    // A heading as written and where it stands: a position the document keeps, which moves with
+    // every edit before it. It is never looked for by its text, which a topic may hold as well.
+    struct WrittenHeading {
+        QString text;
+        int place = 0;  // the id of its kept position
+    };
+    // Where the headings stand now, in their order; -1 for one the document no longer keeps.
+    std::vector<int> PlacesOf(const std::vector<WrittenHeading>& headings) const;
+    // The topic headings and the section headings written, in their order.
+    std::vector<WrittenHeading> topicHeadings_;
+    std::vector<WrittenHeading> sectionHeadings_;
     std::vector<int> sectionPages_;  // the body pages the contents name for them
-    // Where the first Appendix report page begins in the body; -1 when there is none.
-    int firstReportPosition_ = -1;
+    // Where the contents page's section lines stand, in their order (0: a line not found): kept
+    // positions of the contents page while it is made, then of the document once it is in front.
+    std::vector<int> contentsSectionLines_;
+    const RichTextDocument* contentsPage_ = nullptr;
+    // Where the first Appendix report page begins: the id of its kept position; 0 when there is
+    // none.
+    int firstReportPlace_ = 0;
     bool keepBlocksHeld_ = false;
 };
 

@@ -92,6 +92,29 @@ TEST(FrontPagesTest, ACompanyNameHoldingThePlaceholderBinds) {
     EXPECT_TRUE(text.contains(QStringLiteral("owners <COMPANYNAME> Ltd")));
 }
 
+// The company's name put in for the placeholder a topic holds, longer or shorter than the
+// placeholder, moves no page: the Appendix's report pages are where the page facts say.
+TEST(FrontPagesTest, ThePlaceholderFilledInATopicMovesNoReportPage) {
+    for (const char* name : {"Acme Bakery, Cafe and Catering Holdings Inc.", "Acme"}) {
+        SCOPED_TRACE(name);
+        FrontFixture fixture;
+        fixture.Input.CompanyName = name;
+        fixture.Input.Appendix = true;
+        fixture.Input.AppendixReports[13] = fixture.Input.AppendixReports[15] = 1;  // Cash Plan, years 1 and 3
+        fixture.AddSection("Market", true, {{"Buyers", Para("<COMPANYNAME> and <COMPANYNAME> again")}});
+        const auto binder = fixture.Bind();
+        const RichTextDocument& document = binder->Document();
+        const QString text = document.Text();
+        const binder::PageFacts& facts = binder->Facts();
+        const int first = static_cast<int>(text.indexOf(QStringLiteral("\fCash Plan - "))) + 1;
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(facts.FirstReportPage, document.PageOfPosition(first));
+        EXPECT_EQ(facts.FirstReportPage + 1, document.PageCount());
+        EXPECT_EQ(facts.FirstReportBlock, document.BlockOfPosition(first));
+        EXPECT_FALSE(text.contains(QStringLiteral("<COMPANYNAME>")));
+    }
+}
+
 TEST(FrontPagesTest, MissingTemplatesLeaveTheirPagesOut) {
     FrontFixture fixture;
     QDir(fixture.Folder()).remove(QStringLiteral("BPTitle.wtf"));

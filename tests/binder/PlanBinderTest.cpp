@@ -49,36 +49,83 @@ TEST(PlanBinderTest, TwoSectionsAreNumberedWithTheirContentsLines) {
     EXPECT_EQ(binder->Facts().FirstBodyPage, 1);
 }
 
-// Text in a topic that reads like the marker the binder puts after a topic's text while its
-// objects are rendered stays as typed, and no marker is left behind, with or without an object.
-TEST(PlanBinderTest, MarkerLikeTopicTextStaysAsTyped) {
+// A bound text on one line: line feeds as "|", form feeds as "#".
+std::string Shown(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char('|')).replace(QLatin1Char('\f'), QLatin1Char('#')).toStdString();
+}
+
+// The page each paragraph of a bound plan begins on, in order.
+std::vector<int> ParagraphPages(const RichTextDocument& document) {
+    const QString text = document.Text();
+    std::vector<int> pages{document.PageOfPosition(0)};
+    for (int at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('\n') || text[at] == QLatin1Char('\f'))
+            pages.push_back(document.PageOfPosition(at + 1));
+    }
+    return pages;
+}
+
+// Text in a topic that reads like what the binder writes binds as any other text: like the
+// marker the binder puts after a topic's text while its objects are rendered, like a section or
+// topic heading, like a line of the contents. The plan binds as it does with a line of the same
+// length that reads like nothing in its place: the same text but for that line, every paragraph
+// on the same page, the contents naming the pages the headings stand on, no marker left behind.
+// The topic's text grows line by line before it, so that the line comes to the foot of a page.
+TEST(PlanBinderTest, TextThatReadsLikeTheBindersOwnBindsAsAnyOther) {
     struct Case {
-        std::vector<TopicPart> parts;
-        const char* begins;  // the bound text's start
-        const char* ends;    // the topic's last line and the next heading
+        const char* name;
+        std::vector<TopicPart> parts;  // the line as typed, where it stands among the topic's parts
+        const char* line;
+        const char* neutral;  // of the same length
     };
+    const TopicPart profitLoss{"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"};
     const Case cases[] = {
-        {{{"^#SYNC#", std::nullopt}, {"after it", std::nullopt}},
-         "1. Summary\n^#SYNC#\nafter it\n\n1.1 Goals\n",
-         "after it\n\n1.1 Goals\n"},
-        {{{"^#SYNC#", std::nullopt},
-          {"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"},
-          {"^#SYNC#", std::nullopt}},
-         "1. Summary\n^#SYNC#\n",
-         "^#SYNC#\n\n1.1 Goals\n"},
+        {"the marker", {{"^#SYNC#", std::nullopt}, {"after it", std::nullopt}}, "^#SYNC#", "^#SYNX#"},
+        {"the marker around an object",
+         {{"^#SYNC#", std::nullopt}, profitLoss, {"^#SYNC#", std::nullopt}},
+         "^#SYNC#",
+         "^#SYNX#"},
+        {"a section heading", {{"2. Market", std::nullopt}, {"after it", std::nullopt}}, "2. Market", "X. Market"},
+        {"a topic heading", {{"1.2 Keys", std::nullopt}, {"after it", std::nullopt}}, "1.2 Keys", "X.X Keys"},
+        {"a topic heading before an object", {{"1.2 Keys", std::nullopt}, profitLoss}, "1.2 Keys", "X.X Keys"},
+        {"a contents line",
+         {{"2. Market\t 2", std::nullopt}, {"after it", std::nullopt}},
+         "2. Market\t 2",
+         "X. Market\t X"},
     };
     for (const Case& c : cases) {
-        BinderFixture fixture;
-        NoFrontPagesNoAppendix(fixture.Input);
-        fixture.AddSection("Summary", true, {{"Intro", TopicRtf(c.parts)}, {"Goals", Para("goals text")}});
-        const auto binder = fixture.Bind();
-        const QString text = binder->Document().Text();
-        const std::string shown = QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.begins))) << shown;
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.ends))) << shown;
-        qsizetype typed = 0;
-        for (const TopicPart& part : c.parts) typed += part.Text == "^#SYNC#" ? 1 : 0;
-        EXPECT_EQ(text.count(QStringLiteral("^#SYNC#")), typed) << shown;
+        const QString line = QString::fromUtf8(c.line);
+        const QString neutral = QString::fromUtf8(c.neutral);
+        int typed = 0;
+        for (const TopicPart& part : c.parts) typed += part.Text == c.line ? 1 : 0;
+        for (int filler = 34; filler < 48; ++filler) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(filler) + " lines before it");
+            const auto bind = [&](bool asTyped) {
+                std::vector<TopicPart> goals(static_cast<std::size_t>(filler), TopicPart{"filler line", std::nullopt});
+                for (TopicPart part : c.parts) {
+                    if (!asTyped && part.Text == c.line) part.Text = c.neutral;
+                    goals.push_back(part);
+                }
+                BinderFixture fixture;
+                NoFrontPagesNoAppendix(fixture.Input);
+                fixture.Input.ContentsPage = true;
+                fixture.AddSection(
+                    "Summary", true,
+                    {{"Intro", Para("intro text")}, {"Goals", TopicRtf(goals)}, {"Keys", Para("keys text")}});
+                fixture.AddSection("Market", true, {{"Buyers", Para("buyers text")}, {"Rivals", Para("rivals text")}});
+                return fixture.Bind();
+            };
+            const auto asTyped = bind(true);
+            const auto plain = bind(false);
+            const QString text = asTyped->Document().Text();
+            EXPECT_EQ(Shown(text), Shown(plain->Document().Text().replace(neutral, line)));
+            EXPECT_EQ(text.count(line), typed + plain->Document().Text().count(line));
+            EXPECT_EQ(ParagraphPages(asTyped->Document()), ParagraphPages(plain->Document()));
+            EXPECT_EQ(asTyped->ContentsText(), plain->ContentsText());
+            EXPECT_EQ(asTyped->Facts(), plain->Facts());
+            const std::vector<std::string> faults = PageFaults(*plain, 4);
+            EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
+        }
     }
 }
 

@@ -81,5 +81,21 @@ TEST(PlanExportTest, TextThatReadsLikeASectionMarkerIsExportedAsText) {
     }
 }
 
+// A topic line that reads like a later section's heading leaves the exported contents alone:
+// they name the page the heading stands on.
+TEST(PlanExportTest, TheContentsNameThePageAHeadingStandsOnWhateverATopicHolds) {
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.Input.ContentsPage = true;
+    fixture.AddSection("Summary", true, {{"Intro", TopicRtf({{"2. Market", std::nullopt}, {"intro", std::nullopt}})}});
+    fixture.AddSection("Market", true, {{"Buyers", Para("buyers")}});
+    PlanBinder binder(fixture.Input, fixture.Builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    const QByteArray rtf = PlanExportRtf(
+        BoundPlan{binder.Document(), binder.Facts(), QStringLiteral("Acme"), QString(), 0}, FakeReportTable);
+    EXPECT_TRUE(rtf.contains("1. Summary\\tab  1")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("2. Market\\tab  2")) << rtf.toStdString();
+}
+
 }  // namespace
 }  // namespace cindral::testing

@@ -297,6 +297,7 @@ const QTextDocument& RichTextDocument::Paged(std::unique_ptr<QTextDocument>& cop
 
 void RichTextDocument::Reset() {
     ++generation_;
+    keptPositions_.clear();
     heldTables_.clear();
     drawnPictureNames_.clear();
     readiedPieces_ = 0;
@@ -573,6 +574,18 @@ void RichTextDocument::Select(int start, int length) {
     cursor.setPosition(start);
     cursor.setPosition(last, QTextCursor::KeepAnchor);
     SetCursor(cursor);
+}
+
+int RichTextDocument::KeepPosition(int position) {
+    QTextCursor kept(document_.get());
+    kept.setPosition(std::clamp(position, 0, Length()));
+    keptPositions_.push_back(kept);
+    return static_cast<int>(keptPositions_.size());
+}
+
+int RichTextDocument::KeptPosition(int id) const {
+    if (id < 1 || id > static_cast<int>(keptPositions_.size())) return -1;
+    return keptPositions_[static_cast<std::size_t>(id - 1)].position();
 }
 
 QString RichTextDocument::SelectedText() const {

@@ -108,6 +108,13 @@ public:
     // The page of LocateCaret(), without counting the lines above the caret on it.
     int CaretPage() const;
 
+    // ---- Kept positions: a place in the text that keeps to the character it stood before as
+    // the text is edited. Text put in before it or right at it, or taken out before it, moves it
+    // on or back; taking out text around it leaves it where that text began. A new text (SetText,
+    // Load, SetRtf) forgets every one.
+    int KeepPosition(int position);  // its id, from 1
+    int KeptPosition(int id) const;  // where it stands now; -1 for an id not given
+
     // ---- Character format: of the selection, or at the caret for text typed or inserted next.
     // Reading a selection gives true only when all of it has the property, and the font of
     // its first character.
@@ -421,6 +428,7 @@ private:
     std::unique_ptr<QImage> layoutDevice_;  // before the document, which lays out on it
     std::unique_ptr<QTextDocument> document_;
     QTextCursor cursor_;
+    std::vector<QTextCursor> keptPositions_;  // Qt moves a cursor with the text it stands in
     QTextEdit* view_ = nullptr;
     PageLayout pageLayout_;
     bool linkedPicturesAllowed_ = false;

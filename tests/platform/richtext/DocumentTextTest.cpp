@@ -52,6 +52,55 @@ TEST(DocumentText, ReplaceSelectionReplacesOrInsertsAndEmptyDeletes) {
     EXPECT_EQ(document.Text(), QString());
 }
 
+// A kept position stays before the character it was kept at, whatever is put in or taken out
+// before it; text put in right at it goes before it, text taken out around it leaves it where
+// that text began.
+TEST(DocumentText, AKeptPositionMovesWithTheTextBeforeIt) {
+    const struct {
+        const char* edit;
+        int start;
+        int length;  // selected before the text goes in
+        const char* text;
+        int kept;  // where the position kept at "two" stands then
+    } cases[] = {
+        {"text put in before it", 0, 0, "xx\f", 7},
+        {"text put in right at it", 4, 0, "\n\n", 6},
+        {"text put in after it", 5, 0, "yy", 4},
+        {"text taken out before it", 0, 2, "", 2},
+        {"text before it replaced by longer text", 0, 3, "first\n", 7},
+        {"text around it taken out", 2, 4, "", 2},
+    };
+    for (const auto& c : cases) {
+        RichTextDocument document;
+        document.SetText(QStringLiteral("one\ntwo\nthree"));
+        const int kept = document.KeepPosition(4);
+        document.Select(c.start, c.length);
+        document.ReplaceSelection(QString::fromLatin1(c.text));
+        EXPECT_EQ(document.KeptPosition(kept), c.kept) << c.edit;
+    }
+    // A table and RTF put in before it; a new text forgets it.
+    RichTextDocument document;
+    document.SetText(QStringLiteral("one\ntwo"));
+    const int kept = document.KeepPosition(4);
+    document.SetSelectionStart(0);
+    const int table = document.InsertTable(2, 2);
+    document.SetCellText(table, 1, 1, QStringLiteral("cell"));
+    EXPECT_EQ(document.TextRange(document.KeptPosition(kept), 3), QStringLiteral("two"));
+    // A table held and put back moves nothing after it.
+    const int before = document.KeptPosition(kept);
+    ASSERT_TRUE(document.HoldTable(table));
+    EXPECT_EQ(document.KeptPosition(kept), before);
+    document.ReleaseHeldTables();
+    EXPECT_EQ(document.KeptPosition(kept), before);
+    document.SetSelectionStart(0);
+    document.InsertRtf("{\\rtf1\\ansi first\\par second\\par}");
+    EXPECT_EQ(document.TextRange(document.KeptPosition(kept), 3), QStringLiteral("two"));
+    EXPECT_EQ(document.KeptPosition(kept + 1), -1);
+    EXPECT_EQ(document.KeptPosition(0), -1);
+    document.SetText(QStringLiteral("one\ntwo"));
+    EXPECT_EQ(document.KeptPosition(kept), -1);
+}
+
 TEST(DocumentText, FindWithAndWithoutMatchCase) {
     RichTextDocument document;
     document.SetText(QStringLiteral("Plan the plan.\nPLAN\fend"));
