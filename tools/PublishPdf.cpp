@@ -101,7 +101,7 @@ private:
 class NoOpener final : public cindral::DocumentOpener {
 public:
     void Open(const QString& /*pathOrAddress*/, Done done) override {
-        if (done) done(true);
+        if (done) done(cindral::OpenAnswer::Opened);
     }
 };
 

@@ -10,20 +10,31 @@
 namespace cindral {
 namespace {
 
-// Which program could not be started; for a file the program wrote, where it is, and the way to
-// its folder.
-void SayNotOpened(DocumentOpener& opener, MessageService& messages, const QString& productName,
-                  const QString& document) {
-    QString text;
+// What the user is told of the program a document goes to: that it could not be started, or
+// that it started and then ended with an error.
+struct ProgramTexts {
+    QString NotLaunched;
+    QString EndedWithError;
+};
+
+ProgramTexts TextsFor(const QString& document) {
     if (document.contains(QLatin1String(".pdf"))) {
-        text = QStringLiteral(
-            "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
-            "file.");
-    } else if (document.contains(QLatin1String(".rtf"))) {
-        text = QStringLiteral("Unable to launch Word Processor.");
-    } else {
-        text = QStringLiteral("Unable to launch Web Browser.");
+        return {QStringLiteral("Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF "
+                               "viewer to open the file."),
+                QStringLiteral("The PDF viewer started and then ended with an error.")};
     }
+    if (document.contains(QLatin1String(".rtf"))) {
+        return {QStringLiteral("Unable to launch Word Processor."),
+                QStringLiteral("The word processor started and then ended with an error.")};
+    }
+    return {QStringLiteral("Unable to launch Web Browser."),
+            QStringLiteral("The web browser started and then ended with an error.")};
+}
+
+// Says what became of the document; for a file the program wrote, where it is, and the way to
+// its folder.
+void Say(DocumentOpener& opener, MessageService& messages, const QString& productName, const QString& document,
+         const QString& text) {
     const QFileInfo file(document);
     if (document.contains(QLatin1String("://")) || !file.isAbsolute()) {
         messages.Show(text, MessageIcon::None, productName);
@@ -37,20 +48,29 @@ void SayNotOpened(DocumentOpener& opener, MessageService& messages, const QStrin
     request.Buttons = MessageButtons::YesNo;
     request.DefaultButton = MessageAnswer::Yes;
     if (messages.Ask(request) != MessageAnswer::Yes) return;
-    opener.Open(file.absolutePath(), [&messages, productName](bool opened) {
-        if (!opened) messages.Show(QStringLiteral("Unable to launch File Manager."), MessageIcon::None, productName);
+    opener.Open(file.absolutePath(), [&messages, productName](OpenAnswer answer) {
+        if (answer == OpenAnswer::NotOpened) {
+            messages.Show(QStringLiteral("Unable to launch File Manager."), MessageIcon::None, productName);
+        } else if (answer == OpenAnswer::EndedWithError) {
+            messages.Show(QStringLiteral("The file manager started and then ended with an error."), MessageIcon::None,
+                          productName);
+        }
     });
 }
 
 }  // namespace
 
 void ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document,
-                       std::function<void(bool opened)> done) {
+                       DocumentOpener::Done done) {
     // The opener and the message service are the program's own and outlive the opener's answer.
     opener.Open(document, [&opener, &messages, productName = state.Env.ProductName, document,
-                           done = std::move(done)](bool opened) {
-        if (!opened) SayNotOpened(opener, messages, productName, document);
-        if (done) done(opened);
+                           done = std::move(done)](OpenAnswer answer) {
+        if (answer != OpenAnswer::Opened) {
+            const ProgramTexts texts = TextsFor(document);
+            Say(opener, messages, productName, document,
+                answer == OpenAnswer::NotOpened ? texts.NotLaunched : texts.EndedWithError);
+        }
+        if (done) done(answer);
     });
 }
 

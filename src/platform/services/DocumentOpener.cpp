@@ -1,6 +1,7 @@
 #include "platform/services/DocumentOpener.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -39,8 +40,10 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
     return QUrl::fromLocalFile(info.absoluteFilePath());
 }
 
-QtDocumentOpener::QtDocumentOpener(int timeLimitMilliseconds)
-    : timeLimit_(timeLimitMilliseconds), processes_(std::make_unique<QObject>()) {}
+QtDocumentOpener::QtDocumentOpener(int timeLimitMilliseconds, int reportBoundMilliseconds)
+    : timeLimit_(timeLimitMilliseconds),
+      reportBound_(reportBoundMilliseconds),
+      processes_(std::make_unique<QObject>()) {}
 
 QtDocumentOpener::~QtDocumentOpener() {
     // Only the shells that wait on the openers are ended; no answer is given any more.
@@ -67,13 +70,13 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
         url = QUrl::fromLocalFile(folder.absoluteFilePath());
     }
     if (!url) {
-        if (done) done(false);
+        if (done) done(OpenAnswer::NotOpened);
         return;
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         const bool opened = QDesktopServices::openUrl(*url);
-        if (done) done(opened);
+        if (done) done(opened ? OpenAnswer::Opened : OpenAnswer::NotOpened);
         return;
     }
     // The shell starts the opener, waits on it and ends with its status; ending the shell leaves
@@ -86,23 +89,28 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     // The answer is the first of: the opener's end, its failure to start, the time limit. An
     // opener still running at the limit is taken as opened and still listened to: should it fail
-    // later, that is told once more. Answers are given from the event loop, never from inside
-    // the process's own signals, and none after the opener is gone (queued on `owner`).
+    // before the report bound, that is told once more. Answers are given from the event loop,
+    // never from inside the process's own signals, and none after the opener is gone (queued on
+    // `owner`).
     QObject* const owner = processes_.get();
     struct Answers {
         Done Call;
-        bool Given = false;
+        bool TakenAsOpened = false;
+        QElapsedTimer Started;
     };
-    auto answers = std::make_shared<Answers>(Answers{std::move(done)});
-    auto answer = [owner, answers](bool opened) {
-        if (!answers->Call || (answers->Given && opened)) return;
-        answers->Given = true;
+    auto answers = std::make_shared<Answers>(Answers{std::move(done), false, QElapsedTimer()});
+    const auto tell = [owner](const Done& call, OpenAnswer answer) {
         QMetaObject::invokeMethod(
-            owner, [call = answers->Call, opened] { call(opened); }, Qt::QueuedConnection);
+            owner, [call, answer] { call(answer); }, Qt::QueuedConnection);
     };
-    const auto ended = [answers, answer](bool opened) {
-        answer(opened);
-        answers->Call = nullptr;
+    const auto ended = [answers, tell, bound = reportBound_](bool succeeded) {
+        const Done call = std::exchange(answers->Call, nullptr);
+        if (!call) return;
+        if (!answers->TakenAsOpened) {
+            tell(call, succeeded ? OpenAnswer::Opened : OpenAnswer::NotOpened);
+        } else if (!succeeded && !answers->Started.hasExpired(bound)) {
+            tell(call, OpenAnswer::EndedWithError);
+        }
     };
     QObject::connect(process, &QProcess::finished, process, [process, ended](int code, QProcess::ExitStatus status) {
         ended(status == QProcess::NormalExit && code == 0);
@@ -113,9 +121,12 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
         ended(false);
         process->deleteLater();
     });
-    QTimer::singleShot(timeLimit_, process, [answers, answer] {
-        if (!answers->Given) answer(true);
+    QTimer::singleShot(timeLimit_, process, [answers, tell] {
+        if (!answers->Call || answers->TakenAsOpened) return;
+        answers->TakenAsOpened = true;
+        tell(answers->Call, OpenAnswer::Opened);
     });
+    answers->Started.start();
     process->start();
 }
 

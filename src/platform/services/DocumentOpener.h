@@ -12,20 +12,29 @@ class QObject;
 
 namespace cindral {
 
+// What became of a document given to the desktop.
+enum class OpenAnswer {
+    // Its program has it, or is still starting at the time limit.
+    Opened,
+    // Nothing opened it: no program takes it, the program failed at once, or it is not
+    // something this program opens.
+    NotOpened,
+    // Told after Opened: the program started and then, soon after, ended with an error.
+    EndedWithError,
+};
+
 // Opens a document with the program the desktop associates with it, or a web address in
 // the user's browser.
 class DocumentOpener {
 public:
-    // Told whether the document opened: false when nothing could open it (or it is not
-    // something this program opens).
-    using Done = std::function<void(bool opened)>;
+    using Done = std::function<void(OpenAnswer answer)>;
 
     virtual ~DocumentOpener() = default;
-    // Asks for the document to be opened and returns at once. `done` is called once with the
-    // answer, from the event loop when the answer takes time (before Open returns when it is
+    // Asks for the document to be opened and returns at once. `done` is called with Opened or
+    // NotOpened, from the event loop when the answer takes time (before Open returns when it is
     // known at once), and never after the opener is gone. A document taken as opened while its
-    // opener still runs (see QtDocumentOpener) is told false once more should the opener fail
-    // later; false is never told twice.
+    // opener still runs (see QtDocumentOpener) may be told EndedWithError once more; nothing
+    // follows NotOpened.
     virtual void Open(const QString& pathOrAddress, Done done) = 0;
 };
 
@@ -38,16 +47,26 @@ std::optional<QUrl> DocumentUrl(const QString& pathOrAddress);
 // program takes (no PDF viewer installed) counts as not opened. An opener still running after
 // the time limit most likely waits on the program it started (as it does without a desktop
 // environment): the document is taken as open, and the opener is left to end with that
-// program; should it end in failure after all (a slow desktop that finds no program), `done`
-// is told so then. An existing local
-// folder opens too (in the file manager). Where xdg-open is not on the PATH, QDesktopServices
-// is asked, which may reach the desktop another way.
+// program. Should it end in failure before the report bound (counted from the start), the
+// program started and then failed (a viewer that cannot read the file, a slow desktop that
+// finds no program after all): `done` is told EndedWithError then. A failure after the bound
+// is not told: by then the user has had the document, and a program closed after use (or at
+// logout) says nothing about its opening. An existing local folder opens too (in the file
+// manager). Where xdg-open is not on the PATH, QDesktopServices is asked, which may reach the
+// desktop another way.
 // The openers it started belong to it until they end. When it goes first (the program ends),
 // those still running are left to run: each is started by a small shell that waits on it, and
 // only that shell is ended, so that the program the document opened in stays open.
 class QtDocumentOpener final : public DocumentOpener {
 public:
-    explicit QtDocumentOpener(int timeLimitMilliseconds = 5000);
+    // Five seconds for the opener's own answer. A failure up to fifteen seconds after the start
+    // is told: time enough for a program to start and load the document on a slow machine. A
+    // program that ends with an error later has shown the document and most likely was closed.
+    static constexpr int kTimeLimitMilliseconds = 5000;
+    static constexpr int kReportBoundMilliseconds = 15000;
+
+    explicit QtDocumentOpener(int timeLimitMilliseconds = kTimeLimitMilliseconds,
+                              int reportBoundMilliseconds = kReportBoundMilliseconds);
     ~QtDocumentOpener() override;
     QtDocumentOpener(const QtDocumentOpener&) = delete;
     QtDocumentOpener& operator=(const QtDocumentOpener&) = delete;
@@ -58,6 +77,7 @@ public:
 
 private:
     int timeLimit_;
+    int reportBound_;
     std::unique_ptr<QObject> processes_;
 };
 

@@ -9,10 +9,9 @@
 #include "support/DesktopOpenerStandIn.h"
 #include "support/WindowTesting.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -84,43 +83,78 @@ TEST(Printer, OrientationFollowsTheOption) {
     }
 }
 
-TEST(ShellOpenDocument, SaysWhichProgramCouldNotBeStartedAndWhereTheFileIs) {
-    const QString saved = QStringLiteral("\n\nThe plan was saved as\n%1\n\nOpen the folder that holds it?");
+// What the folder part of a message reads for a file the program wrote.
+QString SavedAs(const QString& path) {
+    return QStringLiteral("\n\nThe plan was saved as\n%1\n\nOpen the folder that holds it?").arg(path);
+}
+
+TEST(ShellOpenDocument, SaysWhichProgramFailedAndWhereTheFileIs) {
+    const QString noPdfViewer = QStringLiteral(
+        "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
+        "file.");
     const struct {
         const char* document;
-        QString message;
+        // When the program could not be started, and when it started and then ended with an error.
+        QString notLaunched, endedWithError;
         bool asksForFolder;
     } cases[] = {
-        {"/home/u/Plan.pdf",
-         "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
-         "file." +
-             saved.arg("/home/u/Plan.pdf"),
-         true},
-        {"/home/u/PLAN.PDF", "Unable to launch Web Browser." + saved.arg("/home/u/PLAN.PDF"), true},
-        {"/home/u/Plan.rtf", "Unable to launch Word Processor." + saved.arg("/home/u/Plan.rtf"), true},
-        {"https://www.example.org/", "Unable to launch Web Browser.", false},
+        {"/home/u/Plan.pdf", noPdfViewer + SavedAs("/home/u/Plan.pdf"),
+         "The PDF viewer started and then ended with an error." + SavedAs("/home/u/Plan.pdf"), true},
+        {"/home/u/PLAN.PDF", "Unable to launch Web Browser." + SavedAs("/home/u/PLAN.PDF"),
+         "The web browser started and then ended with an error." + SavedAs("/home/u/PLAN.PDF"), true},
+        {"/home/u/Plan.rtf", "Unable to launch Word Processor." + SavedAs("/home/u/Plan.rtf"),
+         "The word processor started and then ended with an error." + SavedAs("/home/u/Plan.rtf"), true},
+        {"https://www.example.org/", "Unable to launch Web Browser.",
+         "The web browser started and then ended with an error.", false},
     };
     for (const auto& c : cases) {
-        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
-            AppState state;
-            FakeDocumentOpener opener;
-            FakeMessageService messages;
-            opener.Script({false});
-            messages.Script({answer});
-            std::optional<bool> opened;
-            ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document),
-                              [&opened](bool result) { opened = result; });
-            EXPECT_EQ(opened, false);
-            ASSERT_EQ(messages.Count(), 1);
-            EXPECT_EQ(messages.Last().Text, c.message);
-            EXPECT_EQ(messages.Last().Title, "Cindral");
-            EXPECT_EQ(messages.Last().Buttons, c.asksForFolder ? MessageButtons::YesNo : MessageButtons::Ok);
-            // Yes opens the folder with the desktop's file manager.
-            const QStringList expected = c.asksForFolder && answer == MessageAnswer::Yes
-                                             ? QStringList{c.document, "/home/u"}
-                                             : QStringList{c.document};
-            EXPECT_EQ(opener.Opened(), expected) << c.document;
+        for (const OpenAnswer failure : {OpenAnswer::NotOpened, OpenAnswer::EndedWithError}) {
+            for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+                AppState state;
+                FakeDocumentOpener opener;
+                FakeMessageService messages;
+                opener.Script({failure});
+                messages.Script({answer});
+                QList<OpenAnswer> answers;
+                ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document),
+                                  [&answers](OpenAnswer given) { answers.append(given); });
+                const bool late = failure == OpenAnswer::EndedWithError;
+                const QList<OpenAnswer> expectedAnswers =
+                    late ? QList<OpenAnswer>{OpenAnswer::Opened, failure} : QList<OpenAnswer>{failure};
+                EXPECT_EQ(answers, expectedAnswers);
+                ASSERT_EQ(messages.Count(), 1);
+                EXPECT_EQ(messages.Last().Text, late ? c.endedWithError : c.notLaunched);
+                EXPECT_EQ(messages.Last().Title, "Cindral");
+                EXPECT_EQ(messages.Last().Buttons, c.asksForFolder ? MessageButtons::YesNo : MessageButtons::Ok);
+                // Yes opens the folder with the desktop's file manager.
+                const QStringList expected = c.asksForFolder && answer == MessageAnswer::Yes
+                                                 ? QStringList{c.document, "/home/u"}
+                                                 : QStringList{c.document};
+                EXPECT_EQ(opener.Opened(), expected) << c.document;
+            }
         }
+    }
+}
+
+TEST(ShellOpenDocument, SaysWhetherTheFileManagerCouldNotBeStartedOrEndedWithAnError) {
+    const struct {
+        OpenAnswer answer;
+        const char* message;
+    } cases[] = {
+        {OpenAnswer::NotOpened, "Unable to launch File Manager."},
+        {OpenAnswer::EndedWithError, "The file manager started and then ended with an error."},
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        FakeDocumentOpener opener;
+        FakeMessageService messages;
+        opener.Script({OpenAnswer::NotOpened, c.answer});
+        messages.Script({MessageAnswer::Yes});
+        ShellOpenDocument(state, opener, messages, QStringLiteral("/home/u/Plan.rtf"));
+        EXPECT_EQ(opener.Opened(), (QStringList{"/home/u/Plan.rtf", "/home/u"}));
+        ASSERT_EQ(messages.Count(), 2);
+        EXPECT_EQ(messages.Last().Text, QString::fromLatin1(c.message));
+        EXPECT_EQ(messages.Last().Buttons, MessageButtons::Ok);
     }
 }
 
@@ -128,51 +162,74 @@ TEST(ShellOpenDocument, OpensWithoutAWord) {
     AppState state;
     FakeDocumentOpener opener;
     FakeMessageService messages;
-    std::optional<bool> opened;
+    QList<OpenAnswer> answers;
     ShellOpenDocument(state, opener, messages, QStringLiteral("/home/u/Plan.pdf"),
-                      [&opened](bool result) { opened = result; });
-    EXPECT_EQ(opened, true);
+                      [&answers](OpenAnswer given) { answers.append(given); });
+    EXPECT_EQ(answers, QList<OpenAnswer>{OpenAnswer::Opened});
     EXPECT_EQ(messages.Count(), 0);
     EXPECT_EQ(opener.Opened(), QStringList{"/home/u/Plan.pdf"});
 }
 
-TEST(ShellOpenDocument, AnOpenerThatFailsAfterTheLimitBringsTheMessageThenAndOnce) {
+TEST(ShellOpenDocument, AViewerThatFailsAfterTheLimitIsSaidToHaveStartedAndThenFailedOnceAndLaterNot) {
     QTemporaryDir dir;
     for (const char* name : {"Plan.pdf", "Plan.rtf"}) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    // The published plan, the exported plan and a web link of the help.
+    const QString pdf = dir.filePath(QStringLiteral("Plan.pdf"));
+    const QString rtf = dir.filePath(QStringLiteral("Plan.rtf"));
+    constexpr int kShortBound = 100;
+    // The published plan, the exported plan and a web link of the help; each ends with an error
+    // after the time limit, and either before the report bound or once it has passed.
     const struct {
         QString document;
-        const char* message;
+        bool afterTheBound;
+        QString message;  // none when nothing is said
+        MessageButtons buttons;
     } cases[] = {
-        {dir.filePath(QStringLiteral("Plan.pdf")), "Unable to launch PDF viewer."},
-        {dir.filePath(QStringLiteral("Plan.rtf")), "Unable to launch Word Processor."},
-        {QStringLiteral("https://www.example.org/"), "Unable to launch Web Browser."},
+        {pdf, false, "The PDF viewer started and then ended with an error." + SavedAs(pdf), MessageButtons::YesNo},
+        {rtf, false, "The word processor started and then ended with an error." + SavedAs(rtf), MessageButtons::YesNo},
+        {QStringLiteral("https://www.example.org/"), false, "The web browser started and then ended with an error.",
+         MessageButtons::Ok},
+        {pdf, true, {}, MessageButtons::Ok},
+        {rtf, true, {}, MessageButtons::Ok},
+        {QStringLiteral("https://www.example.org/"), true, {}, MessageButtons::Ok},
     };
     for (const auto& c : cases) {
+        const std::string label = c.document.toStdString() + (c.afterTheBound ? " after the bound" : "");
         const testing::DesktopOpenerStandIn opener(
             testing::DesktopOpenerStandIn::RunsUntilReleasedThen(QStringLiteral("exit 3")));
-        QtDocumentOpener documents(50);
+        QtDocumentOpener documents(50, c.afterTheBound ? kShortBound : 60000);
         AppState state;
         FakeMessageService messages;
         // The offer to open the folder is declined.
         messages.SetResponder([](const MessageRequest&) { return MessageAnswer::No; });
-        QList<bool> answers;
-        ShellOpenDocument(state, documents, messages, c.document, [&answers](bool opened) { answers.append(opened); });
+        QList<OpenAnswer> answers;
+        ShellOpenDocument(state, documents, messages, c.document,
+                          [&answers](OpenAnswer answer) { answers.append(answer); });
+        // Started once the opener has started, so never ahead of its own count.
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
         // Taken as opened at the limit: no word while the opener runs.
-        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << c.message;
-        EXPECT_EQ(messages.Count(), 0) << c.message;
+        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << label;
+        EXPECT_EQ(messages.Count(), 0) << label;
+        if (c.afterTheBound) {
+            ASSERT_TRUE(testing::WaitUntil([&] { return sinceOpen.hasExpired(kShortBound); })) << label;
+        }
         opener.Release();
-        ASSERT_TRUE(testing::WaitUntil([&] { return messages.Count() > 0; })) << c.message;
-        ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << c.message;
+        ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << label;
         testing::RunPendingEvents();
-        EXPECT_EQ(answers, (QList<bool>{true, false})) << c.message;
-        ASSERT_EQ(messages.Count(), 1) << c.message;
-        EXPECT_TRUE(messages.Last().Text.startsWith(QString::fromLatin1(c.message)))
-            << messages.Last().Text.toStdString();
         EXPECT_EQ(opener.Given(), QStringList{c.document});
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(answers, QList<OpenAnswer>{OpenAnswer::Opened}) << label;
+            EXPECT_EQ(messages.Count(), 0) << label;
+            continue;
+        }
+        EXPECT_EQ(answers, (QList<OpenAnswer>{OpenAnswer::Opened, OpenAnswer::EndedWithError})) << label;
+        ASSERT_EQ(messages.Count(), 1) << label;
+        EXPECT_EQ(messages.Last().Text, c.message);
+        EXPECT_EQ(messages.Last().Title, "Cindral");
+        EXPECT_EQ(messages.Last().Buttons, c.buttons) << label;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "support/DesktopOpenerStandIn.h"
 #include "support/WindowTesting.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,9 +51,9 @@ TEST(DocumentUrl, ExistingLocalFilesOpenByAbsolutePath) {
 }
 
 // Opens the document and waits for the answer: empty when none came.
-std::optional<bool> OpenAndWait(DocumentOpener& documents, const QString& document) {
-    auto answer = std::make_shared<std::optional<bool>>();
-    documents.Open(document, [answer](bool opened) { *answer = opened; });
+std::optional<OpenAnswer> OpenAndWait(DocumentOpener& documents, const QString& document) {
+    auto answer = std::make_shared<std::optional<OpenAnswer>>();
+    documents.Open(document, [answer](OpenAnswer given) { *answer = given; });
     EXPECT_TRUE(testing::WaitUntil([&] { return answer->has_value(); })) << document.toStdString();
     return *answer;
 }
@@ -62,19 +63,19 @@ TEST(QtDocumentOpener, KnowsFromTheOpenersAnswerWhetherTheDocumentOpened) {
     const QString pdf = EmptyPdf(dir);
     const struct {
         const char* then;
-        bool opened;
+        OpenAnswer answer;
     } cases[] = {
-        {"exit 0", true},
-        // No program for the file's type, or the program it started failed.
-        {"exit 3", false},
-        {"exit 4", false},
-        {"kill -9 $$", false},
+        {"exit 0", OpenAnswer::Opened},
+        // No program for the file's type, or the program it started failed at once.
+        {"exit 3", OpenAnswer::NotOpened},
+        {"exit 4", OpenAnswer::NotOpened},
+        {"kill -9 $$", OpenAnswer::NotOpened},
     };
     for (const auto& c : cases) {
         const DesktopOpenerStandIn opener(QString::fromLatin1(c.then));
         // The answer comes when the opener ends, long before the limit.
         QtDocumentOpener documents(60000);
-        EXPECT_EQ(OpenAndWait(documents, pdf), c.opened) << c.then;
+        EXPECT_EQ(OpenAndWait(documents, pdf), c.answer) << c.then;
         EXPECT_EQ(opener.Given(), QStringList{pdf}) << c.then;
         EXPECT_EQ(documents.Running(), 0U) << c.then;
     }
@@ -86,7 +87,7 @@ TEST(QtDocumentOpener, AnOpenerStillRunningAtTheLimitOpenedTheDocumentAndIsKeptU
     const DesktopOpenerStandIn opener(QString::fromLatin1(DesktopOpenerStandIn::kRunsUntilReleased));
     QtDocumentOpener documents(100);
     // It waits on the viewer it started, which the test has not let go.
-    EXPECT_EQ(OpenAndWait(documents, pdf), true);
+    EXPECT_EQ(OpenAndWait(documents, pdf), OpenAnswer::Opened);
     EXPECT_EQ(documents.Running(), 1U);
     ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }));
     opener.Release();
@@ -94,34 +95,50 @@ TEST(QtDocumentOpener, AnOpenerStillRunningAtTheLimitOpenedTheDocumentAndIsKeptU
     EXPECT_EQ(opener.Ended(), 1);
 }
 
-TEST(QtDocumentOpener, AnOpenerTakenAsOpenedAtTheLimitThatFailsLaterIsToldOnce) {
+TEST(QtDocumentOpener, AnOpenerTakenAsOpenedAtTheLimitThatFailsBeforeTheBoundIsToldOnce) {
     QTemporaryDir dir;
     const QString pdf = EmptyPdf(dir);
+    constexpr int kShortBound = 100;
+    const QList<OpenAnswer> opened{OpenAnswer::Opened};
+    const QList<OpenAnswer> endedWithError{OpenAnswer::Opened, OpenAnswer::EndedWithError};
     const struct {
         const char* then;
-        QList<bool> answers;
+        // The opener ends only once the report bound has passed: the user has had the document.
+        bool afterTheBound;
+        QList<OpenAnswer> answers;
     } cases[] = {
-        // A slow desktop that finds no program for the file, or an opener that dies.
-        {"exit 3", {true, false}},
-        {"kill -9 $$", {true, false}},
+        // A viewer that cannot read the file, a slow desktop that finds no program for it after
+        // all, or an opener that dies.
+        {"exit 3", false, endedWithError},
+        {"kill -9 $$", false, endedWithError},
         // The viewer it waited on closed: nothing more to tell.
-        {"exit 0", {true}},
+        {"exit 0", false, opened},
+        // A viewer closed with an error after use (or ended at logout) is no failure to open.
+        {"exit 3", true, opened},
+        {"kill -9 $$", true, opened},
     };
     for (const auto& c : cases) {
+        const std::string label = std::string(c.then) + (c.afterTheBound ? " after the bound" : "");
         const DesktopOpenerStandIn opener(DesktopOpenerStandIn::RunsUntilReleasedThen(QString::fromLatin1(c.then)));
-        QtDocumentOpener documents(50);
-        QList<bool> answers;
-        documents.Open(pdf, [&answers](bool opened) { answers.append(opened); });
+        QtDocumentOpener documents(50, c.afterTheBound ? kShortBound : 60000);
+        QList<OpenAnswer> answers;
+        documents.Open(pdf, [&answers](OpenAnswer answer) { answers.append(answer); });
+        // Started once Open has returned, so never ahead of the opener's own count.
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
         // Still running at the limit: taken as opened, and left alone.
-        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << c.then;
-        ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; })) << c.then;
+        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << label;
+        ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; })) << label;
         testing::RunPendingEvents();
-        EXPECT_EQ(answers, QList<bool>{true}) << c.then;
-        EXPECT_EQ(documents.Running(), 1U) << c.then;
+        EXPECT_EQ(answers, opened) << label;
+        EXPECT_EQ(documents.Running(), 1U) << label;
+        if (c.afterTheBound) {
+            ASSERT_TRUE(testing::WaitUntil([&] { return sinceOpen.hasExpired(kShortBound); })) << label;
+        }
         opener.Release();
-        ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << c.then;
+        ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << label;
         testing::RunPendingEvents();
-        EXPECT_EQ(answers, c.answers) << c.then;
+        EXPECT_EQ(answers, c.answers) << label;
     }
 }
 
@@ -132,7 +149,7 @@ TEST(QtDocumentOpener, WhenTheOpenerGoesFirstItsOpenersRunOnAndNoAnswerComes) {
     int answers = 0;
     {
         QtDocumentOpener documents(60000);
-        documents.Open(pdf, [&answers](bool) { ++answers; });
+        documents.Open(pdf, [&answers](OpenAnswer) { ++answers; });
         ASSERT_TRUE(testing::WaitUntil([&] { return opener.Given() == QStringList{pdf}; }));
     }
     // The stand-in outlived the opener: released now, it ends by itself.
@@ -146,13 +163,13 @@ TEST(QtDocumentOpener, OpensAFolderButNoMissingFile) {
     QTemporaryDir dir;
     const DesktopOpenerStandIn opener(QStringLiteral("exit 0"));
     QtDocumentOpener documents(60000);
-    EXPECT_EQ(OpenAndWait(documents, dir.path()), true);
+    EXPECT_EQ(OpenAndWait(documents, dir.path()), OpenAnswer::Opened);
     // Refused at once, without the desktop's opener.
     for (const QString& refused :
          {dir.filePath(QStringLiteral("missing.pdf")), QStringLiteral("javascript:alert(1)")}) {
-        std::optional<bool> answer;
-        documents.Open(refused, [&answer](bool opened) { answer = opened; });
-        EXPECT_EQ(answer, false) << refused.toStdString();
+        std::optional<OpenAnswer> answer;
+        documents.Open(refused, [&answer](OpenAnswer given) { answer = given; });
+        EXPECT_EQ(answer, OpenAnswer::NotOpened) << refused.toStdString();
     }
     EXPECT_EQ(opener.Given(), QStringList{dir.path()});
 }

@@ -51,14 +51,16 @@ TEST(FakeFileDialogs, CompleteScriptedPathsAndCancelWhenUnscripted) {
 TEST(FakeDocuments, RecordsAndFailsOnRequest) {
     FakeServices fakes;
     fakes.Documents.Script({false});
-    std::vector<bool> answers;
-    for (const char* document : {"/tmp/Plan.pdf", "https://example.com"}) {
+    fakes.Documents.Script({OpenAnswer::EndedWithError});
+    std::vector<OpenAnswer> answers;
+    for (const char* document : {"/tmp/Plan.pdf", "/tmp/Plan.rtf", "https://example.com"}) {
         fakes.View().Documents.Open(QString::fromLatin1(document),
-                                    [&answers](bool opened) { answers.push_back(opened); });
+                                    [&answers](OpenAnswer answer) { answers.push_back(answer); });
     }
-    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
-    EXPECT_EQ(fakes.Documents.Opened(),
-              (QStringList{QStringLiteral("/tmp/Plan.pdf"), QStringLiteral("https://example.com")}));
+    EXPECT_EQ(answers, (std::vector<OpenAnswer>{OpenAnswer::NotOpened, OpenAnswer::Opened, OpenAnswer::EndedWithError,
+                                                OpenAnswer::Opened}));
+    EXPECT_EQ(fakes.Documents.Opened(), (QStringList{QStringLiteral("/tmp/Plan.pdf"), QStringLiteral("/tmp/Plan.rtf"),
+                                                     QStringLiteral("https://example.com")}));
 }
 
 TEST(FakePrinting, ListsScriptedPrintersAndRecordsSettings) {

@@ -4,16 +4,22 @@ namespace cindral {
 
 void FakeDocumentOpener::Open(const QString& pathOrAddress, Done done) {
     opened_.append(pathOrAddress);
-    bool result = true;
+    OpenAnswer answer = OpenAnswer::Opened;
     if (!script_.empty()) {
-        result = script_.front();
+        answer = script_.front();
         script_.pop_front();
     }
-    if (done) done(result);
+    if (!done) return;
+    if (answer == OpenAnswer::EndedWithError) done(OpenAnswer::Opened);
+    done(answer);
 }
 
 void FakeDocumentOpener::Script(std::initializer_list<bool> results) {
-    script_.insert(script_.end(), results.begin(), results.end());
+    for (const bool opened : results) script_.push_back(opened ? OpenAnswer::Opened : OpenAnswer::NotOpened);
+}
+
+void FakeDocumentOpener::Script(std::initializer_list<OpenAnswer> answers) {
+    script_.insert(script_.end(), answers.begin(), answers.end());
 }
 
 }  // namespace cindral

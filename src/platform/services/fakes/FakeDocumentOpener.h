@@ -15,12 +15,14 @@ public:
 
     // The next opens succeed or fail in this order; afterwards they succeed.
     void Script(std::initializer_list<bool> results);
+    // The same with the answers given: EndedWithError answers Opened and then EndedWithError.
+    void Script(std::initializer_list<OpenAnswer> answers);
 
     const QStringList& Opened() const { return opened_; }
 
 private:
     QStringList opened_;
-    std::deque<bool> script_;
+    std::deque<OpenAnswer> script_;
 };
 
 }  // namespace cindral
