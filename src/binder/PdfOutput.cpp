@@ -3,6 +3,7 @@
 #include "binder/PdfStreamCompression.h"
 
 #include "platform/forms/AppState.h"
+#include "platform/services/PdfFileCheck.h"
 
 #include "model/Error.h"
 #include "model/FileReplacement.h"
@@ -15,80 +16,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 namespace cindral {
 
 namespace {
-
-QString Reason(int error) {
-    return QString::fromStdString(std::error_code(error, std::generic_category()).message());
-}
-
-// Whether the file ends as the PDF writer ends a whole document: "startxref", the offset of the
-// cross-reference table and "%%EOF", with the table where the offset says. A write lost on the
-// way (a full disk, the file size limit) leaves the end missing or the table elsewhere.
-bool IsCompletePdf(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size < 32) return false;
-    const off_t size = info.st_size;
-    std::string tail(static_cast<std::size_t>(std::min<off_t>(size, 1024)), '\0');
-    if (ReadAt(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) != tail.size()) return false;
-    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.pop_back();
-    const std::size_t at = tail.rfind("startxref");
-    if (!tail.ends_with("%%EOF") || at == std::string::npos) return false;
-    std::size_t digits = at + 9;
-    while (digits < tail.size() && std::isspace(static_cast<unsigned char>(tail[digits]))) ++digits;
-    long long offset = 0;
-    const auto [end, ec] = std::from_chars(tail.data() + digits, tail.data() + tail.size(), offset);
-    if (ec != std::errc() || end == tail.data() + digits || offset <= 0 || offset >= size - 4) return false;
-    char table[4] = {};
-    return ReadAt(fd, table, sizeof table, static_cast<off_t>(offset)) == sizeof table &&
-           std::memcmp(table, "xref", 4) == 0;
-}
-
-// Whether the file can grow where the writer left it: a write there meets what stopped the
-// writer (a full disk, the file size limit) and gives the system's error number, else 0. The
-// probe is cut off again.
-int ProbeWrite(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return errno;
-    const std::string probe(std::size_t{1} << 16, '\0');
-    off_t at = info.st_size;
-    int error = 0;
-    for (std::size_t done = 0; done < probe.size() && error == 0;) {
-        const ssize_t n = ::pwrite(fd, probe.data() + done, probe.size() - done, at);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-            at += n;
-        }
-    }
-    (void)::ftruncate(fd, info.st_size);
-    return error;
-}
-
-// The new file as the PDF writer left it, through a descriptor of its own (read and write), or
-// -1 with errno. A FUSE file system may keep the state of a descriptor opened before another
-// one grew the file: fusefat then answers reads and writes past its first bytes with EPERM.
-int OpenWritten(const FileReplacement& file) {
-    int fd = -1;
-    do {
-        fd = ::open(file.WritePath().c_str(), O_RDWR | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 // Removes the hidden ".<name>.XXXXXXXX.part" files earlier versions left beside the target
 // when publishing was killed: this user's plain files only.
@@ -275,7 +212,7 @@ PdfDriver::Begin PdfDriver::BeginPdfOutput(const QString& path, std::optional<un
         failure_ = QString::fromUtf8(refusal.what());
         return Begin::Refused;
     } catch (const std::system_error& error) {
-        failure_ = Reason(error.code().value());
+        failure_ = QString::fromStdString(error.code().message());
         return Begin::CannotCreate;
     }
     RemoveOldPartials(path);
@@ -290,32 +227,20 @@ bool PdfDriver::FinishOutput() {
         failure_ = QStringLiteral("publishing was not started");
         return false;
     }
-    failure_.clear();
-    const int fd = OpenWritten(*file_);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        failure_ = Reason(errno);
-    } else if (!IsCompletePdf(fd)) {
-        const int error = ProbeWrite(fd);
-        failure_ = error != 0 ? Reason(error) : QStringLiteral("the PDF writer did not finish the file");
-    } else {
+    failure_ = IncompletePdf(*file_);
+    if (failure_.isEmpty()) {
         try {
             file_->Commit();
         } catch (const std::system_error& error) {
-            failure_ = Reason(error.code().value());
+            failure_ = QString::fromStdString(error.code().message());
         }
     }
-    if (fd >= 0) ::close(fd);
     file_.reset();
     return failure_.isEmpty();
 }
 
 QString PdfDriver::WriteProblem() const {
-    if (file_ == nullptr) return {};
-    const int fd = OpenWritten(*file_);
-    if (fd < 0) return Reason(errno);
-    const int error = ProbeWrite(fd);
-    ::close(fd);
-    return error != 0 ? Reason(error) : QString();
+    return file_ == nullptr ? QString() : PdfWriteProblem(*file_);
 }
 
 void PdfDriver::EndPdfOutput() {

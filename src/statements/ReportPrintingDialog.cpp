@@ -103,8 +103,11 @@ void ReportPrintingDialog::PrintActiveReport() {
     }
     if (!failed) failed = !jobs.Finish();
     if (failed) {
-        ShowPrinterError(
-            PrinterFailureText(WithPrintFailure(QStringLiteral("The printer could not print the report."), printer)));
+        // A file that could not be written is the file's affair: the printer is not to blame.
+        ShowPrinterError(printer.PrintsToFile()
+                             ? WithPrintFailure(QStringLiteral("The report could not be printed."), printer)
+                             : PrinterFailureText(WithPrintFailure(
+                                   QStringLiteral("The printer could not print the report."), printer)));
         return;
     }
     if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;

@@ -1,6 +1,7 @@
 #include "platform/services/PrintService.h"
 
 #include "model/FileReplacement.h"
+#include "platform/services/PdfFileCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <sys/stat.h>
-
+#include <exception>
 #include <filesystem>
 
 namespace cindral {
@@ -253,39 +253,52 @@ bool QtPrintService::BeginDocument(QPainter& painter) {
         return Fail(QString::fromUtf8(refusal.what()));
     } catch (const std::exception& error) {
         // A folder that takes no new file.
-        return Fail(FileFailure(error));
+        return Fail(FileFailure(QString::fromLocal8Bit(error.what())));
     }
     printer().setOutputFileName(QFile::decodeName(partial_->WritePath().c_str()));
     if (QPrinterPrintService::BeginDocument(painter)) return true;
+    FailWriting();
     DropPartialFile();
-    return Fail(QStringLiteral("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(target_)));
+    return false;
+}
+
+bool QtPrintService::NewPage() {
+    if (QPrinterPrintService::NewPage()) return true;
+    // Into a file the printer is the PDF writer, which stops where the file stopped taking more.
+    if (partial_ != nullptr) FailWriting();
+    return false;
 }
 
 bool QtPrintService::EndDocument(QPainter& painter) {
     const bool ended = QPrinterPrintService::EndDocument(painter);
     if (partial_ == nullptr) return ended;
     bool placed = false;
-    struct stat written {};
     if (!ended) {
-        Fail(QStringLiteral("The file \"%1\" could not be finished.").arg(QDir::toNativeSeparators(target_)));
-    } else if (::fstat(partial_->Descriptor(), &written) != 0 || written.st_size == 0) {
-        // The writer gives up on a full disk without saying so.
-        Fail(QStringLiteral("Nothing could be written into the file \"%1\".").arg(QDir::toNativeSeparators(target_)));
+        FailWriting();
+    } else if (const QString problem = IncompletePdf(*partial_); !problem.isEmpty()) {
+        // The writer gives up on a full disk without saying so, and ends a file cut short.
+        Fail(FileFailure(problem));
     } else {
         try {
             partial_->Commit();
             placed = true;
         } catch (const std::exception& error) {
-            Fail(FileFailure(error));
+            Fail(FileFailure(QString::fromLocal8Bit(error.what())));
         }
     }
     DropPartialFile();
     return placed;
 }
 
-QString QtPrintService::FileFailure(const std::exception& error) const {
-    return QStringLiteral("The file \"%1\" could not be written: %2.")
-        .arg(QDir::toNativeSeparators(target_), QString::fromLocal8Bit(error.what()));
+void QtPrintService::FailWriting() {
+    const QString problem = PdfWriteProblem(*partial_);
+    Fail(problem.isEmpty()
+             ? QStringLiteral("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(target_))
+             : FileFailure(problem));
+}
+
+QString QtPrintService::FileFailure(const QString& reason) const {
+    return QStringLiteral("The file \"%1\" could not be written: %2.").arg(QDir::toNativeSeparators(target_), reason);
 }
 
 void QtPrintService::AbortDocument(QPainter& painter) {

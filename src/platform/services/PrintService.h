@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <exception>
 #include <memory>
 
 namespace cindral {
@@ -173,9 +172,10 @@ private:
 // The system's printers through QPrinter and QPrintDialog, followed by the PDF file printer
 // ("Print to File (PDF)"), which is current when no printer is installed. A job into a file is
 // written as the new content of a file replacement (model/FileReplacement.h) beside it and
-// put in its place when the job ends well, as every output of the program is; a job that
-// fails or is dropped leaves the old file as it was, and a file no output may replace (a
-// read-only one) is not begun.
+// put in its place when the job ends well and the file is whole (PdfFileCheck.h), as every
+// output of the program is; a job that fails, is dropped or leaves a file cut short (a disk
+// that filled up) leaves the old file as it was, with the file's name and the system's reason
+// as the job's Failure(), and a file no output may replace (a read-only one) is not begun.
 class QtPrintService final : public QPrinterPrintService {
 public:
     explicit QtPrintService(QWidget* dialogParent = nullptr);
@@ -189,13 +189,17 @@ public:
     void SetOutputFile(const QString& path) override;
     QString OutputFile() const override;
     bool BeginDocument(QPainter& painter) override;
+    bool NewPage() override;
     bool EndDocument(QPainter& painter) override;
     void AbortDocument(QPainter& painter) override;
 
 private:
     void DropPartialFile();
-    // The target could not be written, and the system's reason.
-    QString FileFailure(const std::exception& error) const;
+    // The target could not be written, and the reason.
+    QString FileFailure(const QString& reason) const;
+    // A step of a job into the file failed: the target could not be written, with the system's
+    // reason when the file can take no more.
+    void FailWriting();
 
     QPointer<QWidget> dialogParent_;
     // The file the user named, and the new content a running job writes.

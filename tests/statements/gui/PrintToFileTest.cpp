@@ -6,6 +6,7 @@
 #include "charts/ChartPrintingDialog.h"
 #include "statements/PrintOptionsDialog.h"
 #include "statements/ReportPrintingDialog.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace cindral::testing {
 namespace {
@@ -208,7 +211,7 @@ TEST_F(PrintToFile, AJobThatCannotWriteItsFileSaysWhy) {
         QString message;
         bool chart;
     } cases[] = {
-        {"Report_Cash", "Print - Cash Plan", QStringLiteral("The printer could not print the report."), false},
+        {"Report_Cash", "Print - Cash Plan", QStringLiteral("The report could not be printed."), false},
         {"Chart_ProfitLoss", "Print - Profit & Loss", QString::fromLatin1(kChartPageFailed), true},
     };
     for (const auto& c : cases) {
@@ -236,6 +239,73 @@ TEST_F(PrintToFile, AJobThatCannotWriteItsFileSaysWhy) {
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder)) << c.item;
+    }
+}
+
+// A disk that fills up as the printout is written (here the file size limit, whose signal is
+// ignored so that the write reports EFBIG; a limit of nothing is a disk already full): the PDF
+// writer gives up without saying so, and the file it leaves is cut short. The printout is
+// refused with the file's name and the system's reason, an earlier file stays as it was and
+// nothing is left beside it.
+TEST_F(PrintToFile, APrintoutTheDiskCannotTakeWholeIsRefused) {
+    Plan().CompanyName = "Ridgeview Hardware";
+    State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
+    const QByteArray earlier = QByteArrayLiteral("%PDF-1.4 an earlier printout");
+    const QString report = QStringLiteral("The report could not be printed.");
+    const QString chart = QString::fromLatin1(kChartPageFailed);
+    const struct {
+        const char* item;
+        const char* title;
+        QString message;  // the command's own text, before the file's reason
+        bool existing;    // onto an earlier file of the name, else into a new name
+        rlim_t limit;     // the bytes the file may take
+    } cases[] = {
+        {"Report_Income", "Print - Profit and Loss", report, false, 8 * 1024},
+        {"Report_Income", "Print - Profit and Loss", report, true, 8 * 1024},
+        {"Report_Income", "Print - Profit and Loss", report, true, 0},
+        {"Chart_ProfitLoss", "Print - Profit & Loss", chart, false, 8 * 1024},
+        {"Chart_ProfitLoss", "Print - Profit & Loss", chart, true, 8 * 1024},
+        {"Chart_ProfitLoss", "Print - Profit & Loss", chart, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.existing ? " onto a file, limit " : " into a new name, limit ") +
+                     std::to_string(c.limit));
+        Main().Menus().Item(QLatin1String(c.item))->trigger();
+        Settle();
+        const WindowContext context = SystemPrinting();
+        const QString folder = out.filePath(QStringLiteral("printouts"));
+        ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        const QString chosen = QDir(folder).filePath(QStringLiteral("printout.pdf"));
+        if (c.existing) {
+            QFile file(chosen);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        fakes.FileDialogs.ScriptPath(chosen);
+        const std::optional<PrintJobOptions> options =
+            RunPrintOptions(context, QLatin1String(c.title), ChooseAndPrint("Print to File (PDF)", 2));
+        ASSERT_TRUE(options.has_value());
+        fakes.Messages.Clear();
+        {
+            const FileSizeLimit limit(c.limit);
+            if (c.message == chart) {
+                RunChartPrinting(context, *options);
+            } else {
+                RunReportPrinting(context, *options);
+            }
+        }
+        Settle();
+        EXPECT_EQ(fakes.Messages.Count(), 1);
+        const QString text = fakes.Messages.Count() > 0 ? fakes.Messages.Last().Text : QString();
+        EXPECT_EQ(text, c.message + QStringLiteral(" The file \"%1\" could not be written: File too large.")
+                                        .arg(QDir::toNativeSeparators(chosen)));
+        EXPECT_FALSE(text.contains(QStringLiteral("printer"), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (c.existing) {
+            QFile file(chosen);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), earlier);
+        }
     }
 }
 

@@ -8,11 +8,14 @@
 #include "platform/forms/WindowRegistry.h"
 #include "platform/help/HelpIds.h"
 #include "platform/richtext/RichTextPane.h"
+#include "platform/services/PrintService.h"
 #include "platform/services/fakes/FakeServices.h"
 #include "support/FakeMainFrame.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/PlanFixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +90,37 @@ TEST_F(RevPlanTest, AnUnsavedPlanWithAnEmptyTopicAndABadLoanIsPrinted) {
     EXPECT_TRUE(printed.contains(QStringLiteral("Review of unsaved plan")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Bank loan,$25,000")));
     EXPECT_TRUE(printed.contains(QStringLiteral("varify")));
+}
+
+// Print to File of the review onto a disk that is full (here the file size limit, at nothing):
+// the message names the file and the system's reason, and the earlier file stays as it was.
+TEST_F(RevPlanTest, AReviewTheDiskCannotTakeIsRefusedWithTheFilesReason) {
+    sections = {{Node("R1", "Summary", "10000"), {Node("I2", "Introduction", "10000")}}};
+    QtPrintService system;
+    ASSERT_TRUE(system.SelectPrinter(QStringLiteral("Print to File (PDF)")));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("review.pdf"));
+    const QByteArray earlier = QByteArrayLiteral("%PDF-1.4 an earlier review");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    fakes.FileDialogs.ScriptPath(path);
+    PlanReviewDialog review(state, sources, system, fakes.Messages, fakes.FileDialogs, nullptr);
+    review.BuildReview();
+    {
+        const testing::FileSizeLimit full(0);
+        EXPECT_FALSE(review.PrintReview());
+    }
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              QStringLiteral("The review could not be printed. The file \"%1\" could not be written: File too large.")
+                  .arg(QDir::toNativeSeparators(path)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("review.pdf")});
 }
 
 // The plan editor as the review reads it: a window named "BPLAN" that gives its outline.
