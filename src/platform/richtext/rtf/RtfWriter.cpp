@@ -29,6 +29,18 @@ std::string FontTableName(std::string_view name) {
     return out;
 }
 
+// Whether two paragraph formats differ at most in the indents and space, the properties a
+// paragraph writes without \pard where they change. Every other property, those added later
+// too, takes a \pard.
+bool SameApartFromIndentsAndSpace(const ParagraphFormat& inForce, ParagraphFormat wanted) {
+    wanted.leftIndent = inForce.leftIndent;
+    wanted.rightIndent = inForce.rightIndent;
+    wanted.firstLineIndent = inForce.firstLineIndent;
+    wanted.spaceBefore = inForce.spaceBefore;
+    wanted.spaceAfter = inForce.spaceAfter;
+    return wanted == inForce;
+}
+
 class Writer {
 public:
     explicit Writer(const Document& document) : document_(document) {}
@@ -336,8 +348,10 @@ bool Writer::EndsWithSectionBreak(std::size_t block) const {
 // A paragraph's properties are written where they change: the properties of a paragraph carry
 // over into the next one (across \cell and \row too) until a \pard. A paragraph writes \pard
 // and all of its properties where it begins a page, a row or a section, enters or leaves a
-// table, or changes what only \pard can take back (tabs, frame, line spacing) or its alignment
-// (which some readers take only after \pard); otherwise only the indents and space that change.
+// table, or changes any property but its indents and space: what only \pard can take back
+// (tabs, frame, line spacing), its alignment (which some readers take only after \pard) and
+// whatever else a paragraph format holds. Otherwise it writes only the indents and space that
+// change.
 void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, bool startsPage) {
     ParagraphFormat wanted = format;
     // A page break is the paragraph's own: word processors drop a \page that follows a table.
@@ -345,8 +359,7 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, b
     wanted.pageBreakBefore = format.pageBreakBefore && !startsPage;
     const ParagraphFormat* inForce = inForce_ ? &inForce_->format : nullptr;
     if (inForce != nullptr && inForce_->inTable == inTable && !wanted.pageBreakBefore && !inForce->pageBreakBefore &&
-        inForce->alignment == wanted.alignment && inForce->lineSpacing == wanted.lineSpacing &&
-        inForce->tabs == wanted.tabs && inForce->frame == wanted.frame) {
+        SameApartFromIndentsAndSpace(*inForce, wanted)) {
         WriteIndentsAndSpace(wanted, inForce);
         inForce_->format = std::move(wanted);
         return;
