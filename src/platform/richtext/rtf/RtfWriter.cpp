@@ -93,8 +93,8 @@ private:
     void WriteIndentsAndSpace(const ParagraphFormat& format, const ParagraphFormat* inForce);
     void WriteBorders(const Borders& borders, std::string_view prefix);
     void WriteInlines(const std::vector<Inline>& content, bool inTable);
-    void CharacterWords(const CharFormat& format);
-    void WriteRun(const std::string& text, const CharFormat& format);
+    void CharacterWords(const CharFormat& format, bool nameFont = false);
+    void WriteRun(const std::string& text, const CharFormat& format, bool startsCellText = false);
     void Plain() {
         Word("plain");
         charsInForce_ = PlainFormat();
@@ -185,6 +185,13 @@ void Writer::CodePoint(char32_t cp, TextMode mode) {
     } else {
         unicode(cp, '?');
     }
+}
+
+// Whether the text's first character is written as a control word or symbol, not as itself.
+bool StartsWithControl(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    const auto first = static_cast<unsigned char>(utf8.front());
+    return first < 0x20 || first > 0x7E || first == '\\' || first == '{' || first == '}';
 }
 
 void Writer::Text(std::string_view utf8, TextMode mode) {
@@ -440,9 +447,11 @@ void Writer::WriteBorders(const Borders& borders, std::string_view prefix) {
     }
 }
 
-void Writer::CharacterWords(const CharFormat& format) {
+// The words of a character format that differ from \plain's; nameFont: the font even where it
+// is the default one.
+void Writer::CharacterWords(const CharFormat& format, bool nameFont) {
     const int font = FontIndex(format.fontName);
-    if (font != 0) Word("f", font);
+    if (font != 0 || nameFont) Word("f", font);
     if (format.fontSize != kDefaultFontSize) Word("fs", format.fontSize);
     if (format.bold) Word("b");
     if (format.italic) Word("i");
@@ -455,15 +464,23 @@ void Writer::CharacterWords(const CharFormat& format) {
 }
 
 // A run in the format in force is written as it is, any other in a group of its own.
-void Writer::WriteRun(const std::string& text, const CharFormat& format) {
+//
+// startsCellText: the run begins a table paragraph with a character written as a control
+// word or symbol (\uN, \~, \tab, \\). A reader that opens a cell only at plain text or at a
+// character word (unrtf) puts such a character before the cell; in a group that names its
+// font, the character word comes first and the cell reads whole.
+void Writer::WriteRun(const std::string& text, const CharFormat& format, bool startsCellText) {
     const bool inForce = format == charsInForce_;
     if (!inForce) {
         Raw("{");
         if (charsInForce_ != PlainFormat()) Word("plain");
-        CharacterWords(format);
+        CharacterWords(format, startsCellText);
+    } else if (startsCellText) {
+        Raw("{");
+        Word("f", FontIndex(format.fontName));
     }
     Text(text, TextMode::Document);
-    if (!inForce) Raw("}");
+    if (!inForce || startsCellText) Raw("}");
 }
 
 void Writer::OpenField(const std::string& instruction) {
@@ -553,7 +570,7 @@ void Writer::WriteInlines(const std::vector<Inline>& content, bool inTable) {
         }
         if (field == 0) contentSinceFieldClose_ = true;
         if (const auto* text = std::get_if<std::string>(&piece.content)) {
-            WriteRun(*text, piece.format);
+            WriteRun(*text, piece.format, inTable && &piece == &merged.front() && StartsWithControl(*text));
         } else {
             WritePicture(std::get<Picture>(piece.content));
         }
