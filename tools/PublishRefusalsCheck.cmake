@@ -2,7 +2,7 @@
 # with exit status 1, say why, and leave the plan and any earlier file as they were.
 #   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishRefusalsCheck.cmake
 # - under a file size limit (sh's ulimit -f, in 512-byte blocks) the write fails with "File
-#   too large" instead of the limit's signal ending the tool;
+#   too large" instead of the limit's signal ending the tool, PDF or RTF;
 # - the plan itself, under its own name or another link, is never the output, PDF or RTF;
 # - a read-only output file is left as it is;
 # - a folder or a FIFO in the output's place is left as it is, PDF or RTF.
@@ -29,16 +29,22 @@ function(check)
   endif()
   file(SHA256 "${plan}" planSum)
 
-  expect_refusal("file size limit" "File too large" sh -c "ulimit -f 300 && exec \"$0\" \"$@\"" ${TOOL} "${plan}"
-                 "${folder}/limited.pdf")
-  if(problem)
-    set(problem ${problem} PARENT_SCOPE)
-    return()
-  endif()
-  if(EXISTS "${folder}/limited.pdf")
-    set(problem "a PDF cut off by the file size limit was left" PARENT_SCOPE)
-    return()
-  endif()
+  # Nothing cut off is left; an export says in one sentence which file it could not write, by
+  # its whole path, and why.
+  set(limited.pdf "File too large")
+  set(limited.rtf "The business plan could not be exported: the file \"${folder}/limited.rtf\" could not be written \\(File too large\\)\\.")
+  foreach(extension pdf rtf)
+    expect_refusal("file size limit on ${extension}" "${limited.${extension}}"
+                   sh -c "ulimit -f 300 && exec \"$0\" \"$@\"" ${TOOL} "${plan}" "${folder}/limited.${extension}")
+    if(problem)
+      set(problem ${problem} PARENT_SCOPE)
+      return()
+    endif()
+    if(EXISTS "${folder}/limited.${extension}")
+      set(problem "a ${extension} file cut off by the file size limit was left" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 
   file(CREATE_LINK "${plan}" "${folder}/other name.pdf" RESULT failed)
   file(CREATE_LINK "${plan}" "${folder}/other name.rtf" RESULT failed)

@@ -6,6 +6,7 @@
 #include "binder/PlanExport.h"
 #include "binder/PrintPlanDialog.h"
 #include "model/FileReplacement.h"
+#include "model/PlanFileHandle.h"
 #include "platform/forms/AppState.h"
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/MainFrame.h"
@@ -66,6 +67,10 @@ bool ExportBoundPlan(const WindowContext& context, const QString& path,
         return true;
     } catch (const RefusedTarget& refusal) {
         failure = QStringLiteral("The business plan could not be exported. %1").arg(QString::fromUtf8(refusal.what()));
+    } catch (const FileWriteError& error) {
+        // An export writes a file; it saves nothing.
+        failure = QStringLiteral("The business plan could not be exported: the file \"%1\" could not be written (%2).")
+                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.Reason()));
     } catch (const std::exception& error) {
         failure = QStringLiteral("The business plan could not be exported to \"%1\". %2")
                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what()));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -62,8 +63,23 @@ bool Wrong(const XmlElement& element, XmlReadFailure* failure, std::string what)
     return false;
 }
 
+// A value in quotes for a message; a control character in it (U+0085, which a value may hold)
+// is named by its code, as <U+0085>, since it would show as nothing.
 std::string Quote(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (byte >= 0x20 && byte != 0x7F && !c1) {
+            out += text[i];
+            continue;
+        }
+        const unsigned code = c1 ? static_cast<unsigned char>(text[++i]) : byte;
+        char named[16];
+        std::snprintf(named, sizeof named, "<U+%04X>", code);
+        out += named;
+    }
+    return out + "\"";
 }
 
 // The attribute's value taken out of the element (which is read once), or the fallback.

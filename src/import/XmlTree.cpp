@@ -3,9 +3,12 @@
 #include "import/XmlPlainReader.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 namespace cindral {
 namespace {
@@ -95,8 +98,46 @@ void Refuse(XmlReadFailure* failure, std::size_t line, std::string what) {
     if (failure != nullptr && failure->What.empty()) *failure = XmlReadFailure{line, std::move(what)};
 }
 
-void RefuseAtReader(const QXmlStreamReader& reader, XmlReadFailure* failure, std::string what = {}) {
-    if (what.empty()) what = reader.hasError() ? reader.errorString().toStdString() : "the document ends too early";
+// The character just before the reader's position in the text (where it stops on a character it
+// does not take), decoded as the reader decodes the text; none when it cannot be found.
+std::optional<char32_t> CharacterBeforeReader(const QXmlStreamReader& reader, std::string_view text) {
+    const qint64 offset = reader.characterOffset();
+    if (offset <= 0) return std::nullopt;
+    // No character takes more than four bytes, and a byte order mark no more than four.
+    const std::size_t prefix = std::min(text.size(), static_cast<std::size_t>(offset) * 4 + 4);
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(prefix));
+    const QByteArray declared = reader.documentEncoding().toLatin1();
+    QStringDecoder decoder =
+        !declared.isEmpty() ? QStringDecoder(declared.constData())
+                            : QStringDecoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    if (!decoder.isValid()) return std::nullopt;
+    const QString decoded = decoder(bytes);
+    if (decoded.size() < offset) return std::nullopt;
+    const QStringView before = QStringView(decoded).left(offset);
+    const char16_t last = before.back().unicode();
+    if (QChar::isLowSurrogate(last) && before.size() > 1 && before[before.size() - 2].isHighSurrogate()) {
+        return QChar::surrogateToUcs4(before[before.size() - 2], QChar(last));
+    }
+    return last;
+}
+
+// The reader's own message. Qt's reader quotes the character it did not expect last in its
+// message ("Unexpected '<'", "Expected '>', but got '<'") and leaves the quotes empty for one
+// it cannot show (a NUL byte, another control character): that one is named by its code.
+std::string ReaderMessage(const QXmlStreamReader& reader, std::string_view text) {
+    std::string what = reader.errorString().toStdString();
+    while (!what.empty() && what.back() == '.') what.pop_back();
+    if (!what.ends_with("''")) return what;
+    const std::optional<char32_t> character = CharacterBeforeReader(reader, text);
+    if (!character || QChar::isPrint(*character)) return what;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*character));
+    return what.substr(0, what.size() - 2) + "character " + code;
+}
+
+void RefuseAtReader(const QXmlStreamReader& reader, std::string_view text, XmlReadFailure* failure,
+                    std::string what = {}) {
+    if (what.empty()) what = reader.hasError() ? ReaderMessage(reader, text) : "the document ends too early";
     while (!what.empty() && what.back() == '.') what.pop_back();
     Refuse(failure, static_cast<std::size_t>(std::max<qint64>(reader.lineNumber(), 1)), std::move(what));
 }
@@ -104,6 +145,7 @@ void RefuseAtReader(const QXmlStreamReader& reader, XmlReadFailure* failure, std
 // What a reading stores and where it ends: the first element of the stop's name, when one is
 // given. Reached tells the callers above to return at once.
 struct ReadScope {
+    std::string_view Text;  // the whole document
     XmlKeep Keep = nullptr;
     QLatin1String Stop;
     bool Reached = false;
@@ -115,7 +157,7 @@ struct ReadScope {
 bool ReadElement(QXmlStreamReader& reader, XmlElement* element, std::size_t depth, XmlReadFailure* failure,
                  ReadScope& scope) {
     if (depth > kMaxXmlDepth) {
-        RefuseAtReader(reader, failure,
+        RefuseAtReader(reader, scope.Text, failure,
                        "elements are nested more than " + std::to_string(kMaxXmlDepth) + " levels deep");
         return false;
     }
@@ -154,13 +196,13 @@ bool ReadElement(QXmlStreamReader& reader, XmlElement* element, std::size_t dept
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
             case QXmlStreamReader::Invalid:
-                RefuseAtReader(reader, failure, RefusedToken(token));
+                RefuseAtReader(reader, scope.Text, failure, RefusedToken(token));
                 return false;
             default:
                 break;
         }
     }
-    RefuseAtReader(reader, failure);
+    RefuseAtReader(reader, scope.Text, failure);
     return false;
 }
 
@@ -197,6 +239,7 @@ std::optional<XmlElement> ReadGeneralXml(std::string_view text, std::size_t maxB
     // The reader works on the caller's bytes, which outlive it: no copy of a large response.
     QXmlStreamReader reader(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     ReadScope scope;
+    scope.Text = text;
     scope.Keep = keep;
     scope.Stop = QLatin1String(stopAt.data(), static_cast<qsizetype>(stopAt.size()));
     std::optional<XmlElement> root;
@@ -205,7 +248,7 @@ std::optional<XmlElement> ReadGeneralXml(std::string_view text, std::size_t maxB
         switch (token) {
             case QXmlStreamReader::StartElement:
                 if (root) {  // a second root cannot be
-                    RefuseAtReader(reader, failure, "a second root element follows the first");
+                    RefuseAtReader(reader, scope.Text, failure, "a second root element follows the first");
                     return std::nullopt;
                 }
                 root.emplace();
@@ -215,14 +258,14 @@ std::optional<XmlElement> ReadGeneralXml(std::string_view text, std::size_t maxB
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
             case QXmlStreamReader::Invalid:
-                RefuseAtReader(reader, failure, RefusedToken(token));
+                RefuseAtReader(reader, scope.Text, failure, RefusedToken(token));
                 return std::nullopt;
             default:
                 break;
         }
     }
     if (reader.hasError() || !root) {
-        RefuseAtReader(reader, failure, reader.hasError() || root ? std::string() : "it holds no element");
+        RefuseAtReader(reader, scope.Text, failure, reader.hasError() || root ? std::string() : "it holds no element");
         return std::nullopt;
     }
     return root;

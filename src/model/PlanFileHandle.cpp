@@ -173,12 +173,13 @@ void CheckNotLockedByOthers(const fs::path& file, const PlanFileHandle& own) {
     Lock(fd, file, PlanFileLock::Exclusive);
 }
 
+FileWriteError::FileWriteError(const fs::path& file, int error)
+    : Error("The file " + Quoted(file) + " could not be saved: " + cindral::Reason(error) + "."),
+      reason_(cindral::Reason(error)) {}
+
 PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanFileLock lock,
                            std::optional<unsigned> permissions, std::optional<FileIdentity> openPlan) {
     fs::path real = target;
-    const auto failed = [&real](int error) {
-        return Error("The file " + Quoted(real) + " could not be saved: " + Reason(error) + ".");
-    };
     try {
         FileReplacement replacement(target, permissions, FileReplacement::Naming::Nameless, openPlan);
         real = replacement.Target();
@@ -187,7 +188,7 @@ PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanF
         replacement.Commit();
         return PlanFileHandle(replacement.Release(), real);
     } catch (const std::system_error& e) {
-        throw failed(e.code().value());
+        throw FileWriteError(real, e.code().value());
     }
 }
 

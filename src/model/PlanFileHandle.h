@@ -59,6 +59,19 @@ private:
 // write to refuse (CheckReplaceable), unopened.
 void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHandle& own);
 
+// ReplaceFile's failure to write the file: its message says that the file (by its name) could
+// not be saved and why; a caller that writes something other than a save (an export) words its
+// own message from the system's reason.
+class FileWriteError : public Error {
+public:
+    FileWriteError(const std::filesystem::path& file, int error);
+    // The system's reason ("No space left on device").
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
 // Writes bytes as the new content of a file without ever leaving it half-written: the bytes go
 // to a new file in the same folder (a FileReplacement), which is flushed to disk and then
 // renamed over the target (symbolic links are followed). The new file is readable by its owner only while it is being
@@ -66,7 +79,7 @@ void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHan
 // file. A target no output replaces (CheckReplaceable: a folder or anything else that is not a
 // plain file, a read-only file, or the open plan given as openPlan) is refused with RefusedTarget.
 // Returns that new file, open and locked. On failure the target is unchanged, no temporary
-// file is left, and cindral::Error is thrown.
+// file is left, and cindral::Error is thrown: a FileWriteError where the file could not be written.
 PlanFileHandle ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                            PlanFileLock lock = PlanFileLock::Exclusive,
                            std::optional<unsigned> permissions = std::nullopt,

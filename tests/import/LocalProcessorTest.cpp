@@ -76,6 +76,13 @@ TEST_F(LocalFile, ARefusedFileIsReportedWithTheReason) {
          "amount=\"1,000\"/></Account></CompanyFile>",
          "line 2: the amount \"1,000\" of the account \"Sales\" is not an amount"},
         {crowded, "line 2: an element has more than 64 attributes"},
+        // Characters that would show as nothing are named by their codes.
+        {std::string("<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\"/>") + '\0' + "</CompanyFile>",
+         "line 2: Unexpected character U+0000"},
+        {"<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\" \x1B/></CompanyFile>",
+         "line 2: Expected '>' or '/', but got character U+001B"},
+        {"<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\xC2\x85\" balance=\"1\x7F\"/></CompanyFile>",
+         "line 2: the balance \"1<U+007F>\" of the account \"A<U+0085>\" is not an amount"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -338,7 +338,8 @@ TEST_F(PublishTest, ThePdfAndTheRtfTakeThePlansPermissions) {
     ::umask(savedMask);
 }
 
-// An export that cannot be written whole says why, as a save does, and keeps the earlier file.
+// An export that cannot be written whole says so in one sentence with the whole path and the
+// system's reason (it writes a file; it saves nothing), and keeps the earlier file.
 TEST_F(PublishTest, AFailedExportGivesTheSystemsReason) {
     const QString rtf = Beside(QStringLiteral(".rtf"));
     WriteFile(rtf, "{\\rtf1 earlier}");
@@ -350,8 +351,10 @@ TEST_F(PublishTest, AFailedExportGivesTheSystemsReason) {
         binder->ExportButton()->click();
     }
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_TRUE(fakes.Messages.Last().Text.endsWith(QStringLiteral("could not be saved: File too large.")))
-        << fakes.Messages.Last().Text.toStdString();
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              QStringLiteral("The business plan could not be exported: the file \"%1\" could not be written (File "
+                             "too large).")
+                  .arg(rtf));
     EXPECT_EQ(ReadFile(rtf), "{\\rtf1 earlier}");
     EXPECT_EQ(FolderEntries(), before);
     binder->close();

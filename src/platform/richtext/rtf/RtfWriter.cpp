@@ -29,6 +29,18 @@ std::string FontTableName(std::string_view name) {
     return out;
 }
 
+// Whether two paragraph formats differ at most in the indents and space, the properties a
+// paragraph writes without \pard where they change. Every other property, those added later
+// too, takes a \pard.
+bool SameApartFromIndentsAndSpace(const ParagraphFormat& inForce, ParagraphFormat wanted) {
+    wanted.leftIndent = inForce.leftIndent;
+    wanted.rightIndent = inForce.rightIndent;
+    wanted.firstLineIndent = inForce.firstLineIndent;
+    wanted.spaceBefore = inForce.spaceBefore;
+    wanted.spaceAfter = inForce.spaceAfter;
+    return wanted == inForce;
+}
+
 class Writer {
 public:
     explicit Writer(const Document& document) : document_(document) {}
@@ -81,8 +93,8 @@ private:
     void WriteIndentsAndSpace(const ParagraphFormat& format, const ParagraphFormat* inForce);
     void WriteBorders(const Borders& borders, std::string_view prefix);
     void WriteInlines(const std::vector<Inline>& content, bool inTable);
-    void CharacterWords(const CharFormat& format);
-    void WriteRun(const std::string& text, const CharFormat& format);
+    void CharacterWords(const CharFormat& format, bool nameFont = false);
+    void WriteRun(const std::string& text, const CharFormat& format, bool startsCellText = false);
     void Plain() {
         Word("plain");
         charsInForce_ = PlainFormat();
@@ -173,6 +185,13 @@ void Writer::CodePoint(char32_t cp, TextMode mode) {
     } else {
         unicode(cp, '?');
     }
+}
+
+// Whether the text's first character is written as a control word or symbol, not as itself.
+bool StartsWithControl(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    const auto first = static_cast<unsigned char>(utf8.front());
+    return first < 0x20 || first > 0x7E || first == '\\' || first == '{' || first == '}';
 }
 
 void Writer::Text(std::string_view utf8, TextMode mode) {
@@ -336,8 +355,10 @@ bool Writer::EndsWithSectionBreak(std::size_t block) const {
 // A paragraph's properties are written where they change: the properties of a paragraph carry
 // over into the next one (across \cell and \row too) until a \pard. A paragraph writes \pard
 // and all of its properties where it begins a page, a row or a section, enters or leaves a
-// table, or changes what only \pard can take back (tabs, frame, line spacing) or its alignment
-// (which some readers take only after \pard); otherwise only the indents and space that change.
+// table, or changes any property but its indents and space: what only \pard can take back
+// (tabs, frame, line spacing), its alignment (which some readers take only after \pard) and
+// whatever else a paragraph format holds. Otherwise it writes only the indents and space that
+// change.
 void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, bool startsPage) {
     ParagraphFormat wanted = format;
     // A page break is the paragraph's own: word processors drop a \page that follows a table.
@@ -345,8 +366,7 @@ void Writer::WriteParagraphFormat(const ParagraphFormat& format, bool inTable, b
     wanted.pageBreakBefore = format.pageBreakBefore && !startsPage;
     const ParagraphFormat* inForce = inForce_ ? &inForce_->format : nullptr;
     if (inForce != nullptr && inForce_->inTable == inTable && !wanted.pageBreakBefore && !inForce->pageBreakBefore &&
-        inForce->alignment == wanted.alignment && inForce->lineSpacing == wanted.lineSpacing &&
-        inForce->tabs == wanted.tabs && inForce->frame == wanted.frame) {
+        SameApartFromIndentsAndSpace(*inForce, wanted)) {
         WriteIndentsAndSpace(wanted, inForce);
         inForce_->format = std::move(wanted);
         return;
@@ -427,9 +447,11 @@ void Writer::WriteBorders(const Borders& borders, std::string_view prefix) {
     }
 }
 
-void Writer::CharacterWords(const CharFormat& format) {
+// The words of a character format that differ from \plain's; nameFont: the font even where it
+// is the default one.
+void Writer::CharacterWords(const CharFormat& format, bool nameFont) {
     const int font = FontIndex(format.fontName);
-    if (font != 0) Word("f", font);
+    if (font != 0 || nameFont) Word("f", font);
     if (format.fontSize != kDefaultFontSize) Word("fs", format.fontSize);
     if (format.bold) Word("b");
     if (format.italic) Word("i");
@@ -442,15 +464,23 @@ void Writer::CharacterWords(const CharFormat& format) {
 }
 
 // A run in the format in force is written as it is, any other in a group of its own.
-void Writer::WriteRun(const std::string& text, const CharFormat& format) {
+//
+// startsCellText: the run begins a table paragraph with a character written as a control
+// word or symbol (\uN, \~, \tab, \\). A reader that opens a cell only at plain text or at a
+// character word (unrtf) puts such a character before the cell; in a group that names its
+// font, the character word comes first and the cell reads whole.
+void Writer::WriteRun(const std::string& text, const CharFormat& format, bool startsCellText) {
     const bool inForce = format == charsInForce_;
     if (!inForce) {
         Raw("{");
         if (charsInForce_ != PlainFormat()) Word("plain");
-        CharacterWords(format);
+        CharacterWords(format, startsCellText);
+    } else if (startsCellText) {
+        Raw("{");
+        Word("f", FontIndex(format.fontName));
     }
     Text(text, TextMode::Document);
-    if (!inForce) Raw("}");
+    if (!inForce || startsCellText) Raw("}");
 }
 
 void Writer::OpenField(const std::string& instruction) {
@@ -540,7 +570,7 @@ void Writer::WriteInlines(const std::vector<Inline>& content, bool inTable) {
         }
         if (field == 0) contentSinceFieldClose_ = true;
         if (const auto* text = std::get_if<std::string>(&piece.content)) {
-            WriteRun(*text, piece.format);
+            WriteRun(*text, piece.format, inTable && &piece == &merged.front() && StartsWithControl(*text));
         } else {
             WritePicture(std::get<Picture>(piece.content));
         }

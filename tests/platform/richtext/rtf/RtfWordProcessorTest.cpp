@@ -5,10 +5,16 @@
 #include "platform/richtext/rtf/RtfWriter.h"
 
 #include "RtfTestHelpers.h"
+#include "support/ExternalReader.h"
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <utility>
 
 namespace cindral::rtf {
 namespace {
@@ -124,6 +130,89 @@ TEST(RtfWordProcessor, WrittenSoThatWordProcessorsReadItAsMeant) {
         EXPECT_EQ(PageStarts(back), PageStarts(document));
         EXPECT_EQ(WriteRtf(back), written);
     }
+}
+
+// The cells of each table row as unrtf's HTML shows them: the text between <td> and </td>,
+// tags left out and the entities the cases use decoded; text outside a cell (a character put
+// before its cell) as a cell of its own, marked "outside: ".
+std::vector<std::vector<std::string>> UnrtfCells(const std::string& html) {
+    const auto plain = [](std::string text) {
+        text = std::regex_replace(text, std::regex("<[^>]*>|\n"), "");
+        for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&euro;", "\xE2\x82\xAC"},
+                                                {"&eacute;", "\xC3\xA9"},
+                                                {"&nbsp;", "\xC2\xA0"}}) {
+            for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos;) {
+                text.replace(at, entity.size(), character);
+            }
+        }
+        return text;
+    };
+    std::vector<std::vector<std::string>> rows;
+    static const std::regex kRow("<tr>([\\s\\S]*?)</tr>");
+    static const std::regex kCellOrGap("<td>([\\s\\S]*?)</td>|([^<]+)");
+    for (auto row = std::sregex_iterator(html.begin(), html.end(), kRow); row != std::sregex_iterator(); ++row) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        const std::string inside = (*row)[1];
+        for (auto cell = std::sregex_iterator(inside.begin(), inside.end(), kCellOrGap); cell != std::sregex_iterator();
+             ++cell) {
+            if ((*cell)[1].matched) {
+                cells.push_back(plain((*cell)[1]));
+            } else if (const std::string gap = plain((*cell)[2]); !gap.empty()) {
+                cells.push_back("outside: " + gap);
+            }
+        }
+    }
+    return rows;
+}
+
+// A table cell whose text begins with a character written as a control word (\uN, \~) is
+// read whole by unrtf, which starts a cell only at plain text or a character word, whether the
+// cell's format is the one in force, another, or the plain one; our reader reads it back as
+// it was.
+TEST(RtfWordProcessor, UnrtfReadsCellsThatBeginOutsideAsciiWhole) {
+    CharFormat small;
+    small.fontName = "Arial";
+    small.fontSize = 16;
+    CharFormat bold = small;
+    bold.bold = true;
+    CharFormat plain;
+    plain.fontName = "Arial";
+    const auto cell = [](std::string text, const CharFormat& format) {
+        Cell made;
+        made.width = 1200;
+        made.paragraphs.emplace_back().content.push_back(Inline{std::move(text), format, 0});
+        return made;
+    };
+    const std::string euro = "\xE2\x82\xAC";
+    const std::string eAcute = "\xC3\xA9";
+    const std::vector<std::vector<std::string>> texts = {
+        {euro + "400", euro + "500", eAcute + "t" + eAcute, eAcute + "crit"},
+        {"Sales", euro + "1,000", eAcute + "t" + eAcute, "\xC2\xA0" + std::string("7")},
+    };
+    Document document;
+    document.defaultFontName = "Arial";
+    Table table;
+    const CharFormat* formats[] = {&small, &small, &bold, &plain};
+    for (const std::vector<std::string>& rowTexts : texts) {
+        Row& row = table.rows.emplace_back();
+        for (std::size_t c = 0; c < rowTexts.size(); ++c) row.cells.push_back(cell(rowTexts[c], *formats[c]));
+    }
+    document.blocks.emplace_back(table);
+    const std::string written = WriteRtf(document);
+
+    char pattern[] = "/tmp/cindral-unrtf-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path file = folder / "cells.rtf";
+    std::ofstream(file, std::ios::binary) << written;
+    const cindral::testing::ReaderRun unrtf = cindral::testing::RunExternalReader("unrtf", {"--html", file.string()});
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Errors;
+    EXPECT_EQ(UnrtfCells(unrtf.Output), texts) << written << unrtf.Output;
+
+    const Document back = ReadRtf(written);
+    EXPECT_TRUE(back == document) << written;
+    EXPECT_EQ(WriteRtf(back), written);
 }
 
 TEST(RtfWordProcessor, MergedCellsSpanTheColumnsOfTheirEdges) {

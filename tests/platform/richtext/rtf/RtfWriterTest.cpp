@@ -251,6 +251,71 @@ TEST(RtfWriter, PropertiesAreWrittenWhereTheyChange) {
     EXPECT_EQ(WriteRtf(back), written);
 }
 
+// A paragraph format with every property set, and each property changed in turn: a
+// paragraph that differs from the one before in any property reads back with its own format,
+// and the one after it with the first one's again, in the body and from cell to cell of a row.
+// (Only the indents and space are written without \pard; whatever else a format holds must
+// take one, or the property of the paragraph before would stay in force.)
+TEST(RtfWriter, EachParagraphPropertyReadsBackWhereItChanges) {
+    ParagraphFormat full;
+    full.alignment = Alignment::Justify;
+    full.leftIndent = 360;
+    full.rightIndent = 240;
+    full.firstLineIndent = -180;
+    full.spaceBefore = 60;
+    full.spaceAfter = 80;
+    full.lineSpacing = LineSpacing{LineSpacingRule::AtLeast, 300};
+    full.tabs = {TabStop{TabKind::Decimal, 4000}, TabStop{TabKind::Center, 6000}};
+    full.frame = Borders{kBorderLeft | kBorderRight | kBorderTop | kBorderBottom, 30};
+    full.pageBreakBefore = true;
+    const struct {
+        const char* Name;
+        void (*Change)(ParagraphFormat&);
+    } changes[] = {
+        {"alignment", [](ParagraphFormat& f) { f.alignment = Alignment::Right; }},
+        {"left indent", [](ParagraphFormat& f) { f.leftIndent = 720; }},
+        {"right indent", [](ParagraphFormat& f) { f.rightIndent = 0; }},
+        {"first line indent", [](ParagraphFormat& f) { f.firstLineIndent = 360; }},
+        {"space before", [](ParagraphFormat& f) { f.spaceBefore = 0; }},
+        {"space after", [](ParagraphFormat& f) { f.spaceAfter = 200; }},
+        {"line spacing rule", [](ParagraphFormat& f) { f.lineSpacing.rule = LineSpacingRule::Exactly; }},
+        {"line spacing", [](ParagraphFormat& f) { f.lineSpacing = LineSpacing{}; }},
+        {"a tab stop's kind", [](ParagraphFormat& f) { f.tabs[0].kind = TabKind::Right; }},
+        {"a tab stop's position", [](ParagraphFormat& f) { f.tabs[1].position = 7000; }},
+        {"no tab stops", [](ParagraphFormat& f) { f.tabs.clear(); }},
+        {"frame sides", [](ParagraphFormat& f) { f.frame.sides = kBorderBottom; }},
+        {"frame width", [](ParagraphFormat& f) { f.frame.width = 60; }},
+        {"no frame", [](ParagraphFormat& f) { f.frame = Borders{}; }},
+        {"page break", [](ParagraphFormat& f) { f.pageBreakBefore = false; }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Name);
+        for (const bool first : {true, false}) {
+            // The changed format between two full ones, and a full one between two changed.
+            ParagraphFormat outer = full;
+            ParagraphFormat inner = full;
+            change.Change(first ? inner : outer);
+            Document document;
+            document.defaultFontName = "Arial";
+            document.blocks.emplace_back(Para({Text("one")}, outer));
+            document.blocks.emplace_back(Para({Text("two")}, inner));
+            document.blocks.emplace_back(Para({Text("three")}, outer));
+            // In a table: no page breaks, which belong to the paragraphs of the body.
+            outer.pageBreakBefore = inner.pageBreakBefore = false;
+            Table table;
+            Row& row = table.rows.emplace_back();
+            for (const ParagraphFormat* format : {&outer, &inner, &outer}) {
+                row.cells.push_back(Cell{1500, {}, std::nullopt, {Para({Text("cell")}, *format)}});
+            }
+            document.blocks.emplace_back(table);
+            const std::string written = WriteRtf(document);
+            const Document back = ReadRtf(written);
+            EXPECT_TRUE(back == document) << written;
+            EXPECT_EQ(WriteRtf(back), written);
+        }
+    }
+}
+
 TEST(RtfWriter, FieldsSplitAtParagraphsAreContinued) {
     Document document;
     document.fields = {Field{"x", true}, Field{"y", true}};
