@@ -114,7 +114,7 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
     }
     caret_.SetPlainStyle();
     document_.Select(start, end - start);
-    SetBodyStyle(TopicBodyIndent());
+    SetBodyStyle(TopicBodyIndent(), OwnIndents::Kept);
     document_.SetSelectionStart(end);
     // The marker holds the topic's last line as long as the objects are rendered, which all
     // stand before it: it is found again by its place, counted from the document's end, never

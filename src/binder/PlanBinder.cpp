@@ -55,19 +55,24 @@ void PlanBinder::SetTopicHeadingStyle() {
     ApplyHeadingStyle(12, 360);
 }
 
-void PlanBinder::SetBodyStyle(BodyIndent indentFrom) {
+void PlanBinder::SetBodyStyle(BodyIndent indentFrom, OwnIndents own) {
     // A selection (a whole topic, tables and all) takes the font, and then the paragraph format,
     // in one change each.
     document_.SetFont(input_.FontName, 12 + input_.FontSizing);
     const int indent = indentFrom == BodyIndent::UnderSectionHeading ? 360 : 720;
     const int spacing = input_.DoubleSpace ? 150 : 100;
-    if (document_.SelectionLength() > 0) {
-        document_.SetLeftIndentAndLineSpacing(indent, spacing);
-    } else {
+    if (document_.SelectionLength() == 0) {
         caret_.SetLeftIndent(indent);
         caret_.SetLineSpacing(spacing);
+    } else if (own == OwnIndents::Kept) {
+        // The topic's text stands in from the body as it does in the editor from the page: a
+        // list's items, their hanging first lines and their tab stops keep their places.
+        document_.AddLeftIndentAndSetLineSpacing(indent, spacing);
+    } else {
+        document_.SetLeftIndentAndLineSpacing(indent, spacing);
     }
-    bodyIndent_ = document_.LeftIndent();
+    // The body's own indent, which a topic's last paragraph may go beyond.
+    bodyIndent_ = own == OwnIndents::Kept ? indent : document_.LeftIndent();
 }
 
 PlanBinder::BodyIndent PlanBinder::TopicBodyIndent() const {

@@ -62,7 +62,10 @@ private:
     // How far body text stands in: 360 twips right under a section heading (the first topic of
     // a section, the Appendix's own text), 720 under a topic heading.
     enum class BodyIndent { UnderSectionHeading, UnderTopicHeading };
-    void SetBodyStyle(BodyIndent indent);
+    // What becomes of a selected paragraph's own left indent: the binder's own text stands at
+    // the body indent; a topic's text keeps its indents, and its tab stops, added to it.
+    enum class OwnIndents { Replaced, Kept };
+    void SetBodyStyle(BodyIndent indent, OwnIndents own = OwnIndents::Replaced);
     // The indent of the topic being bound.
     BodyIndent TopicBodyIndent() const;
     void InsertTableOfContents();

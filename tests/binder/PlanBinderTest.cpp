@@ -1,7 +1,10 @@
 #include "BinderFixture.h"
 
 #include "binder/BinderText.h"
+#include "binder/PlanExport.h"
 #include "binder/logic/Appendix.h"
+#include "platform/richtext/rtf/RtfReader.h"
+#include "support/PageTextRuns.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,6 +293,84 @@ void FillPlan(BinderFixture& fixture, int sections) {
                                 TopicRtf({{Words(60 + 25 * t), std::nullopt}, {Words(40), std::nullopt}}));
         }
         fixture.AddSection(QStringLiteral("Section %1").arg(s).toStdString(), true, topics);
+    }
+}
+
+// A topic as the editor keeps one: a plain paragraph, a bullet list and a numbered list, each
+// item hanging with its text at a tab stop, and long enough to wrap.
+std::string ListsTopic(bool objectBeforeLists) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n\\pard\\plain\\f0\\fs24 Plain paragraph.\\par\n";
+    if (objectBeforeLists) {
+        // An object as the editor keeps it, with the paragraph after its table.
+        const std::string object = TopicRtf({{"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"}});
+        const std::size_t table = object.find("\\trowd");
+        rtf += object.substr(table, object.rfind('}') - table);
+    }
+    const std::string item = "\\pard\\fi-280\\li560\\tx560\\plain\\f0\\fs24 ";
+    for (const char* mark : {"\\'95", "\\'95", "1.", "2."}) rtf += item + mark + "\\tab " + Words(60) + "\\par\n";
+    return rtf + "}";
+}
+
+// Where the plain paragraph, the items' marks and the runs of their words start on the pages.
+struct LinePlaces {
+    double plain = -1;
+    std::vector<double> marks, words;
+};
+
+LinePlaces PlacesOfLists(PlanBinder& binder) {
+    LinePlaces places;
+    for (int page = 1; page <= binder.Document().PageCount(); ++page) {
+        for (const TextRun& run : TextRunsOnPage(binder.Document(), page)) {
+            const QString text = run.text.trimmed();
+            if (text.startsWith(QStringLiteral("Plain paragraph."))) places.plain = run.x;
+            if (text == QStringLiteral("\u2022") || text == QStringLiteral("1.") || text == QStringLiteral("2."))
+                places.marks.push_back(run.x);
+            if (text.startsWith(QStringLiteral("word"))) places.words.push_back(run.x);
+        }
+    }
+    return places;
+}
+
+// A list keeps its hanging indent in the bound plan: its items' wrapped lines start where the
+// first line's text does, and its marks stand in from the body's plain text by the topic's own
+// indent, under a section heading and under a topic heading, after an object too.
+TEST(PlanBinderTest, ListsKeepTheirHangingIndentFromTheBody) {
+    struct Case {
+        int topic;  // 0: a section's first topic, bound under the section heading
+        bool objectBeforeLists;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{1, true}}) {
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        std::vector<std::pair<std::string, std::string>> topics = {{"Intro", Para("intro")}};
+        if (c.topic == 0) topics.clear();
+        topics.emplace_back("Lists", ListsTopic(c.objectBeforeLists));
+        fixture.AddSection("Summary", true, topics);
+        const auto binder = fixture.Bind();
+        const LinePlaces places = PlacesOfLists(*binder);
+        const std::string name = std::to_string(c.topic) + (c.objectBeforeLists ? " after an object" : "");
+        ASSERT_GE(places.plain, 0) << name;
+        ASSERT_EQ(places.marks.size(), 4U) << name;
+        // Each item's first line and its wrapped lines.
+        ASSERT_GE(places.words.size(), 8U) << name;
+        for (const double x : places.marks) EXPECT_NEAR(x - places.plain, 280, 3) << name;
+        for (const double x : places.words) EXPECT_NEAR(x - places.plain, 560, 3) << name;
+
+        // The exported plan reads back with the items' indents and tab stops from the body's.
+        const int body = c.topic == 0 ? 360 : 720;
+        const QByteArray exported =
+            PlanExportRtf(BoundPlan{binder->Document(), binder->Facts(), QStringLiteral("Acme"), QString(), 0}, {});
+        int items = 0;
+        for (const rtf::Block& block : rtf::ReadRtf(exported.toStdString()).blocks) {
+            const auto* paragraph = std::get_if<rtf::Paragraph>(&block);
+            // The items; the empty paragraph after the topic goes on in the last item's format.
+            if (paragraph == nullptr || paragraph->format.tabs.empty() || paragraph->content.empty()) continue;
+            ++items;
+            EXPECT_EQ(paragraph->format.leftIndent, body + 560) << name;
+            EXPECT_EQ(paragraph->format.firstLineIndent, -280) << name;
+            EXPECT_EQ(paragraph->format.tabs, (std::vector<rtf::TabStop>{{rtf::TabKind::Left, body + 560}})) << name;
+        }
+        EXPECT_EQ(items, 4) << name;
     }
 }
 

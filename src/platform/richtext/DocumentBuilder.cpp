@@ -99,7 +99,10 @@ QTextBlockFormat ToQt(const rtf::ParagraphFormat& format, qsizetype tabCount) {
             type = QTextOption::DelimiterTab;
             delimiter = QLatin1Char('.');
         }
-        tabs.append(QTextOption::Tab(TwipsToUnits(tab.position), type, delimiter));
+        // A stop of the file stands from the margin; the layout measures it from where the
+        // paragraph's first line starts.
+        tabs.append(
+            QTextOption::Tab(TwipsToUnits(tab.position - format.leftIndent - format.firstLineIndent), type, delimiter));
     }
     if (!tabs.isEmpty()) SetTabStops(out, tabs, tabCount);
     if (format.frame.sides != 0) {

@@ -122,7 +122,8 @@ rtf::ParagraphFormat Extractor::ExtractParagraphFormat(const QTextBlockFormat& f
         if (tab.type == QTextOption::RightTab) kind = rtf::TabKind::Right;
         if (tab.type == QTextOption::CenterTab) kind = rtf::TabKind::Center;
         if (tab.type == QTextOption::DelimiterTab) kind = rtf::TabKind::Decimal;
-        out.tabs.push_back(rtf::TabStop{kind, UnitsToTwips(tab.position)});
+        // From where the first line starts (see ToQt) to from the margin.
+        out.tabs.push_back(rtf::TabStop{kind, UnitsToTwips(tab.position) + out.leftIndent + out.firstLineIndent});
     }
     out.frame.sides = static_cast<unsigned>(format.intProperty(kFrameSides));
     out.frame.width = format.intProperty(kFrameWidth);

@@ -155,7 +155,13 @@ public:
     int RightIndent() const;
     void SetRightIndent(int twips);
     void SetLeftIndentAndLineSpacing(int twips, int percent);  // in one change
-    std::vector<TabStopSetting> TabStops() const;              // in ascending position
+    // Each paragraph stands in `twips` further than its own left indent, its first line and its
+    // tab stops with it (a list's bullets, their text and their wrapped lines keep their places
+    // relative to each other), and takes the line spacing: in one change.
+    void AddLeftIndentAndSetLineSpacing(int twips, int percent);
+    // Tab stops are given and read from the margin, as a file has them; a paragraph keeps
+    // them from where its first line starts, so that a left indent set later takes them along.
+    std::vector<TabStopSetting> TabStops() const;  // in ascending position
     // Sets stop index (1 to 14) of the paragraph's list of stops, adding stops at 0 up to it.
     void SetTabStop(int index, TabKind kind, int position);
     ParagraphFrame Frame() const;

@@ -273,6 +273,25 @@ void RichTextDocument::SetLeftIndentAndLineSpacing(int twips, int percent) {
     MergeBlockFormat(format);
 }
 
+void RichTextDocument::AddLeftIndentAndSetLineSpacing(int twips, int percent) {
+    QTextCursor cursor = Cursor();
+    const ChangeNote note(*this, cursor.position(), cursor.position());
+    const QTextBlock last = document_->findBlock(cursor.selectionEnd());
+    // One edit block: the layout hears of one change, however many paragraphs it touched.
+    QTextCursor change(document_.get());
+    change.beginEditBlock();
+    for (QTextBlock block = document_->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        const QTextBlockFormat own = block.blockFormat();
+        QTextBlockFormat format;
+        format.setLeftMargin(TwipsToUnits(std::clamp(UnitsToTwips(own.leftMargin()) + twips, 0, rtf::kMaxTwips)));
+        format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
+        change.setPosition(block.position());
+        change.mergeBlockFormat(format);
+        if (block == last) break;
+    }
+    change.endEditBlock();
+}
+
 int RichTextDocument::RightIndent() const {
     return UnitsToTwips(Cursor().blockFormat().rightMargin());
 }
@@ -283,24 +302,37 @@ void RichTextDocument::SetRightIndent(int twips) {
     MergeBlockFormat(format);
 }
 
+namespace {
+
+// Where a paragraph's first line starts, in twips from the margin: the layout measures the
+// paragraph's tab stops from there, a file and the settings from the margin.
+int FirstLineStart(const QTextBlockFormat& format) {
+    return UnitsToTwips(format.leftMargin()) + UnitsToTwips(format.textIndent());
+}
+
+}  // namespace
+
 std::vector<TabStopSetting> RichTextDocument::TabStops() const {
     std::vector<TabStopSetting> stops;
-    for (const QTextOption::Tab& tab : TabStopsOf(Cursor().blockFormat())) {
+    const QTextBlockFormat own = Cursor().blockFormat();
+    for (const QTextOption::Tab& tab : TabStopsOf(own)) {
         TabKind kind = TabKind::Left;
         if (tab.type == QTextOption::RightTab) kind = TabKind::Right;
         if (tab.type == QTextOption::CenterTab) kind = TabKind::Center;
         if (tab.type == QTextOption::DelimiterTab) kind = TabKind::Decimal;
-        stops.push_back(TabStopSetting{kind, UnitsToTwips(tab.position)});
+        stops.push_back(TabStopSetting{kind, UnitsToTwips(tab.position) + FirstLineStart(own)});
     }
     return stops;
 }
 
 void RichTextDocument::SetTabStop(int index, TabKind kind, int position) {
     if (index < 1 || index > kMaxTabStopIndex) return;
-    QList<QTextOption::Tab> tabs = TabStopsOf(Cursor().blockFormat());
-    while (tabs.size() < index) tabs.append(QTextOption::Tab(0, QTextOption::LeftTab));
+    const QTextBlockFormat own = Cursor().blockFormat();
+    const int start = FirstLineStart(own);
+    QList<QTextOption::Tab> tabs = TabStopsOf(own);
+    while (tabs.size() < index) tabs.append(QTextOption::Tab(TwipsToUnits(-start), QTextOption::LeftTab));
     QTextOption::Tab& tab = tabs[index - 1];
-    tab.position = TwipsToUnits(std::clamp(position, 0, rtf::kMaxTwips));
+    tab.position = TwipsToUnits(std::clamp(position, 0, rtf::kMaxTwips) - start);
     tab.type = kind == TabKind::Right     ? QTextOption::RightTab
                : kind == TabKind::Center  ? QTextOption::CenterTab
                : kind == TabKind::Decimal ? QTextOption::DelimiterTab

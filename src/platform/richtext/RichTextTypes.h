@@ -13,7 +13,7 @@ enum class TabKind { Left = 1, Center = 2, Right = 4, Decimal = 8 };
 
 struct TabStopSetting {
     TabKind kind = TabKind::Left;
-    int position = 0;  // twips from the paragraph's left edge
+    int position = 0;  // twips from the left margin, as a file holds it
     bool operator==(const TabStopSetting&) const = default;
 };
 

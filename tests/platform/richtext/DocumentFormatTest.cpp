@@ -1,4 +1,7 @@
 #include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/rtf/RtfReader.h"
+
+#include "support/PageTextRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,84 @@ TEST(DocumentFormat, FontAndParagraphFormatInOneChangeAsInTwo) {
     EXPECT_EQ(once.FontSize(), 14);
     EXPECT_EQ(once.LeftIndent(), 360);
     EXPECT_EQ(once.LineSpacing(), 150);
+}
+
+// A hanging list item as a file holds it: its tab stop at its left indent, both from the margin.
+constexpr const char* kListItemRtf =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\fs24 Plain.\\par"
+    "\\pard\\fi-280\\li560\\tx560\\fs24 \\'95\\tab word word word word word word word word word word word word "
+    "word word word word word word word word word word word word word word word word word word word word word\\par}";
+
+// The first paragraph that has a tab stop, read back from the document's RTF.
+rtf::ParagraphFormat ItemFormatReadBack(const RichTextDocument& document) {
+    for (const rtf::Block& block : rtf::ReadRtf(document.ToRtf().toStdString()).blocks) {
+        const auto* paragraph = std::get_if<rtf::Paragraph>(&block);
+        if (paragraph != nullptr && !paragraph->format.tabs.empty()) return paragraph->format;
+    }
+    return {};
+}
+
+// Where the plain paragraph's, the item's mark and each run of the item's words start, from the
+// plain paragraph's.
+struct ItemPlaces {
+    double plain = -1;
+    double mark = -1;
+    std::vector<double> words;
+};
+ItemPlaces PlacesOfItem(const RichTextDocument& document) {
+    ItemPlaces places;
+    for (const testing::TextRun& run : testing::TextRunsOnPage(document, 1)) {
+        const QString text = run.text.trimmed();
+        if (text == QStringLiteral("Plain.")) places.plain = run.x;
+        if (text == QStringLiteral("\u2022")) places.mark = run.x;
+        if (text.startsWith(QStringLiteral("word"))) places.words.push_back(run.x);
+    }
+    return places;
+}
+
+void ExpectAHangingItem(const RichTextDocument& document) {
+    const ItemPlaces places = PlacesOfItem(document);
+    ASSERT_GE(places.plain, 0);
+    EXPECT_NEAR(places.mark - places.plain, 280, 3);
+    ASSERT_GE(places.words.size(), 2U);  // the first line's and a wrapped line's
+    for (const double x : places.words) EXPECT_NEAR(x - places.plain, 560, 3);
+}
+
+TEST(DocumentFormat, AHangingItemsTextStandsAtItsStopAsItsWrappedLinesDo) {
+    RichTextDocument document;
+    document.SetRtf(QByteArray(kListItemRtf));
+    ExpectAHangingItem(document);
+    // The stop reads and writes as the file gave it.
+    document.SetSelectionStart(-1);
+    EXPECT_EQ(document.TabStops(), (std::vector<TabStopSetting>{{TabKind::Left, 560}}));
+    const rtf::ParagraphFormat read = ItemFormatReadBack(document);
+    EXPECT_EQ(read.leftIndent, 560);
+    EXPECT_EQ(read.firstLineIndent, -280);
+    EXPECT_EQ(read.tabs, (std::vector<rtf::TabStop>{{rtf::TabKind::Left, 560}}));
+    // A stop set on the item is from the margin too.
+    document.SetTabStop(2, TabKind::Left, 2000);
+    EXPECT_EQ(document.TabStops(), (std::vector<TabStopSetting>{{TabKind::Left, 560}, {TabKind::Left, 2000}}));
+    EXPECT_EQ(ItemFormatReadBack(document).tabs,
+              (std::vector<rtf::TabStop>{{rtf::TabKind::Left, 560}, {rtf::TabKind::Left, 2000}}));
+}
+
+TEST(DocumentFormat, AddedLeftIndentTakesTheFirstLineAndTheTabStopsAlong) {
+    RichTextDocument document;
+    document.SetRtf(QByteArray(kListItemRtf));
+    document.Select(0, document.Length());
+    document.AddLeftIndentAndSetLineSpacing(720, 150);
+    document.SetSelectionStart(0);
+    EXPECT_EQ(document.LeftIndent(), 720);  // a paragraph without an indent of its own
+    EXPECT_EQ(document.LineSpacing(), 150);
+    document.SetSelectionStart(-1);
+    EXPECT_EQ(document.LeftIndent(), 1280);
+    EXPECT_EQ(document.LineSpacing(), 150);
+    EXPECT_EQ(document.TabStops(), (std::vector<TabStopSetting>{{TabKind::Left, 1280}}));
+    const rtf::ParagraphFormat read = ItemFormatReadBack(document);
+    EXPECT_EQ(read.leftIndent, 1280);
+    EXPECT_EQ(read.firstLineIndent, -280);
+    EXPECT_EQ(read.tabs, (std::vector<rtf::TabStop>{{rtf::TabKind::Left, 1280}}));
+    ExpectAHangingItem(document);
 }
 
 TEST(DocumentFormat, TabStopsByIndex) {
