@@ -1,7 +1,8 @@
-# Publishes the bakery cafe sample with cindral_publish_pdf in a temporary folder and checks the
-# PDF with pdfinfo, then gives it a file that is no plan, which it must refuse; the folder is
-# removed afterwards. A run that succeeds prints nothing on its standard error: what the tool
-# prints there is its own messages only. (The run has a runtime folder of its own, as a desktop
+# Publishes the bakery cafe sample with cindral_publish_pdf in a temporary folder, to PDF and to
+# RTF at the same time, and checks the PDF with pdfinfo and the RTF with unrtf, then gives it a
+# file that is no plan, which it must refuse; the folder is removed afterwards. A run that
+# succeeds prints nothing on its standard error: what the tool prints there is its own messages
+# only. (The run has a runtime folder of its own, as a desktop
 # session gives it, so that Qt has nothing to say about a missing one, and a configuration
 # folder of its own, so that the user's options are not read.)
 #   cmake -DTOOL=<cindral_publish_pdf> -DPLAN=<plan.bp1> -P PublishCheck.cmake
@@ -40,10 +41,16 @@ function(check)
     set(problem "no plan ${PLAN}: ${failed}" PARENT_SCOPE)
     return()
   endif()
-  execute_process(COMMAND ${TOOL} "${folder}/Bakery Cafe.bp1" "${folder}/Bakery Cafe.pdf" WORKING_DIRECTORY ${folder}
-                  RESULT_VARIABLE failed ERROR_VARIABLE messages)
-  if(failed)
-    set(problem "cindral_publish_pdf failed (${failed}): ${messages}" PARENT_SCOPE)
+  # The tool only reads the plan: the PDF and the RTF are written by two runs at the same time
+  # (the commands of one execute_process run together), the PDF's beside a shared lock on the
+  # plan, as the program holds a sample it has open.
+  execute_process(COMMAND flock --shared --nonblock "${folder}/Bakery Cafe.bp1" ${TOOL} "${folder}/Bakery Cafe.bp1"
+                          "${folder}/Bakery Cafe.pdf"
+                  COMMAND ${TOOL} "${folder}/Bakery Cafe.bp1" "${folder}/Bakery Cafe.rtf"
+                  WORKING_DIRECTORY ${folder} RESULTS_VARIABLE failed ERROR_VARIABLE messages OUTPUT_QUIET)
+  if(NOT failed STREQUAL "0;0")
+    string(REPLACE ";" " and " failed "${failed}")
+    set(problem "cindral_publish_pdf failed (exit status ${failed}): ${messages}" PARENT_SCOPE)
     return()
   endif()
   if(NOT messages STREQUAL "")
@@ -62,12 +69,6 @@ function(check)
   endif()
   message(STATUS "published ${CMAKE_MATCH_1} pages")
   # Given an RTF file, the tool writes what Export writes: unrtf reads the Appendix's reports in it.
-  execute_process(COMMAND ${TOOL} "${folder}/Bakery Cafe.bp1" "${folder}/Bakery Cafe.rtf" WORKING_DIRECTORY ${folder}
-                  RESULT_VARIABLE failed ERROR_VARIABLE messages)
-  if(failed OR NOT messages STREQUAL "")
-    set(problem "cindral_publish_pdf failed or printed on an RTF output (${failed}): ${messages}" PARENT_SCOPE)
-    return()
-  endif()
   execute_process(COMMAND unrtf --text "${folder}/Bakery Cafe.rtf" WORKING_DIRECTORY ${folder} RESULT_VARIABLE failed
                   OUTPUT_VARIABLE text ERROR_QUIET)
   if(failed OR NOT text MATCHES "Balance Sheet \\(Year 3\\)" OR text MATCHES "View Report")

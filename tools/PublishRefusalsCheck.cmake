@@ -5,6 +5,7 @@
 #   too large" instead of the limit's signal ending the tool, PDF or RTF;
 # - the plan itself, under its own name or another link, is never the output, PDF or RTF;
 # - a read-only output file is left as it is;
+# - a plan open for editing in the program (under its exclusive lock) is not read;
 # - a folder or a FIFO in the output's place is left as it is, PDF or RTF.
 execute_process(COMMAND mktemp -d --tmpdir cindral-refusals-XXXXXX OUTPUT_VARIABLE folder
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -71,6 +72,19 @@ function(check)
   endif()
   if(problem)
     set(problem ${problem} PARENT_SCOPE)
+    return()
+  endif()
+
+  # A plan open for editing in the program: the exclusive lock it holds, taken the program's way.
+  expect_refusal("a plan open for editing"
+                 "The plan file \"plan.bp1\" is open in Cindral or another program; close it there first\\."
+                 flock --exclusive --nonblock "${plan}" ${TOOL} "${plan}" "${folder}/edited.pdf")
+  if(problem)
+    set(problem ${problem} PARENT_SCOPE)
+    return()
+  endif()
+  if(EXISTS "${folder}/edited.pdf")
+    set(problem "a PDF was written of a plan open for editing" PARENT_SCOPE)
     return()
   endif()
 

@@ -9,6 +9,7 @@
 #include "platform/forms/BusyPointer.h"
 #include "platform/forms/DialogRunner.h"
 #include "platform/forms/MainFrame.h"
+#include "platform/forms/WindowUtilities.h"
 #include "platform/help/HelpIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
@@ -301,6 +302,8 @@ void PrintPlanDialog::BuildFormatPage(QWidget* page) {
         if (which >= 0 && which < installed.size()) {
             context_.Svc.Printing.SelectPrinter(installed[which].DeviceName, installed[which].Port);
         }
+        // The printer chosen is the options' printer, stored with them when the dialog closes.
+        RememberCurrentPrinter(context_.State, context_.Svc.Printing);
         SetPrinter();
     });
     connect(fonts_, qOverload<int>(&QComboBox::activated), this,
@@ -426,6 +429,7 @@ void PrintPlanDialog::Store() {
 
 void PrintPlanDialog::done(int result) {
     Store();
+    context_.Main.StoreOptions();
     QDialog::done(result);
 }
 

@@ -28,7 +28,7 @@ public:
     // run's), the UK limits applied for that country, the engine results cleared, the workspace rebuilt (the
     // editor then calls ReadOutlineBlock), PlanIsSample cleared and the snapshot taken.
     // A file of the older format (".udf") is refused: it is converted, never read as a plan.
-    // Sample plans are read with PlanFileLock::Shared.
+    // Sample plans, and plans a run only reads, are read with PlanFileLock::Shared.
     FileResult ReadPlanFile(std::string_view countryCode, PlanFileLock lock = PlanFileLock::Exclusive);
 
     // Saves the open plan to CurrentPlanFile after the workspace committed its edits and

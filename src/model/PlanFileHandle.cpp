@@ -78,7 +78,10 @@ void Lock(int fd, const fs::path& file, PlanFileLock lock) {
         result = ::flock(fd, operation);
     } while (result != 0 && errno == EINTR);
     if (result == 0) return;
-    if (errno == EWOULDBLOCK) throw Error("The plan file " + Quoted(file) + " is open in another program.");
+    // The holder may be this program itself, in another run, as well as any other program.
+    if (errno == EWOULDBLOCK) {
+        throw Error("The plan file " + Quoted(file) + " is open in Cindral or another program; close it there first.");
+    }
     throw Error("The plan file " + Quoted(file) + " cannot be locked: " + Reason(errno) + ".");
 }
 

@@ -15,8 +15,8 @@ inline constexpr std::size_t MaxPlanFileSize = std::size_t{64} << 20;
 
 // How an open plan file is marked for other programs. Linux has no mandatory share lock, so
 // the mark is an advisory lock (flock) that other copies of this program respect: a plan the
-// user works on holds an exclusive lock; a sample plan is opened read-only with a shared lock,
-// so that several runs can look at it.
+// user works on holds an exclusive lock; a sample plan, and a plan a run only reads (the publish
+// tool), are opened read-only with a shared lock, so that several runs can look at them.
 enum class PlanFileLock { Exclusive, Shared };
 
 // An open plan file: a read-only descriptor holding the advisory lock until it is closed.

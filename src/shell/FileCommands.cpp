@@ -271,9 +271,12 @@ bool FileCommands::NewPlan() {
 bool FileCommands::OpenPlanFile(const QString& path) {
     PlanState& plan = state_.Plan();
     const bool sample = IsSamplePlan(path);
+    // A run nobody sees (the publish tool) only reads the plan: it shares the file, as a sample
+    // is shared, with other such runs and with a run that has it open as a sample.
+    const bool onlyRead = sample || main_.Unseen();
     std::string previous = std::exchange(plan.CurrentPlanFile, path.toStdString());
     const FileResult read = files_.ReadPlanFile(RunCountry(settings_, state_).toStdString(),
-                                                sample ? PlanFileLock::Shared : PlanFileLock::Exclusive);
+                                                onlyRead ? PlanFileLock::Shared : PlanFileLock::Exclusive);
     if (!read) {
         plan.CurrentPlanFile = std::move(previous);
         Warn(QStringLiteral("Cannot open the plan file.\n\n") + FromPath(read.Message), QStringLiteral("Open"));

@@ -483,6 +483,7 @@ void MainWindow::OpenWebAddress(const QString& address, bool warnFirst) {
         WebWarningDialog warn(state_, this);
         RunDialog(warn);
         if (!warn.Confirmed()) return;
+        StoreOptions();
     }
     ShellOpenDocument(state_, context_.Svc.Documents, context_.Svc.Messages, address);
 }
@@ -550,10 +551,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::StoreOptions() {
+    SaveOptions(context_.Settings, state_);
+}
+
 void MainWindow::Shutdown() {
     shutDown_ = true;
     timer_->stop();
-    SaveOptions(context_.Settings, state_);
+    StoreOptions();
     if (state_.Window.IndexWindowOpen) registry_->Unload(WindowNames::QuestionIndex);
     context_.Svc.Temp.DeleteTempFiles();
     context_.Help.Quit();

@@ -71,6 +71,7 @@ public:
     void SetWorksheetToolbarVisible(bool visible) override;
     void SetWorksheetButtonsEnabled(bool enabled) override;
     void UpdateMenuPrint() override;
+    void StoreOptions() override;
     void ShowHelp(int contextId) override;
     const QPixmap& TexMap() const override;
 

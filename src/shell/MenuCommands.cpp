@@ -312,9 +312,11 @@ void MenuCommands::PrintBrowserPage() {
     auto* browser = active != nullptr ? active->findChild<QTextBrowser*>(QStringLiteral("WebBrowser1")) : nullptr;
     if (browser == nullptr) return;
     const bool chosen = svc_.Printing.ChoosePrinter(&main_);
-    // The printer chosen is the one stored at exit.
+    // The printer chosen is the options' printer.
     RememberCurrentPrinter(state_, svc_.Printing);
-    if (chosen) browser->document()->print(&svc_.Printing.Printer());
+    if (!chosen) return;
+    main_.StoreOptions();
+    browser->document()->print(&svc_.Printing.Printer());
 }
 
 void MenuCommands::FilePrint() {

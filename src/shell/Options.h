@@ -15,12 +15,13 @@ void LoadOptions(const SettingsStore& store, AppState& state);
 
 // Makes the stored printer ("PrinterName" and "PrinterPort") the print service's current
 // printer when the service lists it (the last match wins), else the current one stays; the
-// options' printer is then the current one, which SaveOptions stores at exit. With no printer
+// options' printer is then the current one, which SaveOptions stores. With no printer
 // stored the service is not asked at all.
 void SelectStoredPrinter(const SettingsStore& store, AppState& state, PrintService& printer);
 
 // Writes the options back, every value as text, with the program folder under "AppPath" and
-// the current printer (the system's default when none was chosen).
+// the current printer (the system's default when none was chosen): whenever the user has chosen
+// an option (MainFrame::StoreOptions) and when the main window unloads.
 void SaveOptions(const SettingsStore& store, const AppState& state);
 
 }  // namespace cindral

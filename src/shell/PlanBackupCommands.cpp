@@ -84,6 +84,7 @@ void FileCommands::BackupPlan() {
         if (done) {
             SyncAccountRows();
             state_.Opts.BackupPath = FolderOf(chosen.Path);
+            main_.StoreOptions();
             return;
         }
         Warn(QString::fromStdString(done.Message), kBackupTitle);
@@ -146,6 +147,7 @@ bool FileCommands::RestorePlan() {
             Warn(QString::fromStdString(restored.Message), kRestoreTitle);
         }
         s.Opts.BackupPath = FolderOf(name);
+        main_.StoreOptions();
         return true;
     }
 }

@@ -39,8 +39,9 @@ struct StartupOptions {
     // The plan to start on; empty: the most recent plan, when it is still there.
     QString StartPlanFile;
     // The run shows no window to anyone (the publish tool): the welcome page, the section,
-    // report and chart windows kept in the plan and the hidden plan editor are not made, and
-    // the plan is not added to the recent files.
+    // report and chart windows kept in the plan and the hidden plan editor are not made, the
+    // plan is not added to the recent files, and it is only read: its file is opened under a
+    // shared lock, so that other such runs, and a run that has it open as a sample, read it too.
     bool Unseen = false;
     // The services to use; empty: the Qt implementations, owned by the shell.
     std::optional<Services> InjectedServices;

@@ -220,6 +220,7 @@ void PrintOptionsDialog::Confirm() {
 
     state.Opts.PrintOrientation = combo1_->currentIndex();
     state.Opts.PrintColor = check1_->isChecked();
+    context_.Main.StoreOptions();
     PrintJobOptions chosen;
     chosen.Copies = CopiesFromText(Latin(copies_->text()));
     chosen.Range = option1_[2]->isChecked() ? 2 : option1_[1]->isChecked() ? 1 : 0;

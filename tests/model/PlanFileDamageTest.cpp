@@ -268,7 +268,8 @@ TEST(PlanFileLocking, AnOpenPlanIsNotOpenedOrOverwrittenByAnotherRun) {
     second.State->CurrentPlanFile = file.string();
     const FileResult read = second.Files.ReadPlanFile("");
     EXPECT_FALSE(read.Ok);
-    EXPECT_NE(read.Message.find("open in another program"), std::string::npos) << read.Message;
+    EXPECT_EQ(read.Message,
+              "The plan file \"Harbour.bp1\" is open in Cindral or another program; close it there first.");
     EXPECT_EQ(second.State->Plan, testing::MakeDefaultPlan()->Plan);
     const std::string before = ReadWholeFile(file);
     EXPECT_FALSE(second.Files.SavePlanFile().Ok);

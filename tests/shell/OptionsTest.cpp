@@ -1,10 +1,17 @@
+#include "CommandsFixture.h"
 #include "ShellFixture.h"
 
+#include "binder/BinderSession.h"
 #include "platform/forms/AppState.h"
 #include "shell/Options.h"
+#include "shell/ShellDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+
+#include <utility>
+#include <vector>
 
 namespace cindral::testing {
 namespace {
@@ -144,6 +151,109 @@ TEST_F(StoredPrinter, ThePrinterChosenInAPrintDialogIsStoredAtExit) {
     SaveOptions(Store(), shell->State());
     EXPECT_EQ(Stored("PrinterName"), "Studio");
     EXPECT_EQ(Stored("PrinterPort"), "usb://studio");
+}
+
+// An option is in the settings file as soon as the user has chosen it in its dialog, before
+// the program ends: a crash loses nothing, and the publish tool reads it.
+class OptionsChosen : public CommandsFixture {
+protected:
+    void SetUp() override {
+        fakes.Printing.SetInstalledPrinters({{"Office", "LPT1:", "Laser"}, {"Studio", "usb://studio", "Inkjet"}});
+    }
+    // The value of a key of the options as the settings file on disk holds it now.
+    QString OnDisk(const char* key) {
+        const QString copy = Folder(QStringLiteral("on disk.conf"));
+        QFile::remove(copy);
+        if (!QFile::copy(Store().Open()->fileName(), copy)) return QStringLiteral("(no settings file)");
+        return QSettings(copy, QSettings::IniFormat).value(QStringLiteral("Options/") + key).toString();
+    }
+    template <typename Dialog>
+    static Dialog* Find(QDialog& dialog, const char* name) {
+        return dialog.findChild<Dialog*>(QLatin1String(name));
+    }
+
+public:
+    // The choices, each in its dialog, as the test's table names them.
+    // Ctrl+P: "Print Business Plan", Format: Large, 1.5 line spacing, charts in colour, the second
+    // printer; Close.
+    void PrintPlanFormat() {
+        Main().findChild<BinderSession*>()->RunPrintPlan = [](QDialog& dialog) {
+            auto* sizes = Find<QComboBox>(dialog, "Combo1");
+            sizes->setCurrentIndex(sizes->findText(QStringLiteral("Large")));
+            Find<QCheckBox>(dialog, "Check2")->setChecked(true);
+            Find<QCheckBox>(dialog, "Check1")->setChecked(true);
+            Q_EMIT Find<QComboBox>(dialog, "List1")->activated(1);
+            Find<QPushButton>(dialog, "Command3")->click();
+            return dialog.result();
+        };
+        Commands().FilePrint();
+    }
+    // A report's "Print" dialog: the second printer, landscape, in colour; Print.
+    void PrintOptions() {
+        Main().RunDialog = [](QDialog& dialog) {
+            Find<QComboBox>(dialog, "List1")->setCurrentIndex(1);
+            Find<QComboBox>(dialog, "Combo1")->setCurrentIndex(3);
+            Find<QCheckBox>(dialog, "Check1")->setChecked(true);
+            Find<QPushButton>(dialog, "Command1")->click();
+            return dialog.result();
+        };
+        ASSERT_TRUE(Main().RunPrintOptions(QStringLiteral("Print - Cash Plan")).has_value());
+    }
+    // Help > Business Plan Tips: tips at start-up ticked, two tips on; Close.
+    void Tips() {
+        Main().RunDialog = [](QDialog& dialog) {
+            Find<QCheckBox>(dialog, "Check1")->setChecked(true);
+            Find<QPushButton>(dialog, "Command1")->click();
+            Find<QPushButton>(dialog, "Command1")->click();
+            Find<QPushButton>(dialog, "Command3")->click();
+            return dialog.result();
+        };
+        Main().ShowPlanTips();
+    }
+    // The web warning before a web page: "Do not display this message in the future"; OK.
+    void WebWarning() {
+        Main().RunDialog = [](QDialog& dialog) {
+            auto& warning = static_cast<WebWarningDialog&>(dialog);
+            warning.DontAsk()->setChecked(true);
+            warning.OkButton()->click();
+            return dialog.result();
+        };
+        Main().OpenWebAddress(State().Env.UpgradeAddress, true);
+    }
+    // File > Back Up into a folder of its own.
+    void Backup() {
+        QDir().mkpath(Folder(QStringLiteral("Backups")));
+        fakes.FileDialogs.ScriptPath(Folder(QStringLiteral("Backups/Budget Backup")));
+        File().FileBackup();
+    }
+};
+
+TEST_F(OptionsChosen, AreInTheSettingsFileBeforeTheProgramEnds) {
+    struct Case {
+        const char* what;
+        void (OptionsChosen::*choose)();
+        std::vector<std::pair<const char*, QString>> stored;
+    };
+    const Case cases[] = {
+        {"print plan format",
+         &OptionsChosen::PrintPlanFormat,
+         {{"FontSizing", "2"}, {"DoubleSpace", "True"}, {"PlanChartsInColor", "True"}, {"PrinterName", "Studio"}}},
+        {"print options",
+         &OptionsChosen::PrintOptions,
+         {{"Orient", "3"}, {"Color", "True"}, {"PrinterName", "Studio"}, {"PrinterPort", "usb://studio"}}},
+        {"tips", &OptionsChosen::Tips, {{"TipsAtStartup", "True"}, {"TipNumber", "4"}}},
+        {"web warning", &OptionsChosen::WebWarning, {{"NoWebWarning", "True"}}},
+        {"backup folder", &OptionsChosen::Backup, {{"BackupPath", Folder(QStringLiteral("Backups"))}}},
+    };
+    for (const Case& c : cases) {
+        shell.reset();
+        ASSERT_TRUE(QDir(Folder(QStringLiteral("settings"))).removeRecursively());
+        ASSERT_TRUE(QDir(Folder(QStringLiteral("Documents"))).removeRecursively());
+        Start();
+        SaveAs(Doc(QStringLiteral("Budget")));
+        (this->*c.choose)();
+        for (const auto& [key, value] : c.stored) EXPECT_EQ(OnDisk(key), value) << c.what << ": " << key;
+    }
 }
 
 TEST(StoredValues, BooleansAndWholeNumbers) {

@@ -1,7 +1,9 @@
 #include "ShellFixture.h"
 
+#include "model/Error.h"
 #include "model/OutlineBlock.h"
 #include "model/PlanFile.h"
+#include "model/PlanFileHandle.h"
 #include "model/PlanModified.h"
 #include "model/PrivateFolders.h"
 #include "platform/forms/AppState.h"
@@ -207,6 +209,8 @@ TEST_F(Startup, TheStartPlanIsReadAtTheFirstActivation) {
     EXPECT_FALSE(shell->Files().OpenFile().IsOpen());
 }
 
+// A run nobody sees (the publish tool) only reads its plan: another run reads it beside it, as
+// beside a run that has it open as a sample; a plan open for editing is the run's alone.
 TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowForIt) {
     const QString path = WriteSavedPlan("Kept.bp1", "Sales", "RCash");
     struct Case {
@@ -214,9 +218,10 @@ TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowForIt) {
         bool sample;  // the plan's folder is the samples' folder
         QStringList loaded;
         QString recent;  // the newest recent file afterwards
+        bool shared;     // another run may read the plan meanwhile
     };
-    for (const Case& c : {Case{false, false, {"BPLAN", "RCash", "Sales"}, path}, Case{true, false, {}, ""},
-                          Case{false, true, {"BPLAN", "RCash", "Sales"}, ""}, Case{true, true, {}, ""}}) {
+    for (const Case& c : {Case{false, false, {"BPLAN", "RCash", "Sales"}, path, false}, Case{true, false, {}, "", true},
+                          Case{false, true, {"BPLAN", "RCash", "Sales"}, "", true}, Case{true, true, {}, "", true}}) {
         ASSERT_TRUE(QDir(Folder("settings")).removeRecursively());
         StartupOptions options = Options();
         options.StartPlanFile = path;
@@ -230,6 +235,13 @@ TEST_F(Startup, AGivenStartPlanOpensAndARunNobodySeesMakesNoWindowForIt) {
         loaded.sort();
         EXPECT_EQ(loaded, c.loaded) << c.unseen << c.sample;
         EXPECT_EQ(Store().Open()->value("Recent Files/RecentFile1").toString(), c.recent) << c.unseen << c.sample;
+        std::string refused;
+        try {
+            (void)PlanFileHandle::Open(path.toStdString(), PlanFileLock::Shared);
+        } catch (const Error& e) {
+            refused = e.what();
+        }
+        EXPECT_EQ(refused.empty(), c.shared) << c.unseen << c.sample << refused;
         shell.reset();
     }
 }

@@ -59,6 +59,8 @@ void PlanTools::ShowTips(QWidget* mainWindow) {
     MainFrame& main = context_.Main;
     InstallHelpKey(tips, [&main] { main.ShowHelp(help::kPlanEditor); });
     RunDialog(tips);
+    // Closing the tips moved the tip on and took the start-up choice.
+    main.StoreOptions();
 }
 
 void RegisterPlanToolWindows(WindowRegistry& registry, const WindowContext& context) {

@@ -52,8 +52,9 @@ struct Environment {
     QString UpgradeAddress;                               // the maker's upgrade page (banner, Learn About Upgrade)
 };
 
-// The per-user options kept in the settings store (section "Options"), loaded at start-up and
-// saved at exit; in between the windows that use them read and change them here.
+// The per-user options kept in the settings store (section "Options"), loaded at start-up; the
+// windows that use them read and change them here, and store them when the user has chosen
+// (MainFrame::StoreOptions). They are stored at exit too.
 struct Options {
     bool PrintColor = false;
     int PrintOrientation = 0;  // 0 best fit, 1 printer default, 2 portrait, 3 landscape

@@ -57,6 +57,11 @@ public:
     // too). Set by the main window's commands; empty in windows' tests.
     std::function<void()> FilePrint;
 
+    // Writes the options (AppState::Opts) to the settings file now. A window calls it once the
+    // user has chosen an option (a dialog's OK or Close), so that a crash loses no choice and the
+    // publish tool binds as Publish does from then on. Does nothing in windows' tests.
+    virtual void StoreOptions() {}
+
     // Sets File > Print's caption for the active window's tag.
     virtual void UpdateMenuPrint() = 0;
     // Opens the help topic of a context id.

@@ -61,7 +61,7 @@ QString FormatDateRange(const AppState& state, const MainFrame& main, int period
 // margin by it).
 long PrinterLeftOffsetTwips(const PrintService& printer);
 
-// Keeps the options' printer (PrinterName, PrinterPort, stored at exit) the print service's
+// Keeps the options' printer (PrinterName, PrinterPort, stored with the options) the print service's
 // current printer; left as it is while the service lists no printer at all.
 void RememberCurrentPrinter(AppState& state, const PrintService& printer);
 
