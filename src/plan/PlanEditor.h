@@ -221,6 +221,8 @@ private:
     void InsertObjectField(const QString& caption);
     // What is typed next at the caret takes the plan's body format.
     void ApplyBodyFormat();
+    // In an empty paragraph right after an object, what is typed next takes the body's font.
+    void BodyTextAfterObject();
     bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
     int AfterObjectTable(int table) const;

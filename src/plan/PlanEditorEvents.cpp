@@ -89,6 +89,7 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
         if (const int table = text.TableAtCaret(); table > 0 && objects_.FieldOf(table) > 0) {
             const bool suspended = std::exchange(caretFixSuspended_, true);
             text.SetSelectionStart(AfterObjectTable(table));
+            BodyTextAfterObject();
             caretFixSuspended_ = suspended;
         }
     }
@@ -151,7 +152,10 @@ void PlanEditor::EditorCaretMoved() {
     RichTextDocument& text = editor_->Document();
     if (text.SelectionLength() != 0) return;
     const int field = text.FieldAtCaret();
-    if (field <= 0) return;
+    if (field <= 0) {
+        BodyTextAfterObject();
+        return;
+    }
     const int target = plan::CaretOutOfField(lastEditorKey_, CaretOnFirstLine() ? 1 : 2, text.FieldStart(field),
                                              text.FieldLength(field));
     if (target < 0) return;
