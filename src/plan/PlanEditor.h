@@ -176,7 +176,9 @@ private:
     // The outline's name at this place of its viewport when it is cut off there; "" otherwise.
     QString OutlineNameCut(const QPoint& viewportPos) const;
     void OutlineToolTip(const QHelpEvent& help);
+    QAction* ToolbarButton(const QString& key) const;
     void ToolbarClicked(const QString& key);
+    void FormatKeyPressed(const QString& key);
 
     // Outline (PlanEditorOutline.cpp)
     void BuildOutline();

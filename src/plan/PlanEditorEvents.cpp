@@ -117,6 +117,19 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
         context_.Main.ShowHelp(help::kPlanEditor);
         return;
     }
+    // Ctrl+B, Ctrl+I and Ctrl+U are the keys of the bold, italic and underline buttons.
+    if (ctrl) {
+        const char* button = stroke->key == Qt::Key_B   ? "BOLD"
+                             : stroke->key == Qt::Key_I ? "ITALIC"
+                             : stroke->key == Qt::Key_U ? "UNDERLINE"
+                                                        : nullptr;
+        if (button != nullptr) {
+            stroke->key = 0;
+            lastEditorKey_ = 0;
+            FormatKeyPressed(QLatin1String(button));
+            return;
+        }
+    }
     // Copying, cutting, deleting or typing over an object: an object goes whole or not at all.
     const bool copy = ctrl && (stroke->key == Qt::Key_C || stroke->key == Qt::Key_Insert);
     const bool change = text.SelectionLength() > 0 && IsTextChangingKey(*stroke);
