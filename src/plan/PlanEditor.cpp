@@ -224,12 +224,16 @@ void PlanEditor::BuildToolbar() {
     }
 }
 
+QAction* PlanEditor::ToolbarButton(const QString& key) const {
+    for (QAction* action : toolbar_->actions()) {
+        if (action->data().toString() == key) return action;
+    }
+    return nullptr;
+}
+
 void PlanEditor::ToolbarClicked(const QString& key) {
     if (key == QLatin1String("BOLD") || key == QLatin1String("ITALIC") || key == QLatin1String("UNDERLINE")) {
-        QAction* button = nullptr;
-        for (QAction* action : toolbar_->actions()) {
-            if (action->data().toString() == key) button = action;
-        }
+        QAction* button = ToolbarButton(key);
         if (button == nullptr) return;
         if (!CanEdit()) {
             Beep();
@@ -259,6 +263,19 @@ void PlanEditor::ToolbarClicked(const QString& key) {
             (this->*operation)();
         }
     }
+}
+
+// A format key (Ctrl+B, Ctrl+I, Ctrl+U) does what a press on its button does: the button turns
+// to the other state than the selection's (or the caret's) format has, and the format follows.
+void PlanEditor::FormatKeyPressed(const QString& key) {
+    QAction* button = ToolbarButton(key);
+    if (button == nullptr) return;
+    const RichTextDocument& text = editor_->Document();
+    const bool on = key == QLatin1String("BOLD")     ? text.Bold()
+                    : key == QLatin1String("ITALIC") ? text.Italic()
+                                                     : text.Underline();
+    button->setChecked(!on);
+    ToolbarClicked(key);
 }
 
 void PlanEditor::Activated() {

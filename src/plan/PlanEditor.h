@@ -176,7 +176,9 @@ private:
     // The outline's name at this place of its viewport when it is cut off there; "" otherwise.
     QString OutlineNameCut(const QPoint& viewportPos) const;
     void OutlineToolTip(const QHelpEvent& help);
+    QAction* ToolbarButton(const QString& key) const;
     void ToolbarClicked(const QString& key);
+    void FormatKeyPressed(const QString& key);
 
     // Outline (PlanEditorOutline.cpp)
     void BuildOutline();
@@ -221,6 +223,8 @@ private:
     void InsertObjectField(const QString& caption);
     // What is typed next at the caret takes the plan's body format.
     void ApplyBodyFormat();
+    // In an empty paragraph right after an object, what is typed next takes the body's font.
+    void BodyTextAfterObject();
     bool ShowObjectDialog(ObjectDialog& dialog);
     void SkipLeadingObject();
     int AfterObjectTable(int table) const;

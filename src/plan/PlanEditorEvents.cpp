@@ -89,6 +89,7 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
         if (const int table = text.TableAtCaret(); table > 0 && objects_.FieldOf(table) > 0) {
             const bool suspended = std::exchange(caretFixSuspended_, true);
             text.SetSelectionStart(AfterObjectTable(table));
+            BodyTextAfterObject();
             caretFixSuspended_ = suspended;
         }
     }
@@ -115,6 +116,19 @@ void PlanEditor::EditorKeyPressed(KeyStroke* stroke) {
         stroke->key = 0;
         context_.Main.ShowHelp(help::kPlanEditor);
         return;
+    }
+    // Ctrl+B, Ctrl+I and Ctrl+U are the keys of the bold, italic and underline buttons.
+    if (ctrl) {
+        const char* button = stroke->key == Qt::Key_B   ? "BOLD"
+                             : stroke->key == Qt::Key_I ? "ITALIC"
+                             : stroke->key == Qt::Key_U ? "UNDERLINE"
+                                                        : nullptr;
+        if (button != nullptr) {
+            stroke->key = 0;
+            lastEditorKey_ = 0;
+            FormatKeyPressed(QLatin1String(button));
+            return;
+        }
     }
     // Copying, cutting, deleting or typing over an object: an object goes whole or not at all.
     const bool copy = ctrl && (stroke->key == Qt::Key_C || stroke->key == Qt::Key_Insert);
@@ -151,7 +165,10 @@ void PlanEditor::EditorCaretMoved() {
     RichTextDocument& text = editor_->Document();
     if (text.SelectionLength() != 0) return;
     const int field = text.FieldAtCaret();
-    if (field <= 0) return;
+    if (field <= 0) {
+        BodyTextAfterObject();
+        return;
+    }
     const int target = plan::CaretOutOfField(lastEditorKey_, CaretOnFirstLine() ? 1 : 2, text.FieldStart(field),
                                              text.FieldLength(field));
     if (target < 0) return;

@@ -97,7 +97,7 @@ TypingFormat TypingFormatAtCaret(const RichTextDocument& text) {
                         text.Alignment()};
 }
 
-void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
+void ApplyCharacterFormat(RichTextDocument& text, const TypingFormat& format) {
     text.SetFont(format.FontName, format.FontSize);
     if (format.Color) {
         text.SetTextColor(*format.Color);
@@ -107,6 +107,10 @@ void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
     text.SetBold(format.Bold);
     text.SetItalic(format.Italic);
     text.SetUnderline(format.Underline);
+}
+
+void ApplyTypingFormat(RichTextDocument& text, const TypingFormat& format) {
+    ApplyCharacterFormat(text, format);
     text.SetParagraphSpacing(format.SpaceBefore, format.SpaceAfter);
     text.SetLineSpacing(format.LineSpacing);
     text.SetLeftIndent(format.LeftIndent);
@@ -124,6 +128,26 @@ void PlanEditor::ApplyBodyFormat() {
     body.FontSize = plan::kBodyFontSize;
     body.SpaceAfter = plan::kBodySpaceAfter;
     ApplyTypingFormat(editor_->Document(), body);
+}
+
+// In an empty paragraph right after an object the caret would take the format of the object's
+// table, the document's small sans default (the paragraph's own format is not kept with the
+// topic): what is typed there is body text, in the body's characters. The paragraph keeps its
+// own spacing and indents.
+void PlanEditor::BodyTextAfterObject() {
+    RichTextDocument& text = editor_->Document();
+    const int caret = text.SelectionStart();
+    if (text.SelectionLength() != 0 || caret == 0 || editor_->IsReadOnly()) return;
+    if (const QChar next = text.Character(caret); caret < text.Length() && next != u'\n' && next != u'\f') return;
+    for (const int table : text.Tables()) {
+        if (objects_.FieldOf(table) > 0 && AfterObjectTable(table) == caret) {
+            TypingFormat body;
+            body.FontName = context_.State.Opts.PlanFontName;
+            body.FontSize = plan::kBodyFontSize;
+            ApplyCharacterFormat(text, body);
+            return;
+        }
+    }
 }
 
 void PlanEditor::InsertReport() {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace cindral::richtext {
 
@@ -76,11 +77,36 @@ void PaneEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (!isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
+        InsertParagraph();
+        event->accept();
+        return;
+    }
     const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
     if (typed && !isReadOnly() && !textCursor().hasSelection()) {
         setCurrentCharFormat(pane_.Document().InsertFormat(textCursor()));
     }
     QTextEdit::keyPressEvent(event);
+}
+
+// Enter as a word processor has it: the new paragraph goes on in the paragraph's format and in
+// the format of what is typed at the caret, an empty paragraph's too (Qt's own Enter on an
+// empty paragraph only puts it back to the document's default format). A blank line left
+// behind takes the format of what is typed at the caret, so that it is as high as the text
+// around it; but the mark that opens a table cell or ends a table keeps the table's format.
+void PaneEdit::InsertParagraph() {
+    QTextCursor cursor = textCursor();
+    const QTextCharFormat format = pane_.Document().InsertFormat(cursor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QTextCharFormat mark = cursor.blockCharFormat();
+    if (cursor.block().length() == 1 && mark.objectIndex() < 0 && mark.objectType() == QTextFormat::NoObject) {
+        cursor.setBlockCharFormat(format);
+    }
+    cursor.insertBlock(cursor.blockFormat(), format);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void PaneEdit::mousePressEvent(QMouseEvent* event) {

@@ -32,6 +32,7 @@ protected:
 
 private:
     int CharacterAt(QPoint viewportPoint) const;
+    void InsertParagraph();
     bool ChangesLockedField(const QKeyEvent& event) const;
     bool LockedFieldAt(int position) const;
 

@@ -5,10 +5,12 @@
 #include "plan/ObjectDialog.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,97 @@ TEST_F(PlanEditorEvents, CopyCutAndPasteOverAnObjectAreRefused) {
     EXPECT_EQ(Editor().BeepCount(), beeps + 5);
     Text().Select(0, 5);
     EXPECT_FALSE(Text().Bold());
+}
+
+// Ctrl+B, Ctrl+I and Ctrl+U do what the bold, italic and underline buttons do, on a selection
+// and on what is typed next, and the buttons show the state. The keys reach the editor through
+// the main window, whose menus take none of them.
+TEST_F(PlanEditorEvents, FormatKeysAndButtonsTurnBoldItalicAndUnderlineOnAndOff) {
+    ASSERT_TRUE(ActivateWindow(Main()));
+    Editor().Editor()->FocusText();
+    Settle();
+    const auto button = [this](const char* key) {
+        for (QAction* action : Editor().findChild<QToolBar*>(QStringLiteral("Toolbar5"))->actions()) {
+            if (action->data().toString() == QLatin1String(key)) return action;
+        }
+        return static_cast<QAction*>(nullptr);
+    };
+    struct Format {
+        const char* button;
+        Qt::Key key;
+        bool (RichTextDocument::*on)() const;
+    };
+    const Format formats[] = {{"BOLD", Qt::Key_B, &RichTextDocument::Bold},
+                              {"ITALIC", Qt::Key_I, &RichTextDocument::Italic},
+                              {"UNDERLINE", Qt::Key_U, &RichTextDocument::Underline}};
+    for (const Format& format : formats) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(format.button) + (byKey ? " by its key" : " by its button"));
+            QAction* pressed = button(format.button);
+            ASSERT_NE(pressed, nullptr);
+            const auto press = [&] {
+                if (byKey) {
+                    ASSERT_EQ(QApplication::focusWidget(), EditorKeys());
+                    QTest::keyClick(QApplication::focusWidget(), format.key, Qt::ControlModifier);
+                } else {
+                    pressed->trigger();
+                }
+            };
+            const auto on = [&](int position) {
+                Text().Select(position, 1);
+                return (Text().*format.on)();
+            };
+            Type(QStringLiteral("one two three"));
+            // The selection.
+            Text().Select(4, 3);
+            press();
+            EXPECT_TRUE((Text().*format.on)());
+            EXPECT_TRUE(pressed->isChecked());
+            EXPECT_FALSE(on(0));
+            EXPECT_FALSE(pressed->isChecked()) << "the button follows the caret";
+            Text().Select(4, 3);
+            EXPECT_TRUE(pressed->isChecked());
+            press();
+            EXPECT_FALSE((Text().*format.on)());
+            EXPECT_FALSE(pressed->isChecked());
+            // What is typed next.
+            Text().SetSelectionStart(-1);
+            press();
+            EXPECT_TRUE(pressed->isChecked());
+            QTest::keyClicks(EditorKeys(), QStringLiteral("x"));
+            press();
+            EXPECT_FALSE(pressed->isChecked());
+            QTest::keyClicks(EditorKeys(), QStringLiteral("y"));
+            EXPECT_EQ(EditorText(), "one two threexy") << "the key types nothing";
+            EXPECT_TRUE(on(13));
+            EXPECT_FALSE(on(14));
+            // The other two formats are left alone.
+            Text().Select(13, 1);
+            for (const Format& other : formats) {
+                if (&other != &format) {
+                    EXPECT_FALSE((Text().*other.on)()) << other.button;
+                }
+            }
+        }
+    }
+    // Over an object the key is refused as the button is: a beep, and the format stays.
+    TextWithObject();
+    Text().Select(0, CellEnd());
+    const int beeps = Editor().BeepCount();
+    QTest::keyClick(EditorKeys(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Editor().BeepCount(), beeps + 1);
+    EXPECT_FALSE(button("BOLD")->isChecked());
+    Text().Select(0, 5);
+    EXPECT_FALSE(Text().Bold());
+    // No window's menu item or shortcut takes the three keys.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (const QAction* action : window->findChildren<QAction*>()) {
+            for (const Format& format : formats) {
+                EXPECT_FALSE(action->shortcuts().contains(QKeySequence(Qt::ControlModifier | format.key)))
+                    << action->objectName().toStdString() << " " << action->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(PlanEditorEvents, TheCaretStepsOverAnObjectsCaption) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <cstdlib>
 #include <functional>
@@ -623,6 +624,82 @@ TEST_F(PlanObjects, TextTypedAfterAnObjectTakesTheTopicsBodyFormat) {
     bound.Select(boundAfter, 6);
     EXPECT_EQ(bound.FontName(), bodyFont);
     EXPECT_EQ(bound.FontSize(), bodySize);
+}
+
+// Wherever the caret goes after an inserted report or graph, the paragraph typed there is body
+// text as the bound plan sets it: the plan's font at the body size, the body's paragraph
+// spacing, no colour of its own, plain.
+TEST_F(PlanObjects, TheParagraphTypedAfterAnObjectIsBodyTextWhereverTheCaretGoes) {
+    State().Opts.PlanFontName = QStringLiteral("Georgia");
+    QWidget* keys = Editor().Editor()->focusProxy();
+    const auto key = [keys](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(keys, k, modifiers);
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> go;
+        const char* between;  // what stands between the object and the typed text
+    };
+    const Way ways[] = {
+        {"typed at once", [] {}, ""},
+        {"Enter", [&key] { key(Qt::Key_Return); }, "\n"},
+        {"Enter twice", [&key] { key(Qt::Key_Return), key(Qt::Key_Return); }, "\n\n"},
+        {"a space and Enter", [&key] { key(Qt::Key_Space), key(Qt::Key_Return); }, " \n"},
+        {"Ctrl+End from the top",
+         [&key] { key(Qt::Key_Home, Qt::ControlModifier), key(Qt::Key_End, Qt::ControlModifier); }, ""},
+        {"a click where the caret stands after the object",
+         [this, keys] {
+             // At the end of the text the caret after a table stands at the table's foot;
+             // the click there lands in the object's cell, and typing goes on after it.
+             auto* view = qobject_cast<QTextEdit*>(keys);
+             ASSERT_NE(view, nullptr);
+             const QPoint caret = view->cursorRect().center();
+             Text().SetSelectionStart(0);
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, caret);
+             ASSERT_GT(Text().SelectionStart(), 0);
+         },
+         ""},
+        {"the topic opened again",
+         [this, &key] {
+             Go("I3");
+             Go("I2");
+             Editor().Editor()->FocusText();
+             key(Qt::Key_End, Qt::ControlModifier);
+         },
+         ""},
+    };
+    const std::pair<const char*, std::function<void()>> objects[] = {
+        {"report", [this] { InsertReport(); }},
+        {"graph", [this] { InsertGraph(2, 4); }},
+    };
+    for (const auto& [object, insert] : objects) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(object) + ", " + way.name);
+            Go("I2");
+            // The topic's text as a sample plan has it: the plan's font, 12 points, spaced.
+            Text().SetRtf(
+                QByteArrayLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Georgia;}}"
+                                  "\\pard\\plain\\f0\\fs24\\sa120 Our words.\\par}"));
+            Editor().Editor()->FocusText();
+            key(Qt::Key_End, Qt::ControlModifier);
+            key(Qt::Key_Return);
+            insert();
+            const int table = Text().Tables().last();
+            const int after = Text().CellStart(table, 1, 1) + Text().CellLength(table, 1, 1) + 1;
+            ASSERT_EQ(Text().SelectionStart(), after);
+            way.go();
+            QTest::keyClicks(keys, QStringLiteral("Typed after."));
+            const QString all = Text().Text();
+            EXPECT_EQ(all.mid(after), QString::fromLatin1(way.between) + QStringLiteral("Typed after."));
+            Text().Select(static_cast<int>(all.lastIndexOf(QStringLiteral("Typed after."))), 5);
+            EXPECT_EQ(Text().FontName(), "Georgia");
+            EXPECT_EQ(Text().FontSize(), 12);
+            EXPECT_EQ(Text().SpaceAfter(), 120);
+            EXPECT_FALSE(Text().HasTextColor());
+            EXPECT_FALSE(Text().Bold());
+            EXPECT_FALSE(Text().Underline());
+        }
+    }
 }
 
 }  // namespace

@@ -127,6 +127,39 @@ TEST_F(PaneTest, PasteTakesPlainTextInTheFormatAtTheCaret) {
     EXPECT_DOUBLE_EQ(document.FontSize(), 9);
 }
 
+// Enter starts a paragraph in the paragraph's format and in the format of what is typed at the
+// caret, after an empty paragraph too (which does not fall back to the document's default), and
+// the blank line it leaves has that format as well.
+TEST_F(PaneTest, EnterKeepsTheFormatAlsoOnAnEmptyParagraph) {
+    RichTextDocument& document = pane_.Document();
+    document.SetRtf(
+        QByteArrayLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Georgia;}}"
+                          "\\pard\\plain\\f0\\fs28\\sa240 Words.\\par}"));
+    document.SetSelectionStart(-1);
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    document.SetItalic(true);
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    Key(Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(document.Text(), QStringLiteral("Words.\n\n\nx"));
+    document.Select(9, 1);
+    EXPECT_EQ(document.FontName(), QStringLiteral("Georgia"));
+    EXPECT_DOUBLE_EQ(document.FontSize(), 14);
+    EXPECT_EQ(document.SpaceAfter(), 240);
+    EXPECT_TRUE(document.Italic()) << "the format chosen on the blank line";
+    const QTextDocument& text = *qobject_cast<QTextEdit*>(pane_.focusProxy())->document();
+    for (const int blank : {1, 2}) {
+        EXPECT_EQ(text.findBlockByNumber(blank).charFormat().fontPointSize(), 14) << blank;
+        EXPECT_EQ(text.findBlockByNumber(blank).charFormat().fontItalic(), blank == 2) << blank;
+    }
+    // Undone, it goes in one step.
+    document.SetSelectionStart(-1);
+    Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(document.Text(), QStringLiteral("Words.\n\n\nx\n"));
+    pane_.Undo();
+    EXPECT_EQ(document.Text(), QStringLiteral("Words.\n\n\nx"));
+}
+
 // A text read into a pane that is not shown yet is laid out once, at the pane's size: when the
 // pane is shown, or when its height is asked; a shown pane lays it out as it is read.
 TEST(PaneLoad, ATextReadIntoAPaneNotYetShownWaitsForThePanesSize) {
