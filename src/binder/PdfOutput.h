@@ -93,8 +93,8 @@ public:
     bool PdfPrinterActive() const { return printer_ != nullptr; }
     PdfPublishService& Printer() { return *printer_; }
     // After the printer finished the job: checks the file as every PDF the program writes is
-    // checked (platform/services/PdfFileCheck.h), then renames it over the target. False when it cannot; Failure() then
-    // gives the reason and the new file is gone.
+    // checked (platform/services/PdfFileCheck.h), then renames it over the target. False when it
+    // cannot; Failure() then gives the reason and the new file is gone.
     bool FinishOutput();
     // Why the last BeginPdfOutput or FinishOutput failed, for the user ("No space left on device").
     QString Failure() const { return failure_; }

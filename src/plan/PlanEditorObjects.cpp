@@ -139,6 +139,9 @@ void PlanEditor::BodyTextAfterObject() {
     const int caret = text.SelectionStart();
     if (text.SelectionLength() != 0 || caret == 0 || editor_->IsReadOnly()) return;
     if (const QChar next = text.Character(caret); caret < text.Length() && next != u'\n' && next != u'\f') return;
+    // An empty paragraph: a paragraph's or a table's end stands before it. Typing at the end of
+    // a line, as on most keys, goes no further.
+    if (const QChar before = text.Character(caret - 1); before != u'\n' && before != u'\f') return;
     for (const int table : text.Tables()) {
         if (objects_.FieldOf(table) > 0 && AfterObjectTable(table) == caret) {
             TypingFormat body;
