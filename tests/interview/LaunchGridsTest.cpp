@@ -141,6 +141,20 @@ TEST_F(GridPage, ALoanFigureIsStoredAsTypedOrRefusedWithTheReason) {
         }
         EXPECT_DOUBLE_EQ(grid.NumberValue(c.col, 1), c.stored);
     }
+    // Enter, the page's Next, is the grid's while the editor holds a refused figure.
+    host.fakes.Messages.Clear();
+    Edit(grid, 3, 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "12,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(host.fakes.Messages.Count(), 1);
+    EXPECT_EQ(host.fakes.Messages.Last().Text, "Enter a whole number from 0 to 99,999,999.");
+    EXPECT_EQ(page->QuestionNumber(), 15);
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(editor->text(), "12,5");
+    EXPECT_DOUBLE_EQ(grid.NumberValue(3, 1), 2500);
 }
 
 // The calculator's caption follows the cell the caret moves to, by Tab, Shift+Tab or an arrow,
