@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,61 @@ TEST_F(GridPage, CalculatorSolvesThePaymentOfAStandardLine) {
 
     Save(LaunchList::VendorFinancing);
     EXPECT_EQ(P().VendorFinancing[1].Payment, Currency::FromRaw(3'133'637));
+}
+
+// A figure typed into a loan line is stored as typed, or refused when the user moves on with
+// what the cell takes while the editor keeps the text; the line keeps its value.
+TEST_F(GridPage, ALoanFigureIsStoredAsTypedOrRefusedWithTheReason) {
+    struct Case {
+        int col;
+        const char* typed;
+        const char* message;  // empty when stored
+        double stored;
+    };
+    const Case cases[] = {
+        {3, "12.5", "Enter a whole number from 0 to 99,999,999.", 10000},
+        {3, "2,500", "", 2500},
+        {4, "1.005", "Enter a number from 0.00 to 100.00, with at most 2 decimals.", 8},
+        {4, "7.25", "", 7.25},
+    };
+    SetLoan(P().VendorFinancing[1], 10000, 8, 0, 36);
+    Open(15);
+    SpreadsheetGrid& grid = G(LoanTblGrid);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.fakes.Messages.Clear();
+        Edit(grid, c.col, 1);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Tab);  // Enter on this page is its Next button
+        if (*c.message != 0) {
+            ASSERT_EQ(host.fakes.Messages.Count(), 1);
+            EXPECT_EQ(host.fakes.Messages.Last().Text, c.message);
+            EXPECT_EQ(host.fakes.Messages.Last().Title, "Cindral");
+            EXPECT_TRUE(grid.IsEditing());
+            EXPECT_EQ(editor->text(), c.typed);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(host.fakes.Messages.Count(), 0);
+        }
+        EXPECT_DOUBLE_EQ(grid.NumberValue(c.col, 1), c.stored);
+    }
+    // Enter, the page's Next, is the grid's while the editor holds a refused figure.
+    host.fakes.Messages.Clear();
+    Edit(grid, 3, 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "12,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(host.fakes.Messages.Count(), 1);
+    EXPECT_EQ(host.fakes.Messages.Last().Text, "Enter a whole number from 0 to 99,999,999.");
+    EXPECT_EQ(page->QuestionNumber(), 15);
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(editor->text(), "12,5");
+    EXPECT_DOUBLE_EQ(grid.NumberValue(3, 1), 2500);
 }
 
 // The calculator's caption follows the cell the caret moves to, by Tab, Shift+Tab or an arrow,

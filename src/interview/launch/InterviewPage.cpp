@@ -104,6 +104,13 @@ InterviewPage::InterviewPage(PageHost& host, QWidget* parent)
     listGrids_.LoanCalc->resize(161, std::max(21, listGrids_.LoanCalc->sizeHint().height()));
     listGrids_.LoanCalc->hide();
     SetUpListGrids(listGrids_, Host());
+    // A figure a cell refuses at Enter is kept in its editor, with the reason.
+    for (SpreadsheetGrid* grid :
+         {accountList_, listGrids_.IHave, listGrids_.LoanTBL, listGrids_.FutureItems, listGrids_.FutureLoans}) {
+        connect(grid, &SpreadsheetGrid::entryRefused, this, [this](int, int, const QString& hint) {
+            if (!hint.isEmpty()) Host().PageServices().Messages.Show(hint, MessageIcon::Warning);
+        });
+    }
 
     stuffAnchor_->setObjectName(QStringLiteral("StuffAnchor"));
     stuffAnchor_->resize(65, 17);

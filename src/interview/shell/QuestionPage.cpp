@@ -7,6 +7,7 @@
 #include "model/PlanState.h"
 #include "platform/services/Services.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -298,6 +299,13 @@ void QuestionPage::FocusAnswerField() {
 bool QuestionPage::PreviewKey(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // Enter in a grid cell's editor holding a figure the cell refuses stays with the grid, which
+    // says why and keeps the text for correction; the page does not move on.
+    if (const auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        edit != nullptr && !edit->hasAcceptableInput() && edit->parentWidget() != nullptr &&
+        qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()) != nullptr) {
+        return false;
+    }
     if (unloaded_ || engine_.QuestionNumber() >= engine_.QuestionCount() || !EnterMovesOn(engine_.QuestionNumber())) {
         return false;
     }

@@ -27,6 +27,18 @@ bool InRange(double value, double minimum, double maximum) {
     return value >= minimum - kTolerance && value <= maximum + kTolerance;
 }
 
+// Digits after the decimal point, trailing zeros not counted: "12.50" has one.
+int FractionDigits(const QString& text) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    QString digits;
+    for (qsizetype i = point + 1; i < text.size(); ++i) {
+        if (text[i].isDigit()) digits += text[i];
+    }
+    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+    return static_cast<int>(digits.size());
+}
+
 QString Canonical(double value) {
     QString text = QString::number(value, 'f', 6);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
@@ -53,7 +65,7 @@ QString FormatGridNumber(double value, int decimals, bool thousandsSeparators, c
     return negative ? QStringLiteral("-") + text : text;
 }
 
-std::optional<double> ParseGridNumber(const QString& text, const QLocale& locale) {
+std::optional<double> ParseGridNumber(const QString& text) {
     QString s = text.trimmed();
     bool negative = false;
     if (s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {
@@ -69,20 +81,32 @@ std::optional<double> ParseGridNumber(const QString& text, const QLocale& locale
     // A money sign before the figure is passed over, whichever it is: the plan's own sign is not
     // the desktop's, and a figure copied from elsewhere may carry either.
     if (!s.isEmpty() && s.front().category() == QChar::Symbol_Currency) s = s.mid(1).trimmed();
-    const QString decimalPoint = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    // Digits of the whole part in groups: a separator (a comma or a blank) stands only between
+    // groups, the first of one to three digits and each later one of exactly three.
     QString plain;
     plain.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    qsizetype i = 0;
+    int groupDigits = 0;
+    bool grouped = false;
+    for (; i < s.size() && s[i] != QLatin1Char('.'); ++i) {
         const QChar c = s[i];
         if (c.isDigit()) {
             plain += QChar(u'0' + c.digitValue());
-        } else if (QString(c) == decimalPoint || c == QLatin1Char('.')) {
-            plain += QLatin1Char('.');
-        } else if (QString(c) == group || c == QLatin1Char(',') || c.isSpace()) {
-            continue;
+            ++groupDigits;
+        } else if (c == QLatin1Char(',') || c.isSpace()) {
+            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3)) return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
         } else {
             return std::nullopt;
+        }
+    }
+    if (grouped && groupDigits != 3) return std::nullopt;
+    if (i < s.size()) {
+        plain += QLatin1Char('.');
+        for (++i; i < s.size(); ++i) {
+            if (!s[i].isDigit()) return std::nullopt;
+            plain += QChar(u'0' + s[i].digitValue());
         }
     }
     static const QRegularExpression numberPattern(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
@@ -133,7 +157,7 @@ CellType CellType::Check() {
     return type;
 }
 
-std::optional<CellValue> CellType::Accept(const QString& input, const QLocale& locale) const {
+std::optional<CellValue> CellType::Accept(const QString& input) const {
     switch (kind_) {
         case CellKind::Text:
             return CellValue::OfText(maxLength_ > 0 ? input.left(maxLength_) : input);
@@ -142,7 +166,7 @@ std::optional<CellValue> CellType::Accept(const QString& input, const QLocale& l
             for (qsizetype i = 0; i < items_.size(); ++i) {
                 if (items_[i].compare(wanted, Qt::CaseInsensitive) == 0) return CellValue::OfNumber(double(i));
             }
-            const auto index = ParseGridNumber(wanted, locale);
+            const auto index = ParseGridNumber(wanted);
             if (!index) return std::nullopt;
             return AcceptNumber(*index);
         }
@@ -159,7 +183,7 @@ std::optional<CellValue> CellType::Accept(const QString& input, const QLocale& l
         case CellKind::WholeNumber:
         case CellKind::Number: {
             if (input.trimmed().isEmpty()) return CellValue::Empty();
-            const auto number = ParseGridNumber(input, locale);
+            const auto number = ParseGridNumber(input);
             if (!number) return std::nullopt;
             if (kind_ == CellKind::WholeNumber && !IsWhole(*number)) return std::nullopt;
             const double rounded = RoundHalfAwayFromZero(*number, decimals_);
@@ -168,6 +192,11 @@ std::optional<CellValue> CellType::Accept(const QString& input, const QLocale& l
         }
     }
     return std::nullopt;
+}
+
+std::optional<CellValue> CellType::AcceptTyped(const QString& input) const {
+    if (IsNumber() && FractionDigits(input) > decimals_) return std::nullopt;
+    return Accept(input);
 }
 
 std::optional<CellValue> CellType::AcceptNumber(double number) const {
@@ -215,7 +244,8 @@ QString CellType::Display(const CellValue& value, const QLocale& locale) const {
     return {};
 }
 
-QString CellType::EntryHint(const QLocale& locale) const {
+QString CellType::EntryHint() const {
+    const QLocale locale = QLocale::c();
     if (kind_ != CellKind::WholeNumber && kind_ != CellKind::Number) return {};
     const int decimals = kind_ == CellKind::WholeNumber ? 0 : decimals_;
     const QString from = FormatGridNumber(minimum_, decimals, true, locale);

@@ -35,8 +35,9 @@ public:
     static CellType ListFromTabs(const QString& tabSeparated);
     // A whole number from minimum to maximum.
     static CellType Integer(double minimum, double maximum, bool thousandsSeparators = false);
-    // A number with that many decimals from minimum to maximum. Typed or pasted input is
-    // rounded to the decimals; values the program writes are kept and only shown rounded.
+    // A number with that many decimals from minimum to maximum. Pasted input is rounded to
+    // the decimals and typed input with more is refused; values the program writes are kept
+    // and only shown rounded.
     static CellType Number(int decimals, double minimum, double maximum, bool thousandsSeparators = false);
     // A check box: 1 checked, 0 unchecked.
     static CellType Check();
@@ -54,9 +55,12 @@ public:
     bool operator==(const CellType&) const = default;
 
     // The value that user input (typed or pasted) becomes, or nothing when the cell refuses
-    // it. Numbers may carry the locale's or plain thousands separators; an empty input
-    // empties a number cell. A list accepts an item's text or its index.
-    std::optional<CellValue> Accept(const QString& input, const QLocale& locale = QLocale()) const;
+    // it. Numbers are read as ParseGridNumber reads them, whatever the desktop's settings; an
+    // empty input empties a number cell. A list accepts an item's text or its index.
+    std::optional<CellValue> Accept(const QString& input) const;
+    // As Accept, for a figure the user typed into the cell: one with more decimals than the
+    // cell holds is refused, never rounded, so that what is stored is what was typed.
+    std::optional<CellValue> AcceptTyped(const QString& input) const;
     // The value a program write becomes: as Accept, but a number keeps its decimals.
     std::optional<CellValue> AcceptNumber(double number) const;
     // The value of a cell of this type with nothing in it.
@@ -67,8 +71,9 @@ public:
     // decimal point), or empty text when the cell is empty.
     QString ValueText(const CellValue& value) const;
     // What a number cell takes, for the message when an entry is refused: "Enter a whole
-    // number from -99,999,999 to 99,999,999." (empty for other kinds).
-    QString EntryHint(const QLocale& locale = QLocale()) const;
+    // number from -99,999,999 to 99,999,999." (empty for other kinds). The figures are written
+    // as they are typed, on every desktop.
+    QString EntryHint() const;
 
 private:
     CellKind kind_ = CellKind::Text;
@@ -84,8 +89,10 @@ private:
 // zero, with or without the locale's thousands separators.
 QString FormatGridNumber(double value, int decimals, bool thousandsSeparators, const QLocale& locale = QLocale());
 
-// Reads a number as users type it: the locale's or plain form, thousands separators allowed,
-// a leading minus or parentheses for negatives. Nothing when the text is not a number.
-std::optional<double> ParseGridNumber(const QString& text, const QLocale& locale = QLocale());
+// Reads a number as users type it, the same on every desktop: "." is the decimal point, and a
+// comma or a blank may separate the whole part's groups of three digits ("2,500" but not
+// "12,5"); a leading minus or parentheses for negatives, a money sign before the figure.
+// Nothing when the text is not such a number.
+std::optional<double> ParseGridNumber(const QString& text);
 
 }  // namespace cindral

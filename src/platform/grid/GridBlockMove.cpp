@@ -75,7 +75,7 @@ std::vector<GridCellRef> MoveGridBlock(GridSheet& sheet, const GridBlockDrop& dr
             }
             const QString value =
                 from.Type.Kind() == CellKind::List ? from.Type.Display(from.Value) : from.Type.ValueText(from.Value);
-            if (const auto accepted = to.Type.Accept(value, QLocale::c())) to.Value = *accepted;
+            if (const auto accepted = to.Type.Accept(value)) to.Value = *accepted;
         }
     }
 

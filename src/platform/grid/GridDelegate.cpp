@@ -15,32 +15,20 @@ namespace cindral {
 
 namespace {
 
-// Lets through what can become a number of the cell's type; range and decimals are checked
-// when the value is stored.
+// Lets through, key by key, anything that may become a figure (a decimal point and a minus
+// included whatever the cell takes, so that no key the user meant is dropped and the figure
+// read as another); only a text the cell takes as it stands may be stored.
 class NumberValidator final : public QValidator {
 public:
     NumberValidator(CellType type, QObject* parent) : QValidator(parent), type_(std::move(type)) {}
 
     State validate(QString& input, int& /*pos*/) const override {
-        const QString text = input.trimmed();
-        if (text.isEmpty()) return Acceptable;
-        const QLocale locale;
-        int digitsAfterPoint = -1;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c.isDigit()) {
-                if (digitsAfterPoint >= 0) ++digitsAfterPoint;
-            } else if (c == QLatin1Char('.') || QString(c) == locale.decimalPoint()) {
-                if (type_.Kind() != CellKind::Number || type_.Decimals() == 0 || digitsAfterPoint >= 0) return Invalid;
-                digitsAfterPoint = 0;
-            } else if (c == QLatin1Char('-')) {
-                if (i != 0 || type_.Minimum() >= 0) return Invalid;
-            } else if (!(c == QLatin1Char(',') || QString(c) == locale.groupSeparator())) {
-                return Invalid;
-            }
+        for (const QChar c : input) {
+            const bool figure = c.isDigit() || c.isSpace() || c.category() == QChar::Symbol_Currency ||
+                                QStringLiteral(".,-+()").contains(c);
+            if (!figure) return Invalid;
         }
-        if (digitsAfterPoint > type_.Decimals()) return Invalid;
-        return type_.Accept(text, locale) ? Acceptable : Intermediate;
+        return type_.AcceptTyped(input) ? Acceptable : Intermediate;
     }
 
 private:
@@ -189,16 +177,24 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
-    // Enter on a text the cell cannot take keeps the editor open (as the base class does) and
-    // says so, where the base class would swallow the key without a sound.
-    if (event->type() == QEvent::KeyPress) {
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    // Enter or Tab on a text the cell cannot take keeps the editor open with the text, for the
+    // user to correct or Esc to drop, and says why; the base class would close it and lose the
+    // text. While the message is up its box has the focus, which must not close the editor.
+    if (edit != nullptr && event->type() == QEvent::FocusOut && refusing_) return false;
+    if (edit != nullptr && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* edit = qobject_cast<QLineEdit*>(object);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edit != nullptr && !edit->hasAcceptableInput()) {
+        const bool stores =
+            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        if (stores && !edit->hasAcceptableInput()) {
             QApplication::beep();
             const QModelIndex index =
                 model_.index(edit->property(kEditedRow).toInt(), edit->property(kEditedColumn).toInt());
+            const QPointer<QLineEdit> guard(edit);
+            refusing_ = true;
             Q_EMIT entryRefused(index);
+            refusing_ = false;
+            if (guard) guard->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }
@@ -230,7 +226,8 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/, 
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         // Leaving an editor untouched keeps the cell as it was, unrounded decimals included.
         if (edit->text() == edit->property(kInitialText).toString()) return;
-        if (model_.SetUserInput(col, row, edit->text())) {
+        // A figure the cell refuses as typed (one it would round, say) is not stored at all.
+        if (edit->hasAcceptableInput() && model_.SetUserInput(col, row, edit->text())) {
             lastEditChanged_ = true;
             edit->setProperty(kInitialText, edit->text());
         } else {

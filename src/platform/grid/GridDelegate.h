@@ -36,12 +36,15 @@ public:
     // Whether the last editor closed had changed its cell.
     bool LastEditChanged() const { return lastEditChanged_; }
     void ResetLastEditChanged() { lastEditChanged_ = false; }
+    // Whether the handlers of entryRefused are running (they may show a message box).
+    bool Refusing() const { return refusing_; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 Q_SIGNALS:
-    // Enter was pressed on a text the cell cannot take; the editor stays open.
+    // Enter or Tab was pressed on a text the cell cannot take; the editor stays open, the text
+    // in it, and has the focus again once the handlers return.
     void entryRefused(const QModelIndex& index);
 
 private:
@@ -49,6 +52,8 @@ private:
     std::function<bool()> selectionShown_;
     mutable bool lastEditChanged_ = false;
     mutable QPointer<QWidget> lastEditor_;
+    // The message of a refused entry is up: the editor stays open while it has no focus.
+    bool refusing_ = false;
 };
 
 }  // namespace cindral

@@ -106,8 +106,9 @@ QVariant GridModel::CellData(const GridCell& cell, int role, bool header, bool c
         case Qt::EditRole:
             if (cell.Type.Kind() == CellKind::List || cell.Type.Kind() == CellKind::Check) return cell.Value.Number;
             if (cell.Type.IsNumber()) {
-                return cell.Value.HasNumber ? FormatGridNumber(cell.Value.Number, cell.Type.Decimals(), false)
-                                            : QString();
+                return cell.Value.HasNumber
+                           ? FormatGridNumber(cell.Value.Number, cell.Type.Decimals(), false, QLocale::c())
+                           : QString();
             }
             return cell.Value.Text;
         case Qt::CheckStateRole:

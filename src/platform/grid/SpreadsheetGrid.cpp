@@ -578,6 +578,11 @@ bool SpreadsheetGrid::IsInside(const QWidget* widget) const {
 
 void SpreadsheetGrid::FocusChanged(QWidget* /*old*/, QWidget* now) {
     if (now == nullptr) return;  // the application lost the focus; it comes back here
+    // The box that says why an entry was refused takes the focus and gives it back to the editor
+    // it left open: the grid was never left.
+    bool refusing = false;
+    ForEachDelegate([&refusing](GridDelegate& delegate) { refusing = refusing || delegate.Refusing(); });
+    if (refusing) return;
     const bool inside = IsInside(now);
     if (inside == focusInside_) return;
     focusInside_ = inside;

@@ -233,8 +233,9 @@ Q_SIGNALS:
     // Editing of a cell starts (editing true) and ends (editing false, changeMade when the
     // cell's value changed).
     void editModeChanged(int col, int row, bool editing, bool changeMade);
-    // Enter was pressed on a text the cell cannot take; the editor stays open. hint says what
-    // the cell takes (CellType::EntryHint), empty when it has nothing to say.
+    // Enter or Tab was pressed on a text the cell cannot take; the editor stays open with the
+    // text, and has the focus again once the handlers return (they may show a message box).
+    // hint says what the cell takes (CellType::EntryHint), empty when it has nothing to say.
     void entryRefused(int col, int row, const QString& hint);
     // The cursor leaves a cell (see GridLeaveCell).
     void leaveCell(cindral::GridLeaveCell& move);

@@ -21,7 +21,7 @@ bool SpreadsheetGrid::StoreProgramValue(int col, int row, const std::optional<Ce
 void SpreadsheetGrid::SetCellType(const GridRange& range, const CellType& type) {
     Change(range, [&type](GridCell& cell) {
         // The value stays when the new type can hold it.
-        const std::optional<CellValue> kept = type.Accept(cell.Type.ValueText(cell.Value), QLocale::c());
+        const std::optional<CellValue> kept = type.Accept(cell.Type.ValueText(cell.Value));
         cell.Type = type;
         cell.Value = kept ? *kept : type.Initial();
     });
@@ -84,7 +84,7 @@ bool SpreadsheetGrid::SetValueText(int col, int row, const QString& value) {
         const auto emptied = type.Accept(QString());
         return StoreProgramValue(col, row, emptied ? *emptied : type.Initial());
     }
-    if (const auto number = ParseGridNumber(value, QLocale::c())) {
+    if (const auto number = ParseGridNumber(value)) {
         return StoreProgramValue(col, row, type.AcceptNumber(*number));
     }
     return StoreProgramValue(col, row, type.Accept(value));

@@ -27,7 +27,7 @@ class TypedCell : public ::testing::TestWithParam<AcceptCase> {};
 
 TEST_P(TypedCell, AcceptsOnlyWhatItsTypeAllows) {
     const AcceptCase& c = GetParam();
-    const auto value = c.type.Accept(QString::fromUtf8(c.input), QLocale::c());
+    const auto value = c.type.Accept(QString::fromUtf8(c.input));
     ASSERT_EQ(value.has_value(), c.accepted);
     if (value) {
         EXPECT_EQ(c.type.ValueText(*value), QString::fromUtf8(c.valueText));
@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"payment over", CellType::Number(2, 0, 999999.99), "1,000,000", false, ""},
         AcceptCase{"amount separators", CellType::Integer(0, 99999999, true), "99,999,999", true, "99999999"},
         AcceptCase{"amount over", CellType::Integer(0, 99999999, true), "100000000", false, ""},
+        AcceptCase{"amount separator not before three digits", CellType::Integer(0, 99999999, true), "12,5", false, ""},
+        AcceptCase{"amount separator after four digits", CellType::Integer(0, 99999999, true), "1234,567", false, ""},
+        AcceptCase{"amount blank separators", CellType::Integer(0, 99999999, true), "1 234 567", true, "1234567"},
         AcceptCase{"amount parentheses", CellType::Integer(0, 99999999, true), "(5)", false, ""},
         AcceptCase{"month cell low", CellType::Integer(-99999999, 99999999), "-99999999", true, "-99999999"},
         AcceptCase{"month cell parentheses", CellType::Integer(-99999999, 99999999), "(500)", true, "-500"},
@@ -104,18 +107,21 @@ TEST(CellTypeNumbers, FormatsWithFixedDecimalsAndSeparators) {
 // A pasted figure may carry a money sign: the plan's, not the desktop's, is the one to expect,
 // so any sign before it is passed over, on any desktop.
 TEST(CellTypeNumbers, AMoneySignBeforeAFigureIsPassedOverWhateverTheDesktop) {
+    const QLocale before;
     for (const QLocale& desktop :
          {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates),
           QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
         SCOPED_TRACE(desktop.name().toStdString());
+        QLocale::setDefault(desktop);
         for (const char16_t sign : {u'$', u'\u00a3', u'\u20ac'}) {
             const QString money = QString(QChar(sign)) + QStringLiteral("1500");
-            EXPECT_EQ(ParseGridNumber(money, desktop), 1500.0) << money.toStdString();
-            EXPECT_EQ(ParseGridNumber(QStringLiteral("(") + money + QStringLiteral(")"), desktop), -1500.0);
+            EXPECT_EQ(ParseGridNumber(money), 1500.0) << money.toStdString();
+            EXPECT_EQ(ParseGridNumber(QStringLiteral("(") + money + QStringLiteral(")")), -1500.0);
         }
-        EXPECT_FALSE(ParseGridNumber(QStringLiteral("$$1500"), desktop).has_value());
-        EXPECT_FALSE(ParseGridNumber(QStringLiteral("1500 kr"), desktop).has_value());
+        EXPECT_FALSE(ParseGridNumber(QStringLiteral("$$1500")).has_value());
+        EXPECT_FALSE(ParseGridNumber(QStringLiteral("1500 kr")).has_value());
     }
+    QLocale::setDefault(before);
 }
 
 TEST(CellTypeDisplay, ListsShowTheirItemAndNewCellsHoldTheFirst) {

@@ -9,11 +9,15 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace cindral {
 namespace {
@@ -137,6 +141,81 @@ TEST_F(GridEvents, AValueOutsideTheRangeIsNotAccepted) {
     Key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(editor->text(), QStringLiteral("12"));
     grid->SetEditMode(false);
+}
+
+// A figure typed into a number cell is stored as typed or refused at Enter with what the cell
+// takes, the editor kept open with the text while a message box has the focus; never read as
+// another number, on any desktop.
+TEST_F(GridEvents, ATypedFigureIsStoredAsTypedOrRefusedWithTheReason) {
+    const QString month = QStringLiteral("Enter a whole number from -99,999,999 to 99,999,999.");
+    const QString cents = QStringLiteral("Enter a number from 0.00 to 999,999.99, with at most 2 decimals.");
+    const QString cost = QStringLiteral("Enter a whole number from 0 to 99,999,999.");
+    grid->SetCellType(GridRange::Column(4), CellType::Integer(-99999999, 99999999));
+    grid->SetCellType(GridRange::Column(5), CellType::Number(2, 0, 999999.99));
+    grid->SetCellType(GridRange::Column(6), CellType::Integer(0, 99999999, true));
+    // Each case: the text typed, then what the month, cents and cost cells end with (the value
+    // stored, or empty when the entry is refused).
+    struct Case {
+        const char* typed;
+        const char* stored[3];
+    };
+    const Case cases[] = {
+        {"12.5", {"", "12.5", ""}}, {"1,234.56", {"", "1234.56", ""}},
+        {"12,5", {"", "", ""}},     {"99999999999", {"", "", ""}},
+        {"-5", {"-5", "", ""}},     {"2,500", {"2500", "2500", "2500"}},
+        {"1.005", {"", "", ""}},
+    };
+    QWidget box;  // stands for the message box, which takes the focus while it is up
+    auto* ok = new QLineEdit(&box);
+    std::vector<QString> hints;
+    QObject::connect(grid, &SpreadsheetGrid::entryRefused, grid, [&](int, int, const QString& hint) {
+        hints.push_back(hint);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ok->setFocus();
+        QApplication::processEvents();
+        box.hide();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    });
+    const QLocale desktop;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        QLocale::setDefault(locale);
+        for (const Case& c : cases) {
+            for (int k = 0; k < 3; ++k) {
+                const int col = 4 + k;
+                const QString typed = QString::fromLatin1(c.typed);
+                SCOPED_TRACE(locale.name().toStdString() + " " + c.typed + " in column " + std::to_string(col));
+                grid->SetValue(col, 2, 125);
+                grid->SetActiveCell(col, 2);
+                view()->setFocus();
+                hints.clear();
+                for (const QChar ch : typed) {
+                    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : view();
+                    QTest::keyClick(target, ch.toLatin1());
+                }
+                Key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                const QString stored = QString::fromLatin1(c.stored[k]);
+                if (!stored.isEmpty()) {
+                    EXPECT_TRUE(hints.empty());
+                    EXPECT_FALSE(grid->IsEditing());
+                    EXPECT_EQ(grid->Value(col, 2), stored);
+                    continue;
+                }
+                ASSERT_EQ(hints.size(), 1u);
+                EXPECT_EQ(hints[0], k == 0 ? month : k == 1 ? cents : cost);
+                ASSERT_TRUE(grid->IsEditing());
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr);
+                EXPECT_EQ(editor->text(), typed);
+                EXPECT_EQ(grid->Value(col, 2), QStringLiteral("125"));
+                Key(Qt::Key_Escape);
+                EXPECT_FALSE(grid->IsEditing());
+                EXPECT_EQ(grid->Value(col, 2), QStringLiteral("125"));
+            }
+        }
+    }
+    QLocale::setDefault(desktop);
 }
 
 TEST_F(GridEvents, ChoosingAListItemChangesTheCellAtOnce) {

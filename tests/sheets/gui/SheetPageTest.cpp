@@ -114,7 +114,8 @@ TEST_P(SheetPageTest, TypedValuesAndDeleteLandInThePlanWithBlankAndZeroKeptApart
     ForRow(5, [](auto& row) { EXPECT_EQ(row.Blank[9], -1); });
 }
 
-// Enter on an amount a month cannot hold says why and keeps the cell as it was.
+// Enter on an amount a month cannot hold says why, keeps the typed text for correction and
+// the cell as it was; an amount is never read as another.
 TEST_P(SheetPageTest, AnAmountBeyondAMonthsRangeIsRefusedWithTheReason) {
     struct Case {
         const char* typed;
@@ -122,11 +123,27 @@ TEST_P(SheetPageTest, AnAmountBeyondAMonthsRangeIsRefusedWithTheReason) {
         long long stored;  // when taken
     };
     const Case cases[] = {
-        {"100000000", true, 0},          {"-100000000", true, 0},
-        {"99999999", false, 99'999'999}, {"-99999999", false, -99'999'999},
+        {"100000000", true, 0},
+        {"-100000000", true, 0},
+        {"99999999", false, 99'999'999},
+        {"-99999999", false, -99'999'999},
         {"1,234", false, 1234},
+        {"12.5", true, 0},
+        {"12,5", true, 0},
+        {"99999999999", true, 0},
     };
     auto sheet = Open();
+    // The box takes the focus while it is up, as a real one does.
+    QWidget box;
+    sheet->host.fakes.Messages.SetResponder([&](const MessageRequest&) {
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+        box.hide();
+        QApplication::setActiveWindow(sheet->page.get());
+        QApplication::processEvents();
+        return MessageAnswer::Ok;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         sheet->Click(4, 3);
@@ -138,6 +155,9 @@ TEST_P(SheetPageTest, AnAmountBeyondAMonthsRangeIsRefusedWithTheReason) {
         if (c.refused) {
             EXPECT_EQ(sheet->host.fakes.Messages.Last().Text, "Enter a whole number from -99,999,999 to 99,999,999.");
             EXPECT_EQ(sheet->host.fakes.Messages.Last().Title, "Cindral");
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
             sheet->Key(Qt::Key_Escape);
             EXPECT_EQ(sheet->Cell(4, 3), before);
         } else {
