@@ -16,11 +16,6 @@ void BinderCaret::SetLineSpacing(int percent) {
     document_.SetLineSpacing(percent);
 }
 
-void BinderCaret::ClearParagraphSpacing() {
-    if (document_.SelectionLength() == 0 && document_.SpaceBefore() == 0 && document_.SpaceAfter() == 0) return;
-    document_.SetParagraphSpacing(0, 0);
-}
-
 void BinderCaret::SetLeftIndent(int twips) {
     if (document_.SelectionLength() == 0 && document_.LeftIndent() == twips) return;
     document_.SetLeftIndent(twips);

@@ -44,8 +44,6 @@ public:
     // has the value already is left alone (each change lays the document out again).
     void SetLineSpacing(int percent);
     void SetLeftIndent(int twips);
-    // No space before or after: the binder's own paragraphs take none from a topic's last one.
-    void ClearParagraphSpacing();
     // Inserts text at the caret (collapsing the selection first).
     void Insert(const QString& text);
 

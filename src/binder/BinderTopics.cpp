@@ -76,13 +76,13 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         // Whether the heading keeps to the page of the line after it is asked with the next
         // layout the topic needs, not with one of its own.
         headingEnd_ = document_.SelectionStart();
-        SetBodyStyle(BodyIndent::UnderTopicHeading);
+        SetBodyStyle(BodyIndent::UnderTopicHeading, OwnIndents::None);
         contents_.AddTopic(title);
     } else if (input_.DoubleSpace) {
         caret_.SetPlainStyle();
         caret_.SetLineSpacing(50);
         caret_.Insert(QStringLiteral("\n"));
-        SetBodyStyle(BodyIndent::UnderSectionHeading);
+        SetBodyStyle(BodyIndent::UnderSectionHeading, OwnIndents::None);
     }
 
     const int start = document_.SelectionStart();
@@ -132,9 +132,10 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         document_.ReplaceSelection(QString());
     }
     caret_.Insert(QStringLiteral("\n"));
-    // The paragraph after the topic is the binder's: the space around the topic's last
-    // paragraph stays with that paragraph.
-    caret_.ClearParagraphSpacing();
+    // The paragraph after the topic is the binder's: it takes nothing of the topic's last one
+    // (its space around it, a list's hanging first line and tab stops, its alignment), nor do
+    // the blank line and the heading written from it.
+    document_.SetParagraphFormat(BodyParagraph(TopicBodyIndent()));
     if (lastTopicInSection_) {
         KeepHeadingWithNextLine();
     } else {

@@ -33,18 +33,20 @@ QString PlanBinder::TempPath(std::string_view name) const {
 
 // ---- Styles
 
-// Single spacing, plain, the plan's font at base size + FontSizing, bold, the indent, then
-// 120 % spacing.
+// Plain, the plan's font at base size + FontSizing, bold; the heading's paragraph at the indent
+// with 120 % spacing and nothing else, whatever the paragraph it was written after ended with
+// (a list's hanging first line and tab stops, a centred line, a frame).
 void PlanBinder::ApplyHeadingStyle(int baseSize, int leftIndent) {
-    caret_.SetLineSpacing(100);
     document_.SetBold(false);
     document_.SetUnderline(false);
     document_.SetItalic(false);
     document_.SetFontName(input_.FontName);
     document_.SetFontSize(baseSize + input_.FontSizing);
     document_.SetBold(true);
-    caret_.SetLeftIndent(leftIndent);
-    caret_.SetLineSpacing(120);
+    ParagraphSettings heading;
+    heading.leftIndent = leftIndent;
+    heading.lineSpacing = 120;
+    document_.SetParagraphFormat(heading);
 }
 
 void PlanBinder::SetSectionHeadingStyle() {
@@ -55,13 +57,23 @@ void PlanBinder::SetTopicHeadingStyle() {
     ApplyHeadingStyle(12, 360);
 }
 
+ParagraphSettings PlanBinder::BodyParagraph(BodyIndent indent) const {
+    ParagraphSettings body;
+    body.leftIndent = indent == BodyIndent::UnderSectionHeading ? 360 : 720;
+    body.lineSpacing = input_.DoubleSpace ? 150 : 100;
+    return body;
+}
+
 void PlanBinder::SetBodyStyle(BodyIndent indentFrom, OwnIndents own) {
     // A selection (a whole topic, tables and all) takes the font, and then the paragraph format,
     // in one change each.
     document_.SetFont(input_.FontName, 12 + input_.FontSizing);
-    const int indent = indentFrom == BodyIndent::UnderSectionHeading ? 360 : 720;
-    const int spacing = input_.DoubleSpace ? 150 : 100;
-    if (document_.SelectionLength() == 0) {
+    const ParagraphSettings body = BodyParagraph(indentFrom);
+    const int indent = body.leftIndent;
+    const int spacing = body.lineSpacing;
+    if (own == OwnIndents::None) {
+        document_.SetParagraphFormat(body);
+    } else if (document_.SelectionLength() == 0) {
         caret_.SetLeftIndent(indent);
         caret_.SetLineSpacing(spacing);
     } else if (own == OwnIndents::Kept) {
@@ -315,10 +327,10 @@ void PlanBinder::AppendAppendix() {
         contents_.AddTopic(item);
         bullets += binder::Utf8(binder::kBullet) + binder::Utf8(item) + QLatin1Char('\n');
     }
-    const auto underSection = [this] { SetBodyStyle(BodyIndent::UnderSectionHeading); };
+    const auto underSection = [this] { SetBodyStyle(BodyIndent::UnderSectionHeading, OwnIndents::None); };
     if (!items.empty()) {
         InsertStyled(binder::Utf8(binder::AppendixIntroduction(!pages.empty())) + QStringLiteral("\n\n"), underSection);
-        InsertStyled(bullets, [this] { SetBodyStyle(BodyIndent::UnderTopicHeading); });
+        InsertStyled(bullets, [this] { SetBodyStyle(BodyIndent::UnderTopicHeading, OwnIndents::None); });
     } else {
         InsertStyled(binder::Utf8(binder::kNoItemsText) + QLatin1Char('\n'), underSection);
     }
@@ -332,7 +344,6 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
     facts_.AppendixPageTable.push_back(page);
     caret_.StartNewPage();
     caret_.SetPlainStyle();
-    caret_.ClearParagraphSpacing();
     const QString period = input_.DateRange ? input_.DateRange(page.Year) : QString();
     const int start = document_.SelectionStart();
     caret_.Insert(binder::Utf8(binder::ReportTitle(page.Kind)) + QStringLiteral(" - ") + period +
@@ -343,7 +354,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
         // The placeholder is decoration: the page keeps its title and its text without it.
     }
     ApplyStyleTo(start, [this] {
-        SetBodyStyle(BodyIndent::UnderSectionHeading);
+        SetBodyStyle(BodyIndent::UnderSectionHeading, OwnIndents::None);
         document_.SetBold(true);
         document_.SetAlignment(TextAlignment::Center);
         caret_.SetLeftIndent(0);
@@ -351,8 +362,10 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
     InsertStyled(QStringLiteral("\n\n\n") + binder::Utf8(binder::kViewReportText) + QStringLiteral("\n\n") +
                      binder::Utf8(binder::kActualReportText) + QLatin1Char('\n'),
                  [this] {
-                     SetBodyStyle(BodyIndent::UnderSectionHeading);
+                     SetBodyStyle(BodyIndent::UnderSectionHeading, OwnIndents::None);
                      document_.SetBold(false);
+                     // Centred under the title and its picture, as the page's own lines are.
+                     document_.SetAlignment(TextAlignment::Center);
                  });
     if (facts_.FirstReportPage == 0) {
         facts_.FirstReportPage = document_.PageCount();

@@ -62,9 +62,11 @@ private:
     // How far body text stands in: 360 twips right under a section heading (the first topic of
     // a section, the Appendix's own text), 720 under a topic heading.
     enum class BodyIndent { UnderSectionHeading, UnderTopicHeading };
-    // What becomes of a selected paragraph's own left indent: the binder's own text stands at
-    // the body indent; a topic's text keeps its indents, and its tab stops, added to it.
-    enum class OwnIndents { Replaced, Kept };
+    // What becomes of the paragraphs' own formats. None: the binder's own paragraphs take the
+    // whole format of body text (the body indent, the plan's spacing, and nothing else of the
+    // paragraph they were written after). Replaced: the paragraph where an object was takes
+    // the body indent. Kept: a topic's text keeps its indents, and its tab stops, added to it.
+    enum class OwnIndents { None, Replaced, Kept };
     void SetBodyStyle(BodyIndent indent, OwnIndents own = OwnIndents::Replaced);
     // The indent of the topic being bound.
     BodyIndent TopicBodyIndent() const;
@@ -79,6 +81,8 @@ private:
     void AppendAppendixReportPage(const binder::AppendixPage& page);
     void TrimTrailingPage();
     void ApplyHeadingStyle(int baseSize, int leftIndent);
+    // The whole format of a paragraph of body text the binder writes.
+    ParagraphSettings BodyParagraph(BodyIndent indent) const;
     void InsertStyled(const QString& text, const std::function<void()>& style);
     void ApplyStyleTo(int start, const std::function<void()>& style);
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,86 @@ TEST(PlanBinderTest, ListsKeepTheirHangingIndentFromTheBody) {
         }
         EXPECT_EQ(items, 4) << name;
     }
+}
+
+// The paragraphs the binder writes itself take nothing of the topic's last paragraph: after a
+// topic that ends in a bullet list, a numbered list, a paragraph with its own indents, spacing
+// and tab stops, a centred line or an object, the next topic heading, the next section heading
+// and the Appendix stand where every other does, and the exported plan reads them, and the
+// blank lines between topics, back with no first-line indent, tab stop or alignment of their own.
+TEST(PlanBinderTest, HeadingsAfterAnyTopicEndingStandAtOneIndent) {
+    struct Ending {
+        const char* name;
+        std::string rtf;  // the topic's last paragraphs
+    };
+    const std::string item = "\\pard\\fi-280\\li560\\tx560\\plain\\f0\\fs24 ";
+    const std::string object = TopicRtf({{"", ObjectDescriptor{ReportObject, 3, 4, 0, ""}, "Profit & Loss"}});
+    const std::size_t table = object.find("\\trowd");
+    const Ending endings[] = {
+        {"Bullets", item + "\\'95\\tab item one\\par\n" + item + "\\'95\\tab item two\\par\n"},
+        {"Numbers", item + "1.\\tab item one\\par\n" + item + "2.\\tab item two\\par\n"},
+        {"Indents",
+         "\\pard\\li1440\\fi720\\ri1440\\sb240\\sa480\\tx2880\\tx5040\\plain\\f0\\fs24 name\\tab value\\par\n"},
+        {"Centred", "\\pard\\qc\\plain\\f0\\fs24 a centred line\\par\n"},
+        {"Object", object.substr(table, object.rfind('}') - table)},
+    };
+    BinderFixture fixture;
+    NoFrontPagesNoAppendix(fixture.Input);
+    fixture.Input.Appendix = true;  // its heading follows the last topic
+    for (const Ending& ending : endings) {
+        const std::string topic =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n\\pard\\plain\\f0\\fs24 opening text\\par\n" + ending.rtf +
+            "}";
+        // Each section's last topic ends so too: the next section heading follows it.
+        fixture.AddSection(std::string("Section ") + ending.name, true,
+                           {{"Opening", Para("opening text")},
+                            {std::string("Ends ") + ending.name, topic},
+                            {std::string("After ") + ending.name, Para("after text")},
+                            {std::string("Last ") + ending.name, topic}});
+    }
+    const auto binder = fixture.Bind();
+    const QRegularExpression topicHeading(QStringLiteral("^\\d+\\.\\d+ [A-Z]"));
+    const QRegularExpression sectionHeading(QStringLiteral("^\\d+\\. [A-Z]"));
+
+    std::vector<std::pair<QString, double>> topics, sections;
+    for (int page = 1; page <= binder->Document().PageCount(); ++page) {
+        for (const TextRun& run : TextRunsOnPage(binder->Document(), page)) {
+            const QString text = run.text.trimmed();
+            if (topicHeading.match(text).hasMatch()) topics.emplace_back(text, run.x);
+            if (sectionHeading.match(text).hasMatch()) sections.emplace_back(text, run.x);
+        }
+    }
+    ASSERT_EQ(topics.size(), 15U);
+    ASSERT_EQ(sections.size(), 6U);
+    for (const auto& [text, x] : sections) EXPECT_NEAR(x, sections.front().second, 1) << text.toStdString();
+    for (const auto& [text, x] : topics) EXPECT_NEAR(x - sections.front().second, 360, 1) << text.toStdString();
+
+    const QByteArray exported =
+        PlanExportRtf(BoundPlan{binder->Document(), binder->Facts(), QStringLiteral("Acme"), QString(), 0}, {});
+    int headings = 0;
+    for (const rtf::Block& block : rtf::ReadRtf(exported.toStdString()).blocks) {
+        const auto* paragraph = std::get_if<rtf::Paragraph>(&block);
+        if (paragraph == nullptr) continue;
+        QString text;
+        for (const rtf::Inline& piece : paragraph->content) {
+            if (const auto* words = std::get_if<std::string>(&piece.content)) text += QString::fromStdString(*words);
+        }
+        const bool isTopic = topicHeading.match(text).hasMatch();
+        const bool isSection = sectionHeading.match(text).hasMatch();
+        if (!isTopic && !isSection && !text.isEmpty()) continue;
+        const rtf::ParagraphFormat& format = paragraph->format;
+        const std::string name = text.isEmpty() ? std::string("a blank line") : text.toStdString();
+        EXPECT_EQ(format.firstLineIndent, 0) << name;
+        EXPECT_TRUE(format.tabs.empty()) << name;
+        EXPECT_EQ(format.alignment, rtf::Alignment::Left) << name;
+        if (text.isEmpty()) continue;
+        ++headings;
+        EXPECT_EQ(format.leftIndent, isTopic ? 360 : 0) << name;
+        EXPECT_EQ(format.rightIndent, 0) << name;
+        EXPECT_EQ(format.spaceBefore, 0) << name;
+        EXPECT_EQ(format.spaceAfter, 0) << name;
+    }
+    EXPECT_EQ(headings, 21);
 }
 
 TEST(PlanBinderSaveTest, TheBoundPlanReadBackPaginatesAsBuilt) {

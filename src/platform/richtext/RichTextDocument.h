@@ -159,6 +159,10 @@ public:
     // tab stops with it (a list's bullets, their text and their wrapped lines keep their places
     // relative to each other), and takes the line spacing: in one change.
     void AddLeftIndentAndSetLineSpacing(int twips, int percent);
+    // Gives the paragraph its whole format anew: these settings and nothing of what it had (its
+    // tab stops, frame, first-line indent ...), but for whether it begins a page, which is
+    // where it stands rather than how it looks. In one change.
+    void SetParagraphFormat(const ParagraphSettings& settings);
     // Tab stops are given and read from the margin, as a file has them; a paragraph keeps
     // them from where its first line starts, so that a left indent set later takes them along.
     std::vector<TabStopSetting> TabStops() const;  // in ascending position

@@ -196,22 +196,27 @@ TextAlignment RichTextDocument::Alignment() const {
     return TextAlignment::Left;
 }
 
-void RichTextDocument::SetAlignment(TextAlignment alignment) {
-    QTextBlockFormat format;
+namespace {
+
+Qt::Alignment ToQt(TextAlignment alignment) {
     switch (alignment) {
-        case TextAlignment::Left:
-            format.setAlignment(Qt::AlignLeft);
-            break;
         case TextAlignment::Right:
-            format.setAlignment(Qt::AlignRight);
-            break;
+            return Qt::AlignRight;
         case TextAlignment::Center:
-            format.setAlignment(Qt::AlignHCenter);
-            break;
+            return Qt::AlignHCenter;
         case TextAlignment::Justify:
-            format.setAlignment(Qt::AlignJustify);
+            return Qt::AlignJustify;
+        case TextAlignment::Left:
             break;
     }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+void RichTextDocument::SetAlignment(TextAlignment alignment) {
+    QTextBlockFormat format;
+    format.setAlignment(ToQt(alignment));
     MergeBlockFormat(format);
 }
 
@@ -287,6 +292,38 @@ void RichTextDocument::AddLeftIndentAndSetLineSpacing(int twips, int percent) {
         format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
         change.setPosition(block.position());
         change.mergeBlockFormat(format);
+        if (block == last) break;
+    }
+    change.endEditBlock();
+}
+
+void RichTextDocument::SetParagraphFormat(const ParagraphSettings& settings) {
+    const auto twips = [](int value) { return TwipsToUnits(std::clamp(value, 0, rtf::kMaxTwips)); };
+    QTextBlockFormat format;
+    format.setAlignment(ToQt(settings.alignment));
+    format.setLeftMargin(twips(settings.leftIndent));
+    format.setRightMargin(twips(settings.rightIndent));
+    format.setTextIndent(TwipsToUnits(std::clamp(settings.firstLineIndent, -rtf::kMaxTwips, rtf::kMaxTwips)));
+    format.setTopMargin(twips(settings.spaceBefore));
+    format.setBottomMargin(twips(settings.spaceAfter));
+    format.setLineHeight(std::clamp(settings.lineSpacing, 1, 1000), QTextBlockFormat::ProportionalHeight);
+    QTextCursor cursor = Cursor();
+    const QTextBlock first = document_->findBlock(cursor.selectionStart());
+    const QTextBlock last = document_->findBlock(cursor.selectionEnd());
+    const auto anew = [&format](const QTextBlock& block) {
+        QTextBlockFormat own = format;
+        own.setPageBreakPolicy(block.blockFormat().pageBreakPolicy());
+        return own;
+    };
+    // A paragraph written just now often has the format already (each change lays it out again).
+    if (first == last && first.blockFormat() == anew(first)) return;
+    const ChangeNote note(*this, cursor.position(), cursor.position());
+    // One edit block: the layout hears of one change, however many paragraphs it touched.
+    QTextCursor change(document_.get());
+    change.beginEditBlock();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        change.setPosition(block.position());
+        change.setBlockFormat(anew(block));
         if (block == last) break;
     }
     change.endEditBlock();

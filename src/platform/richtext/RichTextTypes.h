@@ -17,6 +17,19 @@ struct TabStopSetting {
     bool operator==(const TabStopSetting&) const = default;
 };
 
+// A paragraph's whole format, as a program sets it on a paragraph it writes itself. Whatever
+// is not given here is none: no tab stops, no frame.
+struct ParagraphSettings {
+    TextAlignment alignment = TextAlignment::Left;
+    int leftIndent = 0;       // twips
+    int firstLineIndent = 0;  // twips from the left indent (negative: the first line hangs out)
+    int rightIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 100;  // percent of single spacing
+    bool operator==(const ParagraphSettings&) const = default;
+};
+
 // Sides of a paragraph frame or of a table cell's border (bits).
 enum FrameSide : unsigned { kFrameLeft = 1, kFrameRight = 2, kFrameTop = 4, kFrameBottom = 8 };
 inline constexpr unsigned kFrameBox = kFrameLeft | kFrameRight | kFrameTop | kFrameBottom;

@@ -189,6 +189,43 @@ TEST(DocumentFormat, AddedLeftIndentTakesTheFirstLineAndTheTabStopsAlong) {
     ExpectAHangingItem(document);
 }
 
+// A paragraph given its whole format keeps nothing of its own format but whether it begins a
+// page: not a list item's hanging first line and tab stop, a centred line, a frame, a right
+// indent, the space around it or its spacing; on the selection, every paragraph it touches.
+TEST(DocumentFormat, AWholeParagraphFormatReplacesAllOfItsOwn) {
+    const char* rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\fs24 Plain.\\par\\pagebb"
+        "\\qc\\fi-280\\li560\\ri720\\sb240\\sa480\\sl360\\slmult1\\tx560\\box\\brdrs\\fs24 \\'95\\tab item\\par"
+        "\\pard\\qr\\li1440\\tx2000\\tx3000\\fs24 a\\tab b\\par}";
+    ParagraphSettings settings;
+    settings.leftIndent = 360;
+    settings.lineSpacing = 120;
+    for (const bool selection : {false, true}) {
+        RichTextDocument document;
+        document.SetRtf(QByteArray(rtf));
+        const int item = static_cast<int>(document.Text().indexOf(QStringLiteral("item")));
+        if (selection) {
+            document.Select(item, document.Length() - item);
+        } else {
+            document.SetSelectionStart(item);
+        }
+        document.SetParagraphFormat(settings);
+        EXPECT_EQ(document.Text().count(QLatin1Char('\f')), 1) << selection;
+        std::vector<rtf::ParagraphFormat> formats;
+        for (const rtf::Block& block : rtf::ReadRtf(document.ToRtf().toStdString()).blocks) {
+            if (const auto* paragraph = std::get_if<rtf::Paragraph>(&block)) formats.push_back(paragraph->format);
+        }
+        ASSERT_GE(formats.size(), 3U) << selection;
+        rtf::ParagraphFormat whole;
+        whole.leftIndent = 360;
+        whole.lineSpacing = {rtf::LineSpacingRule::Proportional, 120};
+        whole.pageBreakBefore = true;
+        EXPECT_EQ(formats[1], whole) << selection;
+        EXPECT_EQ(formats[2].leftIndent, selection ? 360 : 1440) << selection;
+        EXPECT_EQ(formats[2].tabs.size(), selection ? 0U : 2U) << selection;
+    }
+}
+
 TEST(DocumentFormat, TabStopsByIndex) {
     RichTextDocument document;
     document.SetText(QStringLiteral("Contents\tpage"));
