@@ -159,6 +159,9 @@ public:
     // tab stops with it (a list's bullets, their text and their wrapped lines keep their places
     // relative to each other), and takes the line spacing: in one change.
     void AddLeftIndentAndSetLineSpacing(int twips, int percent);
+    // Each paragraph stands in `leftTwips` further than its own left indent, its first line and
+    // its tab stops with it, and `rightTwips` further than its own right indent: in one change.
+    void AddIndents(int leftTwips, int rightTwips);
     // Tab stops are given and read from the margin, as a file has them; a paragraph keeps
     // them from where its first line starts, so that a left indent set later takes them along.
     std::vector<TabStopSetting> TabStops() const;  // in ascending position
@@ -415,6 +418,8 @@ private:
     QTextCharFormat SelectionFormat() const;
     void MergeCharFormat(const QTextCharFormat& format);
     void MergeBlockFormat(const QTextBlockFormat& format);
+    // Merges into each paragraph the selection touches what `change` makes of its own format.
+    void MergeEachBlockFormat(const std::function<QTextBlockFormat(const QTextBlockFormat&)>& change);
     bool AllSelected(const std::function<bool(const QTextCharFormat&)>& test) const;
     std::vector<FieldSpan> FieldSpans() const;
     std::optional<FieldSpan> FindField(int field) const;
