@@ -342,8 +342,8 @@ void PlanEditor::InsertExample() {
         text.SetFontName(fontName);
         text.SetFontSize(fontSize);
         text.SetTextColor(Qt::black);
-        text.SetLeftIndent(30);
-        text.SetRightIndent(30);
+        // On each paragraph's own indents, so that a list keeps its marks and its hanging indent.
+        text.AddIndents(30, 30);
         text.Select(to, length);
     }
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QTextItem>
 #include <QTransform>
@@ -60,6 +61,10 @@ private:
             if (changed.state() & QPaintEngine::DirtyTransform) transform_ = changed.transform();
         }
         void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override {}
+        // Lines and frames are not kept (the base class's polygons call each other without end).
+        using QPaintEngine::drawPolygon;
+        void drawPolygon(const QPointF* /*points*/, int /*count*/, PolygonDrawMode /*mode*/) override {}
+        void drawPath(const QPainterPath& /*path*/) override {}
         void drawTextItem(const QPointF& p, const QTextItem& textItem) override {
             const QPointF at = transform_.map(p);
             runs_.push_back(TextRun{at.x(), at.y(), textItem.text()});

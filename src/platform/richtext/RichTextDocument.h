@@ -163,6 +163,9 @@ public:
     // tab stops, frame, first-line indent ...), but for whether it begins a page, which is
     // where it stands rather than how it looks. In one change.
     void SetParagraphFormat(const ParagraphSettings& settings);
+    // Each paragraph stands in `leftTwips` further than its own left indent, its first line and
+    // its tab stops with it, and `rightTwips` further than its own right indent: in one change.
+    void AddIndents(int leftTwips, int rightTwips);
     // Tab stops are given and read from the margin, as a file has them; a paragraph keeps
     // them from where its first line starts, so that a left indent set later takes them along.
     std::vector<TabStopSetting> TabStops() const;  // in ascending position
@@ -419,6 +422,8 @@ private:
     QTextCharFormat SelectionFormat() const;
     void MergeCharFormat(const QTextCharFormat& format);
     void MergeBlockFormat(const QTextBlockFormat& format);
+    // Merges into each paragraph the selection touches what `change` makes of its own format.
+    void MergeEachBlockFormat(const std::function<QTextBlockFormat(const QTextBlockFormat&)>& change);
     bool AllSelected(const std::function<bool(const QTextCharFormat&)>& test) const;
     std::vector<FieldSpan> FieldSpans() const;
     std::optional<FieldSpan> FindField(int field) const;

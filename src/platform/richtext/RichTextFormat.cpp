@@ -278,23 +278,46 @@ void RichTextDocument::SetLeftIndentAndLineSpacing(int twips, int percent) {
     MergeBlockFormat(format);
 }
 
+namespace {
+
+// A paragraph's margin (in layout units) moved in by `twips`.
+qreal MarginPlus(qreal own, int twips) {
+    return TwipsToUnits(std::clamp(UnitsToTwips(own) + twips, 0, rtf::kMaxTwips));
+}
+
+}  // namespace
+
 void RichTextDocument::AddLeftIndentAndSetLineSpacing(int twips, int percent) {
+    MergeEachBlockFormat([twips, percent](const QTextBlockFormat& own) {
+        QTextBlockFormat format;
+        format.setLeftMargin(MarginPlus(own.leftMargin(), twips));
+        format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
+        return format;
+    });
+}
+
+void RichTextDocument::AddIndents(int leftTwips, int rightTwips) {
+    MergeEachBlockFormat([leftTwips, rightTwips](const QTextBlockFormat& own) {
+        QTextBlockFormat format;
+        format.setLeftMargin(MarginPlus(own.leftMargin(), leftTwips));
+        format.setRightMargin(MarginPlus(own.rightMargin(), rightTwips));
+        return format;
+    });
+}
+
+void RichTextDocument::MergeEachBlockFormat(const std::function<QTextBlockFormat(const QTextBlockFormat&)>& change) {
     QTextCursor cursor = Cursor();
     const ChangeNote note(*this, cursor.position(), cursor.position());
     const QTextBlock last = document_->findBlock(cursor.selectionEnd());
     // One edit block: the layout hears of one change, however many paragraphs it touched.
-    QTextCursor change(document_.get());
-    change.beginEditBlock();
+    QTextCursor edit(document_.get());
+    edit.beginEditBlock();
     for (QTextBlock block = document_->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
-        const QTextBlockFormat own = block.blockFormat();
-        QTextBlockFormat format;
-        format.setLeftMargin(TwipsToUnits(std::clamp(UnitsToTwips(own.leftMargin()) + twips, 0, rtf::kMaxTwips)));
-        format.setLineHeight(std::clamp(percent, 1, 1000), QTextBlockFormat::ProportionalHeight);
-        change.setPosition(block.position());
-        change.mergeBlockFormat(format);
+        edit.setPosition(block.position());
+        edit.mergeBlockFormat(change(block.blockFormat()));
         if (block == last) break;
     }
-    change.endEditBlock();
+    edit.endEditBlock();
 }
 
 void RichTextDocument::SetParagraphFormat(const ParagraphSettings& settings) {

@@ -8,6 +8,8 @@
 #include "model/ObjectDescriptor.h"
 #include "plan/ObjectDialog.h"
 #include "platform/forms/WindowContext.h"
+#include "platform/richtext/rtf/RtfReader.h"
+#include "support/PageTextRuns.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -17,8 +19,14 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace cindral::testing {
 namespace {
@@ -211,6 +219,89 @@ TEST_F(PlanObjects, ExampleTextGoesInAfterALineFeedInTheCaretsFontBlackAndIndent
     EXPECT_EQ(Text().TextColor(), QColor(Qt::black));
     EXPECT_EQ(Text().LeftIndent(), 30);
     EXPECT_EQ(Text().RightIndent(), 30);
+}
+
+// The paragraphs of a document outside its tables, each with its text.
+std::vector<std::pair<std::string, rtf::ParagraphFormat>> Paragraphs(const rtf::Document& document) {
+    std::vector<std::pair<std::string, rtf::ParagraphFormat>> paragraphs;
+    for (const rtf::Block& block : document.blocks) {
+        const auto* paragraph = std::get_if<rtf::Paragraph>(&block);
+        if (paragraph == nullptr) continue;
+        std::string text;
+        for (const rtf::Inline& run : paragraph->content) {
+            if (const auto* words = std::get_if<std::string>(&run.content)) text += *words;
+        }
+        paragraphs.emplace_back(text, paragraph->format);
+    }
+    return paragraphs;
+}
+
+// The shipped examples' lists hang each item's mark from the item's left indent and set its
+// text at a tab stop there. Inserted, every paragraph stands 30 twips further in on each side
+// than the file has it, its first line and tab stops moving with its left indent, so that the
+// items keep their marks in view; bound, the items hang from the body's text as a typed list.
+TEST_F(PlanObjects, InsertedExampleListsKeepTheirMarksAndHangingIndents) {
+    State().Env.TextFolder = QString::fromLocal8Bit(qgetenv("CINDRAL_SOURCE_DIR")) + QStringLiteral("/data/text/");
+    std::vector<std::string> plainStarts;  // the first words of the examples' plain paragraphs
+    int items = 0;
+    for (int n = 2; n <= 52; ++n) {
+        const std::string topic = "I" + std::to_string(n);
+        QFile file(State().Env.TextFolder + QStringLiteral("E%1.wtf").arg(n));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << topic;
+        const auto shipped = Paragraphs(rtf::ReadRtf(file.readAll().toStdString()));
+        const auto isItem = [](const auto& paragraph) { return paragraph.second.firstLineIndent < 0; };
+        if (std::none_of(shipped.begin(), shipped.end(), isItem)) continue;
+        items += static_cast<int>(std::count_if(shipped.begin(), shipped.end(), isItem));
+        Go(topic.c_str());
+        Type(QStringLiteral("Our words"));
+        Text().SetSelectionStart(-1);
+        Editor().InsertExample();
+        const auto inserted = Paragraphs(Text().ToRtfModel());
+        ASSERT_GE(inserted.size(), shipped.size() + 1) << topic;
+        for (std::size_t i = 0; i < shipped.size(); ++i) {
+            const auto& [text, format] = inserted[i + 1];
+            const auto& [ownText, own] = shipped[i];
+            const std::string where = topic + " paragraph " + std::to_string(i);
+            EXPECT_EQ(text, ownText) << where;
+            EXPECT_EQ(format.leftIndent, own.leftIndent + 30) << where;
+            EXPECT_EQ(format.firstLineIndent, own.firstLineIndent) << where;
+            EXPECT_EQ(format.rightIndent, own.rightIndent + 30) << where;
+            std::vector<rtf::TabStop> tabs = own.tabs;
+            for (rtf::TabStop& tab : tabs) tab.position += 30;
+            EXPECT_EQ(format.tabs, tabs) << where;
+            if (own.leftIndent == 0 && own.firstLineIndent == 0 && !ownText.empty())
+                plainStarts.push_back(ownText.substr(0, 30));
+        }
+    }
+    ASSERT_GT(items, 0);
+
+    const WindowContext context{shell->State(), Main(), shell->Svc()};
+    AppObjectBuilders builders(context);
+    Editor().SaveCurrentRTF();
+    PlanBinder binder(PlanBindInputFor(context, &Editor()), builders);
+    ASSERT_TRUE(binder.BuildPlanDocument());
+    // Each item's mark and the start of its text, from where the plain text of its topic starts.
+    std::optional<double> plain;
+    int marks = 0;
+    for (int page = 1; page <= binder.Document().PageCount(); ++page) {
+        // A paragraph that runs over a page's foot is drawn on both pages, clipped to each.
+        std::vector<TextRun> runs = TextRunsOnPage(binder.Document(), page);
+        const double height = binder.Document().Layout().height;
+        std::erase_if(runs, [height](const TextRun& run) { return run.y < 0 || run.y > height; });
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const std::string text = runs[i].text.trimmed().toStdString();
+            if (std::any_of(plainStarts.begin(), plainStarts.end(),
+                            [&text](const std::string& start) { return text.starts_with(start); }))
+                plain = runs[i].x;
+            const bool mark = text == "\u2022" || (text.size() == 2 && std::isdigit(text[0]) && text[1] == '.');
+            if (!mark || !plain || i + 1 == runs.size()) continue;
+            ++marks;
+            EXPECT_NEAR(runs[i].x - *plain, 280, 3) << "page " << page << " mark " << text;
+            EXPECT_NEAR(runs[i + 1].x - *plain, 560, 3)
+                << "page " << page << " item " << runs[i + 1].text.toStdString();
+        }
+    }
+    EXPECT_EQ(marks, items);
 }
 
 TEST_F(PlanObjects, ANewPictureNeedsAReadableFileAndMetafilesChooseTheirScale) {
