@@ -3,6 +3,7 @@
 #include "import/XmlPlainReader.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -135,8 +136,80 @@ std::string ReaderMessage(const QXmlStreamReader& reader, std::string_view text)
     return what.substr(0, what.size() - 2) + "character " + code;
 }
 
+// The length of the well-formed UTF-8 sequence that starts at i (overlong forms, surrogates and
+// values past U+10FFFF are not), or 0 where none starts.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto at = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = at(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length || at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// Qt's reader decodes ahead of where it reads, so it reports content that is not in its
+// encoding at the line it has reached, not where the bytes stand. For a UTF-8 document the
+// bytes are found here: the line they stand on and the reason naming them ("the bytes 0xFF
+// 0xFE"). None for another error, another encoding, or where no such bytes are found.
+std::optional<XmlReadFailure> BadlyEncoded(const QXmlStreamReader& reader, std::string_view text) {
+    if (reader.error() != QXmlStreamReader::NotWellFormedError ||
+        reader.errorString() != QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.")) {
+        return std::nullopt;
+    }
+    const QByteArrayView head(text.data(), static_cast<qsizetype>(std::min<std::size_t>(text.size(), 4)));
+    const QString declared = reader.documentEncoding().toString();
+    const std::optional<QStringConverter::Encoding> encoding =
+        !declared.isEmpty() ? QStringConverter::encodingForName(declared.toLatin1().constData())
+                            : QStringConverter::encodingForData(head).value_or(QStringConverter::Utf8);
+    if (encoding != QStringConverter::Utf8) return std::nullopt;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t length = Utf8SequenceAt(text, start);
+        if (length == 0) break;
+        start += length;
+    }
+    if (start == text.size()) return std::nullopt;
+    // The bytes that follow one another from there without forming a character; a few are named.
+    constexpr std::size_t kNamed = 4;
+    std::size_t end = start + 1;
+    while (end < text.size() && Utf8SequenceAt(text, end) == 0) ++end;
+    std::string what = "Encountered incorrectly encoded content: the byte";
+    if (end - start > 1) what += 's';
+    for (std::size_t i = start; i < end && i < start + kNamed; ++i) {
+        char code[8];
+        std::snprintf(code, sizeof code, " 0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+        what += code;
+    }
+    if (end - start > kNamed) what += " and more";
+    return XmlReadFailure{LineAt(text, start), std::move(what)};
+}
+
 void RefuseAtReader(const QXmlStreamReader& reader, std::string_view text, XmlReadFailure* failure,
                     std::string what = {}) {
+    if (what.empty() && reader.hasError()) {
+        if (std::optional<XmlReadFailure> bad = BadlyEncoded(reader, text)) {
+            Refuse(failure, bad->Line, std::move(bad->What));
+            return;
+        }
+    }
     if (what.empty()) what = reader.hasError() ? ReaderMessage(reader, text) : "the document ends too early";
     while (!what.empty() && what.back() == '.') what.pop_back();
     Refuse(failure, static_cast<std::size_t>(std::max<qint64>(reader.lineNumber(), 1)), std::move(what));

@@ -37,7 +37,7 @@ std::string ReadCheckedBackup(const fs::path& backupFile, const PlanRecord& open
 }  // namespace
 
 FileResult BackupPlanFile(PlanFiles& files, const fs::path& backupFile) {
-    const std::string failed = "Error attempting to backup plan file.";
+    const std::string failed = "Error attempting to back up plan file.";
     const FileResult saved = files.SavePlanFile();
     if (!saved) return FileResult::Failure(failed + " " + saved.Message);
     try {

@@ -17,7 +17,7 @@ namespace cindral {
 inline constexpr std::size_t LinkedCompanyFileOffset = PlanRecordOffset + 104;  // 48,404
 
 // Saves the plan, then copies its file to backupFile (written beside it and renamed over it).
-// The plan stays open, saved and locked. On failure the message is "Error attempting to backup
+// The plan stays open, saved and locked. On failure the message is "Error attempting to back up
 // plan file." followed by the reason, also when only the copy failed (the plan is saved then).
 FileResult BackupPlanFile(PlanFiles& files, const std::filesystem::path& backupFile);
 

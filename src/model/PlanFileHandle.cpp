@@ -29,6 +29,13 @@ std::string Quoted(const fs::path& file) {
     return "\"" + file.filename().string() + "\"";
 }
 
+// The file by its whole path, so that the user can tell which folder could not take it.
+std::string QuotedPath(const fs::path& file) {
+    std::error_code error;
+    const fs::path whole = fs::absolute(file, error);
+    return "\"" + (error ? file : whole).lexically_normal().string() + "\"";
+}
+
 Error TooLarge(const fs::path& file) {
     return Error("The file " + Quoted(file) + " is too large to be a plan file.");
 }
@@ -177,7 +184,7 @@ void CheckNotLockedByOthers(const fs::path& file, const PlanFileHandle& own) {
 }
 
 FileWriteError::FileWriteError(const fs::path& file, int error)
-    : Error("The file " + Quoted(file) + " could not be saved: " + cindral::Reason(error) + "."),
+    : Error("The file " + QuotedPath(file) + " could not be saved: " + cindral::Reason(error) + "."),
       reason_(cindral::Reason(error)) {}
 
 PlanFileHandle ReplaceFile(const fs::path& target, std::string_view bytes, PlanFileLock lock,

@@ -59,8 +59,8 @@ private:
 // write to refuse (CheckReplaceable), unopened.
 void CheckNotLockedByOthers(const std::filesystem::path& file, const PlanFileHandle& own);
 
-// ReplaceFile's failure to write the file: its message says that the file (by its name) could
-// not be saved and why; a caller that writes something other than a save (an export) words its
+// ReplaceFile's failure to write the file: its message says that the file (by its whole path)
+// could not be saved and why; a caller that writes something other than a save (an export) words its
 // own message from the system's reason.
 class FileWriteError : public Error {
 public:

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace cindral {
 namespace {
@@ -56,6 +57,16 @@ TEST_F(LocalFile, ARefusedFileIsReportedWithTheReason) {
         for (std::size_t i = 0; i <= kMaxXmlAttributes; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
         return "<CompanyFile asOf=\"2003-12-31\">\n<Company" + attributes + "/></CompanyFile>";
     }();
+    // The shipped company file with two bytes that are not UTF-8 in an account name on its line 35.
+    const std::string misencoded = [] {
+        std::ifstream in(kShipped, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        const std::size_t at = text.find("Term loan, First Harbor Bank");
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? text : text.insert(at + 4, "\xFF\xFE");
+    }();
     const struct {
         std::string Content;  // "" for a folder, "fifo" for a FIFO
         std::string Why;
@@ -79,6 +90,8 @@ TEST_F(LocalFile, ARefusedFileIsReportedWithTheReason) {
         // Characters that would show as nothing are named by their codes.
         {std::string("<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\"/>") + '\0' + "</CompanyFile>",
          "line 2: Unexpected character U+0000"},
+        // Bytes that are not UTF-8 are named where they stand.
+        {misencoded, "line 35: Encountered incorrectly encoded content: the bytes 0xFF 0xFE"},
         {"<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\" \x1B/></CompanyFile>",
          "line 2: Expected '>' or '/', but got character U+001B"},
         {"<CompanyFile asOf=\"2003-12-31\">\n<Account name=\"A\xC2\x85\" balance=\"1\x7F\"/></CompanyFile>",

@@ -100,7 +100,14 @@ TEST(XmlTree, ThePlainReaderLeavesTheRestToTheGeneralReader) {
         {"<a b=\"x\ty\"/>", ""},
         {"<p:a xmlns:p=\"u\"/>", ""},
         {"<a xmlns=\"u\"/>", ""},
-        {"<a>\xFF</a>", "line 1: Encountered incorrectly encoded content"},
+        // Bytes that are not UTF-8 are named on the line where they stand.
+        {"<a>\xFF</a>", "line 1: Encountered incorrectly encoded content: the byte 0xFF"},
+        {"<a>\n\n<b c=\"x\xFF\xFEy\"/></a>", "line 3: Encountered incorrectly encoded content: the bytes 0xFF 0xFE"},
+        {"<a>\n\xC3\xA9\n\xE2\x82x</a>", "line 3: Encountered incorrectly encoded content: the bytes 0xE2 0x82"},
+        {"<a>\n\xC0\xAF</a>", "line 2: Encountered incorrectly encoded content: the bytes 0xC0 0xAF"},
+        {"<a>\n\xED\xA0\x80</a>", "line 2: Encountered incorrectly encoded content: the bytes 0xED 0xA0 0x80"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n\xF8\x88\x80\x80\x80</a>",
+         "line 3: Encountered incorrectly encoded content: the bytes 0xF8 0x88 0x80 0x80 and more"},
         // A character Qt's reader does not show in its message is named by its code.
         {"<a>\xEF\xBF\xBE</a>", "line 1: Unexpected character U+FFFE"},
         {"<a>\x01</a>", "line 1: Unexpected character U+0001"},

@@ -145,7 +145,9 @@ TEST(PlanBackup, FailedBackupSaysSoAndKeepsThePlanSaved) {
     open.session.State->PlanChanged = true;
     const FileResult result = BackupPlanFile(open.session.Files, open.folder.Path() / "missing" / "Harbour.bpb");
     EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Message.rfind("Error attempting to backup plan file. ", 0), 0u) << result.Message;
+    EXPECT_EQ(result.Message, "Error attempting to back up plan file. The file \"" +
+                                  (open.folder.Path() / "missing" / "Harbour.bpb").string() +
+                                  "\" could not be saved: No such file or directory.");
     EXPECT_FALSE(open.session.State->PlanChanged);
     EXPECT_TRUE(open.session.Files.OpenFile().Refers(open.file));
 

@@ -218,9 +218,10 @@ TEST_F(FileMenu, SaveAsThatCannotCopyTheOldPlanSaysSoAndKeepsTheOldPlan) {
         SaveAs(Doc("u"));
     }
     ASSERT_GE(fakes.Messages.Count(), 1);
-    EXPECT_EQ(fakes.Messages.Calls().at(0).Text,
-              QStringLiteral(
-                  "Error attempting to save plan file.\n\nThe file \"u.bp1\" could not be saved: File too large."));
+    EXPECT_EQ(
+        fakes.Messages.Calls().at(0).Text,
+        QStringLiteral("Error attempting to save plan file.\n\nThe file \"%1\" could not be saved: File too large.")
+            .arg(Doc("u.bp1")));
     EXPECT_EQ(fakes.Messages.Calls().at(0).Title, "Save As");
     EXPECT_FALSE(QFile::exists(Doc("u.bp1")));
     EXPECT_EQ(CurrentFile(), Doc("Bakery.bp1"));
@@ -456,6 +457,22 @@ TEST_F(FileMenu, BackUpAndRestoreOfAnUnnamedPlanAskForANameFirst) {
     File().FileBackup();
     EXPECT_EQ(Bytes(Doc("Named.bpb")), Bytes(Doc("Named.bp1")));
     EXPECT_FALSE(Bytes(Doc("Named.bpb")).isEmpty());
+}
+
+// A backup that cannot be written names the file by its whole path; the plan stays saved.
+TEST_F(FileMenu, BackUpThatCannotWriteTheFileSaysWhereAndWhy) {
+    SaveAs(Doc("Budget"));
+    fakes.Messages.Clear();
+    fakes.FileDialogs.ScriptPath(Doc("gone/Budget.bpb"));
+    fakes.FileDialogs.ScriptCancel();
+    File().FileBackup();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_EQ(fakes.Messages.Last().Text,
+              QStringLiteral("Error attempting to back up plan file. The file \"%1\" could not be saved: No such file "
+                             "or directory.")
+                  .arg(Doc("gone/Budget.bpb")));
+    EXPECT_EQ(fakes.Messages.Last().Title, "Backup");
+    EXPECT_EQ(CurrentFile(), Doc("Budget.bp1"));
 }
 
 TEST_F(FileMenu, BackupRefusesAnotherExtension) {

@@ -31,6 +31,12 @@ ProgramTexts TextsFor(const QString& document) {
             QStringLiteral("The web browser started and then ended with an error.")};
 }
 
+// What is said of a file or folder that is not there.
+QString MissingText(const QString& kind, const QString& path) {
+    return QStringLiteral("The %1 \"%2\" could not be opened: it does not exist.")
+        .arg(kind, QDir::toNativeSeparators(path));
+}
+
 // Says what became of the document; for a file the program wrote, where it is, and the way to
 // its folder.
 void Say(DocumentOpener& opener, MessageService& messages, const QString& productName, const QString& document,
@@ -48,8 +54,10 @@ void Say(DocumentOpener& opener, MessageService& messages, const QString& produc
     request.Buttons = MessageButtons::YesNo;
     request.DefaultButton = MessageAnswer::Yes;
     if (messages.Ask(request) != MessageAnswer::Yes) return;
-    opener.Open(file.absolutePath(), [&messages, productName](OpenAnswer answer) {
-        if (answer == OpenAnswer::NotOpened) {
+    opener.Open(file.absolutePath(), [&messages, productName, folder = file.absolutePath()](OpenAnswer answer) {
+        if (answer == OpenAnswer::Missing) {
+            messages.Show(MissingText(QStringLiteral("folder"), folder), MessageIcon::None, productName);
+        } else if (answer == OpenAnswer::NotOpened) {
             messages.Show(QStringLiteral("Unable to launch File Manager."), MessageIcon::None, productName);
         } else if (answer == OpenAnswer::EndedWithError) {
             messages.Show(QStringLiteral("The file manager started and then ended with an error."), MessageIcon::None,
@@ -65,10 +73,13 @@ void ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& 
     // The opener and the message service are the program's own and outlive the opener's answer.
     opener.Open(document, [&opener, &messages, productName = state.Env.ProductName, document,
                            done = std::move(done)](OpenAnswer answer) {
-        if (answer != OpenAnswer::Opened) {
+        const QFileInfo file(document);
+        if (answer == OpenAnswer::Missing && !document.contains(QLatin1String("://")) && file.isAbsolute()) {
+            messages.Show(MissingText(QStringLiteral("file"), file.absoluteFilePath()), MessageIcon::None, productName);
+        } else if (answer != OpenAnswer::Opened) {
             const ProgramTexts texts = TextsFor(document);
             Say(opener, messages, productName, document,
-                answer == OpenAnswer::NotOpened ? texts.NotLaunched : texts.EndedWithError);
+                answer == OpenAnswer::EndedWithError ? texts.EndedWithError : texts.NotLaunched);
         }
         if (done) done(answer);
     });

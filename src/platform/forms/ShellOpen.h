@@ -18,8 +18,8 @@ class MessageService;
 // as opened) is said to have done so instead: "The PDF viewer (word processor, web browser)
 // started and then ended with an error.", with no advice to install anything. For a file (an
 // absolute path) either message goes on with where the file was saved and offers to open its
-// folder. It returns at once; a message comes when the opener has answered, and `done` learns
-// each answer.
+// folder. A file that is not there (DocumentOpener's Missing) is said not to exist, by its path. It returns at once; a
+// message comes when the opener has answered, and `done` learns each answer.
 void ShellOpenDocument(AppState& state, DocumentOpener& opener, MessageService& messages, const QString& document,
                        DocumentOpener::Done done = {});
 

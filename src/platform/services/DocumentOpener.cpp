@@ -11,6 +11,13 @@
 #include <utility>
 
 namespace cindral {
+namespace {
+
+// The desktop opener's exit statuses that name what went wrong.
+constexpr int kOpenerMissingFile = 2;
+constexpr int kOpenerNoProgram = 3;
+
+}  // namespace
 
 std::optional<QUrl> DocumentUrl(const QString& pathOrAddress) {
     const QString text = pathOrAddress.trimmed();
@@ -89,9 +96,9 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     // The answer is the first of: the opener's end, its failure to start, the time limit. An
     // opener still running at the limit is taken as opened and still listened to: should it fail
-    // before the report bound, that is told once more. Answers are given from the event loop,
-    // never from inside the process's own signals, and none after the opener is gone (queued on
-    // `owner`).
+    // before the report bound, what its status says is told once more. Answers are given from the
+    // event loop, never from inside the process's own signals, and none after the opener is gone
+    // (queued on `owner`).
     QObject* const owner = processes_.get();
     struct Answers {
         Done Call;
@@ -103,22 +110,28 @@ void QtDocumentOpener::Open(const QString& pathOrAddress, Done done) {
         QMetaObject::invokeMethod(
             owner, [call, answer] { call(answer); }, Qt::QueuedConnection);
     };
-    const auto ended = [answers, tell, bound = reportBound_](bool succeeded) {
+    // What the opener's end tells: its exit status, or nullopt for a crash or a failure to start.
+    const auto ended = [answers, tell, bound = reportBound_](std::optional<int> status) {
         const Done call = std::exchange(answers->Call, nullptr);
         if (!call) return;
-        if (!answers->TakenAsOpened) {
-            tell(call, succeeded ? OpenAnswer::Opened : OpenAnswer::NotOpened);
-        } else if (!succeeded && !answers->Started.hasExpired(bound)) {
-            tell(call, OpenAnswer::EndedWithError);
+        if (status == 0) {
+            if (!answers->TakenAsOpened) tell(call, OpenAnswer::Opened);
+            return;
         }
+        if (answers->TakenAsOpened && answers->Started.hasExpired(bound)) return;
+        const OpenAnswer failure = status == kOpenerNoProgram     ? OpenAnswer::NotOpened
+                                   : status == kOpenerMissingFile ? OpenAnswer::Missing
+                                   : answers->TakenAsOpened       ? OpenAnswer::EndedWithError
+                                                                  : OpenAnswer::NotOpened;
+        tell(call, failure);
     };
     QObject::connect(process, &QProcess::finished, process, [process, ended](int code, QProcess::ExitStatus status) {
-        ended(status == QProcess::NormalExit && code == 0);
+        ended(status == QProcess::NormalExit ? std::optional<int>(code) : std::nullopt);
         process->deleteLater();
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, ended](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
-        ended(false);
+        ended(std::nullopt);
         process->deleteLater();
     });
     QTimer::singleShot(timeLimit_, process, [answers, tell] {

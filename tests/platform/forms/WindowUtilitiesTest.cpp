@@ -136,6 +136,29 @@ TEST(ShellOpenDocument, SaysWhichProgramFailedAndWhereTheFileIs) {
     }
 }
 
+TEST(ShellOpenDocument, AFileThatIsNotThereIsSaidNotToExistByItsPath) {
+    const struct {
+        const char* document;
+        const char* message;
+    } cases[] = {
+        {"/home/u/Plan.pdf", "The file \"/home/u/Plan.pdf\" could not be opened: it does not exist."},
+        {"/home/u/Plan.rtf", "The file \"/home/u/Plan.rtf\" could not be opened: it does not exist."},
+        // An address is no file: its browser could not be started.
+        {"https://www.example.org/", "Unable to launch Web Browser."},
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        FakeDocumentOpener opener;
+        FakeMessageService messages;
+        opener.Script({OpenAnswer::Missing});
+        ShellOpenDocument(state, opener, messages, QString::fromLatin1(c.document));
+        ASSERT_EQ(messages.Count(), 1) << c.document;
+        EXPECT_EQ(messages.Last().Text, QString::fromLatin1(c.message));
+        EXPECT_EQ(messages.Last().Buttons, MessageButtons::Ok) << c.document;
+        EXPECT_EQ(opener.Opened(), QStringList{c.document});
+    }
+}
+
 TEST(ShellOpenDocument, SaysWhetherTheFileManagerCouldNotBeStartedOrEndedWithAnError) {
     const struct {
         OpenAnswer answer;
@@ -143,6 +166,7 @@ TEST(ShellOpenDocument, SaysWhetherTheFileManagerCouldNotBeStartedOrEndedWithAnE
     } cases[] = {
         {OpenAnswer::NotOpened, "Unable to launch File Manager."},
         {OpenAnswer::EndedWithError, "The file manager started and then ended with an error."},
+        {OpenAnswer::Missing, "The folder \"/home/u\" could not be opened: it does not exist."},
     };
     for (const auto& c : cases) {
         AppState state;
@@ -170,7 +194,11 @@ TEST(ShellOpenDocument, OpensWithoutAWord) {
     EXPECT_EQ(opener.Opened(), QStringList{"/home/u/Plan.pdf"});
 }
 
-TEST(ShellOpenDocument, AViewerThatFailsAfterTheLimitIsSaidToHaveStartedAndThenFailedOnceAndLaterNot) {
+// The opener's own status says what is told, before the time limit and after it: 3 (no program
+// for the type) that no program was found, 2 that the file is not there, any other failure after
+// the limit that the program started and then ended with an error. Once the report bound has
+// passed nothing more is told.
+TEST(ShellOpenDocument, WhatIsSaidOfAFailedOpeningComesFromTheOpenersStatusWheneverItEnds) {
     QTemporaryDir dir;
     for (const char* name : {"Plan.pdf", "Plan.rtf"}) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
@@ -178,28 +206,51 @@ TEST(ShellOpenDocument, AViewerThatFailsAfterTheLimitIsSaidToHaveStartedAndThenF
     }
     const QString pdf = dir.filePath(QStringLiteral("Plan.pdf"));
     const QString rtf = dir.filePath(QStringLiteral("Plan.rtf"));
+    const QString web = QStringLiteral("https://www.example.org/");
+    const QString noPdfViewer = QStringLiteral(
+        "Unable to launch PDF viewer.\nNo program to open PDF files was found.\nInstall a PDF viewer to open the "
+        "file.");
+    const QString pdfMissing = QStringLiteral("The file \"%1\" could not be opened: it does not exist.").arg(pdf);
     constexpr int kShortBound = 100;
-    // The published plan, the exported plan and a web link of the help; each ends with an error
-    // after the time limit, and either before the report bound or once it has passed.
+    enum class When { BeforeTheLimit, AfterTheLimit, AfterTheBound };
     const struct {
         QString document;
-        bool afterTheBound;
+        const char* status;
+        When when;
         QString message;  // none when nothing is said
         MessageButtons buttons;
     } cases[] = {
-        {pdf, false, "The PDF viewer started and then ended with an error." + SavedAs(pdf), MessageButtons::YesNo},
-        {rtf, false, "The word processor started and then ended with an error." + SavedAs(rtf), MessageButtons::YesNo},
-        {QStringLiteral("https://www.example.org/"), false, "The web browser started and then ended with an error.",
+        // No program for the type: the same words however long the desktop took to find that out.
+        {pdf, "exit 3", When::BeforeTheLimit, noPdfViewer + SavedAs(pdf), MessageButtons::YesNo},
+        {pdf, "exit 3", When::AfterTheLimit, noPdfViewer + SavedAs(pdf), MessageButtons::YesNo},
+        {rtf, "exit 3", When::AfterTheLimit, "Unable to launch Word Processor." + SavedAs(rtf), MessageButtons::YesNo},
+        {web, "exit 3", When::AfterTheLimit, "Unable to launch Web Browser.", MessageButtons::Ok},
+        // The file is not there.
+        {pdf, "exit 2", When::BeforeTheLimit, pdfMissing, MessageButtons::Ok},
+        {pdf, "exit 2", When::AfterTheLimit, pdfMissing, MessageButtons::Ok},
+        // The program started and then failed.
+        {pdf, "exit 4", When::AfterTheLimit, "The PDF viewer started and then ended with an error." + SavedAs(pdf),
+         MessageButtons::YesNo},
+        {rtf, "exit 4", When::AfterTheLimit, "The word processor started and then ended with an error." + SavedAs(rtf),
+         MessageButtons::YesNo},
+        {web, "exit 4", When::AfterTheLimit, "The web browser started and then ended with an error.",
          MessageButtons::Ok},
-        {pdf, true, {}, MessageButtons::Ok},
-        {rtf, true, {}, MessageButtons::Ok},
-        {QStringLiteral("https://www.example.org/"), true, {}, MessageButtons::Ok},
+        // A viewer closed normally after use, or with an error long after the document was shown.
+        {pdf, "exit 0", When::AfterTheLimit, {}, MessageButtons::Ok},
+        {pdf, "exit 3", When::AfterTheBound, {}, MessageButtons::Ok},
+        {rtf, "exit 4", When::AfterTheBound, {}, MessageButtons::Ok},
+        {web, "exit 4", When::AfterTheBound, {}, MessageButtons::Ok},
     };
     for (const auto& c : cases) {
-        const std::string label = c.document.toStdString() + (c.afterTheBound ? " after the bound" : "");
-        const testing::DesktopOpenerStandIn opener(
-            testing::DesktopOpenerStandIn::RunsUntilReleasedThen(QStringLiteral("exit 3")));
-        QtDocumentOpener documents(50, c.afterTheBound ? kShortBound : 60000);
+        const std::string label = c.document.toStdString() + " " + c.status +
+                                  (c.when == When::BeforeTheLimit  ? " before the limit"
+                                   : c.when == When::AfterTheLimit ? " after the limit"
+                                                                   : " after the bound");
+        const bool early = c.when == When::BeforeTheLimit;
+        const QString then = QString::fromLatin1(c.status);
+        const testing::DesktopOpenerStandIn opener(early ? then
+                                                         : testing::DesktopOpenerStandIn::RunsUntilReleasedThen(then));
+        QtDocumentOpener documents(early ? 60000 : 50, c.when == When::AfterTheBound ? kShortBound : 60000);
         AppState state;
         FakeMessageService messages;
         // The offer to open the folder is declined.
@@ -210,24 +261,27 @@ TEST(ShellOpenDocument, AViewerThatFailsAfterTheLimitIsSaidToHaveStartedAndThenF
         // Started once the opener has started, so never ahead of its own count.
         QElapsedTimer sinceOpen;
         sinceOpen.start();
-        // Taken as opened at the limit: no word while the opener runs.
-        ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << label;
-        EXPECT_EQ(messages.Count(), 0) << label;
-        if (c.afterTheBound) {
-            ASSERT_TRUE(testing::WaitUntil([&] { return sinceOpen.hasExpired(kShortBound); })) << label;
+        if (!early) {
+            // Taken as opened at the limit: no word while the opener runs.
+            ASSERT_TRUE(testing::WaitUntil([&] { return !answers.isEmpty(); })) << label;
+            EXPECT_EQ(answers, QList<OpenAnswer>{OpenAnswer::Opened}) << label;
+            EXPECT_EQ(messages.Count(), 0) << label;
+            if (c.when == When::AfterTheBound) {
+                ASSERT_TRUE(testing::WaitUntil([&] { return sinceOpen.hasExpired(kShortBound); })) << label;
+            }
+            opener.Release();
         }
-        opener.Release();
         ASSERT_TRUE(testing::WaitUntil([&] { return documents.Running() == 0; })) << label;
         testing::RunPendingEvents();
-        EXPECT_EQ(opener.Given(), QStringList{c.document});
+        EXPECT_EQ(opener.Given(), QStringList{c.document}) << label;
         if (c.message.isEmpty()) {
             EXPECT_EQ(answers, QList<OpenAnswer>{OpenAnswer::Opened}) << label;
             EXPECT_EQ(messages.Count(), 0) << label;
             continue;
         }
-        EXPECT_EQ(answers, (QList<OpenAnswer>{OpenAnswer::Opened, OpenAnswer::EndedWithError})) << label;
+        EXPECT_EQ(answers.size(), early ? 1 : 2) << label;
         ASSERT_EQ(messages.Count(), 1) << label;
-        EXPECT_EQ(messages.Last().Text, c.message);
+        EXPECT_EQ(messages.Last().Text, c.message) << label;
         EXPECT_EQ(messages.Last().Title, "Cindral");
         EXPECT_EQ(messages.Last().Buttons, c.buttons) << label;
     }

@@ -66,6 +66,8 @@ TEST(QtDocumentOpener, KnowsFromTheOpenersAnswerWhetherTheDocumentOpened) {
         OpenAnswer answer;
     } cases[] = {
         {"exit 0", OpenAnswer::Opened},
+        // The file is not there.
+        {"exit 2", OpenAnswer::Missing},
         // No program for the file's type, or the program it started failed at once.
         {"exit 3", OpenAnswer::NotOpened},
         {"exit 4", OpenAnswer::NotOpened},
@@ -95,7 +97,7 @@ TEST(QtDocumentOpener, AnOpenerStillRunningAtTheLimitOpenedTheDocumentAndIsKeptU
     EXPECT_EQ(opener.Ended(), 1);
 }
 
-TEST(QtDocumentOpener, AnOpenerTakenAsOpenedAtTheLimitThatFailsBeforeTheBoundIsToldOnce) {
+TEST(QtDocumentOpener, AnOpenerTakenAsOpenedAtTheLimitThatFailsBeforeTheBoundIsToldWhyOnce) {
     QTemporaryDir dir;
     const QString pdf = EmptyPdf(dir);
     constexpr int kShortBound = 100;
@@ -107,14 +109,17 @@ TEST(QtDocumentOpener, AnOpenerTakenAsOpenedAtTheLimitThatFailsBeforeTheBoundIsT
         bool afterTheBound;
         QList<OpenAnswer> answers;
     } cases[] = {
-        // A viewer that cannot read the file, a slow desktop that finds no program for it after
-        // all, or an opener that dies.
-        {"exit 3", false, endedWithError},
+        // A busy desktop that finds no program for it after all, or no file.
+        {"exit 3", false, {OpenAnswer::Opened, OpenAnswer::NotOpened}},
+        {"exit 2", false, {OpenAnswer::Opened, OpenAnswer::Missing}},
+        // A viewer that cannot read the file, or an opener that dies.
+        {"exit 4", false, endedWithError},
         {"kill -9 $$", false, endedWithError},
         // The viewer it waited on closed: nothing more to tell.
         {"exit 0", false, opened},
         // A viewer closed with an error after use (or ended at logout) is no failure to open.
         {"exit 3", true, opened},
+        {"exit 4", true, opened},
         {"kill -9 $$", true, opened},
     };
     for (const auto& c : cases) {
