@@ -20,6 +20,10 @@ const QString kSyncMarker = QStringLiteral("^#SYNC#");
 
 }  // namespace
 
+QString UnreadableTopicText(const std::string& title, const QString& reason) {
+    return QStringLiteral("The topic \"%1\" could not be read. %2").arg(binder::Utf8(title), reason);
+}
+
 binder::ObjectPlacement PlanBinder::Placement() const {
     const PageLayout page = document_.Layout();
     return binder::ObjectPlacement{page.width, page.marginLeft, page.marginRight, bodyIndent_, document_.RightIndent()};
@@ -92,8 +96,13 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         try {
             document_.InsertFile(topicFile);
             loaded = true;
-        } catch (const Error&) {
-            // A topic file that cannot be read binds as a topic without text.
+        } catch (const Error& error) {
+            // A topic file that cannot be read is never left out unsaid: the caller decides
+            // whether the topic binds without its text or the build stops.
+            loadingTopicFile_ = false;
+            const QString reason = QString::fromUtf8(error.what());
+            if (!input_.UnreadableTopic) throw Error(UnreadableTopicText(title, reason).toStdString());
+            topicRefused_ = !input_.UnreadableTopic(title, reason);
         }
         loadingTopicFile_ = false;
     }

@@ -296,6 +296,10 @@ void PlanBinder::AppendSections(const Progress& progress, bool& cancelled) {
                 file.clear();  // a key that names no file: the topic has no text
             }
             AppendTopic(topic.Text, file);
+            if (topicRefused_) {
+                cancelled = true;
+                return;
+            }
             if (i != 0) loneTopic = false;
         }
         if (printed) {
@@ -363,6 +367,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
 bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     facts_ = binder::PageFacts{};
     firstReportPlace_ = 0;
+    topicRefused_ = false;
     document_.SetText(QString());
     document_.SetLayout(input_.Page);
     totalNodes_ = 0;

@@ -30,7 +30,8 @@ public:
 
     PlanBinder(PlanBindInput input, PlanObjectBuilders& builders);
 
-    // False when cancelled: then the document is incomplete.
+    // False when cancelled, or stopped at a topic that could not be read: then the document is
+    // incomplete.
     bool BuildPlanDocument(const Progress& progress = {});
 
     RichTextDocument& Document() { return document_; }
@@ -130,6 +131,9 @@ private:
     int lastTableId_ = 9;
     int lastRenderedTableId_ = 9;
     bool loadingTopicFile_ = false;
+    // The build stops after the topic being bound: its text could not be read and the caller
+    // would not go on without it.
+    bool topicRefused_ = false;
     // The caret right after the last topic heading, until it is kept with the line after it.
     int headingEnd_ = -1;
     // A heading as written and where it stands: a position the document keeps, which moves with
