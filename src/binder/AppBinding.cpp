@@ -92,9 +92,11 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, const PlanEditorLin
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
     // Preview, printing, publishing and Export alike ask before a topic goes without its text;
     // No, the default, stops the build with nothing written.
-    input.UnreadableTopic = [&messages = context.Svc.Messages](const std::string& title, const QString& reason) {
+    input.UnreadableTopic = [&messages = context.Svc.Messages](const std::string& section, const std::string& topic,
+                                                               const QString& reason) {
         MessageRequest request;
-        request.Text = UnreadableTopicText(title, reason) + QStringLiteral("\n\nGo on without the text of this topic?");
+        request.Text =
+            UnreadableTopicText(section, topic, reason) + QStringLiteral("\n\nGo on without the text of this topic?");
         request.Buttons = MessageButtons::YesNo;
         request.Icon = MessageIcon::Warning;
         request.DefaultButton = MessageAnswer::No;

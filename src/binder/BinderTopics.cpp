@@ -20,8 +20,9 @@ const QString kSyncMarker = QStringLiteral("^#SYNC#");
 
 }  // namespace
 
-QString UnreadableTopicText(const std::string& title, const QString& reason) {
-    return QStringLiteral("The topic \"%1\" could not be read. %2").arg(binder::Utf8(title), reason);
+QString UnreadableTopicText(const std::string& section, const std::string& topic, const QString& reason) {
+    return QStringLiteral("The topic \"%1\" in the section \"%2\" could not be read. %3")
+        .arg(binder::Utf8(topic), binder::Utf8(section), reason);
 }
 
 binder::ObjectPlacement PlanBinder::Placement() const {
@@ -97,12 +98,8 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
             document_.InsertFile(topicFile);
             loaded = true;
         } catch (const Error& error) {
-            // A topic file that cannot be read is never left out unsaid: the caller decides
-            // whether the topic binds without its text or the build stops.
-            loadingTopicFile_ = false;
-            const QString reason = QString::fromUtf8(error.what());
-            if (!input_.UnreadableTopic) throw Error(UnreadableTopicText(title, reason).toStdString());
-            topicRefused_ = !input_.UnreadableTopic(title, reason);
+            // Never left out unsaid: the walk puts it to the caller.
+            unreadableTopic_ = QString::fromUtf8(error.what());
         }
         loadingTopicFile_ = false;
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cindral {
@@ -131,9 +132,8 @@ private:
     int lastTableId_ = 9;
     int lastRenderedTableId_ = 9;
     bool loadingTopicFile_ = false;
-    // The build stops after the topic being bound: its text could not be read and the caller
-    // would not go on without it.
-    bool topicRefused_ = false;
+    // Why the text of the topic just bound could not be read; it went in without it.
+    std::optional<QString> unreadableTopic_;
     // The caret right after the last topic heading, until it is kept with the line after it.
     int headingEnd_ = -1;
     // A heading as written and where it stands: a position the document keeps, which moves with

@@ -222,8 +222,9 @@ TEST(PlanBinderTest, AnUnreadableTopicIsPutToTheCaller) {
                             {"Last", Para("last text")}});
         std::vector<std::string> asked;
         if (answer != Answer::None) {
-            fixture.Input.UnreadableTopic = [&](const std::string& title, const QString& reason) {
-                asked.push_back(title + ": " + reason.toStdString());
+            fixture.Input.UnreadableTopic = [&](const std::string& section, const std::string& topic,
+                                                const QString& reason) {
+                asked.push_back(section + "/" + topic + ": " + reason.toStdString());
                 return answer == Answer::Yes;
             };
         }
@@ -234,7 +235,8 @@ TEST(PlanBinderTest, AnUnreadableTopicIsPutToTheCaller) {
                 binder.BuildPlanDocument();
                 ADD_FAILURE() << "no error";
             } catch (const Error& error) {
-                EXPECT_TRUE(std::string(error.what()).starts_with("The topic \"Broken\" could not be read. "))
+                EXPECT_TRUE(std::string(error.what())
+                                .starts_with("The topic \"Broken\" in the section \"One\" could not be read. "))
                     << error.what();
                 EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
             }
@@ -242,7 +244,7 @@ TEST(PlanBinderTest, AnUnreadableTopicIsPutToTheCaller) {
         }
         const bool built = binder.BuildPlanDocument();
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_TRUE(asked[0].starts_with("Broken: ")) << asked[0];
+        EXPECT_TRUE(asked[0].starts_with("One/Broken: ")) << asked[0];
         EXPECT_NE(asked[0].find(reason), std::string::npos) << asked[0];
         EXPECT_EQ(built, answer == Answer::Yes);
         if (answer == Answer::Yes) {

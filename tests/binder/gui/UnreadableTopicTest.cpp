@@ -38,6 +38,13 @@ struct Case {
     Output output;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << (c.damage == Damage::CutShort ? "cut short" : "broken group") << " / "
+        << (c.output == Output::Publish  ? "Publish"
+            : c.output == Output::Export ? "Export"
+                                         : "the tool");
+}
+
 class UnreadableTopic : public BinderAppFixture, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
@@ -51,6 +58,7 @@ protected:
                 if (IsSectionPrinted(topic.Tag) && IsSectionPrinted(section.Topics[i + 1].Tag) &&
                     QFile::exists(TopicFile(topic)) && QFile::exists(TopicFile(section.Topics[i + 1]))) {
                     damaged = topic;
+                    sectionTitle = QString::fromStdString(section.Node.Text);
                     next = section.Topics[i + 1];
                     break;
                 }
@@ -112,6 +120,7 @@ protected:
     }
 
     OutlineNode damaged;
+    QString sectionTitle;
     OutlineNode next;  // the printed topic after it
     QByteArray good;
 };
@@ -120,7 +129,8 @@ TEST_P(UnreadableTopic, NamesTheTopicAndTheReasonAndWritesNothingUnlessTheUserGo
     const Case c = GetParam();
     const QByteArray bad = Damaged(good, c.damage);
     ASSERT_EQ(bad.size(), good.size());
-    const QString told = QStringLiteral("The topic \"%1\" could not be read. ").arg(Title());
+    const QString told =
+        QStringLiteral("The topic \"%1\" in the section \"%2\" could not be read. ").arg(Title(), sectionTitle);
 
     if (c.output == Output::Tool) {
         // The plan file as the program would save it with that topic's file: a copy of the sample
