@@ -9,6 +9,7 @@
 #include "platform/forms/AppState.h"
 #include "platform/forms/WindowContext.h"
 #include "platform/forms/WindowUtilities.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/PrintService.h"
 #include "statements/ReportBuilders.h"
 #include "statements/ReportTableExport.h"
@@ -89,6 +90,18 @@ PlanBindInput PlanBindInputFor(const WindowContext& context, const PlanEditorLin
     input.ProgramFolder = state.Env.ProgramFolder;
     input.SampleFolder = state.Env.SampleFolder;
     input.DateRange = [&state, &main = context.Main](int year) { return FormatDateRange(state, main, year); };
+    // Preview, printing, publishing and Export alike ask before a topic goes without its text;
+    // No, the default, stops the build with nothing written.
+    input.UnreadableTopic = [&messages = context.Svc.Messages](const std::string& section, const std::string& topic,
+                                                               const QString& reason) {
+        MessageRequest request;
+        request.Text =
+            UnreadableTopicText(section, topic, reason) + QStringLiteral("\n\nGo on without the text of this topic?");
+        request.Buttons = MessageButtons::YesNo;
+        request.Icon = MessageIcon::Warning;
+        request.DefaultButton = MessageAnswer::No;
+        return messages.Ask(request) == MessageAnswer::Yes;
+    };
     return input;
 }
 

@@ -36,7 +36,8 @@ PageLayout BinderPageFor(PrintService& printer, bool ukPlan);
 // What a build reads of the running program: the plan editor's outline (the topic being edited
 // is read from its file, so the caller has the editor store it first: SaveCurrentRTF; the
 // default outline's tags when no editor is loaded is the caller's affair: an empty outline
-// binds no section), the plan's document options, the plan font options and the folders.
+// binds no section), the plan's document options, the plan font options and the folders. A
+// topic that cannot be read is put to the user, who may go on without its text.
 PlanBindInput PlanBindInputFor(const WindowContext& context, const PlanEditorLink* editor);
 
 // A finished build as printing, publishing and Export read it: with the plan's company and the

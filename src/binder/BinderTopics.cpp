@@ -20,6 +20,11 @@ const QString kSyncMarker = QStringLiteral("^#SYNC#");
 
 }  // namespace
 
+QString UnreadableTopicText(const std::string& section, const std::string& topic, const QString& reason) {
+    return QStringLiteral("The topic \"%1\" in the section \"%2\" could not be read. %3")
+        .arg(binder::Utf8(topic), binder::Utf8(section), reason);
+}
+
 binder::ObjectPlacement PlanBinder::Placement() const {
     const PageLayout page = document_.Layout();
     return binder::ObjectPlacement{page.width, page.marginLeft, page.marginRight, bodyIndent_, document_.RightIndent()};
@@ -92,8 +97,9 @@ void PlanBinder::AppendTopic(const std::string& title, const QString& topicFile)
         try {
             document_.InsertFile(topicFile);
             loaded = true;
-        } catch (const Error&) {
-            // A topic file that cannot be read binds as a topic without text.
+        } catch (const Error& error) {
+            // Never left out unsaid: the walk puts it to the caller.
+            unreadableTopic_ = QString::fromUtf8(error.what());
         }
         loadingTopicFile_ = false;
     }

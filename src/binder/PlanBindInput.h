@@ -42,7 +42,14 @@ struct PlanBindInput {
     QString SampleFolder;   // and then here: the sample plans' pictures are shipped beside them
     // The period line of a report year (`FormatDateRange`), "For year ending ...".
     std::function<QString(int year)> DateRange;
+    // A topic whose file is there but cannot be read, by its section's and its own title and the
+    // reader's reason: true binds it without its text, false stops the build as Cancel does.
+    // When unset the build stops with a cindral::Error that names the topic and the reason.
+    std::function<bool(const std::string& section, const std::string& topic, const QString& reason)> UnreadableTopic;
 };
+
+// What the user is told of a topic that cannot be read: where it stands and the reader's reason.
+QString UnreadableTopicText(const std::string& section, const std::string& topic, const QString& reason);
 
 // The binder's margins: top, left and right one inch (the page header stands in the band from
 // 720 to 1440), bottom 1455.

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace cindral {
 
@@ -308,6 +309,17 @@ void PlanBinder::AppendSections(const Progress& progress, bool& cancelled) {
                 file.clear();  // a key that names no file: the topic has no text
             }
             AppendTopic(topic.Text, file);
+            // A topic whose text could not be read went in without it, if the caller goes on.
+            if (unreadableTopic_) {
+                const QString reason = *std::exchange(unreadableTopic_, std::nullopt);
+                if (!input_.UnreadableTopic) {
+                    throw Error(UnreadableTopicText(section.Node.Text, topic.Text, reason).toStdString());
+                }
+                if (!input_.UnreadableTopic(section.Node.Text, topic.Text, reason)) {
+                    cancelled = true;
+                    return;
+                }
+            }
             if (i != 0) loneTopic = false;
         }
         if (printed) {
@@ -376,6 +388,7 @@ void PlanBinder::AppendAppendixReportPage(const binder::AppendixPage& page) {
 bool PlanBinder::BuildPlanDocument(const Progress& progress) {
     facts_ = binder::PageFacts{};
     firstReportPlace_ = 0;
+    unreadableTopic_.reset();
     document_.SetText(QString());
     document_.SetLayout(input_.Page);
     totalNodes_ = 0;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cindral {
@@ -30,7 +31,8 @@ public:
 
     PlanBinder(PlanBindInput input, PlanObjectBuilders& builders);
 
-    // False when cancelled: then the document is incomplete.
+    // False when cancelled, or stopped at a topic that could not be read: then the document is
+    // incomplete.
     bool BuildPlanDocument(const Progress& progress = {});
 
     RichTextDocument& Document() { return document_; }
@@ -134,6 +136,8 @@ private:
     int lastTableId_ = 9;
     int lastRenderedTableId_ = 9;
     bool loadingTopicFile_ = false;
+    // Why the text of the topic just bound could not be read; it went in without it.
+    std::optional<QString> unreadableTopic_;
     // The caret right after the last topic heading, until it is kept with the line after it.
     int headingEnd_ = -1;
     // A heading as written and where it stands: a position the document keeps, which moves with

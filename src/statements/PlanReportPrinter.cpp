@@ -80,12 +80,15 @@ void PlanReportPrinter::PrintReportBatch(ReportWindow& window, const ReportOutpu
 }
 
 void PlanReportPrinter::Preview(const SpreadsheetGrid& grid, const QString& caption) {
-    // A preview that cannot be shown is skipped: the plan preview goes on.
+    // A preview that cannot be shown says so, and why: the caller tells the user.
     try {
         ReportPreviewDialog preview(grid, context_.Svc.Printing.Printer(), context_.Main.Widget());
         preview.setWindowTitle(caption);
         runPreview_(preview);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        throw Error(QStringLiteral("The report \"%1\" could not be previewed. %2")
+                        .arg(caption, QString::fromUtf8(error.what()))
+                        .toStdString());
     }
     QCoreApplication::processEvents();
 }

@@ -24,7 +24,8 @@ public:
     explicit PlanReportPrinter(const WindowContext& context, DialogRunner runPreview = ExecDialog(),
                                PlanReportOutput* exporter = nullptr, PagePrinter printPage = {});
 
-    // Throws cindral::Error when the printer cannot print the page.
+    // Throws cindral::Error when the printer cannot print the page, or the preview cannot be
+    // shown.
     void PrintReportBatch(ReportWindow& window, const ReportOutputMode& mode) override;
     void ExportReportTable(const Report& report, const QString& title, ReportTableColumns columns) override;
 

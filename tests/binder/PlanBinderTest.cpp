@@ -3,6 +3,7 @@
 #include "binder/BinderText.h"
 #include "binder/PlanExport.h"
 #include "binder/logic/Appendix.h"
+#include "model/Error.h"
 #include "platform/richtext/rtf/RtfReader.h"
 #include "support/PageTextRuns.h"
 
@@ -206,6 +207,52 @@ TEST(PlanBinderTest, SectionNotPrintedLeavesNoTraceAndLoneTopicsGetTheSpacer) {
     EXPECT_TRUE(text.contains(QStringLiteral("2. Three")));
     const std::string spacer(11, ' ');
     EXPECT_EQ(binder->ContentsText(), "1. One\t 1\n" + spacer + "\n \n2. Three\t 2\n" + spacer + "\n \n");
+}
+
+// A topic file that is there but cannot be read is put to the caller, by the topic's title and
+// the reader's reason: going on binds it as a topic without text; otherwise the build stops.
+TEST(PlanBinderTest, AnUnreadableTopicIsPutToTheCaller) {
+    enum class Answer { None, No, Yes };
+    for (const Answer answer : {Answer::None, Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        BinderFixture fixture;
+        NoFrontPagesNoAppendix(fixture.Input);
+        fixture.AddSection("One", true,
+                           {{"First", Para("first text")},
+                            {"Broken", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard broken text\\par"},
+                            {"Last", Para("last text")}});
+        std::vector<std::string> asked;
+        if (answer != Answer::None) {
+            fixture.Input.UnreadableTopic = [&](const std::string& section, const std::string& topic,
+                                                const QString& reason) {
+                asked.push_back(section + "/" + topic + ": " + reason.toStdString());
+                return answer == Answer::Yes;
+            };
+        }
+        PlanBinder binder(fixture.Input, fixture.Builders);
+        const std::string reason = "could not be read. The rich text ends before all of its groups are closed";
+        if (answer == Answer::None) {
+            try {
+                binder.BuildPlanDocument();
+                ADD_FAILURE() << "no error";
+            } catch (const Error& error) {
+                EXPECT_TRUE(std::string(error.what())
+                                .starts_with("The topic \"Broken\" in the section \"One\" could not be read. "))
+                    << error.what();
+                EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+            }
+            continue;
+        }
+        const bool built = binder.BuildPlanDocument();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].starts_with("One/Broken: ")) << asked[0];
+        EXPECT_NE(asked[0].find(reason), std::string::npos) << asked[0];
+        EXPECT_EQ(built, answer == Answer::Yes);
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(binder.Document().Text().toStdString(),
+                      "1. One\nfirst text\n\n1.1 Broken\n\n1.2 Last\nlast text\n");
+        }
+    }
 }
 
 TEST(PlanBinderTest, ExtraLargeGivesTwentyAndSixteenPoints) {

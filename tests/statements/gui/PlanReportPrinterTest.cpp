@@ -119,6 +119,21 @@ TEST_F(PlanReportPages, ThePreviewWindowZoomsAndGoesBack) {
     EXPECT_EQ(fakes.Printing.Printer().fullPage(), fullPage);  // later jobs lay out as before
 }
 
+// A preview that cannot be shown is not passed over: the caller is told which and why.
+TEST_F(PlanReportPages, APreviewThatCannotBeShownSaysWhy) {
+    fakes.Printing.SetOrientation(PageOrientation::Landscape);
+    PlanReportPrinter previewing(Context(), [](QDialog&) -> int { throw Error("The page could not be drawn."); });
+    try {
+        ShowStatement(ReportWindowId::RCash, Context(), ReportOutputMode::PlanPrint(3, 4, true), &previewing);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(),
+                     "The report \"Cash Plan - For year ending October 2029\" could not be previewed. The page could "
+                     "not be drawn.");
+    }
+    EXPECT_EQ(fakes.Printing.Orientation(), PageOrientation::Portrait);
+}
+
 TEST_F(PlanReportPages, APortraitPrinterSetsYearViewsInSmallerType) {
     fakes.Printing.SetRefuseOrientation(true);
     Build(ReportWindowId::RCash, ReportOutputMode::PlanPrint(2, 0, false));
