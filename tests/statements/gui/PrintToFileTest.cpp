@@ -39,6 +39,16 @@ protected:
         };
     }
 
+    // Prints the active chart or report window with the options.
+    void PrintOut(const WindowContext& context, const PrintJobOptions& options, bool chart) {
+        if (chart) {
+            RunChartPrinting(context, options);
+        } else {
+            RunReportPrinting(context, options);
+        }
+        Settle();
+    }
+
     QtPrintService system;
     std::optional<Services> svc;
     QTemporaryDir out;
@@ -227,18 +237,20 @@ TEST_F(PrintToFile, AJobThatCannotWriteItsFileSaysWhy) {
         ASSERT_TRUE(options.has_value()) << c.item;
         ASSERT_TRUE(QDir(folder).removeRecursively());
         fakes.Messages.Clear();
-        if (c.chart) {
-            RunChartPrinting(context, *options);
-        } else {
-            RunReportPrinting(context, *options);
-        }
-        Settle();
+        PrintOut(context, *options, c.chart);
         ASSERT_EQ(fakes.Messages.Count(), 1) << c.item;
         const QString text = fakes.Messages.Last().Text;
         EXPECT_TRUE(text.startsWith(c.message + QStringLiteral(" The file \"%1\" could not be written: ").arg(chosen)))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder)) << c.item;
+
+        // With the folder back the same printout is whole.
+        ASSERT_TRUE(QDir().mkpath(folder));
+        fakes.Messages.Clear();
+        PrintOut(context, *options, c.chart);
+        EXPECT_EQ(fakes.Messages.Count(), 0) << c.item;
+        EXPECT_EQ(PdfPages(chosen).size(), 1) << c.item;
     }
 }
 
@@ -288,13 +300,8 @@ TEST_F(PrintToFile, APrintoutTheDiskCannotTakeWholeIsRefused) {
         fakes.Messages.Clear();
         {
             const FileSizeLimit limit(c.limit);
-            if (c.message == chart) {
-                RunChartPrinting(context, *options);
-            } else {
-                RunReportPrinting(context, *options);
-            }
+            PrintOut(context, *options, c.message == chart);
         }
-        Settle();
         EXPECT_EQ(fakes.Messages.Count(), 1);
         const QString text = fakes.Messages.Count() > 0 ? fakes.Messages.Last().Text : QString();
         EXPECT_EQ(text, c.message + QStringLiteral(" The file \"%1\" could not be written: File too large.")
@@ -311,12 +318,7 @@ TEST_F(PrintToFile, APrintoutTheDiskCannotTakeWholeIsRefused) {
 
         // With room again the same printout is whole: the refused job left nothing behind.
         fakes.Messages.Clear();
-        if (c.message == chart) {
-            RunChartPrinting(context, *options);
-        } else {
-            RunReportPrinting(context, *options);
-        }
-        Settle();
+        PrintOut(context, *options, c.message == chart);
         EXPECT_EQ(fakes.Messages.Count(), 0)
             << (fakes.Messages.Count() > 0 ? fakes.Messages.Last().Text.toStdString() : "");
         const QStringList printed = PdfPages(chosen);
