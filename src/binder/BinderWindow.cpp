@@ -51,9 +51,6 @@ constexpr qint64 kProgressPaintMs = 40;  // the build's progress is painted at m
 // The memory drawing the bound plan's pages takes up at once, kept at hand when the window gives
 // back what the bind let go of.
 constexpr std::size_t kDrawingMemory = std::size_t{8} << 20;
-const QString kPrintFailure = QStringLiteral(
-    "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
-    "and re-try.");
 
 QPushButton* Button(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption,
                     const QString& tip) {
@@ -348,7 +345,7 @@ bool BinderWindow::WritePdf(const QString& path, int fromPage, int toPage, const
 
 void BinderWindow::ShowFailure(const QString& reason) {
     MessageRequest request;
-    request.Text = reason.isEmpty() ? kPrintFailure : kPrintFailure + QLatin1Char(' ') + reason;
+    request.Text = PrinterJobFailureText(reason);
     request.Beep = true;
     context_.Svc.Messages.Ask(request);
 }

@@ -84,6 +84,8 @@ void ChartPrintingDialog::PrintChartPages() {
     bool failed = false;
     PrepareFilePrintout(context_.Svc.Printing, state.Engine.IsUk(), PrintHeading(window->Caption()),
                         CompanyLine(state));
+    // Set before the first job begins: into a file every view goes into one job.
+    context_.Svc.Printing.SetColor(state.Opts.PrintColor);
     PrintoutJobs jobs(context_.Svc.Printing);
     {
         // The starting view's year button is pressed again however the run ends.
@@ -107,7 +109,7 @@ void ChartPrintingDialog::PrintChartPages() {
     if (failed) {
         MessageRequest request;
         request.Title = state.Env.ProductName;
-        request.Text = WithPrintFailure(QString::fromLatin1(kChartPageFailed), context_.Svc.Printing);
+        request.Text = PrintJobFailureText(context_.Svc.Printing, QStringLiteral("chart"));
         request.Beep = true;
         context_.Svc.Messages.Ask(request);
         return;
@@ -124,7 +126,6 @@ bool ChartPrintingDialog::PrintPage(ChartWindow& window, int view, int startingV
 
     printer.SetCopies(options_.Copies);
     ApplyPrinterOrientation(state, ChartWindow::BestFitOrientation(), printer);
-    printer.SetColor(color);
 
     // The graph printed is drawn as it stands, in the grey style without colour.
     if (!color) window.DrawMono(graph);

@@ -43,9 +43,4 @@ private:
 void RunChartPrinting(const WindowContext& context, const PrintJobOptions& options,
                       const DialogRunner& run = ExecDialog());
 
-// The message of a page that could not be printed.
-inline constexpr char kChartPageFailed[] =
-    "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
-    "and re-try.";
-
 }  // namespace cindral

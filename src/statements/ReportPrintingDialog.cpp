@@ -103,11 +103,7 @@ void ReportPrintingDialog::PrintActiveReport() {
     }
     if (!failed) failed = !jobs.Finish();
     if (failed) {
-        // A file that could not be written is the file's affair: the printer is not to blame.
-        ShowPrinterError(printer.PrintsToFile()
-                             ? WithPrintFailure(QStringLiteral("The report could not be printed."), printer)
-                             : PrinterFailureText(WithPrintFailure(
-                                   QStringLiteral("The printer could not print the report."), printer)));
+        ShowPrinterError(PrintJobFailureText(printer, QStringLiteral("report")));
         return;
     }
     if (options_.NumberPages && !CancelRequested()) state.Session.StartPage = pageNumber;

@@ -108,11 +108,8 @@ bool PlanReviewDialog::PrintReview() {
     }
     if (printed) printed = printing_.EndDocument(painter);
     if (!printed) {
-        // Into a file the file's own reason is given (a full disk), not the printer's.
-        messages_.Show(printing_.PrintsToFile()
-                           ? WithPrintFailure(QStringLiteral("The review could not be printed."), printing_)
-                           : QStringLiteral("The review could not be printed: the printer did not accept the job."),
-                       MessageIcon::Warning, state_.Env.ProductName);
+        messages_.Show(PrintJobFailureText(printing_, QStringLiteral("review")), MessageIcon::Warning,
+                       state_.Env.ProductName);
     }
     return printed;
 }

@@ -41,6 +41,19 @@ QString WithPrintFailure(const QString& text, const PrintService& printer) {
     return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
 }
 
+QString PrinterJobFailureText(const QString& reason) {
+    const QString text = QString::fromLatin1(kPrintJobFailed);
+    return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
+}
+
+QString PrintJobFailureText(const PrintService& printer, const QString& printout) {
+    if (!printer.PrintsToFile()) return PrinterJobFailureText(printer.Failure());
+    const QString reason = printer.Failure().isEmpty() ? QStringLiteral("The file \"%1\" could not be written.")
+                                                             .arg(QDir::toNativeSeparators(printer.OutputFile()))
+                                                       : printer.Failure();
+    return QStringLiteral("The %1 could not be printed. %2").arg(printout, reason);
+}
+
 // ---- PrintoutJobs ----
 
 PrintoutJobs::PrintoutJobs(PrintService& printer)
@@ -98,6 +111,8 @@ PageOrientation QPrinterPrintService::Orientation() const {
 }
 
 void QPrinterPrintService::SetColor(bool color) {
+    // Set between jobs: a job keeps the colour it began with.
+    if (printer().printerState() == QPrinter::Active) return;
     printer().setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
 }
 bool QPrinterPrintService::Color() const {
@@ -165,9 +180,26 @@ bool QPrinterPrintService::Fail(const QString& reason) {
     return false;
 }
 
+void QPrinterPrintService::RenewPrinter() {
+    if (!printer_ || printer_->printerState() == QPrinter::Active) return;
+    QPrinter& device = *printer_;
+    // A change of engine carries every setting made on the printer over to the new engine.
+    if (device.outputFormat() == QPrinter::PdfFormat) {
+        const QPrinter::PdfVersion version = device.pdfVersion();
+        device.setPdfVersion(version == QPrinter::PdfVersion_1_4 ? QPrinter::PdfVersion_1_6 : QPrinter::PdfVersion_1_4);
+        device.setPdfVersion(version);
+        return;
+    }
+    const QString name = device.printerName();
+    if (QPrinterInfo::printerInfo(name).isNull()) return;
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setPrinterName(name);
+}
+
 bool QPrinterPrintService::BeginDocument(QPainter& painter) {
     failure_.clear();
     if (painter.begin(&printer())) return true;
+    RenewPrinter();
     if (printer().outputFormat() == QPrinter::PdfFormat) {
         return Fail(QStringLiteral("The file \"%1\" could not be opened for writing.")
                         .arg(QDir::toNativeSeparators(printer().outputFileName())));
@@ -182,6 +214,7 @@ bool QPrinterPrintService::NewPage() {
 bool QPrinterPrintService::EndDocument(QPainter& painter) {
     if (!painter.isActive()) return Fail(QStringLiteral("No print job was open."));
     if (painter.end() && printer().printerState() != QPrinter::Error) return true;
+    RenewPrinter();
     return Fail(
         printer().outputFormat() == QPrinter::PdfFormat
             ? QStringLiteral("The file could not be finished.")
@@ -191,6 +224,7 @@ bool QPrinterPrintService::EndDocument(QPainter& painter) {
 void QPrinterPrintService::AbortDocument(QPainter& painter) {
     printer().abort();
     if (painter.isActive()) painter.end();
+    RenewPrinter();
 }
 
 // ---- QtPrintService ----
@@ -286,6 +320,7 @@ bool QtPrintService::EndDocument(QPainter& painter) {
             Fail(FileFailure(QString::fromLocal8Bit(error.what())));
         }
     }
+    if (!placed) RenewPrinter();
     DropPartialFile();
     return placed;
 }

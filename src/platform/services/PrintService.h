@@ -87,8 +87,10 @@ public:
 
     // One print job on Printer(): BeginDocument opens the painter on the printer and starts the
     // first page (false when the printer cannot start it; nothing is open then); NewPage ends
-    // a page and starts the next (false when the printer failed); EndDocument sends the job
-    // (false when it failed); AbortDocument drops the job, nothing of it is printed.
+    // a page and starts the next (false when the printer failed: the job is then to be dropped
+    // with AbortDocument); EndDocument sends the job (false when it failed); AbortDocument drops
+    // the job, nothing of it is printed. A job that failed or was dropped leaves the printer as a
+    // new one with the same settings: the next job starts afresh.
     virtual bool BeginDocument(QPainter& painter) = 0;
     virtual bool NewPage() = 0;
     virtual bool EndDocument(QPainter& painter) = 0;
@@ -101,6 +103,19 @@ public:
 
 // A print failure's message: the command's own text, then the job's reason when it gave one.
 QString WithPrintFailure(const QString& text, const PrintService& printer);
+
+// What a failed print job on a printer tells the user, before the job's reason.
+inline constexpr char kPrintJobFailed[] =
+    "There was a problem printing to the specified device or the print job was cancelled.  Please check settings "
+    "and re-try.";
+
+// The message of a print job that failed, the one wording of the report, the chart, the plan
+// review and the plan. A job into a file names the printout ("The chart could not be
+// printed."), then the file and the system's reason; it does not blame a printer or device.
+// A job on a printer gives kPrintJobFailed and the job's reason when it gave one.
+QString PrintJobFailureText(const PrintService& printer, const QString& printout);
+// A job on a printer that failed for this reason (empty: none given).
+QString PrinterJobFailureText(const QString& reason);
 
 // The jobs of one printout in several parts (the views of a report or chart). A printer takes
 // each part as a job of its own; into a PDF file every part goes into one job, so that the
@@ -163,6 +178,10 @@ protected:
     bool printerMade() const { return printer_ != nullptr; }
     // Records why a step of the job failed; returns false, for the step to return.
     bool Fail(const QString& reason);
+    // After a job that failed or was dropped: the printer's engines are made anew, keeping every
+    // setting, for the next job. The PDF writer keeps a failed write for good and writes nothing
+    // more into any later file.
+    void RenewPrinter();
 
 private:
     mutable std::unique_ptr<QPrinter> printer_;

@@ -151,7 +151,8 @@ TEST_F(ChartPrinting, WithoutColourThePagesAreGreyAndTheGraphsGetTheirColoursBac
     ASSERT_EQ(pages.size(), 3u);
     for (const ChartPageSeen& page : pages) EXPECT_EQ(page.DrawStyle, 0);
     for (int graph = 0; graph < 4; ++graph) EXPECT_EQ(window->Graph(graph).DrawStyle(), 1) << graph;
-    EXPECT_TRUE(Count("SetColor(false)") == 3);
+    // Set once, before the first page's job begins.
+    EXPECT_EQ(Count("SetColor(false)"), 1);
     EXPECT_TRUE(PdfIsGrey(fakes.Printing.OutputFile()));
 
     Print(0, false, 1, true);
@@ -166,7 +167,7 @@ TEST_F(ChartPrinting, AFailedPageEndsTheRunWithTheMessage) {
     EXPECT_EQ(Count("EndDocument"), 1);
     ASSERT_EQ(fakes.Messages.Count(), 1);
     // The printer's own reason follows the message.
-    EXPECT_EQ(fakes.Messages.Last().Text, QString::fromLatin1(kChartPageFailed) + " " + FakePrintService::kPageFailure);
+    EXPECT_EQ(fakes.Messages.Last().Text, QString::fromLatin1(kPrintJobFailed) + " " + FakePrintService::kPageFailure);
     EXPECT_EQ(fakes.Messages.Last().Icon, MessageIcon::None);
     EXPECT_TRUE(fakes.Messages.Last().Beep);
     EXPECT_EQ(shell->State().Session.StartPage, 5);

@@ -39,6 +39,16 @@ protected:
         };
     }
 
+    // Prints the active chart or report window with the options.
+    void PrintOut(const WindowContext& context, const PrintJobOptions& options, bool chart) {
+        if (chart) {
+            RunChartPrinting(context, options);
+        } else {
+            RunReportPrinting(context, options);
+        }
+        Settle();
+    }
+
     QtPrintService system;
     std::optional<Services> svc;
     QTemporaryDir out;
@@ -212,7 +222,7 @@ TEST_F(PrintToFile, AJobThatCannotWriteItsFileSaysWhy) {
         bool chart;
     } cases[] = {
         {"Report_Cash", "Print - Cash Plan", QStringLiteral("The report could not be printed."), false},
-        {"Chart_ProfitLoss", "Print - Profit & Loss", QString::fromLatin1(kChartPageFailed), true},
+        {"Chart_ProfitLoss", "Print - Profit & Loss", QStringLiteral("The chart could not be printed."), true},
     };
     for (const auto& c : cases) {
         Main().Menus().Item(QLatin1String(c.item))->trigger();
@@ -227,18 +237,20 @@ TEST_F(PrintToFile, AJobThatCannotWriteItsFileSaysWhy) {
         ASSERT_TRUE(options.has_value()) << c.item;
         ASSERT_TRUE(QDir(folder).removeRecursively());
         fakes.Messages.Clear();
-        if (c.chart) {
-            RunChartPrinting(context, *options);
-        } else {
-            RunReportPrinting(context, *options);
-        }
-        Settle();
+        PrintOut(context, *options, c.chart);
         ASSERT_EQ(fakes.Messages.Count(), 1) << c.item;
         const QString text = fakes.Messages.Last().Text;
         EXPECT_TRUE(text.startsWith(c.message + QStringLiteral(" The file \"%1\" could not be written: ").arg(chosen)))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder)) << c.item;
+
+        // With the folder back the same printout is whole.
+        ASSERT_TRUE(QDir().mkpath(folder));
+        fakes.Messages.Clear();
+        PrintOut(context, *options, c.chart);
+        EXPECT_EQ(fakes.Messages.Count(), 0) << c.item;
+        EXPECT_EQ(PdfPages(chosen).size(), 1) << c.item;
     }
 }
 
@@ -252,7 +264,7 @@ TEST_F(PrintToFile, APrintoutTheDiskCannotTakeWholeIsRefused) {
     State().Plan().CurrentPlanFile = out.filePath(QStringLiteral("Ridgeview.bp1")).toStdString();
     const QByteArray earlier = QByteArrayLiteral("%PDF-1.4 an earlier printout");
     const QString report = QStringLiteral("The report could not be printed.");
-    const QString chart = QString::fromLatin1(kChartPageFailed);
+    const QString chart = QStringLiteral("The chart could not be printed.");
     const struct {
         const char* item;
         const char* title;
@@ -288,24 +300,30 @@ TEST_F(PrintToFile, APrintoutTheDiskCannotTakeWholeIsRefused) {
         fakes.Messages.Clear();
         {
             const FileSizeLimit limit(c.limit);
-            if (c.message == chart) {
-                RunChartPrinting(context, *options);
-            } else {
-                RunReportPrinting(context, *options);
-            }
+            PrintOut(context, *options, c.message == chart);
         }
-        Settle();
         EXPECT_EQ(fakes.Messages.Count(), 1);
         const QString text = fakes.Messages.Count() > 0 ? fakes.Messages.Last().Text : QString();
         EXPECT_EQ(text, c.message + QStringLiteral(" The file \"%1\" could not be written: File too large.")
                                         .arg(QDir::toNativeSeparators(chosen)));
-        EXPECT_FALSE(text.contains(QStringLiteral("printer"), Qt::CaseInsensitive)) << text.toStdString();
+        for (const char* blamed : {"printer", "device"}) {
+            EXPECT_FALSE(text.contains(QLatin1String(blamed), Qt::CaseInsensitive)) << text.toStdString();
+        }
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         if (c.existing) {
             QFile file(chosen);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(file.readAll(), earlier);
         }
+
+        // With room again the same printout is whole: the refused job left nothing behind.
+        fakes.Messages.Clear();
+        PrintOut(context, *options, c.message == chart);
+        EXPECT_EQ(fakes.Messages.Count(), 0)
+            << (fakes.Messages.Count() > 0 ? fakes.Messages.Last().Text.toStdString() : "");
+        const QStringList printed = PdfPages(chosen);
+        ASSERT_EQ(printed.size(), 4) << PdfToText(chosen).toStdString();
+        for (const QString& page : printed) EXPECT_TRUE(page.contains("Ridgeview Hardware")) << page.toStdString();
     }
 }
 

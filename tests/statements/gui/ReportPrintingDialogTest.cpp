@@ -167,9 +167,8 @@ TEST_F(ReportPrinting, AFailedViewEndsTheRunWithAMessage) {
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_EQ(Count("EndDocument"), 1);
     ASSERT_EQ(fakes.Messages.Count(), 1);
-    EXPECT_TRUE(fakes.Messages.Last().Text.startsWith(
-        QStringLiteral("The printer could not print the report. %1 Please").arg(FakePrintService::kPageFailure)))
-        << fakes.Messages.Last().Text.toStdString();
+    // The printer's wording of every printout, and the printer's own reason.
+    EXPECT_EQ(fakes.Messages.Last().Text, QString::fromLatin1(kPrintJobFailed) + " " + FakePrintService::kPageFailure);
     // The start page stays, the view comes back and the window paints again.
     EXPECT_EQ(State().Session.StartPage, 5);
     EXPECT_EQ(Main().YearView(), 3);

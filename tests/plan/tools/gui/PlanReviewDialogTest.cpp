@@ -92,10 +92,16 @@ TEST_F(RevPlanTest, AnUnsavedPlanWithAnEmptyTopicAndABadLoanIsPrinted) {
     EXPECT_TRUE(printed.contains(QStringLiteral("varify")));
 }
 
-// Print to File of the review onto a disk that is full (here the file size limit, at nothing):
-// the message names the file and the system's reason, and the earlier file stays as it was.
+// Print to File of the review onto a disk that fills up (here the file size limit): the message
+// names the file and the system's reason, the earlier file stays as it was, and the next print
+// with room is whole.
 TEST_F(RevPlanTest, AReviewTheDiskCannotTakeIsRefusedWithTheFilesReason) {
+    // A review of several pages: topics waiting for their spell check.
     sections = {{Node("R1", "Summary", "10000"), {Node("I2", "Introduction", "10000")}}};
+    for (int topic = 3; topic < 300; ++topic) {
+        sections.front().Topics.push_back(
+            Node("I" + std::to_string(topic), "Topic number " + std::to_string(topic), "11000"));
+    }
     QtPrintService system;
     ASSERT_TRUE(system.SelectPrinter(QStringLiteral("Print to File (PDF)")));
     QTemporaryDir out;
@@ -109,7 +115,7 @@ TEST_F(RevPlanTest, AReviewTheDiskCannotTakeIsRefusedWithTheFilesReason) {
     PlanReviewDialog review(state, sources, system, fakes.Messages, fakes.FileDialogs, nullptr);
     review.BuildReview();
     {
-        const testing::FileSizeLimit full(0);
+        const testing::FileSizeLimit full(4 * 1024);
         EXPECT_FALSE(review.PrintReview());
     }
     ASSERT_EQ(fakes.Messages.Count(), 1);
@@ -121,6 +127,11 @@ TEST_F(RevPlanTest, AReviewTheDiskCannotTakeIsRefusedWithTheFilesReason) {
     EXPECT_EQ(file.readAll(), earlier);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("review.pdf")});
+
+    // With room again the next print is whole.
+    fakes.FileDialogs.ScriptPath(path);
+    EXPECT_TRUE(review.PrintReview()) << fakes.Messages.Last().Text.toStdString();
+    EXPECT_TRUE(testing::PdfToText(path).contains(QStringLiteral("Review of unsaved plan")));
 }
 
 // The plan editor as the review reads it: a window named "BPLAN" that gives its outline.
