@@ -48,13 +48,18 @@ void PrintTextJob(PrintService& printer, const BoundPlan& plan, int first, int l
     if (!printer.BeginDocument(painter)) {
         FailPrinting(printer, QStringLiteral("The printer could not start printing the business plan."));
     }
-    for (int page = first; page <= last; ++page) {
-        if (page != first && !printer.NewPage()) {
-            printer.AbortDocument(painter);
-            FailPrinting(printer, QStringLiteral("The printer could not start page %1.").arg(page));
+    // Whatever stops the pages, the job is ended, so that the printer takes the next one.
+    try {
+        for (int page = first; page <= last; ++page) {
+            if (page != first && !printer.NewPage()) {
+                FailPrinting(printer, QStringLiteral("The printer could not start page %1.").arg(page));
+            }
+            if (onPage) onPage(page);
+            PaintTextPage(painter, plan, page);
         }
-        if (onPage) onPage(page);
-        PaintTextPage(painter, plan, page);
+    } catch (...) {
+        printer.AbortDocument(painter);
+        throw;
     }
     if (!printer.EndDocument(painter)) {
         FailPrinting(printer, QStringLiteral("The printer could not finish printing the business plan."));

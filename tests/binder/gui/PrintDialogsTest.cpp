@@ -2,6 +2,7 @@
 
 #include "binder/PrintPlanDialog.h"
 #include "binder/logic/PlanSelection.h"
+#include "model/Error.h"
 
 #include "support/PdfText.h"
 
@@ -159,6 +160,29 @@ TEST_F(PlanPrintingTest, AFailureSaysSoAndReturnsToThePageShown) {
                              "Please check settings and re-try. The printer could not start page 2. %1")
                   .arg(FakePrintService::kPageFailure));
     EXPECT_EQ(binder->CurrentPage(), 3);
+}
+
+TEST_F(PlanPrintingTest, AJobStoppedByAnErrorIsEndedAndTheNextPrintsWhole) {
+    auto binder = Preview();
+    binder->RunDialog = [](QDialog& dialog) {
+        return static_cast<PageRangeDialog&>(dialog).Confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    const int stopAt = fakes.Printing.PagesStarted() + 2;
+    fakes.Printing.OnPageStart([stopAt](int page) {
+        if (page == stopAt) throw Error("The page could not be drawn.");
+    });
+    fakes.Printing.ClearCalls();
+    binder->PrintButton()->click();
+    ASSERT_EQ(fakes.Messages.Count(), 1);
+    EXPECT_TRUE(fakes.Messages.Last().Text.endsWith(QStringLiteral("The page could not be drawn.")));
+    EXPECT_EQ(fakes.Printing.Calls().count(QStringLiteral("AbortDocument")), 1);
+
+    fakes.Printing.OnPageStart({});
+    fakes.Printing.ClearCalls();
+    binder->PrintButton()->click();
+    EXPECT_EQ(fakes.Messages.Count(), 1);  // nothing more to say
+    EXPECT_EQ(fakes.Printing.Calls().count(QStringLiteral("AbortDocument")), 0);
+    EXPECT_GE(fakes.Printing.Calls().count(QStringLiteral("EndDocument")), 1);
 }
 
 class PrintSelectionTest : public BinderAppFixture {
