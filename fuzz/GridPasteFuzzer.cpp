@@ -42,19 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QStringList& row : DecodeTabSeparated(text)) {
         for (const QString& cell : row) {
             for (const CellType& type : Types()) {
-                for (const QLocale& locale : locales) {
-                    const auto value = type.Accept(cell, locale);
-                    if (!value) continue;
-                    if (type.IsNumber() && value->HasNumber) {
-                        Check(std::isfinite(value->Number));
-                        Check(value->Number >= type.Minimum() - 1e-6 && value->Number <= type.Maximum() + 1e-6);
-                    }
-                    if (type.Kind() == CellKind::Text) Check(value->Text.size() <= type.MaxLength());
-                    // The unformatted value is what a copy puts on the clipboard: it pastes back the same.
-                    const auto again = type.Accept(type.ValueText(*value), QLocale::c());
-                    Check(again.has_value() && type.ValueText(*again) == type.ValueText(*value));
-                    static_cast<void>(type.Display(*value, locale));
+                // Numbers are read alike on every desktop; a typed figure is read as a pasted
+                // one is, or refused.
+                const auto typed = type.AcceptTyped(cell);
+                const auto value = type.Accept(cell);
+                if (typed) Check(value.has_value() && type.ValueText(*typed) == type.ValueText(*value));
+                if (!value) continue;
+                if (type.IsNumber() && value->HasNumber) {
+                    Check(std::isfinite(value->Number));
+                    Check(value->Number >= type.Minimum() - 1e-6 && value->Number <= type.Maximum() + 1e-6);
                 }
+                if (type.Kind() == CellKind::Text) Check(value->Text.size() <= type.MaxLength());
+                // The unformatted value is what a copy puts on the clipboard: it pastes back the same.
+                const auto again = type.Accept(type.ValueText(*value));
+                Check(again.has_value() && type.ValueText(*again) == type.ValueText(*value));
+                for (const QLocale& locale : locales) static_cast<void>(type.Display(*value, locale));
             }
         }
     }
